@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// Files of the running profile. Both folders live under one data root, which a setting moves
+// (tests and a second profile get a folder of their own).
+class FileSystem {
+public:
+    // Sets the data root: persistent data goes to ROOT/data, the cache to ROOT/cache. Creates both.
+    static void SetDataRoot(const std::string& root);
+    // The standard per-user location when no root was set ($XDG_DATA_HOME/brenlow or ~/.local/share/brenlow).
+    static std::string DefaultDataRoot();
+    static const std::string& PersistentDataPath();
+    static const std::string& TemporaryCachePath();
+
+    static bool DirectoryExists(const std::string& path);
+    static bool CreateDirectory(const std::string& path);  // with parents; true when it exists afterwards
+    static bool FileExists(const std::string& path);
+    // Whole-file UTF-8 read; none when the file is missing or unreadable.
+    static std::optional<std::string> ReadAllText(const std::string& path);
+    // Atomic whole-file write: temporary file in the same folder, written, flushed and synced, then renamed
+    // over the target. A killed process leaves either the old file or the new one.
+    static bool WriteAllText(const std::string& path, const std::string& text);
+    static bool Delete(const std::string& path);
+    static bool Rename(const std::string& from, const std::string& to);
+    static std::string Combine(const std::string& a, const std::string& b);
+};
+
+}  // namespace Engine

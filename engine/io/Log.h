@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class LogType { Info, Warning, Error, Exception };
+
+// The engine's log: standard error plus a log file in the persistent data folder, with subscribers
+// that see every message (the game forwards errors and exceptions through one).
+class Log {
+public:
+    using Listener = std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
+
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    // An exception that reached the engine: logged with its stack trace.
+    static void Exception(std::string_view text, std::string_view stackTrace);
+    static void Write(LogType type, std::string_view text, std::string_view stackTrace = {});
+
+    // Returns a token for Unsubscribe. Listeners run on the calling thread, in subscription order.
+    static int Subscribe(Listener listener);
+    static void Unsubscribe(int token);
+
+    // Opens (appends to) the log file; "" closes it. Called by the runtime with the data folder.
+    static void SetFile(const std::string& path);
+    static const std::string& FilePath();
+    // Off by default in tests that expect errors; on by default.
+    static void SetEchoToStderr(bool on);
+};
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+// The engine's one random source. Seeded, it repeats the same draws on every machine.
+class Random {
+public:
+    static void InitState(uint64_t seed);
+    // Integer in [min, max); min when max <= min.
+    static int Range(int min, int max);
+    // Float in [min, max], both ends included.
+    static float Range(float min, float max);
+    // Float in [0, 1].
+    static float Value();
+};
+
+}  // namespace Engine
