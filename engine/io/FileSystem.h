@@ -24,8 +24,11 @@ public:
     // Atomic whole-file write: temporary file in the same folder, written, flushed and synced, then renamed
     // over the target. A killed process leaves either the old file or the new one.
     static bool WriteAllText(const std::string& path, const std::string& text);
+    // Deletes a file; true when none is left at the path (a missing file included).
     static bool Delete(const std::string& path);
+    // Renames a file, replacing the target if it exists.
     static bool Rename(const std::string& from, const std::string& to);
+    // Joins two path parts with one slash; an absolute b stands alone.
     static std::string Combine(const std::string& a, const std::string& b);
 };
 

@@ -22,7 +22,9 @@ public:
     static void Exception(std::string_view text, std::string_view stackTrace);
     static void Write(LogType type, std::string_view text, std::string_view stackTrace = {});
 
-    // Returns a token for Unsubscribe. Listeners run on the calling thread, in subscription order.
+    // Returns a token for Unsubscribe. Listeners run on the calling thread, in subscription order; a listener
+    // may unsubscribe (itself or others) while a message is delivered. Messages logged from inside a listener
+    // are written but not delivered again. Errors reach listeners with a short native backtrace.
     static int Subscribe(Listener listener);
     static void Unsubscribe(int token);
 

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-// The engine's one random source. Seeded, it repeats the same draws on every machine.
+// The engine's one random source (xoshiro128**). Seeded, it repeats the same draws on every machine; never
+// seeded, it starts from the clock, so every run differs.
 class Random {
 public:
     static void InitState(uint64_t seed);

@@ -1,0 +1,360 @@
+#include "engine/io/PlayerPrefs.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+
+namespace Engine {
+
+namespace {
+
+// Stored type tags; a key holds exactly one of them.
+enum : int { kInt = 0, kFloat = 1, kString = 2 };
+
+using Value = std::variant<int, float, std::string>;
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+// All values live in memory; the file gets the keys changed since the last flush, in one transaction.
+struct Store {
+    std::recursive_mutex mutex;
+    std::unordered_map<std::string, Value> values;
+    std::unordered_set<std::string> dirty;
+    bool wipe = false;  // DeleteAll since the last flush
+
+    sqlite3* db = nullptr;
+    std::string path;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* removeAll = nullptr;
+    bool atExitRegistered = false;
+};
+
+// Never destroyed, so code running at exit can still read and write.
+Store& TheStore() {
+    static Store* store = new Store;
+    return *store;
+}
+
+std::string DbError(sqlite3* db) {
+    return db ? sqlite3_errmsg(db) : "out of memory";
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void CloseDb(Store& s) {
+    sqlite3_finalize(s.upsert);
+    sqlite3_finalize(s.remove);
+    sqlite3_finalize(s.removeAll);
+    s.upsert = s.remove = s.removeAll = nullptr;
+    if (s.db) sqlite3_close_v2(s.db);
+    s.db = nullptr;
+    s.path.clear();
+}
+
+// Why opening failed: the file is not a readable store (set it aside), or something else (leave it be).
+enum class OpenResult { Ok, Unreadable, Failed };
+
+bool IsUnreadable(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT;
+}
+
+OpenResult OpenDb(Store& s, const std::string& path, std::string& error) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    auto fail = [&](OpenResult result) {
+        error = DbError(db);
+        sqlite3_close_v2(db);
+        return result;
+    };
+    if (rc != SQLITE_OK) return fail(OpenResult::Failed);
+    // Damage shows as these codes; anything else (locked, no space, no access) leaves the file alone.
+    auto failOn = [&](int code) {
+        return fail(IsUnreadable(code) ? OpenResult::Unreadable : OpenResult::Failed);
+    };
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+
+    // Everything is read and checked before anything is written, so an unreadable file is set aside
+    // unchanged. A quick structural check catches damage that a plain read of the table might miss.
+    {
+        Statement check;
+        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr);
+        if (rc != SQLITE_OK) return failOn(rc);
+        rc = sqlite3_step(check.stmt);
+        if (rc != SQLITE_ROW) return failOn(rc);
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
+        if (!verdict || std::string_view(verdict) != "ok") {
+            error = verdict ? verdict : "integrity check failed";
+            sqlite3_close_v2(db);
+            return OpenResult::Unreadable;
+        }
+    }
+
+    rc = sqlite3_exec(
+        db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+        nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failOn(rc);
+
+    std::unordered_map<std::string, Value> values;
+    {
+        Statement read;
+        rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &read.stmt, nullptr);
+        // A table of another shape is a file we cannot read, not one to write over.
+        if ((rc & 0xff) == SQLITE_ERROR) return fail(OpenResult::Unreadable);
+        if (rc != SQLITE_OK) return failOn(rc);
+        while ((rc = sqlite3_step(read.stmt)) == SQLITE_ROW) {
+            const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(read.stmt, 0));
+            std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(read.stmt, 0)));
+            switch (sqlite3_column_int(read.stmt, 1)) {
+                case kInt:
+                    values[key] = static_cast<int>(sqlite3_column_int64(read.stmt, 2));
+                    break;
+                case kFloat:
+                    // SQLite keeps NaN as NULL
+                    values[key] = sqlite3_column_type(read.stmt, 2) == SQLITE_NULL
+                                      ? std::nanf("")
+                                      : static_cast<float>(sqlite3_column_double(read.stmt, 2));
+                    break;
+                case kString: {
+                    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(read.stmt, 2));
+                    values[key] =
+                        std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(read.stmt, 2)));
+                    break;
+                }
+                default:
+                    Log::Warning("PlayerPrefs: skipping key of unknown type in " + path + ": " + key);
+                    break;
+            }
+        }
+        if (rc != SQLITE_DONE) return failOn(rc);
+    }
+
+    // WAL with NORMAL sync: a commit is safe from a killed process the moment it returns.
+    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failOn(rc);
+    rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failOn(rc);
+
+    const char* sqlUpsert = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)";
+    if (sqlite3_prepare_v3(db, sqlUpsert, -1, SQLITE_PREPARE_PERSISTENT, &s.upsert, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &s.remove,
+                           nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &s.removeAll, nullptr) !=
+            SQLITE_OK) {
+        error = DbError(db);
+        s.db = db;
+        CloseDb(s);
+        return OpenResult::Failed;
+    }
+    s.db = db;
+    s.path = path;
+    s.values = std::move(values);
+    s.dirty.clear();
+    s.wipe = false;
+    return OpenResult::Ok;
+}
+
+// Moves an unreadable store and its journal files to a free name beside it.
+bool SetAside(const std::string& path, std::string& movedTo) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string target = path + ".damaged-" + std::to_string(n);
+        if (FileSystem::FileExists(target)) continue;
+        if (!FileSystem::Rename(path, target)) return false;
+        for (const char* suffix : {"-wal", "-shm"}) {
+            if (FileSystem::FileExists(path + suffix)) FileSystem::Rename(path + suffix, target + suffix);
+        }
+        movedTo = target;
+        return true;
+    }
+    return false;
+}
+
+bool StepReset(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE;
+}
+
+bool WriteKey(Store& s, const std::string& key) {
+    const auto it = s.values.find(key);
+    if (it == s.values.end()) {
+        sqlite3_bind_text(s.remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return StepReset(s.remove);
+    }
+    sqlite3_bind_text(s.upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const Value& v = it->second;
+    if (const int* i = std::get_if<int>(&v)) {
+        sqlite3_bind_int(s.upsert, 2, kInt);
+        sqlite3_bind_int64(s.upsert, 3, *i);
+    } else if (const float* f = std::get_if<float>(&v)) {
+        sqlite3_bind_int(s.upsert, 2, kFloat);
+        sqlite3_bind_double(s.upsert, 3, *f);
+    } else {
+        const auto& text = std::get<std::string>(v);
+        sqlite3_bind_int(s.upsert, 2, kString);
+        sqlite3_bind_text(s.upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return StepReset(s.upsert);
+}
+
+// Writes the pending changes in one transaction. On failure they stay pending for the next flush.
+void Commit(Store& s) {
+    if (!s.db || (s.dirty.empty() && !s.wipe)) return;
+    bool ok = Exec(s.db, "BEGIN IMMEDIATE");
+    if (ok && s.wipe) ok = StepReset(s.removeAll);
+    if (ok) {
+        for (const auto& key : s.dirty) {
+            if (!(ok = WriteKey(s, key))) break;
+        }
+    }
+    if (ok) ok = Exec(s.db, "COMMIT");
+    if (!ok) {
+        Log::Error("PlayerPrefs: cannot write " + s.path + ": " + DbError(s.db));
+        if (!sqlite3_get_autocommit(s.db)) Exec(s.db, "ROLLBACK");
+        return;
+    }
+    s.dirty.clear();
+    s.wipe = false;
+}
+
+template <class T>
+T Get(const std::string& key, const T& fallback) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    const auto it = s.values.find(key);
+    if (it == s.values.end()) return fallback;
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : fallback;  // a key of another type reads as absent
+}
+
+template <class T>
+void Set(const std::string& key, T value) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    auto [it, inserted] = s.values.try_emplace(key, value);
+    if (!inserted) {
+        if (const T* old = std::get_if<T>(&it->second); old && *old == value) return;
+        it->second = std::move(value);
+    }
+    if (s.db) s.dirty.insert(key);
+}
+
+void CloseAtExit() {
+    PlayerPrefs::Close();
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Get<int>(key, defaultValue);
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get<std::string>(key, defaultValue);
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Set<int>(key, value);
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Set<float>(key, value);
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Set<std::string>(key, value);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    return s.values.count(key) != 0;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    if (s.values.erase(key) && s.db) s.dirty.insert(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.values.clear();
+    s.dirty.clear();
+    s.wipe = s.db != nullptr;
+}
+
+void PlayerPrefs::Save() {
+    Flush();
+}
+
+bool PlayerPrefs::Open(const std::string& path) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    Close();
+    if (path.empty()) return true;
+    if (!s.atExitRegistered) {
+        s.atExitRegistered = true;
+        std::atexit(CloseAtExit);
+    }
+
+    std::string error;
+    OpenResult result = OpenDb(s, path, error);
+    if (result == OpenResult::Unreadable) {
+        std::string movedTo;
+        if (!SetAside(path, movedTo)) {
+            Log::Error("PlayerPrefs: " + path + " is unreadable (" + error +
+                       ") and cannot be moved aside; keeping preferences in memory only");
+            return false;
+        }
+        Log::Error("PlayerPrefs: " + path + " is unreadable (" + error + "); moved to " + movedTo +
+                   " and starting empty");
+        result = OpenDb(s, path, error);
+    }
+    if (result != OpenResult::Ok) {
+        Log::Error("PlayerPrefs: cannot open " + path + " (" + error +
+                   "); keeping preferences in memory only");
+        return false;
+    }
+    return true;
+}
+
+void PlayerPrefs::Close() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    if (!s.db) return;
+    Commit(s);
+    CloseDb(s);
+    s.dirty.clear();
+    s.wipe = false;
+}
+
+void PlayerPrefs::Flush() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    Commit(s);
+}
+
+}  // namespace Engine

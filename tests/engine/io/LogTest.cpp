@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "support/TempFolder.h"
+
+using Engine::FileSystem;
+using Engine::Log;
+using Engine::LogType;
+using TestSupport::TempFolder;
+
+namespace {
+
+// Sends standard error to a temporary file while it lives.
+class StderrSink {
+public:
+    StderrSink() : saved_(dup(2)), sink_(std::tmpfile()) {
+        std::fflush(stderr);
+        dup2(fileno(sink_), 2);
+    }
+    ~StderrSink() {
+        Restore();
+        std::fclose(sink_);
+    }
+    // Restores standard error and returns what was written meanwhile.
+    std::string Restore() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, 2);
+            close(saved_);
+            saved_ = -1;
+        }
+        std::string text(1 << 16, '\0');
+        std::rewind(sink_);
+        text.resize(std::fread(text.data(), 1, text.size(), sink_));
+        return text;
+    }
+
+private:
+    int saved_;
+    std::FILE* sink_;
+};
+
+class LogTest : public testing::Test {
+protected:
+    void SetUp() override { Log::SetEchoToStderr(false); }
+    void TearDown() override {
+        for (int t : tokens_) Log::Unsubscribe(t);
+        Log::SetFile("");
+        Log::SetEchoToStderr(true);
+    }
+    int Subscribe(Log::Listener l) {
+        tokens_.push_back(Log::Subscribe(std::move(l)));
+        return tokens_.back();
+    }
+    std::vector<int> tokens_;
+};
+
+TEST_F(LogTest, ListenerSeesTextTraceAndType) {
+    struct Seen {
+        std::string text, trace;
+        LogType type;
+    };
+    std::vector<Seen> seen;
+    Subscribe([&](const std::string& text, const std::string& trace, LogType type) {
+        seen.push_back({text, trace, type});
+    });
+    Log::Info("info");
+    Log::Warning("warning");
+    Log::Error("error");
+    Log::Exception("NullReferenceException: oops", "at Game.Update()\nat Runtime.Frame()");
+    Log::Write(LogType::Warning, "written");
+    ASSERT_EQ(seen.size(), 5u);
+    const struct {
+        const char* text;
+        LogType type;
+    } expected[] = {{"info", LogType::Info},
+                    {"warning", LogType::Warning},
+                    {"error", LogType::Error},
+                    {"NullReferenceException: oops", LogType::Exception},
+                    {"written", LogType::Warning}};
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].text, expected[i].text);
+        EXPECT_EQ(seen[i].type, expected[i].type);
+    }
+    EXPECT_EQ(seen[0].trace, "");
+    EXPECT_FALSE(seen[2].trace.empty()) << "errors carry a native backtrace";
+    EXPECT_EQ(seen[3].trace, "at Game.Update()\nat Runtime.Frame()");
+}
+
+TEST_F(LogTest, FileReceivesEveryLineAndIsAppendedTo) {
+    TempFolder dir;
+    const std::string path = dir.File("logs/player.log");
+    Log::SetFile(path);
+    EXPECT_EQ(Log::FilePath(), path);
+    Log::Info("first 开始");
+    Log::Exception("boom", "frame one\nframe two");
+    Log::SetFile(path);  // reopening appends
+    Log::Error("third");
+    const std::string text = FileSystem::ReadAllText(path).value_or("");  // flushed per line, still open
+    const auto first = text.find("[Info] first 开始\n");
+    const auto boom = text.find("[Exception] boom\nframe one\nframe two\n");
+    const auto third = text.find("[Error] third\n");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(boom, std::string::npos) << text;
+    ASSERT_NE(third, std::string::npos) << text;
+    EXPECT_LT(first, boom);
+    EXPECT_LT(boom, third);
+    Log::SetFile("");
+    EXPECT_EQ(Log::FilePath(), "");
+    Log::Info("after close");
+    EXPECT_EQ(FileSystem::ReadAllText(path).value_or("").find("after close"), std::string::npos);
+}
+
+TEST_F(LogTest, UnopenableFileIsReported) {
+    TempFolder dir;
+    ASSERT_TRUE(FileSystem::WriteAllText(dir.File("plain"), ""));
+    std::vector<std::string> errors;
+    Subscribe([&](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Error) errors.push_back(text);
+    });
+    Log::SetFile(dir.File("plain/player.log"));
+    EXPECT_EQ(Log::FilePath(), "");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("plain/player.log"), std::string::npos);
+}
+
+TEST_F(LogTest, UnsubscribeDuringDelivery) {
+    std::vector<std::string> calls;
+    int second = 0;
+    int first = 0;
+    first = Subscribe([&](const std::string& text, const std::string&, LogType) {
+        calls.push_back("first:" + text);
+        Log::Unsubscribe(first);   // itself
+        Log::Unsubscribe(second);  // one still to run for this message
+    });
+    second = Subscribe(
+        [&](const std::string& text, const std::string&, LogType) { calls.push_back("second:" + text); });
+    Subscribe(
+        [&](const std::string& text, const std::string&, LogType) { calls.push_back("third:" + text); });
+    Log::Info("a");
+    Log::Info("b");
+    EXPECT_EQ(calls, (std::vector<std::string>{"first:a", "third:a", "third:b"}));
+}
+
+TEST_F(LogTest, ListenerThatLogsDoesNotRecurse) {
+    TempFolder dir;
+    Log::SetFile(dir.File("player.log"));
+    int calls = 0;
+    Subscribe([&](const std::string& text, const std::string&, LogType) {
+        ++calls;
+        Log::Error("forwarded: " + text);
+    });
+    Log::Warning("once");
+    EXPECT_EQ(calls, 1);
+    const std::string text = FileSystem::ReadAllText(dir.File("player.log")).value_or("");
+    EXPECT_NE(text.find("[Error] forwarded: once"), std::string::npos)
+        << "the nested message is still written";
+}
+
+TEST_F(LogTest, ThrowingListenerDoesNotStopOthers) {
+    int later = 0;
+    Subscribe(
+        [](const std::string&, const std::string&, LogType) { throw std::runtime_error("listener fault"); });
+    Subscribe([&](const std::string&, const std::string&, LogType) { ++later; });
+    StderrSink quiet;  // the throwing listener's complaint goes to standard error
+    Log::Info("x");
+    EXPECT_NE(quiet.Restore().find("listener fault"), std::string::npos);
+    EXPECT_EQ(later, 1);
+}
+
+TEST_F(LogTest, EchoToStderrSwitch) {
+    StderrSink sink;
+    Log::SetEchoToStderr(true);
+    Log::Warning("echoed line");
+    Log::SetEchoToStderr(false);
+    Log::Warning("quiet line");
+    const std::string captured = sink.Restore();
+    EXPECT_NE(captured.find("[Warning] echoed line"), std::string::npos);
+    EXPECT_EQ(captured.find("quiet line"), std::string::npos);
+}
+
+}  // namespace

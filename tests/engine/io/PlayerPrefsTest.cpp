@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/io/FileSystem.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Random.h"
+#include "support/ChildProcess.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+using Engine::FileSystem;
+using Engine::LogType;
+using Engine::PlayerPrefs;
+using TestSupport::LogCapture;
+using TestSupport::TempFolder;
+
+namespace {
+
+class PlayerPrefsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        PlayerPrefs::Close();
+        PlayerPrefs::DeleteAll();
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        PlayerPrefs::DeleteAll();
+    }
+    // Closes, forgets what is in memory and opens the file again.
+    void Reopen() {
+        PlayerPrefs::Close();
+        PlayerPrefs::DeleteAll();
+        ASSERT_TRUE(PlayerPrefs::Open(path_));
+    }
+
+    TempFolder dir_;
+    std::string path_ = dir_.File("prefs.db");
+};
+
+TEST_F(PlayerPrefsTest, AbsentKeysGiveTheDefault) {
+    EXPECT_EQ(PlayerPrefs::GetInt("none"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("none", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("none"), 0.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("none", 2.5f), 2.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("none"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("none", "x"), "x");
+    EXPECT_FALSE(PlayerPrefs::HasKey("none"));
+}
+
+// A key holds the type of its last set; reading it as another type gives the default.
+TEST_F(PlayerPrefsTest, KeyHoldsOneType) {
+    PlayerPrefs::SetString("k", "12");
+    EXPECT_EQ(PlayerPrefs::GetInt("k", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("k", -1.0f), -1.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("k"), "12");
+    PlayerPrefs::SetInt("k", 7);
+    EXPECT_EQ(PlayerPrefs::GetString("k", "d"), "d");
+    EXPECT_EQ(PlayerPrefs::GetFloat("k", -1.0f), -1.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 7);
+    PlayerPrefs::SetFloat("k", 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetInt("k", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("k"), 0.25f);
+}
+
+TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAll) {
+    for (bool onFile : {false, true}) {
+        SCOPED_TRACE(onFile ? "on file" : "in memory");
+        if (onFile) {
+            ASSERT_TRUE(PlayerPrefs::Open(path_));
+        }
+        PlayerPrefs::SetInt("a", 1);
+        PlayerPrefs::SetString("b", "2");
+        PlayerPrefs::DeleteKey("a");
+        PlayerPrefs::DeleteKey("missing");
+        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+        EXPECT_TRUE(PlayerPrefs::HasKey("b"));
+        PlayerPrefs::DeleteAll();
+        EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+        PlayerPrefs::SetInt("c", 3);  // a set after the wipe survives it
+        if (onFile) {
+            PlayerPrefs::Flush();
+            Reopen();
+        }
+        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+        EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+        EXPECT_EQ(PlayerPrefs::GetInt("c"), 3);
+        PlayerPrefs::Close();
+        PlayerPrefs::DeleteAll();
+    }
+}
+
+TEST_F(PlayerPrefsTest, ReopenKeepsFlushedValuesOfEveryType) {
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    const std::string text("gold \xE9\x87\x91 with a \0 inside", 24);
+    PlayerPrefs::SetInt("int", -2147483647 - 1);
+    PlayerPrefs::SetFloat("float", 1.0f / 3.0f);
+    PlayerPrefs::SetFloat("nan", std::nanf(""));
+    PlayerPrefs::SetString("text", text);
+    PlayerPrefs::SetString("key with 'quotes'; DROP TABLE prefs", "v");
+    PlayerPrefs::SetInt("gone", 5);
+    PlayerPrefs::Flush();
+    PlayerPrefs::DeleteKey("gone");
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("int"), -2147483647 - 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("float"), 1.0f / 3.0f);
+    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan")));
+    EXPECT_EQ(PlayerPrefs::GetString("text"), text);
+    EXPECT_EQ(PlayerPrefs::GetString("key with 'quotes'; DROP TABLE prefs"), "v");
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+}
+
+TEST_F(PlayerPrefsTest, CloseCommitsAndKeepsValuesInMemory) {
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    PlayerPrefs::SetInt("a", 4);
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
+    PlayerPrefs::SetInt("memory only", 1);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
+    EXPECT_FALSE(PlayerPrefs::HasKey("memory only"));
+}
+
+TEST_F(PlayerPrefsTest, UnopenableFileKeepsTheStoreInMemory) {
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(dir_.File("missing/folder/prefs.db")));
+    EXPECT_TRUE(log.Has(LogType::Error, "missing/folder/prefs.db"));
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Flush();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
+
+// ---- damaged files ----
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Writes bytes at an offset, keeping the rest of the file.
+void WriteBytes(const std::string& path, const std::string& bytes, std::streamoff at = 0) {
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) out.open(path, std::ios::binary | std::ios::out);
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A real store with enough rows to span several pages, closed cleanly.
+void MakeStore(const std::string& path) {
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(40, 'x'));
+    PlayerPrefs::Close();
+    PlayerPrefs::DeleteAll();
+}
+
+void MakeForeignDatabase(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, payload BLOB); INSERT INTO prefs VALUES('a', x'00')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+struct DamageCase {
+    const char* name;
+    void (*damage)(const std::string& path);
+};
+
+const DamageCase kDamageCases[] = {
+    {"text file", [](const std::string& p) { WriteBytes(p, "{\"gold\": 100} is not a database\n"); }},
+    {"garbage header",
+     [](const std::string& p) {
+         MakeStore(p);
+         WriteBytes(p, std::string(100, '\x5a'));
+     }},
+    {"garbage pages",
+     [](const std::string& p) {
+         MakeStore(p);
+         WriteBytes(p, std::string(8192, '\x7f'), 4096);
+     }},
+    {"cut short",
+     [](const std::string& p) {
+         MakeStore(p);
+         std::filesystem::resize_file(p, 4096 + 100);
+     }},
+    {"foreign table", MakeForeignDatabase},
+};
+
+TEST_F(PlayerPrefsTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
+    for (const auto& c : kDamageCases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const std::string path = dir.File("prefs.db");
+        c.damage(path);
+        const std::string damaged = ReadBytes(path);
+        PlayerPrefs::SetInt("in memory before", 1);
+        {
+            LogCapture log;
+            EXPECT_TRUE(PlayerPrefs::Open(path));
+            EXPECT_TRUE(log.Has(LogType::Error, path)) << "the error names the file";
+        }
+        EXPECT_FALSE(PlayerPrefs::HasKey("in memory before"));
+        EXPECT_FALSE(PlayerPrefs::HasKey("key1"));
+        EXPECT_TRUE(ReadBytes(path + ".damaged-1") == damaged) << "the unreadable file is kept as it was";
+
+        PlayerPrefs::SetInt("fresh", 9);
+        PlayerPrefs::Close();
+        PlayerPrefs::DeleteAll();
+        LogCapture log;
+        ASSERT_TRUE(PlayerPrefs::Open(path));
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 9);
+        PlayerPrefs::Close();
+        PlayerPrefs::DeleteAll();
+    }
+}
+
+TEST_F(PlayerPrefsTest, SecondDamagedFileTakesTheNextName) {
+    LogCapture log;
+    WriteBytes(path_, "first");
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    PlayerPrefs::Close();
+    ASSERT_TRUE(FileSystem::WriteAllText(path_, "second, not a database either"));
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    EXPECT_EQ(ReadBytes(path_ + ".damaged-1"), "first");
+    EXPECT_EQ(ReadBytes(path_ + ".damaged-2"), "second, not a database either");
+}
+
+TEST_F(PlayerPrefsTest, EmptyFileIsAnEmptyStore) {
+    WriteBytes(path_, "");
+    LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_FALSE(FileSystem::FileExists(path_ + ".damaged-1"));
+}
+
+// ---- a writer killed at random moments ----
+
+// What frame f writes; the state after frame F is a pure function of F.
+void WriteFrame(int f) {
+    PlayerPrefs::SetInt("frame", f);
+    PlayerPrefs::SetInt("slot" + std::to_string(f % 8), f);
+    for (int j = 0; j < 16; ++j) PlayerPrefs::SetInt("every" + std::to_string(j), f * 16 + j);
+    PlayerPrefs::SetFloat("half", static_cast<float>(f) * 0.5f);
+    PlayerPrefs::SetString("text",
+                           std::string(static_cast<size_t>(200 + f % 300), static_cast<char>('a' + f % 26)));
+    if (f % 5 == 0)
+        PlayerPrefs::DeleteKey("odd");
+    else
+        PlayerPrefs::SetInt("odd", f);
+}
+
+void ExpectStateAfterFrame(int f) {
+    EXPECT_EQ(PlayerPrefs::GetInt("frame", -1), f);
+    for (int j = 0; j < 8; ++j) {
+        const int last = f - ((f - j) % 8 + 8) % 8;  // the latest frame <= f that wrote slot j
+        EXPECT_EQ(PlayerPrefs::GetInt("slot" + std::to_string(j), -1), last < 0 ? -1 : last) << "slot " << j;
+    }
+    for (int j = 0; j < 16; ++j)
+        EXPECT_EQ(PlayerPrefs::GetInt("every" + std::to_string(j), -1), f < 0 ? -1 : f * 16 + j);
+    EXPECT_EQ(PlayerPrefs::GetFloat("half"), static_cast<float>(f) * 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("text"),
+              std::string(static_cast<size_t>(200 + f % 300), static_cast<char>('a' + f % 26)));
+    if (f % 5 == 0) {
+        EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
+    } else {
+        EXPECT_EQ(PlayerPrefs::GetInt("odd"), f);
+    }
+}
+
+TEST_F(PlayerPrefsTest, KilledWriterKeepsEveryFlushedFrame) {
+    Engine::Random::InitState(20240611);
+    int frames = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        PlayerPrefs::Close();
+        PlayerPrefs::DeleteAll();
+        TestSupport::ChildProcess child([&](const TestSupport::ChildProcess::Report& report) {
+            if (!PlayerPrefs::Open(path_)) return 2;
+            // Each pass is one frame: its sets, then the end-of-frame flush, then the report.
+            for (int f = PlayerPrefs::GetInt("frame", -1) + 1;; ++f) {
+                WriteFrame(f);
+                PlayerPrefs::Flush();
+                report(f);
+            }
+        });
+        ASSERT_TRUE(child.Started());
+        ASSERT_TRUE(child.WaitForReport(5000));
+        child.ReadFor(Engine::Random::Range(0, 20));
+        child.Kill();
+        const int64_t flushed = child.LastReport();
+        frames += static_cast<int>(child.ReportCount());
+
+        LogCapture log;
+        ASSERT_TRUE(PlayerPrefs::Open(path_));
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        const int f = PlayerPrefs::GetInt("frame", -1);
+        EXPECT_GE(f, flushed) << "a flushed frame was lost";
+        ExpectStateAfterFrame(f);
+    }
+    EXPECT_FALSE(FileSystem::FileExists(path_ + ".damaged-1"));
+    EXPECT_GT(frames, 6);
+}
+
+}  // namespace

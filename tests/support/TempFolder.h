@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace TestSupport {
+
+// A fresh folder under the system temporary folder, removed with everything in it at the end of its scope.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    // PATH/name
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace TestSupport
