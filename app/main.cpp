@@ -1,6 +1,35 @@
 #include <cstdio>
+#include <exception>
+#include <string>
 
-int main() {
-    std::puts("Brenlow");
+#include "AppOptions.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!options.Parse(argc, argv, error)) {
+        std::fprintf(stderr, "%s\n%s\n", error.c_str(), AppOptions::Usage());
+        return 2;
+    }
+    try {
+        Engine::RuntimeOptions ro;
+        ro.dataRoot = options.dataDir;
+        ro.seed = options.seed;
+        Engine::Runtime runtime(ro);
+        if (!Engine::FileSystem::DirectoryExists(Engine::FileSystem::PersistentDataPath())) {
+            std::fprintf(stderr, "cannot create the data folder %s\n",
+                         Engine::FileSystem::PersistentDataPath().c_str());
+            return 1;
+        }
+        Engine::Log::Info("Brenlow starting, data in " + Engine::FileSystem::PersistentDataPath());
+        runtime.Run(options.frames, options.fixedDt);
+        Engine::Log::Info("Brenlow stopped");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brenlow: start-up failed: %s\n", e.what());
+        return 1;
+    }
     return 0;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Command-line options of the desktop program (the game itself has none).
+struct AppOptions {
+    std::string dataDir;
+    bool headless = false;
+    int frames = -1;       // < 0: until the window closes
+    float fixedDt = 0.0f;  // 0: real time
+    std::optional<uint64_t> seed;
+    std::string screenshot;
+
+    // Parses argv; on a bad option returns false with a message.
+    bool Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+};

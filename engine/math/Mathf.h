@@ -1,0 +1,42 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+struct Mathf {
+    static constexpr float PI = 3.14159265358979323846f;
+    static constexpr float Deg2Rad = PI / 180.0f;
+    static constexpr float Rad2Deg = 180.0f / PI;
+    static constexpr float Epsilon = 1.17549435e-38f;
+
+    static constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    static constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    static constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+    static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+    static constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+    static constexpr float InverseLerp(float a, float b, float v) {
+        return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
+    }
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
+    static float PingPong(float t, float length) {
+        t = Repeat(t, length * 2.0f);
+        return length - std::fabs(t - length);
+    }
+    static float MoveTowards(float current, float target, float maxDelta) {
+        if (std::fabs(target - current) <= maxDelta) return target;
+        return current + (target > current ? maxDelta : -maxDelta);
+    }
+    static bool Approximately(float a, float b) {
+        return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+    }
+    // Rounds half to even, as the engine it stands in for does.
+    static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+    static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+    static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+};
+
+}  // namespace Engine
