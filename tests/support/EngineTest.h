@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Runtime.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace TestSupport {
 
@@ -14,7 +14,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::RuntimeOptions o;
-        o.dataRoot = dir.path();
+        o.dataRoot = dir.Path();
         o.seed = 12345;
         runtime = std::make_unique<Engine::Runtime>(o);
     }
@@ -22,7 +22,7 @@ protected:
 
     void Step(int frames = 1, float dt = 1.0f / 30.0f) { runtime->StepFrames(frames, dt); }
 
-    TempDir dir;
+    TempFolder dir;
     std::unique_ptr<Engine::Runtime> runtime;
 };
 
