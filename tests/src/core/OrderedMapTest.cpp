@@ -84,9 +84,10 @@ TEST(OrderedMap, ValuesKeepTheirAddressesWhileOthersComeAndGo) {
     m["keep"] = "value";
     std::string* kept = &m["keep"];
     const std::string* key = &m.find("keep")->first;
-    for (int i = 0; i < 2000; ++i) m["k" + std::to_string(i)] = "x";
-    for (int i = 0; i < 2000; i += 3) m.erase("k" + std::to_string(i));
-    for (int i = 0; i < 500; ++i) m["n" + std::to_string(i)] = "y";  // closes up the holes
+    auto name = [](char prefix, int i) { return std::to_string(i).insert(0, 1, prefix); };
+    for (int i = 0; i < 2000; ++i) m[name('k', i)] = std::string(1, 'x');
+    for (int i = 0; i < 2000; i += 3) m.erase(name('k', i));
+    for (int i = 0; i < 500; ++i) m[name('n', i)] = std::string(1, 'y');  // closes up the holes
     EXPECT_EQ(kept, m.TryGet("keep"));
     EXPECT_EQ(key, &m.find("keep")->first);
     EXPECT_EQ(*kept, "value");

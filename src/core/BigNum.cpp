@@ -1,0 +1,284 @@
+#include "core/BigNum.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "core/StringFormat.h"
+#include "engine/io/Log.h"
+#include "engine/json/Json.h"
+
+namespace {
+
+constexpr double kPow10[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+constexpr int64_t kPow10i[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// Nearest integer, ties to even, without a library call: adding and taking away 2^52 leaves the
+// rounding to the FPU's default mode.
+inline double RoundHalfEven(double y) {
+    if (!(std::fabs(y) < 0x1p52)) return y;
+    return y >= 0 ? (y + 0x1p52) - 0x1p52 : (y - 0x1p52) + 0x1p52;
+}
+
+// Rounds to n decimals (n <= 6), ties to even; magnitudes of 1e16 or more are left as they are.
+inline double RoundTo(double x, int n) {
+    if (!(std::fabs(x) < 1e16)) return x;
+    return RoundHalfEven(x * kPow10[n]) / kPow10[n];
+}
+
+// At most 15 significant digits, "." as the point, no trailing zeros (exponent form "1E+20" past that).
+void AppendG15(std::string& out, double v) {
+    if (std::isfinite(v) && std::fabs(v) < 1e15) {
+        // Exact when v has few decimals, as all the callers' values do: print v's nearest 15-digit decimal.
+        char buf[48];
+        auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+        out.append(buf, r.ptr);
+        return;
+    }
+    FormatArg::AppendDouble(out, v, "");
+}
+
+// Fast short text for a mantissa already rounded to `decimals` decimals, |m| < 1e12.
+void AppendShort(std::string& out, double m, int decimals) {
+    double scaled = RoundHalfEven(m * kPow10[decimals]);
+    int64_t s = static_cast<int64_t>(scaled);
+    char buf[32];
+    char* p = buf + sizeof buf;
+    bool negative = s < 0;
+    uint64_t mag = negative ? uint64_t(0) - static_cast<uint64_t>(s) : static_cast<uint64_t>(s);
+    uint64_t intPart = mag / static_cast<uint64_t>(kPow10i[decimals]);
+    uint64_t frac = mag % static_cast<uint64_t>(kPow10i[decimals]);
+    int fracDigits = decimals;
+    while (fracDigits > 0 && frac % 10 == 0) {
+        frac /= 10;
+        --fracDigits;
+    }
+    for (int i = 0; i < fracDigits; ++i) {
+        *--p = static_cast<char>('0' + frac % 10);
+        frac /= 10;
+    }
+    if (fracDigits > 0) *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + intPart % 10);
+        intPart /= 10;
+    } while (intPart);
+    if (negative && mag != 0) *--p = '-';
+    out.append(p, static_cast<size_t>(buf + sizeof buf - p));
+}
+
+bool ParseDecimal(std::string_view text, double& out) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool AllDigits(std::string_view s) {
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+BigNum::BigNum(int value) : tempValue(value), unit(0) { FixValue(); }
+
+BigNum::BigNum(std::string_view digits) {
+    size_t n = digits.size();
+    if (n == 0) return;
+    if (n <= 3) {
+        double v = 0;
+        if (!ParseDecimal(digits, v)) {
+            Engine::Log::Error("BigNum: \"" + std::string(digits) + "\" is not a number; read as 0");
+            return;
+        }
+        tempValue = v;
+        FixValue();
+        unit = 0;
+        return;
+    }
+    int u = static_cast<int>(n / 3);
+    size_t r = n % 3;
+    if (r == 0) {
+        u -= 1;
+        r = 3;
+    }
+    if (!AllDigits(digits)) {
+        Engine::Log::Error("BigNum: \"" + std::string(digits) + "\" is not a digit string; read as 0");
+        return;
+    }
+    std::string_view head = digits.substr(0, r), next = digits.substr(r, 3);
+    // head.next as a decimal number, e.g. "1234567" gives 1.234 at unit 2.
+    int64_t whole = 0, part = 0;
+    for (char c : head) whole = whole * 10 + (c - '0');
+    for (char c : next) part = part * 10 + (c - '0');
+    tempValue = static_cast<double>(whole) + static_cast<double>(part) / 1000.0;
+    unit = u;
+    FixValue();
+}
+
+void BigNum::FixValue() {
+    if (!std::isfinite(tempValue)) {
+        Engine::Log::Error(std::isnan(tempValue) ? "BigNum: mantissa is not a number; set to 0"
+                                                 : "BigNum: mantissa is infinite; set to 0");
+        tempValue = 0;
+        unit = 0;
+        return;
+    }
+    if (tempValue <= 0) {
+        tempValue = 0;
+        unit = 0;
+        return;
+    }
+    if (unit < 0) unit = 0;
+    while (tempValue >= 1000) {
+        tempValue /= 1000;
+        ++unit;
+    }
+    while (tempValue < 1) {
+        tempValue *= 1000;
+        if (unit > 0) --unit;
+    }
+    tempValue = RoundHalfEven(tempValue * 1e6) / 1e6;
+    // Rounding can carry a mantissa just below 1000 up to 1000 itself; keep it inside [1, 1000).
+    if (tempValue >= 1000) {
+        tempValue /= 1000;
+        ++unit;
+        tempValue = RoundHalfEven(tempValue * 1e6) / 1e6;
+    }
+}
+
+BigNum operator+(const BigNum& a, const BigNum& b) {
+    BigNum r;
+    int d = a.unit - b.unit;
+    if (d == 0)
+        r = BigNum(a.tempValue + b.tempValue, a.unit);
+    else if (d == 1)
+        r = BigNum(a.tempValue + b.tempValue / 1000, a.unit);
+    else if (d == -1)
+        r = BigNum(b.tempValue + a.tempValue / 1000, b.unit);
+    else
+        r = d > 0 ? a : b;
+    r.FixValue();
+    return r;
+}
+
+BigNum operator-(const BigNum& a, const BigNum& b) {
+    bool aLarger = a.unit > b.unit || (a.unit == b.unit && a.tempValue > b.tempValue);
+    const BigNum& big = aLarger ? a : b;
+    const BigNum& small = aLarger ? b : a;
+    BigNum r;
+    int d = big.unit - small.unit;
+    if (d == 0)
+        r = BigNum(big.tempValue - small.tempValue, big.unit);
+    else if (d == 1)
+        r = BigNum(big.tempValue - small.tempValue / 1000, big.unit);
+    else
+        r = big;
+    r.FixValue();
+    return r;
+}
+
+float operator/(const BigNum& a, const BigNum& b) {
+    if (a.unit == b.unit) return static_cast<float>(a.tempValue / b.tempValue);
+    int d = a.unit > b.unit ? a.unit - b.unit : b.unit - a.unit;
+    if (d >= 3) return a.unit > b.unit ? std::numeric_limits<float>::max() : 0.0f;
+    float p = d == 1 ? 1000.0f : 1000000.0f;
+    if (a.unit > b.unit) return static_cast<float>(a.tempValue / (b.tempValue / p));
+    return static_cast<float>((a.tempValue / p) / b.tempValue);
+}
+
+size_t BigNum::GetHashCode() const {
+    size_t h = std::hash<double>{}(tempValue);
+    return h ^ (static_cast<size_t>(static_cast<uint32_t>(unit)) * 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
+
+std::string BigNum::ToString() const {
+    double m = tempValue;
+    int decimals = m >= 100 ? 0 : m >= 10 ? 1 : 2;
+    double rounded = RoundTo(m, decimals);
+    std::string out;
+    if (std::fabs(rounded) < 1e12)
+        AppendShort(out, rounded, decimals);
+    else
+        AppendG15(out, rounded);
+    out += BigNumUnit::I()[unit];
+    return out;
+}
+
+std::string BigNum::ToFormat(int digits) const {
+    int k = digits - 1 < 0 ? 0 : digits - 1;
+    double v = tempValue;
+    int rest = 0;
+    int folds = unit > k ? k : (unit < 0 ? 0 : unit);
+    for (int i = 0; i < folds; ++i) v *= 1000;
+    if (unit > k) rest = unit - k;
+    v = RoundTo(v, 1);
+    std::string out = StringFormat::Format(rest == 0 ? "{0:N0}" : "{0:N1}", v);
+    out += BigNumUnit::I()[rest];
+    return out;
+}
+
+std::string BigNum::ToValueStr() const {
+    std::string out;
+    if (unit < 3) {
+        double v = tempValue;
+        for (int i = 0; i < unit; ++i) v *= 1000;
+        AppendG15(out, v);
+        return out;
+    }
+    AppendG15(out, tempValue * 1e6);
+    out.reserve(out.size() + 3 * static_cast<size_t>(unit - 2));
+    for (int i = 0; i < unit - 2; ++i) out += "000";
+    return out;
+}
+
+void JsonRead(const Engine::Json::Value& j, BigNum& out) {
+    if (!j.is_object()) throw Engine::Json::Error("expected an object with TempValue and Unit");
+    double mantissa = 0;
+    int unit = 0;
+    if (auto it = j.find("TempValue"); it != j.end()) {
+        if (!it->is_number()) throw Engine::Json::Error("TempValue: expected a number");
+        mantissa = it->get<double>();
+    }
+    if (auto it = j.find("Unit"); it != j.end()) {
+        if (it->is_number_integer()) {
+            int64_t u = it->get<int64_t>();
+            if (u > std::numeric_limits<int>::max()) throw Engine::Json::Error("Unit: out of range");
+            unit = static_cast<int>(u);
+        } else if (it->is_number_float() && std::floor(it->get<double>()) == it->get<double>() &&
+                   std::fabs(it->get<double>()) < 2e9) {
+            unit = static_cast<int>(it->get<double>());
+        } else {
+            throw Engine::Json::Error("Unit: expected an integer");
+        }
+    }
+    // Both members first, then one normalisation: a mantissa stored as 1000 keeps its unit's worth.
+    out = BigNum(mantissa, unit < 0 ? 0 : unit);
+    out.FixValue();
+}
+
+Engine::Json::Value JsonWrite(const BigNum& value) {
+    Engine::Json::Value o = Engine::Json::Value::object();
+    o["TempValue"] = value.TempValue();
+    o["Unit"] = value.Unit();
+    return o;
+}
+
+BigNumUnit& BigNumUnit::I() {
+    static BigNumUnit instance;
+    return instance;
+}
+
+void BigNumUnit::Init() {
+    const char single[] = {'K', 'M', 'B', 'T'};
+    units[0].clear();
+    for (int k = 0; k < 4; ++k) units[k + 1] = std::string(1, single[k]);
+    int i = 5;
+    for (char x = 'a'; x <= 'z'; ++x)
+        for (char y = 'a'; y <= 'z'; ++y) units[i++] = std::string{x, y};
+}

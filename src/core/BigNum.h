@@ -1,0 +1,114 @@
+#pragma once
+
+// Amounts of currency and goods: a mantissa and a power-of-1000 unit (1.5 at unit 2 is 1.5 million).
+// After every change the mantissa is 0 (unit 0) or in [1, 1000), rounded to 6 decimals, and the unit is
+// never negative. Amounts are never negative either: subtraction gives the size of the difference.
+//
+//   BigNum gold(1500);                 // 1.5K
+//   gold = gold + BigNum("2500000");   // digit strings from the configuration tables
+//   gold.ToString();                   // "2.5M"
+//   gold.ToFormat(2);                  // "2,501.5K"  (the HUD form)
+//   Engine::Json::ToText(gold);        // {"TempValue":2.5015,"Unit":2}
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+class BigNum {
+public:
+    BigNum() = default;
+    // The integer as an amount, normalised (0 and below give zero).
+    explicit BigNum(int value);
+    // The two fields exactly as given, not normalised; used to make zero as BigNum(0, 0).
+    BigNum(double tempValue, int unit) : tempValue(tempValue), unit(unit) {}
+    // A decimal digit string as the configuration tables write prices ("1500", "2500000").
+    // Anything else is logged as an error and reads as zero.
+    explicit BigNum(std::string_view digits);
+
+    double TempValue() const { return tempValue; }
+    void TempValue(double value) {  // stores and normalises
+        tempValue = value;
+        FixValue();
+    }
+    int Unit() const { return unit; }
+    void Unit(int value) { unit = value < 0 ? 0 : value; }  // clamps, does not normalise
+
+    void Clear() {
+        tempValue = 0;
+        unit = 0;
+    }
+    // Normalises in place. A non-finite mantissa (from a division by zero in bad data) gives zero and
+    // an error log.
+    void FixValue();
+
+    friend BigNum operator+(const BigNum& a, const BigNum& b);
+    friend BigNum operator-(const BigNum& a, const BigNum& b);
+    // Scalars act on the mantissa alone and keep the unit: 1K + 1.0f is 2K.
+    friend BigNum operator+(const BigNum& a, float f) { return a.WithMantissa(a.tempValue + f); }
+    friend BigNum operator-(const BigNum& a, float f) { return a.WithMantissa(a.tempValue - f); }
+    friend BigNum operator*(const BigNum& a, float f) { return a.WithMantissa(a.tempValue * f); }
+    friend BigNum operator*(const BigNum& a, double f) { return a.WithMantissa(a.tempValue * f); }
+    friend BigNum operator*(const BigNum& a, int f) { return a.WithMantissa(a.tempValue * f); }
+    friend BigNum operator/(const BigNum& a, float f) { return a.WithMantissa(a.tempValue / f); }
+    friend BigNum operator/(const BigNum& a, double f) { return a.WithMantissa(a.tempValue / f); }
+    // The ratio of two amounts; past three units apart it is the largest float or 0.
+    friend float operator/(const BigNum& a, const BigNum& b);
+
+    // Units first, then mantissas.
+    friend bool operator<(const BigNum& a, const BigNum& b) {
+        return a.unit != b.unit ? a.unit < b.unit : a.tempValue < b.tempValue;
+    }
+    friend bool operator>(const BigNum& a, const BigNum& b) { return b < a; }
+    friend bool operator<=(const BigNum& a, const BigNum& b) {
+        return a.unit != b.unit ? a.unit < b.unit : a.tempValue <= b.tempValue;
+    }
+    friend bool operator>=(const BigNum& a, const BigNum& b) { return b <= a; }
+    friend bool operator==(const BigNum& a, const BigNum& b) { return a.unit == b.unit && a.tempValue == b.tempValue; }
+    friend bool operator!=(const BigNum& a, const BigNum& b) { return !(a == b); }
+    bool Equals(const BigNum& other) const { return *this == other; }
+    size_t GetHashCode() const;
+
+    // Short text: 0, 1 or 2 decimals by size, no trailing zeros, then the unit's suffix ("1.5K", "12.3M").
+    std::string ToString() const;
+    // Grouped text with up to digits - 1 units folded into the number ("1,500" for 1.5K with 2 digits).
+    std::string ToFormat(int digits) const;
+    // The whole amount as a digit string ("1500" for 1.5K).
+    std::string ToValueStr() const;
+
+private:
+    BigNum WithMantissa(double m) const {
+        BigNum r(m, unit < 0 ? 0 : unit);
+        r.FixValue();
+        return r;
+    }
+
+    double tempValue = 0;
+    int unit = 0;
+};
+
+// JSON form (engine/json/Json.h): {"TempValue": mantissa, "Unit": unit}. Reading takes both members
+// first and normalises once, so every stored value comes back as it was written.
+void JsonRead(const nlohmann::ordered_json& j, BigNum& out);
+nlohmann::ordered_json JsonWrite(const BigNum& value);
+
+template <>
+struct std::hash<BigNum> {
+    size_t operator()(const BigNum& b) const noexcept { return b.GetHashCode(); }
+};
+
+// The unit suffixes: "", "K", "M", "B", "T", then "aa" to "zz"; units past the table show "zz".
+class BigNumUnit {
+public:
+    static constexpr int Count = 681;
+    static BigNumUnit& I();
+    const std::string& operator[](int index) const { return units[index < 0 ? 0 : index >= Count ? Count - 1 : index]; }
+
+    std::array<std::string, Count> units;
+
+private:
+    BigNumUnit() { Init(); }
+    void Init();
+};

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/BigNum.h"
+#include "core/Extend.h"
+#include "engine/json/Json.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+struct Expect {
+    double m;
+    int unit;
+};
+
+void ExpectValue(const BigNum& got, Expect want, const std::string& what) {
+    EXPECT_DOUBLE_EQ(got.TempValue(), want.m) << what;
+    EXPECT_EQ(got.Unit(), want.unit) << what;
+}
+
+BigNum N(double m, int unit) { return BigNum(m, unit); }
+
+TEST(BigNum, NormalisesIntoOneToAThousand) {
+    struct Case {
+        const char* what;
+        BigNum got;
+        Expect want;
+    };
+    BigNum half;
+    half.TempValue(0.5);
+    BigNum tiny;
+    tiny.TempValue(0.0002);
+    BigNum edge;
+    edge.TempValue(999.9999996);  // rounds up to 1000 at 6 decimals
+    BigNum big;
+    big.TempValue(2.5e9);
+    BigNum raw(0.5, 0);
+    raw.FixValue();
+    BigNum negativeUnit(5, -2);
+    negativeUnit.FixValue();
+    const Case cases[] = {
+        {"int 0", BigNum(0), {0, 0}},
+        {"int -3", BigNum(-3), {0, 0}},
+        {"int 1500", BigNum(1500), {1.5, 1}},
+        {"int 999", BigNum(999), {999, 0}},
+        {"int 1000", BigNum(1000), {1, 1}},
+        {"1 times 0.5f", BigNum(1) * 0.5f, {500, 0}},
+        {"setter 0.5", half, {500, 0}},
+        {"setter 0.0002", tiny, {200, 0}},
+        {"rounding carry stays below 1000", edge, {1, 1}},
+        {"setter 2.5e9", big, {2.5, 3}},
+        {"raw 0.5 fixed", raw, {500, 0}},
+        {"negative unit clamps", negativeUnit, {5, 0}},
+        {"six decimals", BigNum(1) * 1.23456789, {1.234568, 0}},
+        {"ToBigNum", Extend::ToBigNum(2500000), {2.5, 2}},
+    };
+    for (const auto& c : cases) ExpectValue(c.got, c.want, c.what);
+    BigNum u;
+    u.Unit(-4);
+    EXPECT_EQ(u.Unit(), 0);
+    u.Unit(3);
+    EXPECT_EQ(u.Unit(), 3);
+    EXPECT_EQ(u.TempValue(), 0);  // the unit setter does not normalise
+}
+
+TEST(BigNum, NonFiniteMantissaGivesZeroWithAnError) {
+    TestSupport::LogCapture log;
+    const BigNum five(5);
+    struct Case {
+        const char* what;
+        BigNum got;
+    };
+    BigNum setInf;
+    setInf.TempValue(std::numeric_limits<double>::infinity());
+    const Case cases[] = {
+        {"divided by zero", five / 0.0},
+        {"divided by zero float", five / 0.0f},
+        {"times NaN", five * std::numeric_limits<double>::quiet_NaN()},
+        {"times infinity", five * std::numeric_limits<double>::infinity()},
+        {"setter infinity", setInf},
+    };
+    for (const auto& c : cases) ExpectValue(c.got, {0, 0}, c.what);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 5);
+    // Zero over zero is NaN as well.
+    ExpectValue(BigNum() / 0.0, {0, 0}, "0 / 0");
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 6);
+}
+
+TEST(BigNum, AdditionAndSubtractionFollowTheUnitDistance) {
+    struct Case {
+        const char* what;
+        BigNum got;
+        Expect want;
+    };
+    const Case cases[] = {
+        {"1.5K + 500", N(1.5, 1) + BigNum(500), {2, 1}},
+        {"500 + 1.5K", BigNum(500) + N(1.5, 1), {2, 1}},
+        {"equal units", N(600, 1) + N(500, 1), {1.1, 2}},
+        {"1M + 1 (two apart, dropped)", N(1, 2) + BigNum(1), {1, 2}},
+        {"1 + 1M", BigNum(1) + N(1, 2), {1, 2}},
+        {"5 - 8 is 3", BigNum(5) - BigNum(8), {3, 0}},
+        {"8 - 5", BigNum(8) - BigNum(5), {3, 0}},
+        {"1K - 1K", N(1, 1) - N(1, 1), {0, 0}},
+        {"1K - 1", N(1, 1) - BigNum(1), {999, 0}},
+        {"1 - 1K", BigNum(1) - N(1, 1), {999, 0}},
+        {"1M - 1K", N(1, 2) - N(1, 1), {999, 1}},
+        {"1B - 1 (three apart)", N(1, 3) - BigNum(1), {1, 3}},
+        {"zero + 1.5K", BigNum() + N(1.5, 1), {1.5, 1}},
+        {"1K + 1.0f on the mantissa", N(1, 1) + 1.0f, {2, 1}},
+        {"1K - 0.5f", N(1, 1) - 0.5f, {500, 0}},
+        {"1.5K * 2", N(1.5, 1) * 2, {3, 1}},
+        {"600K * 2.0", N(600, 1) * 2.0, {1.2, 2}},
+        {"1.5K / 3.0", N(1.5, 1) / 3.0, {500, 0}},
+        {"3K / 4.0f", N(3, 1) / 4.0f, {750, 0}},
+    };
+    for (const auto& c : cases) ExpectValue(c.got, c.want, c.what);
+}
+
+TEST(BigNum, RatioOfTwoAmounts) {
+    struct Case {
+        const char* what;
+        float got, want;
+    };
+    const Case cases[] = {
+        {"1.5M / 3K", N(1.5, 2) / N(3, 1), 500.0f},
+        {"3K / 1.5M", N(3, 1) / N(1.5, 2), 0.002f},
+        {"6 / 3", BigNum(6) / BigNum(3), 2.0f},
+        {"1B / 1", N(1, 3) / BigNum(1), FLT_MAX},
+        {"1 / 1B", BigNum(1) / N(1, 3), 0.0f},
+        {"2M / 1 (two apart)", N(2, 2) / BigNum(1), 2e6f},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(c.got, c.want) << c.what;
+}
+
+TEST(BigNum, OrdersByUnitThenMantissa) {
+    EXPECT_LT(BigNum(999), N(1, 1));
+    EXPECT_GT(N(1, 1), BigNum(999));
+    EXPECT_LE(N(2, 1), N(2, 1));
+    EXPECT_GE(N(2, 1), N(2, 1));
+    EXPECT_LT(N(2, 1), N(3, 1));
+    EXPECT_FALSE(N(3, 1) <= N(2, 1));
+    EXPECT_NE(N(2, 1), N(3, 1));
+    EXPECT_EQ(N(2, 1), BigNum(2000));
+    EXPECT_TRUE(N(2, 1).Equals(BigNum(2000)));
+    EXPECT_EQ(N(2, 1).GetHashCode(), BigNum(2000).GetHashCode());
+    EXPECT_NE(N(2, 1), N(2, 2));
+}
+
+TEST(BigNum, ParsesDigitStrings) {
+    struct Case {
+        const char* text;
+        Expect want;
+        int errors;
+    };
+    const Case cases[] = {
+        {"999999", {999.999, 1}, 0},
+        {"1234567", {1.234, 2}, 0},  // digits past the first r + 3 are dropped
+        {"1000", {1, 1}, 0},
+        {"0100", {100, 0}, 0},
+        {"", {0, 0}, 0},
+        {"7", {7, 0}, 0},
+        {"999", {999, 0}, 0},
+        {"1.5", {1.5, 0}, 0},
+        {"123456789012345", {123.456, 4}, 0},
+        {"-5", {0, 0}, 0},
+        {"abc", {0, 0}, 1},
+        {"12.5", {0, 0}, 1},
+        {"-1500", {0, 0}, 1},
+        {"1e10", {0, 0}, 1},
+        {"123456x", {0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        TestSupport::LogCapture log;
+        ExpectValue(BigNum(std::string_view(c.text)), c.want, c.text);
+        EXPECT_EQ(log.Count(Engine::LogType::Error), c.errors) << c.text;
+    }
+}
+
+TEST(BigNum, ShortText) {
+    struct Case {
+        BigNum value;
+        const char* want;
+    };
+    const Case cases[] = {
+        {BigNum(0), "0"},
+        {BigNum(-3), "0"},
+        {N(12.34, 0), "12.3"},
+        {N(12.25, 0), "12.2"},  // tie goes to the even digit
+        {N(12.35, 0), "12.4"},
+        {N(1.125, 0), "1.12"},
+        {N(1.375, 0), "1.38"},
+        {N(123.4, 0), "123"},
+        {N(100.5, 0), "100"},
+        {N(2, 0), "2"},
+        {N(9.999, 0), "10"},
+        {N(99.96, 0), "100"},
+        {N(1.5, 1), "1.5K"},
+        {N(999.999, 1), "1000K"},
+        {N(1.05, 2), "1.05M"},
+        {N(7, 3), "7B"},
+        {N(7, 4), "7T"},
+        {N(1, 5), "1aa"},
+        {N(1, 30), "1az"},
+        {N(1, 31), "1ba"},
+        {N(1, 679), "1zy"},
+        {N(1, 680), "1zz"},
+        {N(1, 700), "1zz"},
+        {N(-5, 0), "-5"},  // only the raw constructor makes these
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.ToString(), c.want) << c.want;
+    EXPECT_EQ(BigNumUnit::I()[4], "T");
+    EXPECT_EQ(BigNumUnit::I()[5 + 26 * ('q' - 'a') + ('x' - 'a')], "qx");
+}
+
+TEST(BigNum, GroupedText) {
+    struct Case {
+        BigNum value;
+        int digits;
+        const char* want;
+    };
+    const Case cases[] = {
+        {N(1.5, 1), 2, "1,500"},
+        {N(1.5, 2), 2, "1,500.0K"},
+        {N(1.5, 1), 1, "1.5K"},
+        {N(1.5, 1), 0, "1.5K"},
+        {N(12.345, 1), 2, "12,345"},
+        {N(123.456, 0), 2, "124"},  // 123.5 after one decimal, then grouped without decimals
+        {N(999.99, 0), 2, "1,000"},
+        {N(2.5, 3), 2, "2,500.0M"},
+        {N(2.5, 3), 3, "2,500,000.0K"},
+        {BigNum(0), 2, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.ToFormat(c.digits), c.want) << c.want;
+}
+
+TEST(BigNum, DigitString) {
+    struct Case {
+        BigNum value;
+        const char* want;
+    };
+    const Case cases[] = {
+        {N(1.5, 1), "1500"},
+        {N(2, 3), "2000000000"},
+        {N(1.234567, 4), "1234567000000"},
+        {N(1.5, 0), "1.5"},
+        {N(999.999, 2), "999999000"},
+        {BigNum(0), "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.ToValueStr(), c.want) << c.want;
+    // Digit strings read back to the same amount.
+    for (const char* d : {"1500", "999999", "2000000000", "45000000"})
+        EXPECT_EQ(BigNum(std::string_view(BigNum(std::string_view(d)).ToValueStr())), BigNum(std::string_view(d))) << d;
+}
+
+struct Wallet {
+    BigNum gold;
+    int id = 0;
+    template <class V>
+    void JsonFields(V& v) {
+        v("gold", gold);
+        v("id", id);
+    }
+};
+
+TEST(BigNum, JsonRoundTrip) {
+    struct Case {
+        const char* text;
+        Expect want;
+        const char* written;
+    };
+    const Case cases[] = {
+        {R"({"TempValue":1.5,"Unit":2})", {1.5, 2}, R"({"TempValue":1.5,"Unit":2})"},
+        {R"({"TempValue":0.0,"Unit":0})", {0, 0}, R"({"TempValue":0.0,"Unit":0})"},
+        // A mantissa stored as 1000 keeps the factor of its unit.
+        {R"({"TempValue":1000.0,"Unit":1})", {1, 2}, R"({"TempValue":1.0,"Unit":2})"},
+        {R"({"Unit":3,"TempValue":999.5})", {999.5, 3}, R"({"TempValue":999.5,"Unit":3})"},
+        {R"({"TempValue":5,"Unit":-2})", {5, 0}, R"({"TempValue":5.0,"Unit":0})"},
+        {R"({"TempValue":0.5})", {500, 0}, R"({"TempValue":500.0,"Unit":0})"},
+        {R"({"TempValue":2.0,"Unit":1.0})", {2, 1}, R"({"TempValue":2.0,"Unit":1})"},
+        {R"({})", {0, 0}, R"({"TempValue":0.0,"Unit":0})"},
+    };
+    for (const auto& c : cases) {
+        BigNum b;
+        std::string error;
+        ASSERT_TRUE(Engine::Json::FromText(c.text, b, error)) << c.text << ": " << error;
+        ExpectValue(b, c.want, c.text);
+        EXPECT_EQ(Engine::Json::ToText(b), c.written) << c.text;
+    }
+    Wallet w;
+    w.gold = N(1.5, 2);
+    w.id = 3;
+    std::string text = Engine::Json::ToText(w);
+    EXPECT_EQ(text, R"({"gold":{"TempValue":1.5,"Unit":2},"id":3})");
+    Wallet back;
+    std::string error;
+    ASSERT_TRUE(Engine::Json::FromText(text, back, error)) << error;
+    EXPECT_EQ(back.gold, w.gold);
+}
+
+TEST(BigNum, BadJsonIsAnErrorNamingTheMember) {
+    const char* bad[] = {
+        R"({"gold":{"TempValue":"12","Unit":1}})",
+        R"({"gold":{"TempValue":1.5,"Unit":"x"}})",
+        R"({"gold":{"TempValue":1.5,"Unit":1.5}})",
+        R"({"gold":[1,2]})",
+        R"({"gold":12})",
+    };
+    for (const char* text : bad) {
+        Wallet w;
+        std::string error;
+        EXPECT_FALSE(Engine::Json::FromText(text, w, error)) << text;
+        EXPECT_NE(error.find("gold"), std::string::npos) << error;
+    }
+}
+
+}  // namespace
