@@ -11,10 +11,11 @@
 //   custom    0 and # digit places, "." decimal point, "," grouping (or thousands scaling right before the
 //             point), "%", quoted 'literals' and \-escapes.
 // Rounding goes half away from zero on the value's 15 (double) or 7 (float) significant digits.
-// bool prints True/False; strings as they are; a type with a ToString() member (BigNum) or a free
+// bool prints True/False; strings as they are (a null one as nothing); a type with a ToString() member (BigNum) or a free
 // ToString(value) found beside it (enum names) prints that; other enums print their number.
 // An item with a missing argument or a bad format is kept as written, so the fault shows on screen.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -51,7 +52,12 @@ private:
     template <class T>
     static bool AppendOf(std::string& out, const void* p, std::string_view spec) {
         const T& v = *static_cast<const T*>(p);
-        if constexpr (std::is_same_v<T, bool>) {
+        if constexpr (std::is_same_v<T, std::nullptr_t>) {
+            return true;  // an absent value writes nothing
+        } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+            if (v) out += v;
+            return true;
+        } else if constexpr (std::is_same_v<T, bool>) {
             out += v ? "True" : "False";
             return true;
         } else if constexpr (std::is_same_v<T, char>) {
