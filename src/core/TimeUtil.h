@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/OnCallback.h"
+#include "engine/core/Routine.h"
+
+namespace Quorvel::Util {
+
+// Clock readings of the framework.
+struct TimeUtil {
+    // Milliseconds since 1970-01-01 00:00:00 UTC.
+    static int64_t GetCurTimeM();
+
+    // A routine that waits `sec` seconds of game time, then runs the callback (if any) and ends:
+    //   component->StartRoutine(TimeUtil::WaitCallback(1.5f, [] { ... }));
+    // It lives on the component that runs it: disabling or destroying that component drops the callback.
+    static Engine::Routine WaitCallback(float sec, Quorvel::Delegate::OnCallback<> callback);
+};
+
+}  // namespace Quorvel::Util
