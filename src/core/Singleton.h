@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+// Base of the long-lived service components (GameManager, SaveInfoManager, ConfigManager, ...):
+//
+//   class ProfitManager : public Singleton<ProfitManager> {
+//       void Awake() override { Singleton::Awake(); ... }   // call the base first
+//   };
+//   ProfitManager::I()->Initialize();
+//
+// I() answers the stored instance; when there is none (or it was destroyed) it takes the first live
+// component of that type in the loaded scenes, or else makes a new object carrying one. A component that
+// is created while the game runs stores itself as the instance, so a later second one replaces the first
+// in I(); neither is destroyed. I() needs a running engine (it answers null without one).
+template <class T>
+class Singleton : public Engine::Component {
+public:
+    static T* I() {
+        if (T* t = _instance.Get(); t && !t->IsDestroying()) return t;
+        if (T* found = Engine::FindObjectOfType<T>()) {
+            _instance = found;
+            return found;
+        }
+        Engine::GameObject* go = Engine::GameObject::Create();
+        if (!go) return nullptr;
+        _instance = go->AddComponent<T>();
+        return _instance.Get();
+    }
+
+    void Awake() override {
+        if (Engine::Application::isPlaying()) _instance = static_cast<T*>(this);
+    }
+
+protected:
+    static inline Engine::Ref<T> _instance;
+};
