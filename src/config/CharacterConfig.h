@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace Brenlow::UI {
+
+// One customer look (asset "Character").
+struct CharacterConfig {
+    int id = 0;
+    std::string resKey;
+    std::string resSkinKey;
+    int type = 0;
+    int level = 0;
+
+    template <class V>
+    void JsonFields(V& v) {
+        v("id", id);
+        v("resKey", resKey);
+        v("resSkinKey", resSkinKey);
+        v("type", type);
+        v("level", level);
+    }
+};
+
+}  // namespace Brenlow::UI

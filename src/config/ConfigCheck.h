@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/ConfigProblem.h"
+
+namespace Brenlow::UI {
+
+class ConfigManager;
+
+// The rules the game's code relies on in the configuration tables: required ids and global values,
+// number texts where numbers are parsed, level tables that start at 1, positive speeds, drawable
+// weighted tables, ids that one table names in another, and sorted order templates.
+class ConfigCheck {
+public:
+    using TextKeyTest = std::function<bool(const std::string& key)>;
+
+    // Every problem found, in table order; empty when the tables are sound. With `hasTextKey`, text keys
+    // that windows pass to the text lookup must be known to it as well.
+    static std::vector<ConfigProblem> Run(const ConfigManager& config, const TextKeyTest& hasTextKey = {});
+
+    // A non-empty run of decimal digits: the form of big-number texts.
+    static bool IsDigitString(const std::string& text);
+    // The whole text as a decimal integer (an optional leading minus).
+    static bool ParseInt(const std::string& text, int& value);
+    // The whole text as a decimal number in the invariant form ("1.5").
+    static bool ParseDecimal(const std::string& text, double& value);
+};
+
+}  // namespace Brenlow::UI

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace Brenlow::UI {
+
+// One level of a cutting machine kind (rows of `CuttingConfig::infos`).
+struct CuttingLevelConfig {
+    int level = 0;
+    int stage = 0;
+    int minLevel = 0;
+    int maxLevel = 0;
+    int priceType = 0;
+    std::string priceValue;
+    double speedRatio = 0.0;
+    double cutSpeed = 0.0;
+    std::string goldValue;
+    std::string effectTypeKey;
+    int effectValue = 0;
+
+    template <class V>
+    void JsonFields(V& v) {
+        v("level", level);
+        v("stage", stage);
+        v("minLevel", minLevel);
+        v("maxLevel", maxLevel);
+        v("priceType", priceType);
+        v("priceValue", priceValue);
+        v("speedRatio", speedRatio);
+        v("cutSpeed", cutSpeed);
+        v("goldValue", goldValue);
+        v("effectTypeKey", effectTypeKey);
+        v("effectValue", effectValue);
+    }
+};
+
+}  // namespace Brenlow::UI

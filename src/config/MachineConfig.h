@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/MachineLevelConfig.h"
+
+namespace Brenlow::UI {
+
+// One furniture machine (asset "Machine").
+struct MachineConfig {
+    int id = 0;
+    std::string nameKey;
+    int unlockTypeKey = 0;
+    int unlockValue = 0;
+    int buildTime = 0;
+    std::vector<MachineLevelConfig> infos;
+
+    template <class V>
+    void JsonFields(V& v) {
+        v("id", id);
+        v("nameKey", nameKey);
+        v("unlockTypeKey", unlockTypeKey);
+        v("unlockValue", unlockValue);
+        v("buildTime", buildTime);
+        v("infos", infos);
+    }
+};
+
+}  // namespace Brenlow::UI

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace Brenlow::UI {
+
+// One item of a gacha group, second stage (asset "GachaStep2").
+struct ManagerGachaPoolConfig {
+    int id = 0;
+    int gachaGroup = 0;
+    int itemId = 0;
+    std::string itemValue;
+    int weight = 0;
+
+    template <class V>
+    void JsonFields(V& v) {
+        v("id", id);
+        v("gachaGroup", gachaGroup);
+        v("itemId", itemId);
+        v("itemValue", itemValue);
+        v("weight", weight);
+    }
+};
+
+}  // namespace Brenlow::UI

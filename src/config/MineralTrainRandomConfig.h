@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+namespace Brenlow::UI {
+
+// One train order draw for a number of unlocked caves (asset "TrainRandom").
+struct MineralTrainRandomConfig {
+    int id = 0;
+    int cavesLimit = 0;
+    int orderSeq = 0;
+    std::vector<int> needsGroup;
+    int stayTime = 0;
+    int elapsedTime = 0;
+
+    template <class V>
+    void JsonFields(V& v) {
+        v("id", id);
+        v("cavesLimit", cavesLimit);
+        v("orderSeq", orderSeq);
+        v("needsGroup", needsGroup);
+        v("stayTime", stayTime);
+        v("elapsedTime", elapsedTime);
+    }
+};
+
+}  // namespace Brenlow::UI

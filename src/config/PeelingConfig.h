@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+namespace Brenlow::UI {
+
+// One peeling machine level (asset "Peeling").
+struct PeelingConfig {
+    int level = 0;
+    int stage = 0;
+    int minLevel = 0;
+    int maxLevel = 0;
+    int priceType = 0;
+    std::string priceValue;
+    int buildTime = 0;
+    double speedRatio = 0.0;
+    double peelSpeed = 0.0;
+    std::string goldValue;
+    std::string effectTypeKey;
+    int effectValue = 0;
+    std::string descCurrentValueKey;
+    std::string descNextLevelKey;
+
+    template <class V>
+    void JsonFields(V& v) {
+        v("level", level);
+        v("stage", stage);
+        v("minLevel", minLevel);
+        v("maxLevel", maxLevel);
+        v("priceType", priceType);
+        v("priceValue", priceValue);
+        v("buildTime", buildTime);
+        v("speedRatio", speedRatio);
+        v("peelSpeed", peelSpeed);
+        v("goldValue", goldValue);
+        v("effectTypeKey", effectTypeKey);
+        v("effectValue", effectValue);
+        v("descCurrentValueKey", descCurrentValueKey);
+        v("descNextLevelKey", descNextLevelKey);
+    }
+};
+
+}  // namespace Brenlow::UI

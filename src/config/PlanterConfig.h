@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+namespace Brenlow::UI {
+
+// One planter hut level (asset "Planter").
+struct PlanterConfig {
+    int level = 0;
+    int stage = 0;
+    int minLevel = 0;
+    int maxLevel = 0;
+    int priceType = 0;
+    std::string priceValue;
+    std::string goldValue;
+    int plantTime = 0;
+    int quantity = 0;
+    std::string effectTypeKey;
+    int effectValue = 0;
+    std::string descCurrentValue;
+    std::string descNextLevel;
+
+    template <class V>
+    void JsonFields(V& v) {
+        v("level", level);
+        v("stage", stage);
+        v("minLevel", minLevel);
+        v("maxLevel", maxLevel);
+        v("priceType", priceType);
+        v("priceValue", priceValue);
+        v("goldValue", goldValue);
+        v("plantTime", plantTime);
+        v("quantity", quantity);
+        v("effectTypeKey", effectTypeKey);
+        v("effectValue", effectValue);
+        v("descCurrentValue", descCurrentValue);
+        v("descNextLevel", descNextLevel);
+    }
+};
+
+}  // namespace Brenlow::UI

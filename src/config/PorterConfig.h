@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace Brenlow::UI {
+
+// One level of a carrier kind (assets "Forklift", "Carrier", "LogTruck").
+struct PorterConfig {
+    int level = 0;
+    int stage = 0;
+    int minLevel = 0;
+    int maxLevel = 0;
+    int priceType = 0;
+    std::string priceValue;
+    double speedRatio = 0.0;
+    std::string speed;
+    int capacity = 0;
+    int quantity = 0;
+    std::string effectTypeKey;
+    int effectValue = 0;
+
+    template <class V>
+    void JsonFields(V& v) {
+        v("level", level);
+        v("stage", stage);
+        v("minLevel", minLevel);
+        v("maxLevel", maxLevel);
+        v("priceType", priceType);
+        v("priceValue", priceValue);
+        v("speedRatio", speedRatio);
+        v("speed", speed);
+        v("capacity", capacity);
+        v("quantity", quantity);
+        v("effectTypeKey", effectTypeKey);
+        v("effectValue", effectValue);
+    }
+};
+
+}  // namespace Brenlow::UI

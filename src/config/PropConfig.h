@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace Brenlow::UI {
+
+// One item (asset "Item"): `itemType` 7 tickets, 8 fragments of manager `id`.
+struct PropConfig {
+    int id = 0;
+    int itemType = 0;
+    std::string itemNameKey;
+    std::string itemDescKey;
+    std::string itemIconKey;
+
+    template <class V>
+    void JsonFields(V& v) {
+        v("id", id);
+        v("itemType", itemType);
+        v("itemNameKey", itemNameKey);
+        v("itemDescKey", itemDescKey);
+        v("itemIconKey", itemIconKey);
+    }
+};
+
+}  // namespace Brenlow::UI

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/json/Json.h"
+
+namespace Brenlow::UI {
+
+// Why an address load failed.
+struct LoadFailure {
+    std::string message;
+};
+
+// Loads window and list-item templates for the UI, and reads the JSON configuration texts.
+//
+// The two guarded address loads share one remembered key: a request whose key equals that of the
+// latest unfinished request is dropped without any callback; every guarded completion clears the key.
+class ResUtility {
+public:
+    template <class T>
+    using LoadComplete = std::function<void(std::shared_ptr<T>)>;
+    using LoadError = std::function<void(const LoadFailure&)>;
+
+    // Starts an address load and later calls `done` exactly once: with the asset and an empty failure
+    // text, or with a failure text. The engine's asset layer installs it; without one every load fails.
+    using AddressDone = std::function<void(std::shared_ptr<void> asset, const std::string& failure)>;
+    using AddressLoader = std::function<void(const std::string& address, AddressDone done)>;
+    static void SetAddressLoader(AddressLoader loader);
+
+    // Guarded load of the window template "UI_Prefab/{key}.prefab".
+    template <class T>
+    static void LoadUIResource(const std::string& key, LoadComplete<T> complete, LoadError error) {
+        GuardedLoad(key, UIResourceAddress(key), Forward<T>(std::move(complete)), std::move(error));
+    }
+    // Guarded load of the list-item template "UI_Item/{key}.prefab".
+    template <class T>
+    static void LoadUIItem(const std::string& key, LoadComplete<T> complete, LoadError error) {
+        GuardedLoad(key, UIItemAddress(key), Forward<T>(std::move(complete)), std::move(error));
+    }
+
+    static std::string UIResourceAddress(const std::string& key);
+    static std::string UIItemAddress(const std::string& key);
+    // Key of the guarded load under way; empty when none.
+    static const std::string& LoadingKey();
+    // Forgets the remembered key (tests and a full reload only).
+    static void ResetGuard();
+
+    // Reads the built-in text "Configs/" + name and maps its JSON onto T. A table (std::vector) is
+    // mapped row by row so that a failure names the row. On failure: none, with the reason in `error`.
+    template <class T>
+    static std::optional<T> ReadResourcesCfg(const std::string& name, std::string* error = nullptr);
+
+private:
+    using ErasedComplete = std::function<void(std::shared_ptr<void>)>;
+    static void GuardedLoad(const std::string& key, const std::string& address, ErasedComplete complete,
+                            LoadError error);
+    template <class T>
+    static ErasedComplete Forward(LoadComplete<T> complete) {
+        if (!complete) return {};
+        return [complete = std::move(complete)](std::shared_ptr<void> asset) {
+            complete(std::static_pointer_cast<T>(std::move(asset)));
+        };
+    }
+
+    static std::optional<std::string> ReadConfigText(const std::string& name, std::string* error);
+    static void Fail(const std::string& name, const std::string& why, std::string* error);
+    // Names one row of a table in an error: its position (from 1) and its id or level when it has one.
+    static std::string RowLabel(const Engine::Json::Value& row, size_t index);
+};
+
+template <class T>
+std::optional<T> ResUtility::ReadResourcesCfg(const std::string& name, std::string* error) {
+    auto text = ReadConfigText(name, error);
+    if (!text) return std::nullopt;
+    Engine::Json::Value json;
+    std::string why;
+    if (!Engine::Json::Parse(*text, json, why)) {
+        Fail(name, "not valid JSON: " + why, error);
+        return std::nullopt;
+    }
+    if (json.is_null()) {
+        Fail(name, "not found", error);
+        return std::nullopt;
+    }
+    T out{};
+    if constexpr (Engine::Json::IsVector<T>::value) {
+        if (!json.is_array()) {
+            Fail(name, "expected an array of rows", error);
+            return std::nullopt;
+        }
+        out.reserve(json.size());
+        for (size_t i = 0; i < json.size(); ++i) {
+            typename T::value_type row{};
+            if (!Engine::Json::FromValue(json[i], row, why)) {
+                Fail(name, RowLabel(json[i], i) + ": " + why, error);
+                return std::nullopt;
+            }
+            out.push_back(std::move(row));
+        }
+    } else if (!Engine::Json::FromValue(json, out, why)) {
+        Fail(name, why, error);
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace Brenlow::UI
