@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "config/ConfigManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
@@ -25,6 +26,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         Engine::Log::Info("Brenlow starting, data in " + Engine::FileSystem::PersistentDataPath());
+        // Bad balance data must not leave the game idling: name the asset, row and field, and stop.
+        if (!Brenlow::UI::ConfigManager::Instance().Initialize()) {
+            std::fprintf(stderr, "brenlow: configuration: %s\n",
+                         Brenlow::UI::ConfigManager::Instance().LastError().c_str());
+            return 1;
+        }
         runtime.Run(options.frames, options.fixedDt);
         Engine::Log::Info("Brenlow stopped");
     } catch (const std::exception& e) {

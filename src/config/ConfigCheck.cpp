@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "config/ConfigDefine.h"
 #include "config/ConfigManager.h"
@@ -108,15 +109,20 @@ private:
         return true;
     }
     template <class N>
-    void Positive(const char* asset, const std::string& row, const char* field, N value) {
-        if (!(value > 0)) Add(asset, row, field, "must be above 0, is " + std::to_string(value));
+    static std::string Number(N value) {
+        std::ostringstream text;
+        text << value;
+        return text.str();
     }
     template <class N>
-    void AtLeast(const char* asset, const std::string& row, const char* field, N value, N least) {
-        if (value < least)
-            Add(asset, row, field, "must be at least " + std::to_string(least) + ", is " + std::to_string(value));
+    void Positive(const char* asset, const std::string& row, const std::string& field, N value) {
+        if (!(value > 0)) Add(asset, row, field, "must be above 0, is " + Number(value));
     }
-    void TextKey(const char* asset, const std::string& row, const char* field, const std::string& key) {
+    template <class N>
+    void AtLeast(const char* asset, const std::string& row, const std::string& field, N value, N least) {
+        if (value < least) Add(asset, row, field, "must be at least " + Number(least) + ", is " + Number(value));
+    }
+    void TextKey(const char* asset, const std::string& row, const std::string& field, const std::string& key) {
         if (!hasTextKey) return;
         if (key.empty()) Add(asset, row, field, "no text key");
         else if (!hasTextKey(key)) Add(asset, row, field, "text key \"" + key + "\" is not in the language tables");
@@ -293,8 +299,8 @@ private:
                 const std::string p = Indexed("infos", k) + ".";
                 CheckPricedLevel(asset, row, p, l);
                 Digits(asset, row, p + "goldValue", l.goldValue);
-                Positive(asset, row, (p + "speedRatio").c_str(), l.speedRatio);
-                Positive(asset, row, (p + "cutSpeed").c_str(), l.cutSpeed);
+                Positive(asset, row, p + "speedRatio", l.speedRatio);
+                Positive(asset, row, p + "cutSpeed", l.cutSpeed);
             }
         }
         for (auto [id, product] : {std::pair{PlankMachine, PlankProp}, std::pair{StripMachine, StripProp}}) {
@@ -474,7 +480,7 @@ private:
             const std::string p = prefix + Indexed("buffs", k);
             if (!EffectKinds.count(buffs[k].type)) Add(asset, row, p + ".type", "\"" + buffs[k].type + "\" is not a bonus kind");
             else if (NumberEffects.count(buffs[k].type)) Int(asset, row, p + ".value", buffs[k].value);
-            if (buffs[k].type != "outfit") TextKey(asset, row, (p + ".labelKey").c_str(), buffs[k].labelKey);
+            if (buffs[k].type != "outfit") TextKey(asset, row, p + ".labelKey", buffs[k].labelKey);
         }
     }
 
@@ -643,11 +649,11 @@ private:
             if (r.needsInfos.empty()) Add(asset, row, "needsInfos", "asks for nothing");
             for (size_t k = 0; k < r.needsInfos.size(); ++k) {
                 if (!OreProps.count(r.needsInfos[k].type)) Add(asset, row, Indexed("needsInfos", k) + ".type", "must be an ore");
-                AtLeast(asset, row, (Indexed("needsInfos", k) + ".value").c_str(), r.needsInfos[k].value, 1);
+                AtLeast(asset, row, Indexed("needsInfos", k) + ".value", r.needsInfos[k].value, 1);
             }
             for (size_t k = 0; k < r.rewardInfos.size(); ++k) {
                 if (!CurrencyProps.count(r.rewardInfos[k].type)) Add(asset, row, Indexed("rewardInfos", k) + ".type", "must be gold, diamonds, fame or tickets");
-                AtLeast(asset, row, (Indexed("rewardInfos", k) + ".value").c_str(), r.rewardInfos[k].value, 1);
+                AtLeast(asset, row, Indexed("rewardInfos", k) + ".value", r.rewardInfos[k].value, 1);
             }
         }
     }

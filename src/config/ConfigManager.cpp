@@ -6,6 +6,7 @@
 #include "config/ConfigCheck.h"
 #include "config/ConfigDefine.h"
 #include "config/GlobalConfig.h"
+#include "core/Debuger.h"
 #include "core/ResUtility.h"
 #include "engine/io/Log.h"
 
@@ -30,7 +31,7 @@ const T* ById(const std::vector<T>& rows, int id) {
 }
 
 void LogMissingCutting(int id) {
-    Engine::Log::Error("未获取到对应切割机id:" + std::to_string(id) + "的配置文件");
+    Debuger::LogError("未获取到对应切割机id:" + std::to_string(id) + "的配置文件");
 }
 
 }  // namespace

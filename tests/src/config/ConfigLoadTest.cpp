@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "config/ConfigCheck.h"
+#include "config/ConfigManager.h"
+#include "engine/assets/Resources.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace Brenlow::UI;
+namespace fs = std::filesystem;
+
+// Points the built-in resources at another asset root for the life of the object.
+class AssetRoot {
+public:
+    explicit AssetRoot(const std::string& root) : previous(Engine::Resources::Root()) { Engine::Resources::SetRoot(root); }
+    ~AssetRoot() { Engine::Resources::SetRoot(previous); }
+
+private:
+    std::string previous;
+};
+
+std::string Fixture(const std::string& name) { return std::string(BRENLOW_TEST_DATA) + "/config/" + name; }
+
+std::vector<std::string> Problems(const ConfigManager& config, const ConfigCheck::TextKeyTest& keys = {}) {
+    std::vector<std::string> out;
+    for (const ConfigProblem& problem : ConfigCheck::Run(config, keys)) out.push_back(problem.ToString());
+    return out;
+}
+
+// The shipped tables, read once; each case replaces one table with a small broken fixture.
+class ConfigData : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        shipped = new ConfigManager();
+        ASSERT_TRUE(shipped->ReadConfig()) << shipped->LastError();
+    }
+    static void TearDownTestSuite() {
+        delete shipped;
+        shipped = nullptr;
+    }
+    // A copy of the shipped tables with `asset` read from the fixture folder `name`.
+    static ConfigManager WithFixture(const std::string& name, const std::string& asset, bool* read = nullptr) {
+        static const std::map<std::string, bool (ConfigManager::*)()> readers = {
+            {"GlobalConfig", &ConfigManager::ReadGlobalConfig}, {"Harvest", &ConfigManager::ReadHarvestConfig},
+            {"Planter", &ConfigManager::ReadPlanterConfig},       {"Tree", &ConfigManager::ReadTreeConfig},
+            {"Peeling", &ConfigManager::ReadPeelingConfig},       {"Cutting", &ConfigManager::ReadCuttingConfig},
+            {"BrenlowOrderRandom", &ConfigManager::ReadOrderRandomConfig},
+            {"Event", &ConfigManager::ReadEventConfig},           {"EventRandom", &ConfigManager::ReadEventRandomConfig},
+            {"ManagerSkin", &ConfigManager::ReadManagerSkinConfig},
+            {"GachaStep1", &ConfigManager::ReadManagerGachaGroupConfig},
+            {"GachaStep2", &ConfigManager::ReadManagerGachaPoolConfig}, {"Caves", &ConfigManager::ReadCavesConfig},
+            {"TrainRandom", &ConfigManager::ReadMineralTrainRandomConfig},
+            {"Progression", &ConfigManager::ReadProgressionConfig},
+        };
+        ConfigManager config = *shipped;
+        AssetRoot root(Fixture(name));
+        const bool ok = (config.*readers.at(asset))();
+        if (read) *read = ok;
+        else EXPECT_TRUE(ok) << config.LastError();
+        return config;
+    }
+    static inline ConfigManager* shipped = nullptr;
+};
+
+TEST_F(ConfigData, ShippedTablesPassEveryRule) {
+    EXPECT_THAT(Problems(*shipped), ::testing::IsEmpty());
+    ConfigManager config = *shipped;
+    config.SetPropIDtoNumDic();
+    EXPECT_EQ(config.PropIDtoNumDic.at(101001), 1);
+    EXPECT_EQ(config.PropIDtoNumDic.at(101002), 1);
+    EXPECT_EQ(config.PropIDtoNumDic.at(101003), config.GetCuttingConfig(230001)->brenlowValue);
+    EXPECT_EQ(config.PropIDtoNumDic.at(101004), config.GetCuttingConfig(230002)->brenlowValue);
+    // The furniture tables load after the others, and their lookups answer.
+    ASSERT_NE(config.GetMachineConfig(300001), nullptr);
+    EXPECT_NE(config.GetProductConfig(config.GetMachineConfig(300001)->infos.front().productId), nullptr);
+}
+
+TEST_F(ConfigData, ReadingFailuresNameTheAssetRowAndField) {
+    struct Case {
+        const char* fixture;
+        const char* asset;
+        const char* error;
+    } cases[] = {
+        {"malformed_row", "Harvest", "Harvest row 2 (level 2): attackDamage: expected an integer"},
+        {"not_json", "Tree", "Tree not valid JSON: "},
+        {"duplicate_global", "GlobalConfig", "GlobalConfig row 25 (key 7): key: repeats the global value id of row 5"},
+        {"missing_asset", "Event", "Event not found"},
+    };
+    for (const Case& k : cases) {
+        TestSupport::LogCapture log;
+        bool read = true;
+        ConfigManager config = WithFixture(k.fixture, k.asset, &read);
+        EXPECT_FALSE(read) << k.fixture;
+        EXPECT_THAT(config.LastError(), ::testing::StartsWith(k.error)) << k.fixture;
+        EXPECT_TRUE(log.Has(Engine::LogType::Error, k.error)) << k.fixture;
+    }
+    // A failed reader leaves the table it would have replaced as it was.
+    bool read = true;
+    ConfigManager config = WithFixture("duplicate_global", "GlobalConfig", &read);
+    EXPECT_EQ(config.GlobalValue, shipped->GlobalValue);
+}
+
+TEST_F(ConfigData, EachRuleIsCaughtWithItsMessage) {
+    struct Case {
+        const char* fixture;
+        const char* asset;
+        const char* problem;
+    } cases[] = {
+        {"missing_global", "GlobalConfig", "GlobalConfig key 29: configValue: global value 29 is missing"},
+        {"bad_big_number", "Harvest", "Harvest row 2 (level 2): goldValue: \"12K\" is not a digit string"},
+        {"levels_not_from_one", "Planter",
+         "Planter row 1 (level 2): level: levels must start at 1 and rise by 1: expected 1, found 2"},
+        {"zero_speed", "Peeling", "Peeling row 2 (level 2): speedRatio: must be above 0, is 0"},
+        {"zero_attack", "Harvest", "Harvest row 3 (level 3): attackDamage: must be above 0, is 0"},
+        {"zero_brenlow", "Cutting", "Cutting row 1 (id 230001): brenlowValue: must be above 0, is 0"},
+        {"zero_cut_speed", "Cutting", "Cutting row 2 (id 230002): infos[1].cutSpeed: must be above 0, is 0"},
+        {"missing_cutting_machine", "Cutting", "Cutting: id: cutting machine 230002 is missing"},
+        {"order_group_unweighted", "BrenlowOrderRandom",
+         "BrenlowOrderRandom: weight: order group 2, which orders are drawn from, has no row of weight 1 or more"},
+        {"unsorted_orders", "BrenlowOrderRandom",
+         "BrenlowOrderRandom row 4 (id 700004): progressionLimit: rows must be sorted by progressionLimit, ascending"},
+        {"gacha_box_unweighted", "GachaStep1", "GachaStep1: gachaId: box 180002 has no outcome of weight 1 or more"},
+        {"train_caves_gap", "TrainRandom", "TrainRandom: cavesLimit: no row for 1 unlocked cave(s)"},
+        {"missing_skin", "ManagerSkin", "Manager row 1 (id 510001): skins[0]: skin 520001 is not in ManagerSkin"},
+        {"missing_event", "EventRandom", "EventRandom row 2 (id 2): infos[0].eventId: event 619999 is not in Event"},
+        {"missing_item", "GachaStep2", "GachaStep2 row 1 (id 1): itemId: item 999 is not in Item"},
+        {"missing_miner", "Caves", "Caves row 1 (id 400001): minerGroup[1]: miner 419999 is not in Miner"},
+        {"missing_tutorial_event", "Event", "Event: id: the tutorial bubble event 610015 is missing"},
+        {"goods_do_not_fit", "Progression",
+         "Progression row 2 (level 2): upgradePrice[1].value: 50 pieces do not fit the 40 of a storage at level 1"},
+    };
+    for (const Case& k : cases) {
+        ConfigManager config = WithFixture(k.fixture, k.asset);
+        EXPECT_THAT(Problems(config), ::testing::Contains(std::string(k.problem))) << k.fixture;
+    }
+}
+
+TEST_F(ConfigData, TextKeysAreCheckedAgainstTheLanguageTablesWhenGiven) {
+    auto known = [](const std::string& key) { return key != "cutting_name_230002" && key != "ManagerDesc_510004"; };
+    EXPECT_THAT(Problems(*shipped, known),
+                ::testing::ElementsAre(
+                    "Cutting row 2 (id 230002): nameKey: text key \"cutting_name_230002\" is not in the language tables",
+                    "Manager row 4 (id 510004): descKey: text key \"ManagerDesc_510004\" is not in the language tables"));
+}
+
+// The whole start-up path: a table that breaks a rule stops it with that rule's message.
+TEST(ConfigStartUp, StopsAtTheFirstProblemAndStaysUninitialised) {
+    TestSupport::TempFolder folder;
+    fs::copy(fs::path(Engine::Resources::Root()) / "Configs", fs::path(folder.Path()) / "Configs");
+    fs::copy(Fixture("zero_attack") + "/Configs", fs::path(folder.Path()) / "Configs",
+             fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    AssetRoot root(folder.Path());
+    TestSupport::LogCapture log;
+    ConfigManager config;
+    EXPECT_FALSE(config.Initialize());
+    EXPECT_FALSE(config.InitializeOver());
+    EXPECT_EQ(config.LastError(), "Harvest row 3 (level 3): attackDamage: must be above 0, is 0");
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, config.LastError()));
+    EXPECT_TRUE(config.PropIDtoNumDic.empty());
+
+    // With the asset gone the sequence stops at its reader.
+    fs::remove(fs::path(folder.Path()) / "Configs" / "Task.json");
+    EXPECT_FALSE(config.Initialize());
+    EXPECT_EQ(config.LastError(), "Task not found");
+    EXPECT_FALSE(config.InitializeOver());
+}
+
+}  // namespace
