@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
         }
         Engine::Log::Info("Brenlow starting, data in " + Engine::FileSystem::PersistentDataPath());
         // Bad balance data must not leave the game idling: name the asset, row and field, and stop.
-        if (!Brenlow::UI::ConfigManager::Instance().Initialize()) {
-            std::fprintf(stderr, "brenlow: configuration: %s\n",
-                         Brenlow::UI::ConfigManager::Instance().LastError().c_str());
+        Brenlow::UI::ConfigManager* config = Brenlow::UI::ConfigManager::I();
+        if (!config || !config->Initialize()) {
+            std::fprintf(stderr, "brenlow: configuration: %s\n", config ? config->LastError().c_str() : "no engine");
             return 1;
         }
         runtime.Run(options.frames, options.fixedDt);

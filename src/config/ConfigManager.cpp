@@ -36,11 +36,6 @@ void LogMissingCutting(int id) {
 
 }  // namespace
 
-ConfigManager& ConfigManager::Instance() {
-    static ConfigManager instance;
-    return instance;
-}
-
 bool ConfigManager::Initialize() {
     lastError.clear();
     if (!ReadConfig()) return false;

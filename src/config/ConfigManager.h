@@ -31,16 +31,20 @@
 #include "config/ReceptionConfig.h"
 #include "config/TaskConfig.h"
 #include "config/TreeConfig.h"
+#include "core/Singleton.h"
 
 namespace Brenlow::UI {
 
 // The game's balance data: every configuration table, read once at start-up from the assets under
 // "Configs/", and the lookups the rest of the game makes on them. Rows keep the order of their asset;
 // lookups return a pointer into the table, or nullptr for "no row".
-class ConfigManager {
+//
+//   if (!ConfigManager::I()->Initialize()) stop(ConfigManager::I()->LastError());
+//   const HarvestConfig* row = ConfigManager::I()->GetHarvestConfig(hut.level);
+//
+// A plain instance (no scene object) serves tests and tools the same way.
+class ConfigManager : public Singleton<ConfigManager> {
 public:
-    static ConfigManager& Instance();
-
     // Reads every table, checks them, and builds the derived tables. On failure the game must not start:
     // false, with the first problem (asset, row, field) in LastError() and every problem in the log.
     bool Initialize();
