@@ -134,7 +134,6 @@ public:
     float GetGlobalFloat(int id, float fallback = 0.0f) const;
 
     // Tables. They are replaced by their readers and read-only for everybody else.
-    bool iniOver = false;
     std::map<int, std::string> GlobalValue;
     std::vector<ProgressionConfig> Progression_Configs;
     std::vector<HarvestConfig> Harvest_Configs;
@@ -174,6 +173,7 @@ private:
     bool ReadTable(const char* asset, std::vector<T>& into);
     bool Fail(std::string message);
 
+    bool iniOver = false;  // every reader of the start-up sequence has run and the check passed
     std::string lastError;
 };
 
