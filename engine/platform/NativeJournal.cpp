@@ -15,7 +15,7 @@ namespace Engine {
 namespace {
 struct JournalState {
     std::mutex mutex;
-    std::unordered_map<std::string, std::vector<std::string>> methods;
+    std::unordered_map<std::string, std::vector<std::vector<std::string>>> methods;  // per method, per arity
 };
 JournalState& state() {
     static JournalState s;
@@ -36,7 +36,14 @@ Json::Value ToJson(const NativeValue& v) {
 
 void NativeJournal::Describe(const std::string& method, std::vector<std::string> argNames) {
     std::lock_guard lock(state().mutex);
-    state().methods[method] = std::move(argNames);
+    auto& forms = state().methods[method];
+    for (auto& f : forms) {
+        if (f.size() == argNames.size()) {
+            f = std::move(argNames);
+            return;
+        }
+    }
+    forms.push_back(std::move(argNames));
 }
 
 bool NativeJournal::Describes(const std::string& method) {
@@ -53,7 +60,9 @@ void NativeJournal::Write(const std::string& method, const NativeArgs& args) {
         std::lock_guard lock(state().mutex);
         auto it = state().methods.find(method);
         if (it == state().methods.end()) return;
-        names = it->second;
+        names = it->second.front();
+        for (const auto& f : it->second)
+            if (f.size() == args.size()) names = f;
     }
     Json::Value line = Json::Value::object();
     line["time"] = WallClock::UtcNowMs();

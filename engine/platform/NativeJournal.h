@@ -16,8 +16,9 @@ class NativeJournal {
 public:
     static constexpr const char* FileName = "native_journal.jsonl";
 
-    // Describes a method to journal; a later description of the same method replaces it. An argument
-    // beyond the named ones is written as "arg<N>".
+    // Describes a method to journal, for calls with as many arguments as names; a method may have one
+    // description per argument count, a later one replacing the earlier. A call of another count takes the
+    // first description, and an argument beyond its names is written as "arg<N>".
     static void Describe(const std::string& method, std::vector<std::string> argNames);
     static bool Describes(const std::string& method);
     // Appends the line of a described method; other methods are ignored.
