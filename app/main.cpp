@@ -3,10 +3,31 @@
 #include <string>
 
 #include "AppOptions.h"
-#include "config/ConfigManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
+#include "game/GameStartup.h"
+#include "game/StartupFailure.h"
+
+namespace {
+
+bool g_startupFailed = false;
+
+// The game's start-up: build configuration (configuration tables included), then the game manager.
+// A step that fails (bad balance data, an unreadable save) is printed and the program stops with a
+// failure code instead of idling.
+bool StartGame() {
+    StartupFailure::SetHandler([](const std::string& what) {
+        std::fprintf(stderr, "brenlow: %s\n", what.c_str());
+        g_startupFailed = true;
+        Engine::Application::Quit();
+    });
+    GameStartup::Boot();
+    return !g_startupFailed;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -26,13 +47,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         Engine::Log::Info("Brenlow starting, data in " + Engine::FileSystem::PersistentDataPath());
-        // Bad balance data must not leave the game idling: name the asset, row and field, and stop.
-        Brenlow::UI::ConfigManager* config = Brenlow::UI::ConfigManager::I();
-        if (!config || !config->Initialize()) {
-            std::fprintf(stderr, "brenlow: configuration: %s\n", config ? config->LastError().c_str() : "no engine");
-            return 1;
-        }
+        if (!StartGame()) return 1;
         runtime.Run(options.frames, options.fixedDt);
+        if (g_startupFailed) return 1;
         Engine::Log::Info("Brenlow stopped");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brenlow: start-up failed: %s\n", e.what());

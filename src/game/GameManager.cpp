@@ -1,0 +1,271 @@
+#include "game/GameManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "config/ConfigManager.h"
+#include "core/BigNum.h"
+#include "core/Debuger.h"
+#include "core/LogUtil.h"
+#include "core/StringFormat.h"
+#include "core/TimeUtil.h"
+#include "core/TimeUtility.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
+#include "events/AnimStartEvent.h"
+#include "game/StartupFailure.h"
+#include "lang/GlobalManager.h"
+#include "platform/AudioManager.h"
+#include "platform/DKHelper.h"
+#include "platform/MessageManager.h"
+#include "platform/NativeBridgeManager.h"
+#include "save/SaveInfoManager.h"
+#include "sim/ManagerAnimContext.h"
+#include "sim/MineralCaveHelper.h"
+#include "sim/PlayerHelper.h"
+#include "sim/ProfitManager.h"
+#include "sim/PropsHelper.h"
+#include "core/SpriteManager.h"
+#include "tutorial/UITutorialWindow.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIOutManager.h"
+
+using namespace Brenlow::UI;
+using namespace Brenlow::NativeBridge;
+
+void GameManager::Awake() {
+    Singleton::Awake();
+    GlobalManager::AddLangCallback(this);
+    MessageManager::AddVideoRewardedCallback(this);
+    videoActionDic.clear();
+}
+
+void GameManager::OnDestroy() {
+    // The static registries must not keep a destroyed listener.
+    GlobalManager::RemoveLangCallback(this);
+    MessageManager::RemoveVideoRewardedCallback(this);
+    MessageManager::RemoveBuyHistoryCallback(this);
+}
+
+bool GameManager::RunStep(const char* what, const std::function<bool()>& step) {
+    bool ok = false;
+    std::string why;
+    try {
+        ok = step();
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    if (ok) return true;
+    StartupFailure::Report(std::string("GameManager.Initialize: ") + what + (why.empty() ? "" : ": " + why));
+    return false;
+}
+
+void GameManager::Initialize(const UIContextData& data) {
+    iniOver = false;
+    const bool done =
+        RunStep("save files (SaveInfoManager.Initialize)",
+                [&] {
+                    SaveInfoManager* save = SaveInfoManager::I();
+                    save->Initialize(data);
+                    return save->InitializeOver();
+                }) &&
+        RunStep("sprite atlases (SpriteManager.Initialize)",
+                [] {
+                    SpriteManager::I()->Initialize();
+                    return true;
+                }) &&
+        RunStep("first-run grant (CheckFirstEnterGame)", [this] { return CheckFirstEnterGame(); }) &&
+        RunStep("production engine (ProfitManager.Initialize)",
+                [] {
+                    ProfitManager* profit = ProfitManager::I();
+                    profit->Initialize();
+                    return profit->InitializeOver();
+                }) &&
+        RunStep("tutorial steps of the previous level (UIOutManager.CompleteLvTul)",
+                [] {
+                    int level = PlayerHelper::GetProgressionLevel();
+                    if (level > 1) UIOutManager::I()->CompleteLvTul(level - 1);
+                    return true;
+                }) &&
+        RunStep("stored language (SaveInfoManager.ChangeLanguaue)", [] {
+            SaveInfoManager* save = SaveInfoManager::I();
+            if (SettingInfo* s = save->SettingInfo_Save(); s && s->language >= 0) save->ChangeLanguaue(s->language);
+            return true;
+        });
+    if (!done) return;
+    _BtnClickTimer = Quorvel::Util::TimeUtil::GetCurTimeM();
+    Debuger::EnableDebugLog(LogUtil::_isDebug);
+    SaveInfoManager::I()->SaveAll();
+    PlayerHelper::SetLastEnterGameTime(TimeUtility::GetCurrentTimestamp());
+    MessageManager::AddBuyHistoryCallback(
+        this, [this](ProductType type, const ProductBean& bean) { OnBuyInAppHistory(type, bean); });
+    if (!PropsHelper::HasGlobalManager(PropsHelper::OfflineManagerID))
+        NativeBridgeManager::GetBuyProductHistory(ProductType::INAPP);
+    iniOver = true;
+}
+
+bool GameManager::CheckFirstEnterGame() {
+    if (Engine::PlayerPrefs::HasKey(FirstEnterGame)) return true;
+    const ConfigManager& config = *ConfigManager::I();
+    const std::string* diamonds = config.GetGlobalValue(7);
+    const std::string* gold = config.GetGlobalValue(10);
+    if (!diamonds || !gold) {
+        Debuger::LogError(std::string("first-run grant: global value ") + (diamonds ? "10" : "7") + " is missing");
+        return false;
+    }
+    PropsHelper::AddDiamondNum(BigNum(std::string_view(*diamonds)), false);
+    PropsHelper::AddGoldNum(BigNum(std::string_view(*gold)));
+    Engine::PlayerPrefs::SetString(FirstEnterGame, "value");
+    return true;
+}
+
+void GameManager::CheckClearData() {
+    if (Engine::PlayerPrefs::HasKey(ClearDataKey)) return;
+    Debuger::Log("开始清除数据", 1);
+    PlayerHelper::ClearAllData();
+    Engine::PlayerPrefs::SetString(ClearDataKey, "value");
+    DKHelper::SendUpgradeReport({KeyValue("target_key", "progress_levels_up"), KeyValue("levels", 1),
+                                 KeyValue("time_cost", 0)});
+}
+
+void GameManager::Update() {
+    if (!iniOver) return;
+    if (!ConfigManager::I()->InitializeOver()) return;
+    if (!SaveInfoManager::I()->InitializeOver()) return;
+    if (!ProfitManager::I()->InitializeOver()) return;
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Back) && EscapeValid && !IsInTutorial)
+        UIManager::I()->PopNavigationWindow();
+    const float pt = Engine::Time::deltaTime();
+    const float at = _SpeedUpRate * pt;
+    // By position over the live list: an object registered during the walk is ticked in this frame too.
+    ++walking_;
+    for (size_t i = 0; i < _updateableObjects.size(); ++i)
+        if (IUpdateable* obj = _updateableObjects[i]) obj->OnUpdate(at, pt);
+    if (--walking_ == 0 && holes_) {
+        std::erase(_updateableObjects, nullptr);
+        holes_ = false;
+    }
+}
+
+void GameManager::RegisterUpdateableObject(IUpdateable* obj) {
+    if (!obj) return;
+    if (std::find(_updateableObjects.begin(), _updateableObjects.end(), obj) != _updateableObjects.end()) return;
+    _updateableObjects.push_back(obj);
+}
+
+void GameManager::DeregisterUpdateableObject(IUpdateable* obj) {
+    auto it = std::find(_updateableObjects.begin(), _updateableObjects.end(), obj);
+    if (it == _updateableObjects.end() || !obj) return;
+    if (walking_ > 0) {
+        *it = nullptr;  // the others keep their places while the walk goes on
+        holes_ = true;
+    } else {
+        _updateableObjects.erase(it);
+    }
+}
+
+bool GameManager::CanClickBtn() {
+    const int64_t now = TimeUtility::GetCurTimeM();
+    const int64_t d = now - _BtnClickTimer;
+    if (d >= BtnClickInterval) {
+        _BtnClickTimer = now;
+        AudioManager::PlayAudioFromKey(AudioClipKey::GE_click);
+        return true;
+    }
+    if (d < 0) _BtnClickTimer = now;  // the clock went back
+    return false;
+}
+
+void GameManager::ForceBtnClick() { _BtnClickTimer = TimeUtility::GetCurTimeM() - 600; }
+
+bool GameManager::CanEnterWindow() {
+    const int64_t now = TimeUtility::GetCurTimeM();
+    const int64_t d = now - _EnterWindowTimer;
+    if (d < EnterWindowInterval && !_forceEnterWindow) {
+        if (d < 0) _EnterWindowTimer = now;
+        return false;
+    }
+    _forceEnterWindow = false;
+    if (_forbidEnterWindow) return false;
+    _EnterWindowTimer = now;
+    AudioManager::PlayAudioFromKey(AudioClipKey::GE_click);
+    return true;
+}
+
+void GameManager::RegistVideoAction(const std::string& onlyTag, std::function<void()> action) {
+    videoActionDic[onlyTag] = std::move(action);
+}
+
+void GameManager::DeregisterVideoAction(const std::string& onlyTag) { videoActionDic.erase(onlyTag); }
+
+void GameManager::OnVideoRewardedCallback(const std::string& onlyTag) {
+    auto it = videoActionDic.find(onlyTag);
+    if (it == videoActionDic.end() || !it->second) return;
+    const std::function<void()> action = it->second;  // the action may deregister itself while it runs
+    action();
+}
+
+void GameManager::ShowVideo(const std::string& tag, const std::string& adId, const std::string& area_id,
+                            const std::string& scene_id, const std::string& pos) {
+    NativeBridgeManager::ShowVideo(tag, adId, area_id, scene_id, pos);
+}
+
+int GameManager::GetBannerHeight() { return NativeBridgeManager::GetBannerHeight(); }
+
+void GameManager::SetDelayAction(std::function<void()> action, float delay) {
+    StartRoutine(Quorvel::Util::TimeUtil::WaitCallback(delay, std::move(action)));
+}
+
+UITutorialWindow* GameManager::GetTutorialWindow() {
+    if (tutorialWindow) return tutorialWindow.Get();
+    Engine::GameObject* go = Engine::GameObject::Create("UITutorialWindow", UIManager::I()->UITopWidowRoot());
+    if (!go) return nullptr;
+    tutorialWindow = go->AddComponent<UITutorialWindow>();
+    return tutorialWindow.Get();
+}
+
+void GameManager::OnLangChange(int) { UIManager::I()->RefreshText(); }
+
+void GameManager::OnBuyInAppHistory(ProductType type, const ProductBean& bean) {
+    if (type == ProductType::SUB) return;
+    for (const auto& info : bean.lists()) {
+        if (info._code.empty()) continue;
+        if (info._code == "inapp_manager_offline") OnOfflineManagerStateChange();
+    }
+}
+
+void GameManager::OnOfflineManagerStateChange() {
+    if (PropsHelper::HasGlobalManager(PropsHelper::OfflineManagerID)) return;
+    PropsHelper::AddGlobalManager(PropsHelper::OfflineManagerID, false);
+    auto context = std::make_shared<ManagerAnimContext>();
+    context->type = ManagerType::Offline;
+    context->ID = PropsHelper::OfflineManagerID;
+    context->state = ManagerState::Show;
+    AnimStartEvent::Trigger(UIAnimType::Manager, context);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!iniOver) return;
+    if (Debuger::EnableDebug()) Debuger::Log(StringFormat::Format("游戏是否暂停了:{0}", paused), 5);
+    const int64_t now = TimeUtility::GetCurrentTimestamp();
+    if (paused) {
+        PlayerHelper::SetLastQuitGameTime(now);
+        if (MineralCaveHelper::HasUnlockMinerCave()) MineralCaveHelper::SetOfflineMineralProduceTime();
+    } else {
+        PlayerHelper::SetLastEnterGameTime(now);
+        ProfitManager::I()->CheckOffline();
+        if (MineralCaveHelper::HasUnlockMinerCave()) MineralCaveHelper::CheckOfflineMineralProduce();
+    }
+}
+
+void GameManager::OnApplicationQuit() {
+    Debuger::Log("游戏结束了", 5);
+    if (iniOver) {
+        SaveInfoManager::I()->SaveAll();
+        PlayerHelper::SetLastQuitGameTime(TimeUtility::GetCurrentTimestamp());
+        MineralCaveHelper::SetOfflineMineralProduceTime();
+    }
+    DKHelper::ClearSendInThisTimeKey();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Brenlow::UI {
+
+// Player progression. Only what the game manager calls so far; the simulation completes it.
+struct PlayerHelper {
+    static int GetProgressionLevel();
+    static void SetLastEnterGameTime(int64_t sec);
+    static void SetLastQuitGameTime(int64_t sec);
+    static int64_t GetLastEnterGameTime();
+    static int64_t GetLastQuitGameTime();
+    static void ClearAllData() {}
+};
+
+}  // namespace Brenlow::UI
