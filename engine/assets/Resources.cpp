@@ -11,7 +11,15 @@ std::string& RootSlot() {
     static std::string root = BRENLOW_ASSET_ROOT;
     return root;
 }
+std::string& GeneratedRootSlot() {
+    static std::string root = BRENLOW_GENERATED_ASSET_ROOT;
+    return root;
+}
 }  // namespace
+
+void Resources::SetGeneratedRoot(const std::string& root) { GeneratedRootSlot() = root; }
+
+const std::string& Resources::GeneratedRoot() { return GeneratedRootSlot(); }
 
 void Resources::SetRoot(const std::string& root) { RootSlot() = root; }
 
@@ -20,12 +28,15 @@ const std::string& Resources::Root() { return RootSlot(); }
 std::optional<std::string> Resources::Resolve(const std::string& path) {
     namespace fs = std::filesystem;
     if (path.empty() || path.find("..") != std::string::npos) return std::nullopt;
-    const fs::path base = fs::path(RootSlot()) / path;
-    for (const char* ext : {"", ".json", ".txt"}) {
-        fs::path p = base;
-        p += ext;
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec)) return p.string();
+    for (const std::string* root : {&RootSlot(), &GeneratedRootSlot()}) {
+        if (root->empty()) continue;
+        const fs::path base = fs::path(*root) / path;
+        for (const char* ext : {"", ".json", ".txt"}) {
+            fs::path p = base;
+            p += ext;
+            std::error_code ec;
+            if (fs::is_regular_file(p, ec)) return p.string();
+        }
     }
     return std::nullopt;
 }

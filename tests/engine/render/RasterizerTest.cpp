@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/SpriteGeometry.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr uint32_t kRed = PackRGBA(255, 0, 0, 255);
+constexpr uint32_t kGreen = PackRGBA(0, 255, 0, 255);
+constexpr uint32_t kBlue = PackRGBA(0, 0, 255, 255);
+constexpr uint32_t kBlack = PackRGBA(0, 0, 0, 255);
+
+// A 4x2 texture: left half red, right half green; the bottom row blue at x = 3.
+std::shared_ptr<Texture> TwoTone() {
+    Image img(4, 2, kRed);
+    img.Set(2, 0, kGreen);
+    img.Set(3, 0, kGreen);
+    img.Set(2, 1, kGreen);
+    img.Set(3, 1, kBlue);
+    return Texture::FromImage(img);
+}
+
+DrawItem RectItem(const Texture* tex, float x0, float y0, float x1, float y1) {
+    DrawItem it;
+    it.texture = tex;
+    it.clip = {0, 0, 64, 64};
+    it.x0 = x0;
+    it.y0 = y0;
+    it.x1 = x1;
+    it.y1 = y1;
+    return it;
+}
+
+int CountPixels(const Image& img, uint32_t color) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.At(x, y) == color;
+    return n;
+}
+
+class RasterizerTest : public ::testing::Test {
+protected:
+    Image target{16, 16, kBlack};
+    DrawList list;
+    SoftwareRasterizer raster;
+    std::shared_ptr<Texture> tex = TwoTone();
+};
+
+TEST_F(RasterizerTest, UnscaledRectCopiesTexelsAndMirrorsWhenUSwapped) {
+    list.AddRect(RectItem(tex.get(), 2, 3, 6, 5));
+    DrawItem mirrored = RectItem(tex.get(), 8, 3, 12, 5);
+    std::swap(mirrored.u0, mirrored.u1);
+    list.AddRect(mirrored);
+    raster.Draw(list, target);
+    EXPECT_EQ(target.At(2, 3), kRed);
+    EXPECT_EQ(target.At(5, 3), kGreen);
+    EXPECT_EQ(target.At(5, 4), kBlue);
+    EXPECT_EQ(target.At(6, 3), kBlack);  // right edge is exclusive
+    EXPECT_EQ(target.At(1, 3), kBlack);
+    // Mirrored: green on the left, blue at the bottom-left.
+    EXPECT_EQ(target.At(8, 3), kGreen);
+    EXPECT_EQ(target.At(8, 4), kBlue);
+    EXPECT_EQ(target.At(11, 3), kRed);
+}
+
+TEST_F(RasterizerTest, ScaledRectSamplesNearestAndStaysInsideItsRegion) {
+    list.AddRect(RectItem(tex.get(), 0, 0, 16, 8));         // 4x scale
+    DrawItem leftHalf = RectItem(tex.get(), 0, 8, 13, 16);  // 6.5x, red texels only
+    leftHalf.u1 = 0.5f;
+    list.AddRect(leftHalf);
+    raster.Draw(list, target);
+    EXPECT_EQ(target.At(0, 0), kRed);
+    EXPECT_EQ(target.At(7, 0), kRed);
+    EXPECT_EQ(target.At(8, 0), kGreen);
+    EXPECT_EQ(target.At(15, 7), kBlue);
+    EXPECT_EQ(CountPixels(target, kRed), 64 + 13 * 8);
+}
+
+TEST_F(RasterizerTest, ClipAndTargetBoundsLimitDrawing) {
+    DrawItem it = RectItem(nullptr, -10, -10, 30, 30);
+    it.color = kGreen;
+    it.clip = {4, 5, 3, 2};
+    list.AddRect(it);
+    raster.Draw(list, target);
+    EXPECT_EQ(CountPixels(target, kGreen), 6);
+    EXPECT_EQ(target.At(4, 5), kGreen);
+    EXPECT_EQ(target.At(7, 5), kBlack);
+}
+
+TEST_F(RasterizerTest, TintAndAlphaBlendPremultiplied) {
+    struct Case {
+        Color tint;
+        uint32_t expected;  // over black, sampling red texels
+    } cases[] = {
+        {Color::White(), kRed},
+        {Color(1, 1, 1, 0.5f), PackRGBA(128, 0, 0, 255)},
+        {Color(0.5f, 1, 1, 1), PackRGBA(128, 0, 0, 255)},
+        {Color(1, 1, 1, 0), kBlack},
+    };
+    for (const Case& c : cases) {
+        target.Fill(kBlack);
+        list.Clear();
+        DrawItem it = RectItem(tex.get(), 0, 0, 2, 2);
+        it.color = PremultipliedRGBA(c.tint);
+        list.AddRect(it);
+        raster.Draw(list, target);
+        const uint32_t got = target.At(0, 0);
+        EXPECT_NEAR(PixelR(got), PixelR(c.expected), 1) << c.tint.r << "," << c.tint.a;
+        EXPECT_EQ(PixelG(got), PixelG(c.expected));
+        EXPECT_EQ(PixelA(got), 255u);
+    }
+}
+
+TEST_F(RasterizerTest, HalfTransparentWhiteOverRedGivesPink) {
+    target.Fill(kRed);
+    DrawItem it = RectItem(nullptr, 0, 0, 16, 16);
+    it.color = PremultipliedRGBA(Color(1, 1, 1, 0.5f));
+    list.AddRect(it);
+    raster.Draw(list, target);
+    const uint32_t p = target.At(9, 9);  // inside the four-pixel SIMD body
+    EXPECT_EQ(PixelR(p), 255u);
+    EXPECT_NEAR(PixelG(p), 128, 1);
+    EXPECT_EQ(target.At(15, 15), p);  // the scalar tail agrees
+}
+
+TEST_F(RasterizerTest, GreyTurnsColourToItsLuminance) {
+    DrawItem it = RectItem(tex.get(), 0, 0, 4, 2);
+    it.grey = 255;
+    list.AddRect(it);
+    raster.Draw(list, target);
+    const uint32_t p = target.At(0, 0);
+    EXPECT_EQ(PixelR(p), PixelG(p));
+    EXPECT_EQ(PixelG(p), PixelB(p));
+    EXPECT_NEAR(PixelR(p), 77, 1);
+}
+
+TEST_F(RasterizerTest, RotatedQuadCoversItsAreaOnce) {
+    // A 8x8 square turned 45 degrees around (8, 8), drawn as two triangles sharing a diagonal.
+    const Affine2D turn{0.70710678f, 0.70710678f, -0.70710678f, 0.70710678f, 8, 8};
+    QuadStyle style;
+    style.color = PremultipliedRGBA(Color(1, 1, 1, 0.5f));
+    style.clip = {0, 0, 16, 16};
+    SpriteGeometry::Quad(list, nullptr, turn, Rect(-4, -4, 8, 8), {}, style);
+    ASSERT_EQ(list.items().size(), 1u);
+    EXPECT_EQ(list.items()[0].kind, DrawKind::Triangles);
+    raster.Draw(list, target);
+    // Half-transparent white: a pixel drawn twice would be brighter than 128.
+    int covered = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const uint32_t p = target.At(x, y);
+            if (p == kBlack) continue;
+            EXPECT_NEAR(PixelR(p), 128, 1) << x << "," << y;
+            ++covered;
+        }
+    EXPECT_NEAR(covered, 64, 6);
+}
+
+TEST_F(RasterizerTest, CoverageTextureDrawsTheTintTimesCoverage) {
+    auto glyph = Texture::CreateAlpha8(6, 1);
+    const uint8_t cov[6] = {0, 255, 128, 255, 255, 0};
+    std::copy(cov, cov + 6, glyph->alphaRow(0));
+    DrawItem it = RectItem(glyph.get(), 0, 0, 6, 1);
+    it.color = PremultipliedRGBA(Color(0, 1, 0, 1));
+    list.AddRect(it);
+    raster.Draw(list, target);
+    EXPECT_EQ(target.At(0, 0), kBlack);
+    EXPECT_EQ(target.At(1, 0), kGreen);
+    EXPECT_NEAR(PixelG(target.At(2, 0)), 128, 1);
+    EXPECT_EQ(target.At(5, 0), kBlack);
+}
+
+TEST(SpriteGeometryTest, RadialFillCoversItsShareOfTheQuad) {
+    struct Case {
+        float amount;
+        int expected;  // pixels of a 40x40 quad
+    } cases[] = {{0.0f, 0}, {0.25f, 400}, {0.5f, 800}, {0.75f, 1200}, {1.0f, 1600}};
+    for (const Case& c : cases) {
+        Image target(40, 40, kBlack);
+        DrawList list;
+        QuadStyle style;
+        style.color = kGreen;
+        style.clip = {0, 0, 40, 40};
+        const Affine2D toPixels{1, 0, 0, -1, 0, 40};  // y up
+        SpriteGeometry::RadialFill(list, nullptr, toPixels, Rect(0, 0, 40, 40), {}, c.amount, true, style);
+        SoftwareRasterizer().Draw(list, target);
+        EXPECT_NEAR(CountPixels(target, kGreen), c.expected, 25) << c.amount;
+        if (c.amount == 0.25f) {
+            EXPECT_EQ(target.At(30, 10), kGreen);  // top right quarter, clockwise from twelve
+            EXPECT_EQ(target.At(10, 10), kBlack);
+        }
+    }
+}
+
+TEST(SpriteGeometryTest, SlicedKeepsCornersAndStretchesTheMiddle) {
+    Image img(9, 9, kGreen);
+    for (int i = 0; i < 9; ++i) {
+        img.Set(i, 0, kRed);
+        img.Set(0, i, kRed);
+    }
+    auto tex = Texture::FromImage(img);
+    Sprite sprite("s", tex, Rect(0, 0, 9, 9), {0, 0}, {3, 3, 3, 3}, 1.0f);
+    DrawList list;
+    QuadStyle style;
+    style.clip = {0, 0, 64, 64};
+    SpriteGeometry::Sliced(list, sprite, Affine2D{1, 0, 0, -1, 0, 30}, Rect(0, 0, 30, 30), 1.0f, false, false,
+                           style);
+    EXPECT_EQ(list.items().size(), 9u);
+    Image target(30, 30, kBlack);
+    SoftwareRasterizer().Draw(list, target);
+    EXPECT_EQ(target.At(0, 15), kRed);  // the left border stays one pixel wide
+    EXPECT_EQ(target.At(1, 15), kGreen);
+    EXPECT_EQ(target.At(15, 0), kRed);
+    EXPECT_EQ(target.At(29, 29), kGreen);
+}
+
+}  // namespace
