@@ -101,7 +101,7 @@ void GameManager::Initialize(const UIContextData& data) {
     PlayerHelper::SetLastEnterGameTime(TimeUtility::GetCurrentTimestamp());
     MessageManager::AddBuyHistoryCallback(
         this, [this](ProductType type, const ProductBean& bean) { OnBuyInAppHistory(type, bean); });
-    if (!PropsHelper::HasGlobalManager(PropsHelper::OfflineManagerID))
+    if (!PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine))
         NativeBridgeManager::GetBuyProductHistory(ProductType::INAPP);
     iniOver = true;
 }
@@ -237,11 +237,11 @@ void GameManager::OnBuyInAppHistory(ProductType type, const ProductBean& bean) {
 }
 
 void GameManager::OnOfflineManagerStateChange() {
-    if (PropsHelper::HasGlobalManager(PropsHelper::OfflineManagerID)) return;
-    PropsHelper::AddGlobalManager(PropsHelper::OfflineManagerID, false);
+    if (PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine)) return;
+    PropsHelper::AddGlobalManager(PropsHelper::MID_OffLine, false);
     auto context = std::make_shared<ManagerAnimContext>();
     context->type = ManagerType::Offline;
-    context->ID = PropsHelper::OfflineManagerID;
+    context->ID = PropsHelper::MID_OffLine;
     context->state = ManagerState::Show;
     AnimStartEvent::Trigger(UIAnimType::Manager, context);
 }

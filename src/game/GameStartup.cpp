@@ -5,11 +5,19 @@
 #include "game/BuildConfig.h"
 #include "game/GameManager.h"
 #include "game/StartupFailure.h"
+#include "platform/HandleLogManager.h"
+#include "platform/NativeBridgeManager.h"
 #include "save/UIContextData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
 
 void GameStartup::Boot() {
+    // The object the native layer sends its messages to, and the forwarding of engine exceptions; both
+    // before the build configuration binds the bridge.
+    Engine::GameObject* bridge = Engine::GameObject::Create(Brenlow::NativeBridge::NativeBridgeManager::ObjectName);
+    if (!bridge) return;
+    bridge->AddComponent<Brenlow::NativeBridge::NativeBridgeManager>();
+    bridge->AddComponent<Brenlow::NativeBridge::HandleLogManager>();
     Engine::GameObject* root = Engine::GameObject::Create("BuildConfig");
     if (!root) return;
     root->AddComponent<BuildConfig>();

@@ -1,6 +1,7 @@
 #include "platform/NativeBridgeManager.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -13,8 +14,14 @@
 #include "engine/platform/NativeJournal.h"
 #include "engine/platform/Platform.h"
 #include "platform/ADDefine.h"
+#include "platform/DKHelper.h"
+#include "platform/EventReportManager.h"
 #include "platform/MessageManager.h"
 #include "platform/ProtocolConstant.h"
+#include "sim/PlayerHelper.h"
+#include "sim/PropsHelper.h"
+#include "ui/meta/CurrencyDefine.h"
+#include "ui/meta/UIShopWindow.h"
 
 namespace Brenlow::NativeBridge {
 
@@ -436,9 +443,47 @@ void NativeBridgeManager::OnReceiveMessage(const std::string& value) {
 }
 
 void NativeBridgeManager::OnAdEvent(const std::string& onlyTag, const std::string& adEvent) {
-    if (adEvent == ProtocolConstant::AD_REWARDED) MessageManager::OnCallBackVideoRewarded(onlyTag);
+    EventReportManager::OnAdEvent(adEvent);
+    if (adEvent == ProtocolConstant::AD_REWARDED) {
+        const int seconds = Brenlow::UI::PlayerHelper::GetTotalGameTime();
+        const std::string minutes = std::to_string(static_cast<int>(std::ceil(seconds / 60.0)));
+        DKHelper::SendUserSetReport(DKHelper::U_first_ad_game_time, minutes, true);
+        DKHelper::SendUserSetReport(DKHelper::U_latest_ad_game_time, minutes, false);
+        MessageManager::OnCallBackVideoRewarded(onlyTag);
+    } else if (adEvent == ProtocolConstant::INTERSTITIAL_SHOW) {
+        EventReportManager::OnInterstitialEvent();
+    }
 }
 
-void NativeBridgeManager::ResetBuyProduct(const ProductBean& bean) { (void)bean; }
+void NativeBridgeManager::ResetBuyProduct(const ProductBean& bean) {
+    // The diamond packs by product id, with the shop item that says how many diamonds each gives.
+    static constexpr std::pair<std::string_view, const char*> packs[] = {
+        {"inapp_diamond_lv1", "ItemDiamond2"}, {"inapp_diamond_lv2", "ItemDiamond3"},
+        {"inapp_diamond_lv3", "ItemDiamond4"}, {"inapp_diamond_lv4", "ItemDiamond5"},
+        {"inapp_diamond_lv5", "ItemDiamond6"},
+    };
+    for (const auto& product : bean.lists()) {
+        const std::string& code = product._code;
+        if (code.empty() || code == ProtocolConstant::INAPP_REMOVE_AD_ID) continue;
+        if (code == "inapp_manager_offline") {
+            Brenlow::UI::UIShopWindow::OnOfflineManagerStateChange();
+            continue;
+        }
+        const char* item = nullptr;
+        for (const auto& [id, key] : packs)
+            if (id == code) item = key;
+        if (!item) {
+            Engine::Log::Warning("purchase to deliver again ignored, unknown product " + code);
+            continue;
+        }
+        const Brenlow::UI::ShopItemInfo* info = Brenlow::UI::CurrencyDefine::DiamondInfos.TryGet(item);
+        if (!info) {
+            Engine::Log::Error(std::string("shop item missing: ") + item);
+            continue;
+        }
+        Brenlow::UI::PropsHelper::AddDiamondNum(BigNum(info->count), false);
+        EventReportManager::OnDiamondEvent("shop", false, info->count, "-1");
+    }
+}
 
 }  // namespace Brenlow::NativeBridge

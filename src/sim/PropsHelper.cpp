@@ -25,15 +25,15 @@ BigNum PropsHelper::GetPropBigNum(int propID) {
 }
 
 BigNum PropsHelper::AddGoldNum(const BigNum& num) {
-    BigNum now = GetPropBigNum(GoldID) + num;
-    SetPropBigNum(GoldID, now);
+    BigNum now = GetPropBigNum(PROPID_GOLD) + num;
+    SetPropBigNum(PROPID_GOLD, now);
     PropChangeEvent::Trigger(PropChangeType::Gold, true, num);
     return now;
 }
 
 BigNum PropsHelper::AddDiamondNum(const BigNum& num, bool force) {
-    BigNum now = force ? num : GetPropBigNum(DiamondID) + num;
-    SetPropBigNum(DiamondID, now);
+    BigNum now = force ? num : GetPropBigNum(PROPID_DIAMOND) + num;
+    SetPropBigNum(PROPID_DIAMOND, now);
     PropChangeEvent::Trigger(PropChangeType::Diamond, true, num);
     return now;
 }

@@ -183,11 +183,11 @@ TEST_F(GameManagerTest, FirstRunGrantIsPaidOnce) {
     const std::string* gold = ConfigManager::I()->GetGlobalValue(10);
     ASSERT_TRUE(diamonds && gold);
     Init();
-    EXPECT_EQ(PropsHelper::GetPropBigNum(PropsHelper::DiamondID), BigNum(std::string_view(*diamonds)));
-    EXPECT_EQ(PropsHelper::GetPropBigNum(PropsHelper::GoldID), BigNum(std::string_view(*gold)));
+    EXPECT_EQ(PropsHelper::GetPropBigNum(PropsHelper::PROPID_DIAMOND), BigNum(std::string_view(*diamonds)));
+    EXPECT_EQ(PropsHelper::GetPropBigNum(PropsHelper::PROPID_GOLD), BigNum(std::string_view(*gold)));
     EXPECT_EQ(Engine::PlayerPrefs::GetString(GameManager::FirstEnterGame), "value");
     Init();  // a map switch runs the start-up again
-    EXPECT_EQ(PropsHelper::GetPropBigNum(PropsHelper::DiamondID), BigNum(std::string_view(*diamonds)));
+    EXPECT_EQ(PropsHelper::GetPropBigNum(PropsHelper::PROPID_DIAMOND), BigNum(std::string_view(*diamonds)));
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(Engine::PlayerPrefs::GetString("LastEnterGameTime_SaveKey"), std::to_string(kStart / 1000));
 }
@@ -269,10 +269,10 @@ TEST_F(GameManagerTest, PurchaseHistoryRestoresTheOfflineManagerOnce) {
     ManagerRequests requests;
     ProductBean offline({{"noads", "1"}, {"", "2"}, {"inapp_manager_offline", "999"}});
     Brenlow::NativeBridge::MessageManager::OnBuyHistoryCallback(ProductType::SUB, offline);
-    EXPECT_FALSE(PropsHelper::HasGlobalManager(PropsHelper::OfflineManagerID));
+    EXPECT_FALSE(PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine));
     EXPECT_TRUE(requests.got.empty());
     Brenlow::NativeBridge::MessageManager::OnBuyHistoryCallback(ProductType::INAPP, offline);
-    EXPECT_TRUE(PropsHelper::HasGlobalManager(PropsHelper::OfflineManagerID));
+    EXPECT_TRUE(PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine));
     ASSERT_EQ(requests.got.size(), 1u);
     EXPECT_EQ(requests.got[0].animType, UIAnimType::Manager);
     auto* ctx = dynamic_cast<ManagerAnimContext*>(requests.got[0].context.get());
