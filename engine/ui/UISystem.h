@@ -29,6 +29,7 @@ public:
 
     void QueueLayout(RectTransform* root);
     bool isRebuildingLayout() const { return rebuilding_ != nullptr; }
+    bool hasQueuedLayouts() const { return !queued_.empty(); }
     // Fits the canvases and runs the queued layouts now.
     void PerformUpdate();
 

@@ -47,3 +47,33 @@ inline Rect InParent(const RectTransform* rt) {
 }
 
 }  // namespace UITest
+
+#include "engine/core/InputScript.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+
+namespace UITest {
+
+// A 1080 x 1920 overlay canvas (the screen's size) with a raycaster; canvas units are screen pixels.
+inline Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<RectTransform>();
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    go->AddComponent<CanvasScaler>();
+    go->AddComponent<GraphicRaycaster>();
+    canvas->FitToScreen(1080, 1920);
+    return canvas;
+}
+
+// A plain graphic (a panel) of the given rectangle in screen pixels (lower-left corner and size) under a
+// full-screen parent.
+inline Graphic* MakePanel(const std::string& name, Transform* parent, Rect screen) {
+    RectTransform* rt = MakeRect(name, parent, {0, 0}, {0, 0}, {0, 0}, {screen.x, screen.y},
+                                 {screen.width, screen.height});
+    return rt->gameObject()->AddComponent<Graphic>();
+}
+
+}  // namespace UITest
