@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/BigNum.h"
+#include "save/CuttingDetailInfo.h"
+#include "sim/AnimEventContext.h"
+#include "sim/FactoryAnimType.h"
+
+// A step of a cutting machine. The answer needs `type` and `areaID` (the machine).
+class CuttingAnimContext : public AnimEventContext {
+public:
+    static constexpr UIAnimType Kind = UIAnimType::Cutting;
+
+    FactoryAnimType type = FactoryAnimType::MoveToGetRes;
+    Brenlow::UI::CuttingDetailInfo* detailInfo = nullptr;
+    BigNum coin;  // gold to show for the step
+};

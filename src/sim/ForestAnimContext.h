@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/BigNum.h"
+#include "save/Tree.h"
+#include "save/Worker.h"
+#include "sim/AnimEventContext.h"
+
+enum class ForestAnimType {
+    CuttingTree = 0,
+    CuttingDownTree = 1,
+    WaitCutting = 2,
+    StartPlanting = 3,
+    StartGrowing = 4,
+    EndGrowing = 5,
+    AddHarvest = 6,
+    AddPlanter = 7,
+};
+
+// A step of a lumberjack or planter at a tree. The answer needs `type`, `areaID` (the forest) and `tree`.
+class ForestAnimContext : public AnimEventContext {
+public:
+    static constexpr UIAnimType Kind = UIAnimType::Forest;
+
+    ForestAnimType type = ForestAnimType::CuttingTree;
+    Brenlow::UI::Worker* worker = nullptr;
+    Brenlow::UI::Tree* tree = nullptr;
+    BigNum coin;  // gold to show for the step
+};

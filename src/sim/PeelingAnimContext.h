@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/BigNum.h"
+#include "save/PeelingDetailInfo.h"
+#include "sim/AnimEventContext.h"
+#include "sim/FactoryAnimType.h"
+
+// A step of a peeling machine. The answer needs `type` and `areaID` (the machine).
+class PeelingAnimContext : public AnimEventContext {
+public:
+    static constexpr UIAnimType Kind = UIAnimType::Peeling;
+
+    FactoryAnimType type = FactoryAnimType::MoveToGetRes;
+    Brenlow::UI::PeelingDetailInfo* detailInfo = nullptr;
+    BigNum coin;  // gold to show for the step
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "core/BigNum.h"
+#include "save/OrderInfo.h"
+#include "sim/AnimEventContext.h"
+
+enum class ReceptionAnimType {
+    CreateOrder = 0,
+    Producing = 1,
+    Priority = 2,
+    Complete = 3,
+    Uncomplete = 4,
+    Cancel = 5,
+    ShowOrHideCountDown = 6,
+    GetReward = 7,
+    GetRes = 8,
+    PreComplete = 9,
+    GetAllReward = 10,
+    RefreshOrderProcess = 11,
+    TradeBusBack = 12,
+    CreateAutoOrder = 13,
+    CompleteAutoOrder = 14,
+    EnterSeat = 15,
+    MaxOrderSeat = 16,
+    LockedReception = 17,
+};
+
+// A step at the reception: customers, orders, delivery trucks. The answer needs `type` and `order`.
+class ReceptionAnimContext : public AnimEventContext {
+public:
+    static constexpr UIAnimType Kind = UIAnimType::Reception;
+
+    ReceptionAnimType type = ReceptionAnimType::CreateOrder;
+    Brenlow::UI::OrderInfo* order = nullptr;
+    bool showCountDown = false;  // show or hide the waiting-for-customers countdown
+    std::string truckAreaID;     // the delivery-truck area that collects the order
+    BigNum total;                // total gold of a collect-all
+    int currentNum = 0;          // goods already delivered to the order
+    int totalNum = 0;            // goods the order needs
+};
