@@ -1,15 +1,561 @@
 #include "save/SaveInfoManager.h"
 
+#include "core/Debuger.h"
+#include "core/LogUtil.h"
+#include "core/StringFormat.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Random.h"
+#include "engine/io/WallClock.h"
+#include "save/PathUtilsEx.h"
+#include "save/SaveDefaults.h"
+#include "save/SaveJson.h"
+
 namespace Brenlow::UI {
 
-void SaveInfoManager::Initialize(const UIContextData&) {
+namespace {
+
+constexpr const char* kCheckPorterBornAreaIDKey = "CheckPorterBornAreaID";
+
+template <class Map>
+auto* FirstOf(Map* set) {
+    return set && !set->empty() ? &set->front().second : nullptr;
+}
+
+// With a non-empty id the record of that id, otherwise the first record.
+template <class Map>
+auto* ByAreaID(Map* set, const std::string& areaID) {
+    if (!set) return static_cast<decltype(&set->front().second)>(nullptr);
+    return areaID.empty() ? FirstOf(set) : set->TryGet(areaID);
+}
+
+template <class T>
+T* WithID(SaveList<T>& items, int ID) {
+    for (T& w : items)
+        if (w.ID == ID) return &w;
+    return nullptr;
+}
+
+}  // namespace
+
+SaveInfoManager::SaveInfoManager()
+    : mainStorageArea_{UIRegionType::LogStorage_1, UIRegionType::PeeledLog_1, UIRegionType::ProductStorage_1} {}
+
+// ---- Start-up load ----
+
+void SaveInfoManager::Initialize(const UIContextData& data) {
     iniOver = false;
-    if (!settingInfo) settingInfo = std::make_unique<SettingInfo>();
+    PathUtilsEx::InitDir();
+    ReadAndSaveGameInitData(data);
+    ReadSaveInfo();
     iniOver = true;
 }
 
+void SaveInfoManager::ReadAndSaveGameInitData(const UIContextData& data) {
+    const std::vector<AreaInfo>& areas = data.areaInfos;
+    ReadAreaInfo(areas, true);
+    ReadManagerDetailInfo();
+    ReadHarvestInfo(areas, true);
+    ReadPlanterInfo(areas, true);
+    ReadForestInfo(areas, true);
+    ReadPeelingInfo(areas, true);
+    ReadCuttingInfo(areas, true);
+    ReadStorageInfo(areas, true);
+    ReadReceptionInfo(areas, true);
+    ReadMineralCaveDetailInfo(areas);
+    ReadTrainDetailInfo(areas);
+    CreateRegionToAreaDic();
+    ReadPorterInfo(areas, true);
+    if (LogUtil::_isDebug) Debuger::Log("路径 " + PathUtilsEx::SavedDir(), 1);
+}
+
+void SaveInfoManager::ReadSaveInfo() {
+    ReadAutoOrderInfo();
+    ReadMakingOrderInfo();
+    ReadWaitingOrderInfo();
+    ReadSettingInfo();
+    ReadCompleteOrderInfo();
+    ReadTaskInfo();
+    ReadEventDetailInfo();
+    ReadManualDetailInfo();
+    SaveDefaults::AfterReadSaveInfo(*this);
+}
+
+std::string SaveInfoManager::GetSavePath(SaveInfoType type) {
+    return PathUtilsEx::SavedDir() + SaveInfoKinds::FileName(type);
+}
+
+template <class Set>
+SaveInfoManager::Loaded SaveInfoManager::LoadKind(SaveInfoType type, std::unique_ptr<Set>& into) {
+    into.reset();
+    const std::string path = GetSavePath(type);
+    std::optional<std::string> text = Engine::FileSystem::ReadAllText(path);
+    if (!text) {
+        if (Engine::FileSystem::FileExists(path)) SetAside(type, "the file cannot be read");
+        return Loaded::Fresh;
+    }
+    if (text->empty()) return Loaded::Fresh;
+
+    std::unique_ptr<Set> set;
+    std::string error;
+    if (!SaveJson::FromText(*text, set, error)) {
+        SetAside(type, error);
+        return Loaded::Fresh;
+    }
+    if (!set) {
+        // Written from an absent set: nothing to keep, the kind starts as new.
+        Engine::Log::Warning("Save file " + path + " holds null; " + SaveInfoKinds::SetName(type) +
+                             " starts as new");
+        return Loaded::Fresh;
+    }
+    into = std::move(set);
+    return Loaded::FromFile;
+}
+
+template <class Set, class New, class TopUp>
+SaveInfoManager::Prepared SaveInfoManager::Prepare(SaveInfoType type, std::unique_ptr<Set>& slot, New make,
+                                                   TopUp topUp) {
+    if (LoadKind(type, slot) == Loaded::Fresh) {
+        slot = std::make_unique<Set>(make());
+        return {true, true};
+    }
+    return {false, topUp(*slot)};
+}
+
+bool SaveInfoManager::SetAside(SaveInfoType type, const std::string& reason) {
+    const std::string path = GetSavePath(type);
+    const std::string stem = path + ".damaged-" + std::to_string(Engine::WallClock::UtcNowSeconds());
+    std::string aside = stem;
+    for (int n = 2; Engine::FileSystem::FileExists(aside) || Engine::FileSystem::DirectoryExists(aside); ++n)
+        aside = stem + "-" + std::to_string(n);
+
+    bool kept = Engine::FileSystem::Rename(path, aside);
+    if (!kept) {
+        // Keep a copy instead, so the new save does not replace the only one.
+        if (std::optional<std::string> text = Engine::FileSystem::ReadAllText(path))
+            kept = Engine::FileSystem::WriteAllText(aside, *text);
+    }
+    if (kept) {
+        Engine::Log::Error("Save file " + path + " cannot be loaded: " + reason + ". It is kept as " + aside +
+                           " and " + SaveInfoKinds::SetName(type) + " starts as new.");
+        return true;
+    }
+    holdWrites_[static_cast<size_t>(type)] = true;
+    Engine::Log::Error("Save file " + path + " cannot be loaded: " + reason + ". It cannot be set aside either, so " +
+                       SaveInfoKinds::SetName(type) + " starts as new and is not saved during this run.");
+    return false;
+}
+
+// ---- Writing ----
+
+bool SaveInfoManager::SerializeSet(SaveInfoType type, std::string& out) const {
+    auto emit = [&](const auto& slot) {
+        if (slot) {
+            SaveJson::Append(out, *slot);
+        } else {
+            Engine::Log::Error(std::string(SaveInfoKinds::SetName(type)) + " was null");
+            out += "null";
+        }
+        return true;
+    };
+    switch (type) {
+        case SaveInfoType::Area: return emit(areaInfo_);
+        case SaveInfoType::Harveset: return emit(harvestInfo_);
+        case SaveInfoType::Planter: return emit(planterInfo_);
+        case SaveInfoType::Forest: return emit(forestInfo_);
+        case SaveInfoType::Peeling: return emit(peelingInfo_);
+        case SaveInfoType::Machine: return emit(machineInfo_);
+        case SaveInfoType::Setting: return emit(settingInfo_);
+        case SaveInfoType::MakingOrder: return emit(makingOrderInfo_);
+        case SaveInfoType::WaitingOrder: return emit(waitingOrderInfo_);
+        case SaveInfoType::CompleteOrder: return emit(completeOrderInfo_);
+        case SaveInfoType::Porter: return emit(porterInfo_);
+        case SaveInfoType::Cutting: return emit(cuttingInfo_);
+        case SaveInfoType::Storage: return emit(storageInfo_);
+        case SaveInfoType::Reception: return emit(receptionInfo_);
+        case SaveInfoType::Task: return emit(taskInfo_);
+        case SaveInfoType::SpecialEvent: return emit(eventDetailInfo_);
+        case SaveInfoType::AutoOrder: return emit(autoOrderInfo_);
+        case SaveInfoType::Manager: return emit(managerInfo_);
+        case SaveInfoType::Manual: return emit(manualDetailInfo_);
+        case SaveInfoType::MineralCave: return emit(mineralCaveInfo_);
+        case SaveInfoType::Train: return emit(trainDetailInfo_);
+        case SaveInfoType::Invaild: break;
+    }
+    return false;
+}
+
+bool SaveInfoManager::WriteSaveInfo(SaveInfoType saveType) {
+    std::string text;
+    if (!SerializeSet(saveType, text) || text.empty()) return false;
+    if (holdWrites_[static_cast<size_t>(saveType)]) {
+        Engine::Log::Error(std::string(SaveInfoKinds::SetName(saveType)) +
+                           " is not saved: its unreadable file is still in the way");
+        return false;
+    }
+    return Engine::FileSystem::WriteAllText(GetSavePath(saveType), text);
+}
+
 void SaveInfoManager::ChangeLanguaue(int language) {
-    if (settingInfo) settingInfo->language = language;
+    if (settingInfo_) settingInfo_->language = language;
+    WriteSaveInfo(SaveInfoType::Setting);
+}
+
+// ---- Readers of the kinds that depend on the layout ----
+
+void SaveInfoManager::ReadAreaInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
+    const Prepared r = Prepare(
+        SaveInfoType::Area, areaInfo_, [&] { return SaveDefaults::NewAreaInfo(*this, gameInfo); },
+        [&](AreaInfoSet& set) { return SaveDefaults::TopUpAreaInfo(*this, set, gameInfo); });
+    if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Area);
+    RebuildAreaTypeDic();
+}
+
+void SaveInfoManager::ReadHarvestInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
+    const Prepared r = Prepare(
+        SaveInfoType::Harveset, harvestInfo_, [&] { return SaveDefaults::NewHarvestInfo(*this, gameInfo); },
+        [&](HarvestInfoSet& set) { return SaveDefaults::TopUpHarvestInfo(*this, set, gameInfo); });
+    if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Harveset);
+}
+
+void SaveInfoManager::ReadPlanterInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
+    const Prepared r = Prepare(
+        SaveInfoType::Planter, planterInfo_, [&] { return SaveDefaults::NewPlanterInfo(*this, gameInfo); },
+        [&](PlanterInfoSet& set) { return SaveDefaults::TopUpPlanterInfo(*this, set, gameInfo); });
+    if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Planter);
+}
+
+void SaveInfoManager::ReadForestInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
+    const Prepared r = Prepare(
+        SaveInfoType::Forest, forestInfo_, [&] { return SaveDefaults::NewForestInfo(*this, gameInfo); },
+        [&](ForestInfoSet& set) { return SaveDefaults::TopUpForestInfo(*this, set, gameInfo); });
+    if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Forest);
+}
+
+void SaveInfoManager::ReadPeelingInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
+    const Prepared r = Prepare(
+        SaveInfoType::Peeling, peelingInfo_, [&] { return SaveDefaults::NewPeelingInfo(*this, gameInfo); },
+        [&](PeelingInfoSet& set) { return SaveDefaults::TopUpPeelingInfo(*this, set, gameInfo); });
+    if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Peeling);
+}
+
+void SaveInfoManager::ReadCuttingInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
+    const Prepared r = Prepare(
+        SaveInfoType::Cutting, cuttingInfo_, [&] { return SaveDefaults::NewCuttingInfo(*this, gameInfo); },
+        [&](CuttingInfoSet& set) { return SaveDefaults::TopUpCuttingInfo(*this, set, gameInfo); });
+    RebuildStorageToCuttingDic();
+    if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Cutting);
+}
+
+void SaveInfoManager::ReadStorageInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
+    // Piles added to a saved set reach the file with the next storage write.
+    const Prepared r = Prepare(
+        SaveInfoType::Storage, storageInfo_, [&] { return SaveDefaults::NewStorageInfo(*this, gameInfo); },
+        [&](StorageInfoSet& set) { return SaveDefaults::TopUpStorageInfo(*this, set, gameInfo); });
+    if (autoSave && r.fresh) WriteSaveInfo(SaveInfoType::Storage);
+}
+
+void SaveInfoManager::ReadReceptionInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
+    const Prepared r = Prepare(
+        SaveInfoType::Reception, receptionInfo_, [&] { return SaveDefaults::NewReceptionInfo(*this, gameInfo); },
+        [&](ReceptionInfoSet& set) { return SaveDefaults::TopUpReceptionInfo(*this, set, gameInfo); });
+    RebuildReceptionAreaID();
+    if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Reception);
+}
+
+void SaveInfoManager::ReadMineralCaveDetailInfo(const std::vector<AreaInfo>& gameInfo) {
+    const Prepared r = Prepare(
+        SaveInfoType::MineralCave, mineralCaveInfo_, [&] { return SaveDefaults::NewMineralCaveInfo(*this, gameInfo); },
+        [&](MineralCaveInfoSet& set) { return SaveDefaults::TopUpMineralCaveInfo(*this, set, gameInfo); });
+    if (r.fresh) WriteSaveInfo(SaveInfoType::MineralCave);
+    SaveDefaults::AfterReadMineralCaveInfo(*this);
+}
+
+void SaveInfoManager::ReadTrainDetailInfo(const std::vector<AreaInfo>& gameInfo) {
+    const Prepared r = Prepare(
+        SaveInfoType::Train, trainDetailInfo_, [&] { return SaveDefaults::NewTrainDetailInfo(*this, gameInfo); },
+        [&](TrainDetailInfoSet& set) { return SaveDefaults::TopUpTrainDetailInfo(*this, set, gameInfo); });
+    if (r.changed) WriteSaveInfo(SaveInfoType::Train);
+}
+
+void SaveInfoManager::ReadPorterInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
+    const Prepared r = Prepare(
+        SaveInfoType::Porter, porterInfo_, [&] { return SaveDefaults::NewPorterInfo(*this, gameInfo); },
+        [&](PorterInfoSet& set) { return SaveDefaults::TopUpPorterInfo(*this, set, gameInfo); });
+    for (const auto& [id, route] : *porterInfo_) regionToAreaDic_[route.region].push_back(route.areaID);
+    if (autoSave && r.fresh) WriteSaveInfo(SaveInfoType::Porter);
+    CheckPorterBornAreaID();
+    if (LogUtil::_isDebug) LogPorterStates();
+}
+
+void SaveInfoManager::LogPorterStates() const {
+    for (const auto& [id, route] : *porterInfo_) {
+        for (const Stevedore& porter : route.stevedores) {
+            Debuger::Log(StringFormat::Format("搬运工状态输出 porter:{0} stevedore:{1} stevedoreState:{2}",
+                                              route.areaID.str(), porter.ID, ToString(porter.state)),
+                         1);
+            Debuger::Log("搬运工状态输出 tarAreaID:" + porter.tarAreaID + " fromAreaID:" + porter.fromAreaID +
+                             " bornAreaID:" + porter.bornAreaID,
+                         1);
+        }
+    }
+}
+
+// ---- Readers of the kinds without layout ----
+
+void SaveInfoManager::ReadManagerDetailInfo() {
+    const Prepared r = Prepare(
+        SaveInfoType::Manager, managerInfo_, [&] { return SaveDefaults::NewManagerDetailInfo(*this); },
+        [](ManagerInfoSet&) { return false; });
+    if (r.fresh) WriteSaveInfo(SaveInfoType::Manager);
+}
+
+void SaveInfoManager::ReadAutoOrderInfo() {
+    const Prepared r = Prepare(
+        SaveInfoType::AutoOrder, autoOrderInfo_, [&] { return SaveDefaults::NewAutoOrderInfo(*this); },
+        [](AutoOrderInfoSet&) { return false; });
+    if (r.fresh) WriteSaveInfo(SaveInfoType::AutoOrder);
+}
+
+void SaveInfoManager::ReadMakingOrderInfo() {
+    const Prepared r = Prepare(
+        SaveInfoType::MakingOrder, makingOrderInfo_, [&] { return SaveDefaults::NewMakingOrderInfo(*this); },
+        [](OrderInfoSet&) { return false; });
+    if (r.fresh) WriteSaveInfo(SaveInfoType::MakingOrder);
+}
+
+void SaveInfoManager::ReadWaitingOrderInfo() {
+    const Prepared r = Prepare(
+        SaveInfoType::WaitingOrder, waitingOrderInfo_, [&] { return SaveDefaults::NewWaitingOrderInfo(*this); },
+        [&](OrderInfoSet& set) { return SaveDefaults::TrimWaitingOrderInfo(*this, set); });
+    if (r.changed) WriteSaveInfo(SaveInfoType::WaitingOrder);
+}
+
+void SaveInfoManager::ReadSettingInfo() {
+    const Prepared r = Prepare(
+        SaveInfoType::Setting, settingInfo_, [&] { return SaveDefaults::NewSettingInfo(*this); },
+        [](SettingInfo&) { return false; });
+    if (r.fresh) WriteSaveInfo(SaveInfoType::Setting);
+}
+
+void SaveInfoManager::ReadCompleteOrderInfo() {
+    const Prepared r = Prepare(
+        SaveInfoType::CompleteOrder, completeOrderInfo_, [&] { return SaveDefaults::NewCompleteOrderInfo(*this); },
+        [](OrderInfoSet&) { return false; });
+    if (r.fresh) WriteSaveInfo(SaveInfoType::CompleteOrder);
+}
+
+void SaveInfoManager::ReadTaskInfo() {
+    const Prepared r = Prepare(
+        SaveInfoType::Task, taskInfo_, [&] { return SaveDefaults::NewTaskInfo(*this); },
+        [&](TaskDetailInfo& set) { return SaveDefaults::TopUpTaskInfo(*this, set); });
+    if (r.changed) WriteSaveInfo(SaveInfoType::Task);
+}
+
+void SaveInfoManager::ReadEventDetailInfo() {
+    const Prepared r = Prepare(
+        SaveInfoType::SpecialEvent, eventDetailInfo_, [&] { return SaveDefaults::NewEventDetailInfo(*this); },
+        [](EventDetailInfoSet&) { return false; });
+    if (r.fresh) WriteSaveInfo(SaveInfoType::SpecialEvent);
+}
+
+void SaveInfoManager::ReadManualDetailInfo() {
+    const Prepared r = Prepare(
+        SaveInfoType::Manual, manualDetailInfo_, [&] { return SaveDefaults::NewManualDetailInfo(*this); },
+        [](ManualDetailInfo&) { return false; });
+    if (r.fresh) WriteSaveInfo(SaveInfoType::Manual);
+}
+
+// ---- Derived tables ----
+
+void SaveInfoManager::RebuildAreaTypeDic() {
+    areaTypeDic_.clear();
+    if (!areaInfo_) return;
+    for (const auto& [id, area] : *areaInfo_) areaTypeDic_[area.type].push_back(area.areaID);
+}
+
+void SaveInfoManager::RebuildStorageToCuttingDic() {
+    storageToCuttingDic_.clear();
+    if (!cuttingInfo_) return;
+    for (const auto& [id, machine] : *cuttingInfo_)
+        storageToCuttingDic_.insert_or_assign(machine.proStorageID, machine.areaID.str());
+}
+
+void SaveInfoManager::RebuildReceptionAreaID() {
+    if (const ReceptionDetailInfo* desk = FirstOf(receptionInfo_.get())) receptionAreaID_ = desk->areaID;
+}
+
+void SaveInfoManager::CreateRegionToAreaDic() {
+    regionToAreaDic_ = {};
+    auto add = [&](auto* set) {
+        if (!set) return;
+        for (const auto& entry : *set) {
+            if constexpr (requires { entry.second; })
+                regionToAreaDic_[entry.second.region].push_back(entry.second.areaID);
+            else
+                regionToAreaDic_[entry.region].push_back(entry.areaID);
+        }
+    };
+    add(forestInfo_.get());
+    add(harvestInfo_.get());
+    add(planterInfo_.get());
+    add(storageInfo_.get());
+    add(cuttingInfo_.get());
+    add(peelingInfo_.get());
+    add(mineralCaveInfo_.get());
+    add(trainDetailInfo_.get());
+}
+
+const std::vector<std::string>* SaveInfoManager::AreasOfRegion(UIRegionType region) const {
+    const std::vector<std::string>* areas = regionToAreaDic_.TryGet(region);
+    return areas && !areas->empty() ? areas : nullptr;
+}
+
+UIRegionType SaveInfoManager::GetPorterBornRegion(UIRegionType startRegion, UIRegionType endRegion) const {
+    auto isMain = [&](UIRegionType r) {
+        for (UIRegionType m : mainStorageArea_)
+            if (m == r) return true;
+        return false;
+    };
+    if (isMain(startRegion)) return startRegion;
+    if (isMain(endRegion)) return endRegion;
+    return UIRegionType::None;
+}
+
+std::string SaveInfoManager::GetPorterBornAreaID(UIRegionType region) const {
+    const std::vector<std::string>* areas = AreasOfRegion(region);
+    if (!areas) return "";
+    return (*areas)[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(areas->size())))];
+}
+
+void SaveInfoManager::CheckPorterBornAreaID() {
+    if (Engine::PlayerPrefs::HasKey(kCheckPorterBornAreaIDKey)) return;
+    Engine::PlayerPrefs::SetString(kCheckPorterBornAreaIDKey, "value");
+    if (porterInfo_) {
+        for (auto& [id, route] : *porterInfo_) {
+            for (Stevedore& porter : route.stevedores) {
+                const UIRegionType bornRegion = GetPorterBornRegion(route.startRegion, route.endRegion);
+                porter.isOriginTarArea = bornRegion == route.endRegion;
+                porter.bornAreaID = GetPorterBornAreaID(bornRegion);
+            }
+        }
+    }
+    WriteSaveInfo(SaveInfoType::Porter);
+}
+
+// ---- Lookups ----
+
+ReceptionDetailInfo* SaveInfoManager::GetReceptionAreaInfo() { return FirstOf(receptionInfo_.get()); }
+
+HarvestDetailInfo* SaveInfoManager::GetHarvestAreaInfo(const std::string& areaID) {
+    return ByAreaID(harvestInfo_.get(), areaID);
+}
+
+PlanterDetailInfo* SaveInfoManager::GetPlanterAreaInfo(const std::string& areaID) {
+    return ByAreaID(planterInfo_.get(), areaID);
+}
+
+ForestDetailInfo* SaveInfoManager::GetForestAreaInfo(const std::string& areaID) {
+    return ByAreaID(forestInfo_.get(), areaID);
+}
+
+HarvestDetailInfo* SaveInfoManager::GetHarvestAreaInfoByWorkerID(int ID) {
+    if (!harvestInfo_) return nullptr;
+    for (auto& [id, hut] : *harvestInfo_)
+        if (WithID(hut.workers, ID)) return &hut;
+    return nullptr;
+}
+
+PlanterDetailInfo* SaveInfoManager::GetPlanterByWorkerID(int ID) {
+    if (!planterInfo_) return nullptr;
+    for (auto& [id, hut] : *planterInfo_)
+        if (WithID(hut.workers, ID)) return &hut;
+    return nullptr;
+}
+
+Worker* SaveInfoManager::GetWorkerByID(const std::string& areaID, int ID) {
+    HarvestDetailInfo* hut = harvestInfo_ ? harvestInfo_->TryGet(areaID) : nullptr;
+    return hut ? WithID(hut->workers, ID) : nullptr;
+}
+
+Worker* SaveInfoManager::GetHarvestWorkerByID(int ID) {
+    HarvestDetailInfo* hut = GetHarvestAreaInfoByWorkerID(ID);
+    return hut ? WithID(hut->workers, ID) : nullptr;
+}
+
+Worker* SaveInfoManager::GetPlanterWorkerByID(int ID) {
+    PlanterDetailInfo* hut = GetPlanterByWorkerID(ID);
+    return hut ? WithID(hut->workers, ID) : nullptr;
+}
+
+Tree* SaveInfoManager::GetTreeByID(const std::string& areaID, int ID) {
+    ForestDetailInfo* forest = forestInfo_ ? forestInfo_->TryGet(areaID) : nullptr;
+    return forest ? WithID(forest->trees, ID) : nullptr;
+}
+
+Tree* SaveInfoManager::GetTreeByID(int ID) {
+    if (!forestInfo_) return nullptr;
+    for (auto& [id, forest] : *forestInfo_)
+        if (Tree* tree = WithID(forest.trees, ID)) return tree;
+    return nullptr;
+}
+
+bool SaveInfoManager::HasPriorityOrder() const {
+    return const_cast<SaveInfoManager*>(this)->GetPriorityOrder() != nullptr;
+}
+
+OrderInfo* SaveInfoManager::GetPriorityOrder() {
+    if (!makingOrderInfo_) return nullptr;
+    for (auto& [id, order] : *makingOrderInfo_)
+        if (order.state == UIOrderState::Priority) return &order;
+    return nullptr;
+}
+
+std::optional<std::vector<MachineDetailInfo*>> SaveInfoManager::GetActingMachineList(int) const {
+    return std::nullopt;
+}
+
+int SaveInfoManager::GetCuttingUnlockNum(int id) const {
+    int n = 0;
+    if (cuttingInfo_)
+        for (const auto& [key, machine] : *cuttingInfo_) n += machine.ID == id && machine.level > 0;
+    return n;
+}
+
+int SaveInfoManager::GetPeelingUnlockNum() const {
+    int n = 0;
+    if (peelingInfo_)
+        for (const auto& [key, machine] : *peelingInfo_) n += machine.level > 0;
+    return n;
+}
+
+PorterDetailInfo* SaveInfoManager::GetPorterByStartRegion(UIRegionType startRegion) {
+    if (!porterInfo_) return nullptr;
+    for (auto& [id, route] : *porterInfo_)
+        if (route.startRegion == startRegion) return &route;
+    return nullptr;
+}
+
+std::string SaveInfoManager::GetLogTruckAreaID() const {
+    if (porterInfo_)
+        for (const auto& [id, route] : *porterInfo_)
+            if (route.type == UIPorterType::LogTruck) return route.areaID;
+    return "";
+}
+
+TaskInfo* SaveInfoManager::GetTaskInfoByID(int id) {
+    if (!taskInfo_) return nullptr;
+    for (TaskInfo& task : taskInfo_->infos)
+        if (task.id == id) return &task;
+    return nullptr;
+}
+
+EventDetailInfo* SaveInfoManager::GetEventDetialInfo(const std::string& id) {
+    if (!eventDetailInfo_) return nullptr;
+    for (EventDetailInfo& e : *eventDetailInfo_)
+        if (e.id == id) return &e;
+    return nullptr;
 }
 
 }  // namespace Brenlow::UI

@@ -6,7 +6,8 @@
 //     1e20 is 1E+20);
 //   - enums as integers, date-times in the invariant form, absent texts, lists and records as null;
 //   - texts as UTF-8, with invalid byte sequences replaced by U+FFFD so the file always parses again.
-// Reading goes through the engine's JSON reader (unknown members skipped, missing ones keep defaults).
+// Reading (SaveJsonReader) goes straight from the text into the records: unknown members skipped, missing
+// ones keep their defaults.
 //
 //   std::string text = SaveJson::ToText(harvestSet);
 //   SaveJson::FromText(text, harvestSet, error);
@@ -25,6 +26,7 @@
 #include "core/OrderedMapJson.h"
 #include "engine/json/Json.h"
 #include "save/NullableString.h"
+#include "save/SaveJsonReader.h"
 #include "save/SaveList.h"
 
 namespace Brenlow::UI {
@@ -38,8 +40,8 @@ struct SaveJson {
     }
 
     template <class T>
-    static bool FromText(const std::string& text, T& out, std::string& error) {
-        return Engine::Json::FromText(text, out, error);
+    static bool FromText(std::string_view text, T& out, std::string& error) {
+        return SaveJsonReader(text).ReadDocument(out, error);
     }
 
     template <class T>

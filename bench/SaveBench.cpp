@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "engine/io/PlayerPrefs.h"
+#include "save/PathUtilsEx.h"
+#include "save/SaveInfoManager.h"
+#include "save/SaveJson.h"
+#include "support/LateGameSave.h"
+
+namespace {
+
+using Brenlow::UI::SaveInfoKinds;
+using Brenlow::UI::SaveInfoManager;
+using Brenlow::UI::SaveInfoType;
+
+// A late-game save written into a data folder of its own.
+struct SaveFolder {
+    std::string root;
+    TestSupport::LateGameSave game;
+    SaveInfoManager save;
+    SaveInfoType largest = SaveInfoType::Invaild;
+    size_t largestSize = 0;
+    size_t totalSize = 0;
+
+    SaveFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brenlow-bench-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+        Engine::FileSystem::SetDataRoot(root);
+        Engine::PlayerPrefs::SetString("CheckPorterBornAreaID", "value");  // the one-time repair is done
+        Brenlow::UI::PathUtilsEx::InitDir();
+        game.Fill(save);
+        for (int k = 1; k <= SaveInfoKinds::Count; ++k) {
+            const auto type = static_cast<SaveInfoType>(k);
+            if (type == SaveInfoType::Machine) continue;
+            save.WriteSaveInfo(type);
+            const size_t size = Engine::FileSystem::ReadAllText(SaveInfoManager::GetSavePath(type))->size();
+            totalSize += size;
+            if (size > largestSize) {
+                largestSize = size;
+                largest = type;
+            }
+        }
+    }
+    ~SaveFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+};
+
+SaveFolder& Folder() {
+    static SaveFolder folder;
+    return folder;
+}
+
+// Every kind of a late-game save read, checked against the layout and derived into the lookup tables.
+void BM_SaveLoadAll(benchmark::State& state) {
+    SaveFolder& f = Folder();
+    SaveInfoManager save;
+    for (auto _ : state) {
+        save.Initialize(f.game.layout);
+        benchmark::DoNotOptimize(save.InitializeOver());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.totalSize));
+    state.counters["files_kB"] = static_cast<double>(f.totalSize) / 1000.0;
+}
+BENCHMARK(BM_SaveLoadAll)->Unit(benchmark::kMillisecond);
+
+// One WriteSaveInfo of the largest kind: serialised, written to a temporary file, synced and renamed.
+void BM_SaveWrite(benchmark::State& state) {
+    SaveFolder& f = Folder();
+    state.SetLabel(std::string("saved") + SaveInfoKinds::FileName(f.largest));
+    for (auto _ : state) benchmark::DoNotOptimize(f.save.WriteSaveInfo(f.largest));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.largestSize));
+    state.counters["file_kB"] = static_cast<double>(f.largestSize) / 1000.0;
+}
+BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond);
+
+// The serialising part of BM_SaveWrite alone, without the disk.
+void BM_SaveSerialize(benchmark::State& state) {
+    SaveFolder& f = Folder();
+    state.SetLabel(std::string("saved") + SaveInfoKinds::FileName(f.largest));
+    std::string text;
+    for (auto _ : state) {
+        text.clear();
+        Brenlow::UI::SaveJson::Append(text, *f.save.ForestInfo_Save());
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SaveSerialize)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/io/FileSystem.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Random.h"
+#include "save/PathUtilsEx.h"
+#include "save/SaveInfoManager.h"
+#include "save/SaveJson.h"
+#include "support/ChildProcess.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+namespace Brenlow::UI {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::FileSystem;
+using Engine::LogType;
+
+const std::string kFixtures = std::string(BRENLOW_TEST_DATA) + "/save";
+
+std::string FixtureText(const std::string& name) { return FileSystem::ReadAllText(kFixtures + "/" + name).value(); }
+
+constexpr SaveInfoType kAllKinds[] = {
+    SaveInfoType::Area,         SaveInfoType::Harveset,      SaveInfoType::Planter,     SaveInfoType::Forest,
+    SaveInfoType::Peeling,      SaveInfoType::Machine,       SaveInfoType::Setting,     SaveInfoType::MakingOrder,
+    SaveInfoType::WaitingOrder, SaveInfoType::CompleteOrder, SaveInfoType::Porter,      SaveInfoType::Cutting,
+    SaveInfoType::Storage,      SaveInfoType::Reception,     SaveInfoType::Task,        SaveInfoType::SpecialEvent,
+    SaveInfoType::AutoOrder,    SaveInfoType::Manager,       SaveInfoType::Manual,      SaveInfoType::MineralCave,
+    SaveInfoType::Train};
+
+std::string FileOf(SaveInfoType type) { return std::string("saved") + SaveInfoKinds::FileName(type); }
+
+UIContextData Layout(std::initializer_list<std::pair<const char*, AreaType>> areas) {
+    UIContextData data;
+    for (const auto& [id, type] : areas) {
+        AreaInfo& a = data.areaInfos.emplace_back();
+        a.areaID = id;
+        a.type = type;
+    }
+    return data;
+}
+
+// The areas of the fixture save, in the order of its area file.
+UIContextData FixtureLayout() {
+    return Layout({{"harvest_01", AreaType::Harvest},
+                   {"planter_01", AreaType::Planter},
+                   {"forest_01", AreaType::Forest},
+                   {"logStorage_01", AreaType::Storage},
+                   {"peeling_01", AreaType::Peeling},
+                   {"peelingRes_01", AreaType::Storage},
+                   {"cutting_01", AreaType::Cutting},
+                   {"cuttingPro_01", AreaType::Storage},
+                   {"reception_01", AreaType::Reception},
+                   {"porterArea_01", AreaType::Porter},
+                   {"porterArea_02", AreaType::Porter},
+                   {"mineralCave_01", AreaType::MineralCave},
+                   {"train_01", AreaType::Train}});
+}
+
+class SaveInfoManagerTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        PathUtilsEx::InitDir();
+    }
+
+    std::string PathOf(SaveInfoType type) const { return SaveInfoManager::GetSavePath(type); }
+    std::optional<std::string> TextOf(SaveInfoType type) const { return FileSystem::ReadAllText(PathOf(type)); }
+
+    // Every fixture file except the machine kind's, which the game never reads.
+    void CopyFixtures() {
+        for (SaveInfoType type : kAllKinds) {
+            if (type == SaveInfoType::Machine) continue;
+            ASSERT_TRUE(FileSystem::WriteAllText(PathOf(type), FixtureText(FileOf(type))));
+        }
+        // The one-time porter repair has run on this install.
+        Engine::PlayerPrefs::SetString("CheckPorterBornAreaID", "value");
+    }
+
+    std::set<std::string> FilesInSaveFolder() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(PathUtilsEx::FilesDir())) names.insert(e.path().filename());
+        return names;
+    }
+
+    SaveInfoManager save;
+};
+
+TEST_F(SaveInfoManagerTest, FoldersAndFileNames) {
+    const std::string root = FileSystem::PersistentDataPath() + "/VantorSaved";
+    EXPECT_EQ(PathUtilsEx::FilesDir(), root);
+    EXPECT_EQ(PathUtilsEx::MapDir(), root + "/map");
+    EXPECT_EQ(PathUtilsEx::SavedDir(), root + "/saved");
+    EXPECT_EQ(PathUtilsEx::CacheDir(), FileSystem::TemporaryCachePath() + "/VantorSaved");
+    for (const std::string& dir : {root, root + "/map", root + "/saved", PathUtilsEx::CacheDir()})
+        EXPECT_TRUE(FileSystem::DirectoryExists(dir)) << dir;
+    EXPECT_EQ(SaveInfoManager::GetSavePath(SaveInfoType::Area), root + "/savedAreaInfo");
+    EXPECT_EQ(SaveInfoManager::GetSavePath(SaveInfoType::SpecialEvent), root + "/savedEventInfo");
+    EXPECT_EQ(SaveInfoManager::GetSavePath(SaveInfoType::Train), root + "/savedTrain");
+    EXPECT_EQ(SaveInfoManager::GetSavePath(SaveInfoType::Invaild), root + "/saved");
+    EXPECT_EQ(SaveInfoManager::GetSavePath(static_cast<SaveInfoType>(22)), root + "/saved");
+    EXPECT_EQ(PathUtilsEx::SavedFile(3, 7), root + "/saved/saved_3_7");
+    EXPECT_EQ(PathUtilsEx::MapFile(3), root + "/saved/saved_3");
+}
+
+TEST_F(SaveInfoManagerTest, FreshInstallWritesEveryKindButTheMachine) {
+    EXPECT_FALSE(save.InitializeOver());
+    EXPECT_EQ(save.AreaInfo_Save(), nullptr);
+    save.Initialize(Layout({{"harvest_01", AreaType::Harvest}, {"reception_01", AreaType::Reception}}));
+    EXPECT_TRUE(save.InitializeOver());
+
+    std::set<std::string> expected = {"map", "saved"};
+    for (SaveInfoType type : kAllKinds)
+        if (type != SaveInfoType::Machine) expected.insert(FileOf(type));
+    EXPECT_EQ(FilesInSaveFolder(), expected);
+    EXPECT_TRUE(fs::is_empty(PathUtilsEx::MapDir()));
+    EXPECT_TRUE(fs::is_empty(PathUtilsEx::SavedDir()));
+    EXPECT_EQ(save.MachineInfo_Save(), nullptr);
+
+    EXPECT_EQ(TextOf(SaveInfoType::Area),
+              R"({"harvest_01":{"areaID":"harvest_01","type":1},"reception_01":{"areaID":"reception_01","type":6}})");
+    EXPECT_EQ(TextOf(SaveInfoType::WaitingOrder), "{}");
+    EXPECT_EQ(TextOf(SaveInfoType::SpecialEvent), "[]");
+    EXPECT_EQ(TextOf(SaveInfoType::Setting), R"({"muteMusic":false,"muteSound":false,"muteShake":false,"language":-1})");
+    EXPECT_EQ(TextOf(SaveInfoType::Manual), R"({"orderCharacterList":[],"managerList":[]})");
+    EXPECT_EQ(TextOf(SaveInfoType::Task), R"({"index":0,"infos":[]})");
+    ASSERT_NE(save.ManualDetailInfo_Save(), nullptr);
+}
+
+TEST_F(SaveInfoManagerTest, EveryKindReadsAndRewritesByteForByte) {
+    CopyFixtures();
+    save.Initialize(FixtureLayout());
+    ASSERT_TRUE(save.InitializeOver());
+    for (SaveInfoType type : kAllKinds) {
+        if (type == SaveInfoType::Machine) continue;
+        SCOPED_TRACE(FileOf(type));
+        ASSERT_TRUE(FileSystem::Delete(PathOf(type)));
+        ASSERT_TRUE(save.WriteSaveInfo(type));
+        EXPECT_EQ(TextOf(type), FixtureText(FileOf(type)));
+    }
+    // The machine kind is never read at start, but its records keep their form too.
+    MachineInfoSet machines;
+    std::string error;
+    ASSERT_TRUE(SaveJson::FromText(FixtureText("savedMachineInfo"), machines, error)) << error;
+    EXPECT_EQ(SaveJson::ToText(machines), FixtureText("savedMachineInfo"));
+}
+
+TEST_F(SaveInfoManagerTest, LoadedRecordsAreTheFilesContents) {
+    CopyFixtures();
+    save.Initialize(FixtureLayout());
+    ASSERT_NE(save.SettingInfo_Save(), nullptr);
+    EXPECT_EQ(save.SettingInfo_Save()->language, 3);
+    HarvestDetailInfo* hut = save.GetHarvestAreaInfo("harvest_01");
+    ASSERT_NE(hut, nullptr);
+    EXPECT_EQ(hut->managerOutfit, "outfit_蓝色");
+    ASSERT_EQ(hut->workers.size(), 2u);
+    EXPECT_EQ(hut->workers[1].restTime, 1709820309);
+    EXPECT_TRUE(save.GetPlanterAreaInfo("planter_01")->managerOutfit.IsNull());
+    const TrainDetailInfo& train = save.TrainDetailInfo_Save()->front();
+    EXPECT_EQ(train.stayTime, DateTime(2024, 3, 7, 14, 5, 9));
+    EXPECT_EQ(train.props[1].maxBigValue, BigNum(250.125, 2));
+    EXPECT_EQ(save.PeelingInfo_Save()->at("peeling_01").speedRatio, 1.25);
+    EXPECT_EQ(save.ManualDetailInfo_Save()->orderCharacterList[0].levelUpReward->rewardNum, 100);
+}
+
+TEST_F(SaveInfoManagerTest, WriteSaveInfoKinds) {
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(save.WriteSaveInfo(SaveInfoType::Invaild));
+    EXPECT_FALSE(save.WriteSaveInfo(static_cast<SaveInfoType>(22)));
+    EXPECT_EQ(FilesInSaveFolder(), (std::set<std::string>{"map", "saved"}));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+
+    // The machine set is never read: writing it logs and stores null.
+    EXPECT_TRUE(save.WriteSaveInfo(SaveInfoType::Machine));
+    EXPECT_TRUE(log.Has(LogType::Error, "MachineInfo_Save was null"));
+    EXPECT_EQ(TextOf(SaveInfoType::Machine), "null");
+
+    save.HarvestInfo_Save(HarvestInfoSet{});
+    save.HarvestInfo_Save()->try_emplace("h").first->second.areaID = "h";
+    EXPECT_TRUE(save.WriteSaveInfo(SaveInfoType::Harveset));
+    EXPECT_EQ(TextOf(SaveInfoType::Harveset)->rfind(R"({"h":{"workers":null,"toolID":0,"areaID":"h",)", 0), 0u);
+    EXPECT_EQ(FilesInSaveFolder(), (std::set<std::string>{"map", "saved", "savedMachineInfo", "savedHarvestInfo"}))
+        << "no temporary file is left beside the saves";
+}
+
+TEST_F(SaveInfoManagerTest, ChangeLanguageRewritesTheSettings) {
+    const std::string settings = R"({"muteMusic":false,"muteSound":false,"muteShake":false,"language":3})";
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::Setting), settings));
+    save.Initialize(Layout({}));
+    save.ChangeLanguaue(save.SettingInfo_Save()->language);
+    EXPECT_EQ(TextOf(SaveInfoType::Setting), settings);
+    save.ChangeLanguaue(7);
+    EXPECT_EQ(save.SettingInfo_Save()->language, 7);
+    EXPECT_NE(TextOf(SaveInfoType::Setting)->find(R"("language":7)"), std::string::npos);
+}
+
+TEST_F(SaveInfoManagerTest, TopUpAddsMissingAreasAndKeepsTheRest) {
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::Area),
+                                         R"({"old_01":{"areaID":"old_01","type":10},"harvest_01":{"areaID":"harvest_01","type":1}})"));
+    save.Initialize(Layout({{"harvest_01", AreaType::Harvest}, {"forest_01", AreaType::Forest}}));
+    EXPECT_EQ(TextOf(SaveInfoType::Area),
+              R"({"old_01":{"areaID":"old_01","type":10},"harvest_01":{"areaID":"harvest_01","type":1},)"
+              R"("forest_01":{"areaID":"forest_01","type":3}})");
+    ASSERT_NE(save.AreaTypeDic().TryGet(AreaType::Storage), nullptr);
+    EXPECT_EQ(*save.AreaTypeDic().TryGet(AreaType::Storage), std::vector<std::string>{"old_01"});
+    EXPECT_EQ(save.AreaTypeDic().TryGet(AreaType::Porter), nullptr);
+}
+
+TEST_F(SaveInfoManagerTest, WaitingOrdersKeepTheLastThree) {
+    auto orders = [](int n) {
+        std::string text = "{";
+        for (int i = 1; i <= n; ++i)
+            text += (i > 1 ? "," : "") + std::string("\"o") + std::to_string(i) + "\":{\"id\":\"o" + std::to_string(i) + "\"}";
+        return text + "}";
+    };
+    // Three orders (spaced out by hand) are left as they are: the file is not rewritten.
+    const std::string three = "{ \"o1\": {\"id\":\"o1\"}, \"o2\": {\"id\":\"o2\"}, \"o3\": {\"id\":\"o3\"} }";
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::WaitingOrder), three));
+    save.Initialize(Layout({}));
+    EXPECT_EQ(TextOf(SaveInfoType::WaitingOrder), three);
+    EXPECT_EQ(save.WaitingOrderInfo_Save()->size(), 3u);
+
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::WaitingOrder), orders(5)));
+    save.Initialize(Layout({}));
+    std::vector<std::string> kept;
+    for (const auto& [id, order] : *save.WaitingOrderInfo_Save()) kept.push_back(id);
+    EXPECT_EQ(kept, (std::vector<std::string>{"o3", "o4", "o5"}));
+    EXPECT_EQ(TextOf(SaveInfoType::WaitingOrder)->rfind(R"({"o3":{"id":"o3",)", 0), 0u);
+}
+
+TEST_F(SaveInfoManagerTest, DamagedFileIsSetAsideAndTheRestLoad) {
+    CopyFixtures();
+    const std::string damaged = R"({"harvest_01":{"workers":[{"ID":101000,"areaID":"harv)";  // cut off mid-write
+    const std::string wrongKind = R"({"index":"four","infos":[]})";                          // parses, but not a task list
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::Harveset), damaged));
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::Task), wrongKind));
+
+    TestSupport::LogCapture log;
+    save.Initialize(FixtureLayout());
+    ASSERT_TRUE(save.InitializeOver());
+
+    // Each unreadable file is logged with its name and the reason, and kept beside the saves.
+    EXPECT_TRUE(log.Has(LogType::Error, PathOf(SaveInfoType::Harveset) + " cannot be loaded: "));
+    EXPECT_TRUE(log.Has(LogType::Error, "unexpected end of text in a string (at byte "));
+    EXPECT_TRUE(log.Has(LogType::Error, PathOf(SaveInfoType::Task) + " cannot be loaded: index: expected an integer"));
+    std::vector<std::string> aside;
+    for (const std::string& name : FilesInSaveFolder())
+        if (name.find(".damaged-") != std::string::npos) aside.push_back(name);
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_EQ(aside[0].rfind("savedHarvestInfo.damaged-", 0), 0u);
+    EXPECT_EQ(FileSystem::ReadAllText(PathUtilsEx::FilesDir() + "/" + aside[0]), damaged);
+    EXPECT_EQ(aside[1].rfind("savedTaskInfo.damaged-", 0), 0u);
+    EXPECT_EQ(FileSystem::ReadAllText(PathUtilsEx::FilesDir() + "/" + aside[1]), wrongKind);
+
+    // Those kinds start as new; every other kind is the player's.
+    EXPECT_EQ(TextOf(SaveInfoType::Harveset), "{}");
+    EXPECT_EQ(TextOf(SaveInfoType::Task), R"({"index":0,"infos":[]})");
+    EXPECT_EQ(save.SettingInfo_Save()->language, 3);
+    EXPECT_EQ(TextOf(SaveInfoType::Forest), FixtureText("savedForestInfo"));
+
+    // The same damage again later gets a name of its own: nothing set aside is ever replaced.
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::Harveset), "garbage"));
+    save.Initialize(FixtureLayout());
+    int harvestAside = 0;
+    for (const std::string& name : FilesInSaveFolder()) harvestAside += name.rfind("savedHarvestInfo.damaged-", 0) == 0;
+    EXPECT_EQ(harvestAside, 2);
+}
+
+TEST_F(SaveInfoManagerTest, ANullFileStartsItsKindAsNew) {
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::Manager), "null"));
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::Area), "null"));
+    TestSupport::LogCapture log;
+    save.Initialize(Layout({{"harvest_01", AreaType::Harvest}}));
+    ASSERT_NE(save.ManagerInfo_Save(), nullptr);
+    EXPECT_EQ(TextOf(SaveInfoType::Manager), "[]");
+    EXPECT_EQ(save.AreaInfo_Save()->size(), 1u);
+    EXPECT_TRUE(log.Has(LogType::Warning, "holds null"));
+}
+
+// A writer rewriting the largest kind without pause, killed at random moments: every file it leaves parses.
+TEST_F(SaveInfoManagerTest, AKilledWriterNeverLeavesAnUnreadableFile) {
+    CopyFixtures();
+    save.Initialize(FixtureLayout());
+    ForestDetailInfo& forest = save.ForestInfo_Save()->at("forest_01");
+    for (int i = 0; i < 2000; ++i) forest.trees.push_back(forest.trees[i % 4]);
+    ASSERT_TRUE(save.WriteSaveInfo(SaveInfoType::Forest));
+    Engine::Random::InitState(2024);
+    int64_t writes = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TestSupport::ChildProcess child([&](const TestSupport::ChildProcess::Report& report) {
+            Engine::Log::SetEchoToStderr(false);
+            for (int64_t i = 0;; ++i) {
+                forest.trees[static_cast<size_t>(i % 2000)].hp = static_cast<int>(i);
+                forest.level = static_cast<int>(i);
+                if (!save.WriteSaveInfo(SaveInfoType::Forest)) return 2;
+                report(i);
+            }
+        });
+        ASSERT_TRUE(child.Started());
+        ASSERT_TRUE(child.WaitForReport(5000));
+        child.ReadFor(Engine::Random::Range(0, 30));
+        child.Kill();
+        writes += child.ReportCount();
+
+        ForestInfoSet read;
+        std::string error;
+        const auto text = TextOf(SaveInfoType::Forest);
+        ASSERT_TRUE(text.has_value());
+        ASSERT_TRUE(SaveJson::FromText(*text, read, error)) << error;
+        EXPECT_EQ(read.at("forest_01").trees.size(), 2005u);
+    }
+    EXPECT_GE(writes, 8);
+}
+
+}  // namespace
+}  // namespace Brenlow::UI
