@@ -1,5 +1,7 @@
 #include "core/StringFormat.h"
 
+#include "engine/io/Log.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -472,6 +474,8 @@ std::string StringFormat::FormatList(std::string_view format, std::span<const Fo
         bool ok = alignOk && !item.empty() && r.ec == std::errc() && r.ptr == item.data() + item.size() &&
                   index < args.size();
         if (!ok) {
+            Engine::Log::Error("StringFormat: no argument for " + std::string(format.substr(i, close - i + 1)) +
+                               " in \"" + std::string(format) + "\"");
             out += format.substr(i, close - i + 1);
             i = close + 1;
             continue;
@@ -479,6 +483,8 @@ std::string StringFormat::FormatList(std::string_view format, std::span<const Fo
         size_t start = out.size();
         if (!args[index].Append(out, spec)) {
             // Keep the item as written so the fault shows.
+            Engine::Log::Error("StringFormat: format " + std::string(spec) + " does not suit argument " +
+                               std::to_string(index) + " in \"" + std::string(format) + "\"");
             out.resize(start);
             out += format.substr(i, close - i + 1);
             i = close + 1;

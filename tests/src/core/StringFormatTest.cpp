@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/StringFormat.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -41,13 +42,16 @@ TEST(StringFormat, FillsItemsByIndex) {
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
-TEST(StringFormat, BadItemsStayAsWritten) {
+TEST(StringFormat, BadItemsStayAsWrittenAndAreLogged) {
+    TestSupport::LogCapture log;
     EXPECT_EQ(StringFormat::Format("{1} and {0}", 1), "{1} and 1");
     EXPECT_EQ(StringFormat::Format("{x}", 1), "{x}");
     EXPECT_EQ(StringFormat::Format("{0:D2}", 1.5), "{0:D2}");  // D is for integers only
     EXPECT_EQ(StringFormat::Format("{0,z}", 1), "{0,z}");
     EXPECT_EQ(StringFormat::Format("open {0", 1), "open {0");
     EXPECT_EQ(StringFormat::Format("{0:Q}", 1), "{0:Q}");
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 5);  // an unclosed brace is plain text
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "no argument for {1}"));
 }
 
 TEST(StringFormat, DefaultNumberText) {

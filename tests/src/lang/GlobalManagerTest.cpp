@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/BuildConfig.h"
+#include "lang/GlobalManager.h"
+
+namespace {
+
+struct Listener : OnLangCallback {
+    Listener(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
+    void OnLangChange(int lang) override {
+        log.push_back(name + ":" + std::to_string(lang));
+        if (then) then();
+    }
+    std::string name;
+    std::vector<std::string>& log;
+    std::function<void()> then;
+};
+
+TEST(GlobalManager, TellsListenersInOrderOnce) {
+    std::vector<std::string> log;
+    Listener a("a", log), b("b", log), late("late", log);
+    GlobalManager::Destory();
+    GlobalManager::AddLangCallback(&a);
+    GlobalManager::AddLangCallback(&b);
+    GlobalManager::AddLangCallback(&a);  // listed once
+    a.then = [&] { GlobalManager::AddLangCallback(&late); };  // told from the next notification on
+    b.then = [&] { GlobalManager::RemoveLangCallback(&b); };
+    BuildConfig::_curLanguage = 10;
+    GlobalManager::Init();
+    a.then = nullptr;
+    GlobalManager::Init();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:10", "b:10", "a:10", "late:10"}));
+    GlobalManager::Destory();
+    log.clear();
+    GlobalManager::Init();
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
