@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         Engine::Log::Info("Brenlow starting, data in " + Engine::FileSystem::PersistentDataPath());
+        // Headless runs (tests, CI) never open a sound device; without a device sound stays silent.
+        if (!options.headless) Engine::AudioService::Get().OpenDevice();
         if (!StartGame()) return 1;
         runtime.Run(options.frames, options.fixedDt);
         if (g_startupFailed) return 1;

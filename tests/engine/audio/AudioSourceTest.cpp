@@ -237,3 +237,22 @@ TEST(MixerAudioBackend, PlaysPausesAndStopsOnTheDummyDriver) {
     EXPECT_FALSE(mixer->IsPlaying(v));
     EXPECT_TRUE(mixer->IsPlaying(m2));
 }
+
+// The build synthesizes a clip for every sound key that has one, the music and the map objects' loops.
+TEST_F(AudioSourceTest, EveryPlaceholderSoundLoadsByName) {
+    const char* names[] = {"GE_click", "GE_receive_coin", "reception_order_finished", "reception_click",
+                           "marketing_click", "SE_fgm_award", "Se_Build", "SE_Carton", "Se_Diamond",
+                           "Se_Extension", "SE_Irongrating", "Se_Upgrade", "Se_Comeout", "Se_Mining", "bgm",
+                           "harvest_axe1_on", "harvest_chainsaw_on", "logtruck_engine", "forklift_engine",
+                           "truck_engine", "cutting_work", "peeling_work", "machine_build", "train_run",
+                           "minecart_run"};
+    for (const char* n : names) {
+        auto clip = AudioService::Get().LoadClip(std::string("Audio/") + n);
+        ASSERT_TRUE(clip) << n;
+        EXPECT_GT(clip->length(), 0.05f) << n;
+        int16_t peak = 0;
+        for (int16_t s : clip->sound().samples) peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(s)));
+        EXPECT_GT(peak, 8000) << n << " is all but silent";
+    }
+    EXPECT_GT(AudioService::Get().LoadClip("Audio/bgm")->length(), 10.0f);
+}
