@@ -33,6 +33,27 @@ struct Mathf {
     static bool Approximately(float a, float b) {
         return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
     }
+    // Moves `current` towards `target` like a critically damped spring reaching it in about `smoothTime`
+    // seconds; `velocity` carries the speed between calls.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
+        smoothTime = std::max(0.0001f, smoothTime);
+        const float omega = 2.0f / smoothTime;
+        const float x = omega * deltaTime;
+        const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+        const float maxChange = maxSpeed * smoothTime;
+        const float change = Clamp(current - target, -maxChange, maxChange);
+        const float goal = target;
+        target = current - change;
+        const float temp = (velocity + omega * change) * deltaTime;
+        velocity = (velocity - omega * temp) * decay;
+        float out = target + (change + temp) * decay;
+        if ((goal - current > 0.0f) == (out > goal)) {  // overshot
+            out = goal;
+            velocity = deltaTime > 0.0f ? (out - goal) / deltaTime : 0.0f;
+        }
+        return out;
+    }
     // Rounds half to even, as the engine it stands in for does.
     static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
     static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }

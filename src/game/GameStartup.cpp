@@ -1,5 +1,6 @@
 #include "game/GameStartup.h"
 
+#include "core/Debuger.h"
 #include "engine/core/GameObject.h"
 #include "events/MMEventManager.h"
 #include "game/BuildConfig.h"
@@ -12,14 +13,15 @@
 #include "ui/framework/UIOutManager.h"
 
 void GameStartup::Boot() {
+    Engine::GameObject* debug = Engine::GameObject::Create("Debuger");
+    if (!debug) return;
+    debug->AddComponent<Debuger>();  // first, so the set-up's developer logs are written
     // The object the native layer sends its messages to, and the forwarding of engine exceptions; both
     // before the build configuration binds the bridge.
     Engine::GameObject* bridge = Engine::GameObject::Create(Brenlow::NativeBridge::NativeBridgeManager::ObjectName);
-    if (!bridge) return;
     bridge->AddComponent<Brenlow::NativeBridge::NativeBridgeManager>();
     bridge->AddComponent<Brenlow::NativeBridge::HandleLogManager>();
     Engine::GameObject* root = Engine::GameObject::Create("BuildConfig");
-    if (!root) return;
     root->AddComponent<BuildConfig>();
     if (StartupFailure::Failed()) return;
     Brenlow::UI::UIManager::I();

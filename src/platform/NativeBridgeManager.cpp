@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/LogUtil.h"
 #include "core/TimeUtil.h"
@@ -49,8 +50,20 @@ void DescribeJournal() {
     (void)described;
 }
 
+// The common analytics fields set at binding, in this order.
+constexpr std::pair<const char*, const char*> CommonFields[] = {{"area_id", "main"}, {"scene_id", "main"}, {"pos", "-1"}};
+
 Engine::NativeValue ToNative(const std::string& v) { return v; }
 Engine::NativeValue ToNative(bool v) { return v; }
+
+// A reporting call off the phone goes to the journal (true); on the phone it is left to the caller (false).
+template <class... A>
+bool ReportOffDevice(const char* method, const A&... args) {
+    DescribeJournal();
+    if (OnAndroid()) return false;
+    Engine::NativeJournal::Write(method, {ToNative(args)...});
+    return true;
+}
 
 }  // namespace
 
@@ -75,11 +88,10 @@ bool NativeBridgeManager::ReceiveNativeMessage(const std::string& operation, con
 bool NativeBridgeManager::IsBound() { return vantorBridge != nullptr; }
 
 void NativeBridgeManager::InitBridge() {
-    DescribeJournal();
     if (!OnAndroid()) {
         // No native layer: the journal still notes the common fields a phone would get.
-        for (const auto& [key, value] : {std::pair{"area_id", "main"}, {"scene_id", "main"}, {"pos", "-1"}})
-            Engine::NativeJournal::Write("setEventCommonField", {std::string(key), std::string(value)});
+        for (const auto& [key, value] : CommonFields)
+            ReportOffDevice("setEventCommonField", std::string(key), std::string(value));
         return;
     }
     auto bridge = std::make_unique<Engine::NativeClass>(BridgeClassName);
@@ -92,9 +104,7 @@ void NativeBridgeManager::InitBridge() {
     vantorBridge = std::move(bridge);
     VantorInitResult();
     LogUtil::_isDebug = IsDebug();
-    SetEventCommonField("area_id", "main");
-    SetEventCommonField("scene_id", "main");
-    SetEventCommonField("pos", "-1");
+    for (const auto& [key, value] : CommonFields) SetEventCommonField(key, value);
 }
 
 // --- calls ------------------------------------------------------------------------------------------
@@ -125,12 +135,7 @@ bool NativeBridgeManager::IsDebug() {
 }
 
 void NativeBridgeManager::SetEventCommonField(const std::string& key, const std::string& value) {
-    DescribeJournal();
-    if (!OnAndroid()) {
-        Engine::NativeJournal::Write("setEventCommonField", {key, value});
-        return;
-    }
-    Send("setEventCommonField", key, value);
+    if (!ReportOffDevice("setEventCommonField", key, value)) Send("setEventCommonField", key, value);
 }
 
 int64_t NativeBridgeManager::GetServerTime() {
@@ -199,17 +204,6 @@ void NativeBridgeManager::ClickBack() {
 void NativeBridgeManager::ShowToast(const std::string& msg) {
     if (OnAndroid()) Send("showToast", msg);
 }
-
-namespace {
-// A reporting call: to the native layer on the phone, to the journal elsewhere.
-template <class... A>
-bool ReportOffDevice(const char* method, const A&... args) {
-    DescribeJournal();
-    if (OnAndroid()) return false;
-    Engine::NativeJournal::Write(method, {ToNative(args)...});
-    return true;
-}
-}  // namespace
 
 void NativeBridgeManager::FirebaseEvent(const std::string& eventId, const std::string& key, const std::string& value) {
     if (!ReportOffDevice("firebaseEvent", eventId, key, value)) Send("firebaseEvent", eventId, key, value);

@@ -132,3 +132,110 @@ TEST(CustomTimer, ReportsTotalAndPerTest) {
 }
 
 }  // namespace
+
+#include <cstdlib>
+#include <ctime>
+
+#include "core/Curves.h"
+
+namespace {
+
+// Runs a test body in another time zone and puts the process zone back afterwards.
+class ZoneScope {
+public:
+    explicit ZoneScope(const char* zone) {
+        if (const char* tz = std::getenv("TZ")) {
+            previous_ = tz;
+            had_ = true;
+        }
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneScope() {
+        if (had_)
+            setenv("TZ", previous_.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::string previous_;
+    bool had_ = false;
+};
+
+TEST(TimeUtility, LocalDateText) {
+    const DateTime t(2024, 3, 7, 14, 5, 9);
+    EXPECT_EQ(TimeUtility::DateTimeToString(t), "2024-3-7-14-5-9");
+    EXPECT_EQ(TimeUtility::StringToDateTime("2024-3-7-14-5-9"), t);
+    struct Case {
+        const char* text;
+        DateTime want;
+    };
+    const Case cases[] = {
+        {"", DateTime::MinValue()},
+        {"2024-3", DateTime::MinValue()},
+        {"0-1-1", DateTime::MinValue()},
+        {"2024-3-7", DateTime(2024, 3, 7)},
+        {"2024-3-7-14-5", DateTime(2024, 3, 7)},  // five parts: no time of day
+        {"2024-3-7-14-5-9-1", DateTime(2024, 3, 7)},
+        {"2024-x-7", DateTime::MinValue()},
+        {"2024-12-31-23-59-59", DateTime(2024, 12, 31, 23, 59, 59)},
+        {"2024-03-07-04-05-06", DateTime(2024, 3, 7, 4, 5, 6)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TimeUtility::StringToDateTime(c.text), c.want) << c.text;
+}
+
+TEST(TimeUtility, TwelveHourNumberForm) {
+    struct Case {
+        DateTime time;
+        int64_t number;
+        DateTime readBack;  // no morning or afternoon mark: 14:05 reads back as 02:05
+    };
+    const Case cases[] = {
+        {DateTime(2024, 3, 7, 14, 5, 9), 20240307020509, DateTime(2024, 3, 7, 2, 5, 9)},
+        {DateTime(2024, 3, 7, 0, 30, 0), 20240307123000, DateTime(2024, 3, 7, 0, 30, 0)},
+        {DateTime(2024, 3, 7, 12, 30, 0), 20240307123000, DateTime(2024, 3, 7, 0, 30, 0)},
+        {DateTime(999, 1, 2, 3, 4, 5), 9990102030405, DateTime::MinValue()},  // not 14 digits
+    };
+    TestSupport::LogCapture log;
+    for (const auto& c : cases) {
+        EXPECT_EQ(TimeUtility::DateTimeToLong(c.time), c.number);
+        EXPECT_EQ(TimeUtility::LongToDateTime(c.number), c.readBack) << c.number;
+    }
+    EXPECT_EQ(TimeUtility::LongToDateTime(20241307020509), DateTime::MinValue());  // month 13
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 2);
+}
+
+TEST(TimeUtility, StampsBecomeLocalTimeWithTheEpochsOffset) {
+    ZoneScope zone("America/New_York");  // UTC-5 in January 1970, UTC-4 in summer
+    EXPECT_EQ(Quorvel::Util::TimeUtil::GetDateTime(0), DateTime(1969, 12, 31, 19, 0, 0));
+    // 2024-07-01 12:00:00 UTC: the summer offset is not applied, the epoch's is.
+    EXPECT_EQ(Quorvel::Util::TimeUtil::GetDateTime(1719835200000), DateTime(2024, 7, 1, 7, 0, 0));
+    EXPECT_EQ(TimeUtility::TimestapToDateTime(1719835200), DateTime(2024, 7, 1, 7, 0, 0));
+    EXPECT_EQ(Quorvel::Util::TimeUtil::m_DateTime, DateTime(1970, 1, 1));
+}
+
+TEST_F(TimeHelpers, StoredDateTexts) {
+    ZoneScope zone("Asia/Shanghai");  // UTC+8, no summer time
+    TimeUtility::SaveDatetimeNow("MineralCaveProduceTime");  // 2024-03-07 14:05:09 UTC
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("MineralCaveProduceTime"), "2024-3-7-22-5-9");
+    EXPECT_EQ(TimeUtility::LoadDatetime("MineralCaveProduceTime"), DateTime(2024, 3, 7, 22, 5, 9));
+    TimeUtility::SaveDatetime("end", DateTime(2025, 1, 2, 3, 4, 5));
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("end"), "2025-1-2-3-4-5");
+    EXPECT_EQ(TimeUtility::LoadDatetime("absent"), DateTime::MinValue());
+    // Off the phone the server clock is the device clock.
+    EXPECT_EQ(TimeUtility::GetCurrentServerTime(), DateTime(2024, 3, 7, 22, 5, 9, 123));
+}
+
+TEST_F(TimeHelpers, CurvesLiveOnOneObject) {
+    Curves* c = Curves::I();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(Curves::I(), c);
+    EXPECT_FLOAT_EQ(c->WindowEnterCurve.Evaluate(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(c->WindowEnterCurve.Evaluate(1.0f), 1.0f);
+    EXPECT_GT(c->WindowEnterCurve.Evaluate(0.65f), 1.0f);
+    EXPECT_FLOAT_EQ(c->AttenuationCurve.Evaluate(1.0f), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIHierarchy.h"
+#include "engine/ui/UISystem.h"
+
+namespace Engine::UI {
+
+namespace {
+
+Canvas* EnabledCanvasOn(const GameObject* go, const Canvas* except) {
+    for (const auto& c : go->components()) {
+        auto* canvas = dynamic_cast<Canvas*>(c.get());
+        if (canvas && canvas != except && canvas->enabled() && !canvas->IsDestroying()) return canvas;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Canvas::Canvas(const Canvas& other)
+    : UIBehaviour(other),
+      renderMode_(other.renderMode_),
+      planeDistance_(other.planeDistance_),
+      sortingOrder_(other.sortingOrder_),
+      overrideSorting_(other.overrideSorting_),
+      scaleFactor_(other.scaleFactor_),
+      referencePixelsPerUnit_(other.referencePixelsPerUnit_) {}
+
+Canvas::~Canvas() {
+    for (Graphic* g : graphics_) {
+        g->canvas_.Reset();
+        g->depth_ = -1;
+    }
+}
+
+void Canvas::SetOverrideSorting(bool on) {
+    if (on == overrideSorting_) return;
+    overrideSorting_ = on;
+    UIHierarchy::Changed();
+}
+
+bool Canvas::isRootCanvas() const {
+    const GameObject* go = gameObject();
+    for (const GameObject* g = go ? go->parent() : nullptr; g; g = g->parent())
+        if (EnabledCanvasOn(g, nullptr)) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    const GameObject* go = gameObject();
+    for (const GameObject* g = go ? go->parent() : nullptr; g; g = g->parent())
+        if (Canvas* c = EnabledCanvasOn(g, nullptr)) root = c;
+    return root;
+}
+
+Canvas* Canvas::sortingRoot() const {
+    if (overrideSorting_) return const_cast<Canvas*>(this);
+    const GameObject* go = gameObject();
+    for (const GameObject* g = go ? go->parent() : nullptr; g; g = g->parent())
+        if (Canvas* c = EnabledCanvasOn(g, nullptr); c && (c->overrideSorting_ || c->isRootCanvas())) return c;
+    return const_cast<Canvas*>(this);
+}
+
+bool Canvas::isOverlay() const {
+    const Canvas* root = rootCanvas();
+    return root->renderMode_ == RenderMode::ScreenSpaceOverlay ||
+           (root->renderMode_ == RenderMode::ScreenSpaceCamera && root->eventCamera() == nullptr);
+}
+
+const Camera* Canvas::eventCamera() const { return nullptr; }
+
+Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
+    const GameObject* go = gameObject();
+    const float z = go ? go->transform()->position().z : 0.0f;
+    return {screen.x, screen.y, z};
+}
+
+Vector2 Canvas::WorldToScreen(Vector3 world) const { return world.XY(); }
+
+void Canvas::FitToScreen(int screenWidth, int screenHeight) {
+    RectTransform* rt = rectTransform();
+    if (!rt || renderMode_ == RenderMode::WorldSpace) return;
+    const float s = scaleFactor_;
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({static_cast<float>(screenWidth) / s, static_cast<float>(screenHeight) / s});
+    rt->SetLocalScale({s, s, 1.0f});
+    rt->SetLocalEulerAngles({});
+    const Vector3 p = rt->position();
+    const Vector3 target{static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, p.z};
+    if (p != target) rt->SetPosition(target);
+}
+
+void Canvas::Register(Graphic* g) {
+    if (std::find(graphics_.begin(), graphics_.end(), g) == graphics_.end()) graphics_.push_back(g);
+}
+
+void Canvas::Unregister(Graphic* g) {
+    auto it = std::find(graphics_.begin(), graphics_.end(), g);
+    if (it == graphics_.end()) return;
+    *it = graphics_.back();
+    graphics_.pop_back();
+}
+
+const std::vector<Graphic*>& Canvas::drawOrder() {
+    if (orderVersion_ == UIHierarchy::version()) return drawOrder_;
+    orderVersion_ = UIHierarchy::version();
+    drawOrder_.clear();
+    // Every graphic of this drawing loses its depth; the walk gives the drawn ones a new one.
+    if (UISystem* ui = UISystem::Find()) {
+        for (Canvas* c : ui->canvases())
+            if (c->sortingRoot() == this)
+                for (Graphic* g : c->graphics_) g->depth_ = -1;
+    }
+    for (Graphic* g : graphics_) g->depth_ = -1;
+    int depth = 0;
+    if (GameObject* go = gameObject()) CollectDrawOrder(go, depth);
+    return drawOrder_;
+}
+
+void Canvas::CollectDrawOrder(GameObject* go, int& depth) {
+    if (!go->activeInHierarchy()) return;
+    if (go != gameObject()) {
+        if (Canvas* nested = EnabledCanvasOn(go, nullptr); nested && nested->overrideSorting_) return;
+    }
+    for (const auto& c : go->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->isActiveAndEnabled() || g->IsDestroying()) continue;
+        Canvas* owner = g->canvas();
+        if (!owner || owner->sortingRoot() != this) continue;
+        g->depth_ = depth++;
+        drawOrder_.push_back(g);
+    }
+    for (size_t i = 0; i < go->childCount(); ++i) CollectDrawOrder(go->child(i), depth);
+}
+
+void Canvas::ReassignGraphicsBelow() {
+    GameObject* go = gameObject();
+    if (!go) return;
+    std::vector<Graphic*> list;
+    go->GetComponentsInChildren<Graphic>(list, false);
+    for (Graphic* g : list)
+        if (g->isActiveAndEnabled()) g->FindCanvas();
+}
+
+void Canvas::OnEnable() {
+    UISystem::Get().Register(this);
+    UIHierarchy::Changed();
+    ReassignGraphicsBelow();
+}
+
+void Canvas::OnDisable() {
+    if (UISystem* ui = UISystem::Find()) ui->Unregister(this);
+    UIHierarchy::Changed();
+    const std::vector<Graphic*> mine = graphics_;
+    for (Graphic* g : mine) g->FindCanvas();  // to the next canvas above, or none
+}
+
+void Canvas::OnTransformParentChanged() {
+    if (!isActiveAndEnabled()) return;
+    UIHierarchy::Changed();
+}
+
+void Canvas::ForceUpdateCanvases() {
+    if (UISystem* ui = UISystem::Find()) ui->PerformUpdate();
+}
+
+}  // namespace Engine::UI
