@@ -228,6 +228,11 @@ const std::map<std::string, Shape>& Shapes() {
          [](Canvas& c, const Palette& p, float w, float h, float) {
              c.Paint(Sdf::Circle({w * 0.5f, h * 0.5f}, std::min(w, h) * 0.5f), p.fill);
          }},
+        {"halves",
+         [](Canvas& c, const Palette& p, float w, float h, float) {
+             c.Paint(Sdf::RoundBox({w * 0.25f, h * 0.5f}, {w * 0.25f, h * 0.5f}, 0.0f), p.fill);
+             c.Paint(Sdf::RoundBox({w * 0.75f, h * 0.5f}, {w * 0.25f, h * 0.5f}, 0.0f), p.accent);
+         }},
         {"square",
          [](Canvas& c, const Palette& p, float w, float h, float) {
              c.Paint(Sdf::RoundBox({w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.5f}, 0.0f), p.fill);
@@ -251,7 +256,7 @@ bool DrawShape(Canvas& canvas, const std::string& shape, const Palette& palette)
 const char* ShapeNames() {
     return "tree sapling stump log plank pile machine conveyor person head vehicle cart building coin gem "
            "star "
-           "ticket ore crate card panel badge bar disc square";
+           "ticket ore crate card panel badge bar disc halves square";
 }
 
 }  // namespace ArtGen

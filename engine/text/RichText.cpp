@@ -1,0 +1,172 @@
+#include "engine/text/RichText.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace Engine {
+
+std::u32string RichText::DecodeUtf8(const std::string& s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        bool ok = len > 0 && i + len <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc >> 6) != 2) ok = false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Reject overlong forms, surrogates and values past U+10FFFF.
+        if (ok && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
+                   (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
+            ok = false;
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<size_t>(len);
+    }
+    return out;
+}
+
+std::string RichText::EncodeUtf8(const std::u32string& text) {
+    std::string out;
+    for (char32_t cp : text) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+bool NamedColor(const std::string& name, Color& out) {
+    static const struct {
+        const char* name;
+        uint32_t rgb;
+    } kNames[] = {{"black", 0x000000},   {"white", 0xFFFFFF}, {"red", 0xFF0000},    {"green", 0x008000},
+                  {"lime", 0x00FF00},    {"blue", 0x0000FF},  {"yellow", 0xFFFF00}, {"cyan", 0x00FFFF},
+                  {"magenta", 0xFF00FF}, {"grey", 0x808080},  {"gray", 0x808080},   {"orange", 0xFFA500},
+                  {"brown", 0xA52A2A},   {"purple", 0x800080}};
+    for (const auto& n : kNames) {
+        if (name == n.name) {
+            out = Color::FromRGB(n.rgb);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HexColor(const std::string& v, Color& out) {
+    if (v.empty() || v[0] != '#' || (v.size() != 7 && v.size() != 9)) return false;
+    for (size_t i = 1; i < v.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(v[i]))) return false;
+    const uint32_t n = static_cast<uint32_t>(std::strtoul(v.c_str() + 1, nullptr, 16));
+    out = v.size() == 7 ? Color::FromRGB(n) : Color::FromRGBA(n);
+    return true;
+}
+
+std::string Ascii(const std::u32string& s, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to; ++i) {
+        if (s[i] > 0x7F) return {};
+        out += static_cast<char>(s[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+StyledText RichText::Parse(const std::string& utf8, bool parseTags) {
+    StyledText out;
+    out.styles.push_back({});
+    const std::u32string src = DecodeUtf8(utf8);
+    if (!parseTags) {
+        out.text = src;
+        out.styleOf.assign(src.size(), 0);
+        return out;
+    }
+    struct Open {
+        std::string tag;
+        uint16_t previous;
+    };
+    std::vector<Open> stack;
+    uint16_t current = 0;
+    auto styleIndex = [&](const TextStyle& s) {
+        for (size_t i = 0; i < out.styles.size(); ++i)
+            if (out.styles[i] == s) return static_cast<uint16_t>(i);
+        out.styles.push_back(s);
+        return static_cast<uint16_t>(out.styles.size() - 1);
+    };
+    for (size_t i = 0; i < src.size(); ++i) {
+        if (src[i] == U'<') {
+            const size_t close = src.find(U'>', i + 1);
+            const std::string body = close == std::u32string::npos ? std::string() : Ascii(src, i + 1, close);
+            bool consumed = false;
+            if (!body.empty() && body[0] == '/') {
+                const std::string name = body.substr(1);
+                if (!stack.empty() && stack.back().tag == name) {
+                    current = stack.back().previous;
+                    stack.pop_back();
+                    consumed = true;
+                }
+            } else if (!body.empty()) {
+                const size_t eq = body.find('=');
+                const std::string name = body.substr(0, eq);
+                std::string value = eq == std::string::npos ? std::string() : body.substr(eq + 1);
+                if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                    value.back() == value.front())
+                    value = value.substr(1, value.size() - 2);
+                TextStyle next = out.styles[current];
+                bool known = true;
+                if (name == "color" && eq != std::string::npos) {
+                    Color c;
+                    known = HexColor(value, c) || NamedColor(value, c);
+                    next.hasColor = true;
+                    next.color = c;
+                } else if (name == "size" && eq != std::string::npos) {
+                    char* end = nullptr;
+                    const double n = std::strtod(value.c_str(), &end);
+                    known = end && *end == '\0' && !value.empty() && n > 0 && n <= 1000;
+                    next.size = static_cast<float>(n);
+                } else if (name == "b" && eq == std::string::npos) {
+                    next.bold = true;
+                } else if (name == "i" && eq == std::string::npos) {
+                } else {
+                    known = false;
+                }
+                if (known) {
+                    stack.push_back({name, current});
+                    current = styleIndex(next);
+                    consumed = true;
+                }
+            }
+            if (consumed) {
+                i = close;
+                continue;
+            }
+        }
+        out.text.push_back(src[i]);
+        out.styleOf.push_back(current);
+    }
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,486 @@
+#include "engine/text/TextLayout.h"
+
+#include <fribidi.h>
+#include <hb.h>
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "engine/io/Log.h"
+#include "engine/text/FontLibrary.h"
+
+namespace Engine {
+
+namespace {
+
+std::string& DefaultLanguage() {
+    static std::string language = "en";
+    return language;
+}
+
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x200B || (c >= 0x2000 && c <= 0x200A);
+}
+
+// ---- shaping: everything that does not depend on the font size ----
+
+struct Run {
+    int start = 0, end = 0;  // characters of the paragraph
+    const FontFace* face = nullptr;
+    float size = 0.0f;  // absolute size from markup; 0: the base size
+    bool embolden = false;
+    uint8_t level = 0;
+    uint32_t firstGlyph = 0, glyphCount = 0;
+};
+
+struct ShapedGlyph {
+    uint32_t glyph;
+    int cluster;            // character of the paragraph
+    float advance, dx, dy;  // in em
+};
+
+struct Paragraph {
+    int offset = 0, length = 0;  // in the plain text
+    std::vector<uint8_t> levels;
+    std::vector<Run> runs;
+    std::vector<int> breaks;  // characters a line may start at, rising, ending with `length`
+};
+
+struct Shaped {
+    StyledText styled;
+    std::vector<Paragraph> paragraphs;
+    std::vector<ShapedGlyph> glyphs;
+    std::vector<float> advance;  // per character of the plain text, in em
+    std::vector<float> absSize;  // per character: its markup size, 0 for the base size
+};
+
+icu::BreakIterator* LineBreaker(const std::string& language) {
+    static std::map<std::string, std::unique_ptr<icu::BreakIterator>> breakers;
+    auto it = breakers.find(language);
+    if (it != breakers.end()) return it->second.get();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale = icu::Locale::forLanguageTag(language, status);
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        locale = icu::Locale::getRoot();
+    }
+    std::unique_ptr<icu::BreakIterator> bi(icu::BreakIterator::createLineInstance(locale, status));
+    if (U_FAILURE(status)) {
+        Log::Error("Text: ICU has no line breaker for '" + language + "'");
+        bi.reset();
+    }
+    return breakers.emplace(language, std::move(bi)).first->second.get();
+}
+
+void FindBreaks(const std::u32string& text, Paragraph& p, const std::string& language) {
+    p.breaks.clear();
+    icu::BreakIterator* bi = LineBreaker(language);
+    if (!bi || p.length == 0) {
+        p.breaks.push_back(p.length);
+        return;
+    }
+    const char32_t* chars = text.data() + p.offset;
+    icu::UnicodeString u = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(chars), p.length);
+    std::vector<int> unitToChar(static_cast<size_t>(u.length()) + 1, 0);
+    for (int i = 0, unit = 0; i < p.length; ++i) {
+        unitToChar[static_cast<size_t>(unit)] = i;
+        unit += chars[i] > 0xFFFF ? 2 : 1;
+        unitToChar[static_cast<size_t>(unit)] = i + 1;
+    }
+    bi->setText(u);
+    for (int32_t b = bi->next(); b != icu::BreakIterator::DONE; b = bi->next())
+        p.breaks.push_back(unitToChar[static_cast<size_t>(std::min<int32_t>(b, u.length()))]);
+    if (p.breaks.empty() || p.breaks.back() != p.length) p.breaks.push_back(p.length);
+}
+
+void ShapeParagraph(Shaped& s, Paragraph& p, bool boldText, const std::string& language) {
+    const char32_t* chars = s.styled.text.data() + p.offset;
+    const int n = p.length;
+    // Bidi levels, the paragraph direction taken from its first strong character.
+    p.levels.assign(static_cast<size_t>(n), 0);
+    if (n > 0) {
+        std::vector<FriBidiCharType> types(static_cast<size_t>(n));
+        std::vector<FriBidiBracketType> brackets(static_cast<size_t>(n));
+        const FriBidiChar* fc = reinterpret_cast<const FriBidiChar*>(chars);
+        fribidi_get_bidi_types(fc, n, types.data());
+        fribidi_get_bracket_types(fc, n, types.data(), brackets.data());
+        FriBidiParType base = FRIBIDI_PAR_ON;
+        std::vector<FriBidiLevel> levels(static_cast<size_t>(n));
+        if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) == 0)
+            std::fill(levels.begin(), levels.end(), 0);
+        for (int i = 0; i < n; ++i)
+            p.levels[static_cast<size_t>(i)] = static_cast<uint8_t>(levels[static_cast<size_t>(i)]);
+    }
+
+    // Scripts: common and inherited characters take the script around them.
+    hb_unicode_funcs_t* uf = hb_unicode_funcs_get_default();
+    std::vector<hb_script_t> scripts(static_cast<size_t>(n), HB_SCRIPT_COMMON);
+    hb_script_t last = HB_SCRIPT_INVALID;
+    for (int i = 0; i < n; ++i) {
+        hb_script_t sc = hb_unicode_script(uf, chars[i]);
+        if (sc == HB_SCRIPT_COMMON || sc == HB_SCRIPT_INHERITED || sc == HB_SCRIPT_UNKNOWN) sc = last;
+        scripts[static_cast<size_t>(i)] = sc;
+        if (sc != HB_SCRIPT_INVALID) last = sc;
+    }
+    hb_script_t next = HB_SCRIPT_LATIN;
+    for (int i = n - 1; i >= 0; --i) {
+        if (scripts[static_cast<size_t>(i)] == HB_SCRIPT_INVALID)
+            scripts[static_cast<size_t>(i)] = next;
+        else
+            next = scripts[static_cast<size_t>(i)];
+    }
+
+    // Faces per character; marks stay with the face of their base.
+    FontLibrary& fonts = FontLibrary::Instance();
+    std::vector<const FontFace*> faces(static_cast<size_t>(n), nullptr);
+    for (int i = 0; i < n; ++i) {
+        const TextStyle& st = s.styled.styles[s.styled.styleOf[static_cast<size_t>(p.offset + i)]];
+        const bool bold = boldText || st.bold;
+        const char32_t c = chars[i];
+        const hb_unicode_general_category_t cat = hb_unicode_general_category(uf, c);
+        const bool mark = cat == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+                          cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+                          cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK || c == 0x200C || c == 0x200D;
+        if (i > 0 && faces[static_cast<size_t>(i - 1)] && (mark || IsBlank(c)) &&
+            (faces[static_cast<size_t>(i - 1)]->HasGlyph(c) || c == 0x200B || c == 0x200C || c == 0x200D)) {
+            faces[static_cast<size_t>(i)] = faces[static_cast<size_t>(i - 1)];
+            continue;
+        }
+        faces[static_cast<size_t>(i)] = fonts.FaceFor(c, scripts[static_cast<size_t>(i)], language, bold);
+        if (!faces[static_cast<size_t>(i)]) faces[static_cast<size_t>(i)] = fonts.BaseFace(bold);
+    }
+
+    // Runs: same level, script, face and size.
+    p.runs.clear();
+    for (int i = 0; i < n;) {
+        const TextStyle& st = s.styled.styles[s.styled.styleOf[static_cast<size_t>(p.offset + i)]];
+        Run r;
+        r.start = i;
+        r.face = faces[static_cast<size_t>(i)];
+        r.size = st.size;
+        r.embolden = (boldText || st.bold) && r.face && !r.face->bold;
+        r.level = p.levels[static_cast<size_t>(i)];
+        const hb_script_t script = scripts[static_cast<size_t>(i)];
+        int j = i + 1;
+        while (j < n) {
+            const TextStyle& sj = s.styled.styles[s.styled.styleOf[static_cast<size_t>(p.offset + j)]];
+            if (faces[static_cast<size_t>(j)] != r.face || p.levels[static_cast<size_t>(j)] != r.level ||
+                scripts[static_cast<size_t>(j)] != script || sj.size != r.size ||
+                ((boldText || sj.bold) && r.face && !r.face->bold) != r.embolden)
+                break;
+            ++j;
+        }
+        r.end = j;
+        r.firstGlyph = static_cast<uint32_t>(s.glyphs.size());
+        if (r.face) {
+            static hb_buffer_t* buffer = hb_buffer_create();
+            hb_buffer_clear_contents(buffer);
+            hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(chars), n,
+                                static_cast<unsigned>(r.start), r.end - r.start);
+            hb_buffer_set_direction(buffer, (r.level & 1) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+            hb_buffer_set_script(buffer, script);
+            hb_buffer_set_language(buffer, hb_language_from_string(language.c_str(), -1));
+            hb_shape(r.face->hb, buffer, nullptr, 0);
+            unsigned count = 0;
+            const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+            const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+            const float em = 1.0f / static_cast<float>(r.face->unitsPerEm);
+            for (unsigned g = 0; g < count; ++g) {
+                const int cluster = static_cast<int>(info[g].cluster);
+                const ShapedGlyph sg{info[g].codepoint, cluster, pos[g].x_advance * em, pos[g].x_offset * em,
+                                     pos[g].y_offset * em};
+                s.glyphs.push_back(sg);
+                if (cluster >= 0 && cluster < n)
+                    s.advance[static_cast<size_t>(p.offset + cluster)] += sg.advance;
+            }
+        }
+        r.glyphCount = static_cast<uint32_t>(s.glyphs.size()) - r.firstGlyph;
+        p.runs.push_back(r);
+        i = j;
+    }
+}
+
+void Shape(const TextSettings& settings, const std::string& language, Shaped& s) {
+    s.styled = RichText::Parse(settings.text, settings.richText);
+    const std::u32string& text = s.styled.text;
+    s.advance.assign(text.size(), 0.0f);
+    s.absSize.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) s.absSize[i] = s.styled.styles[s.styled.styleOf[i]].size;
+    int start = 0;
+    for (int i = 0; i <= static_cast<int>(text.size()); ++i) {
+        if (i < static_cast<int>(text.size()) && text[static_cast<size_t>(i)] != U'\n') continue;
+        Paragraph p;
+        p.offset = start;
+        p.length = i - start;
+        if (p.length > 0 && text[static_cast<size_t>(i - 1)] == U'\r') --p.length;
+        ShapeParagraph(s, p, settings.fontStyle == FontStyle::Bold, language);
+        FindBreaks(text, p, language);
+        s.paragraphs.push_back(std::move(p));
+        start = i + 1;
+    }
+}
+
+// ---- arranging at one size ----
+
+struct LineSpan {
+    int paragraph, start, end;  // characters of the paragraph
+};
+
+float CharWidth(const Shaped& s, int index, float base) {
+    const float size = s.absSize[static_cast<size_t>(index)];
+    return s.advance[static_cast<size_t>(index)] * (size > 0.0f ? size : base);
+}
+
+// Greedy filling between break opportunities; a word wider than the line is cut between characters.
+void BreakLines(const Shaped& s, float base, float maxWidth, std::vector<LineSpan>& lines) {
+    lines.clear();
+    for (int pi = 0; pi < static_cast<int>(s.paragraphs.size()); ++pi) {
+        const Paragraph& p = s.paragraphs[static_cast<size_t>(pi)];
+        if (maxWidth <= 0.0f) {
+            lines.push_back({pi, 0, p.length});
+            continue;
+        }
+        int lineStart = 0, prev = 0;
+        float lineWidth = 0.0f;
+        for (int b : p.breaks) {
+            float seg = 0.0f, segInk = 0.0f;
+            for (int c = prev; c < b; ++c) {
+                seg += CharWidth(s, p.offset + c, base);
+                if (!IsBlank(s.styled.text[static_cast<size_t>(p.offset + c)])) segInk = seg;
+            }
+            if (lineWidth > 0.0f && lineWidth + segInk > maxWidth + 1e-3f) {
+                lines.push_back({pi, lineStart, prev});
+                lineStart = prev;
+                lineWidth = 0.0f;
+            }
+            if (segInk > maxWidth + 1e-3f) {
+                // Cut inside the word, between clusters.
+                float w = lineWidth;
+                for (int c = prev; c < b; ++c) {
+                    const float cw = CharWidth(s, p.offset + c, base);
+                    if (w > 0.0f && cw > 0.0f && w + cw > maxWidth + 1e-3f &&
+                        !IsBlank(s.styled.text[static_cast<size_t>(p.offset + c)])) {
+                        lines.push_back({pi, lineStart, c});
+                        lineStart = c;
+                        w = 0.0f;
+                    }
+                    w += cw;
+                }
+                lineWidth = w;
+            } else {
+                lineWidth += seg;
+            }
+            prev = b;
+        }
+        lines.push_back({pi, lineStart, p.length});
+    }
+}
+
+struct Arranged {
+    std::vector<LineSpan> spans;
+    float width = 0.0f, height = 0.0f;
+};
+
+void Measure(const Shaped& s, float base, float maxWidth, float lineSpacing, float asc, float desc,
+             Arranged& a, std::vector<float>* lineWidths = nullptr) {
+    BreakLines(s, base, maxWidth, a.spans);
+    a.width = 0.0f;
+    a.height = 0.0f;
+    float baseline = 0.0f, prevDesc = 0.0f;
+    for (size_t li = 0; li < a.spans.size(); ++li) {
+        const LineSpan& l = a.spans[li];
+        const Paragraph& p = s.paragraphs[static_cast<size_t>(l.paragraph)];
+        float width = 0.0f, ink = 0.0f, size = 0.0f;
+        for (int c = l.start; c < l.end; ++c) {
+            width += CharWidth(s, p.offset + c, base);
+            if (!IsBlank(s.styled.text[static_cast<size_t>(p.offset + c)])) ink = width;
+            const float cs = s.absSize[static_cast<size_t>(p.offset + c)];
+            size = std::max(size, cs > 0.0f ? cs : base);
+        }
+        if (size <= 0.0f) size = base;
+        baseline = li == 0 ? asc * size : baseline + lineSpacing * (prevDesc + asc * size);
+        prevDesc = desc * size;
+        a.width = std::max(a.width, ink);
+        a.height = baseline + prevDesc;
+        if (lineWidths) lineWidths->push_back(ink);
+    }
+}
+
+}  // namespace
+
+void TextLayout::SetDefaultLanguage(const std::string& language) {
+    DefaultLanguage() = language;
+}
+
+const std::string& TextLayout::defaultLanguage() {
+    return DefaultLanguage();
+}
+
+void TextLayout::Layout(const TextSettings& settings, TextLayoutResult& out) {
+    out = TextLayoutResult{};
+    const std::string& language = settings.language.empty() ? DefaultLanguage() : settings.language;
+    Shaped s;
+    Shape(settings, language, s);
+    out.text = s.styled.text;
+    out.styles = s.styled.styles;
+
+    const FontFace* baseFace = FontLibrary::Instance().BaseFace(false);
+    const float asc = baseFace ? baseFace->ascender : 1.069f;
+    const float desc = baseFace ? baseFace->descender : 0.293f;
+    const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap && settings.extents.x > 0.0f;
+    const float maxWidth = wrap ? settings.extents.x : 0.0f;
+    const float boxW = settings.extents.x, boxH = settings.extents.y;
+    const float spacing = settings.lineSpacing;
+
+    float base = std::max(settings.fontSize, 0.0f);
+    Arranged a;
+    if (settings.bestFit && settings.maxSize >= 1) {
+        // The largest whole size that fits; the smallest allowed when none does.
+        int lo = std::max(1, std::min(settings.minSize, settings.maxSize)), hi = settings.maxSize, best = lo;
+        auto fits = [&](int size) {
+            Measure(s, static_cast<float>(size), maxWidth, spacing, asc, desc, a);
+            return (boxW <= 0.0f || a.width <= boxW + 1e-3f) && (boxH <= 0.0f || a.height <= boxH + 1e-3f);
+        };
+        while (lo <= hi) {
+            const int mid = (lo + hi) / 2;
+            if (fits(mid)) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        base = static_cast<float>(best);
+    }
+    out.fontSize = base;
+    std::vector<float> lineWidths;
+    Measure(s, base, maxWidth, spacing, asc, desc, a, &lineWidths);
+
+    // Line baselines from the top of the block; truncation keeps the lines that fit entirely.
+    std::vector<float> baselines, descents;
+    float baseline = 0.0f, prevDesc = 0.0f;
+    for (size_t li = 0; li < a.spans.size(); ++li) {
+        const LineSpan& l = a.spans[li];
+        const Paragraph& p = s.paragraphs[static_cast<size_t>(l.paragraph)];
+        float size = 0.0f;
+        for (int c = l.start; c < l.end; ++c) {
+            const float cs = s.absSize[static_cast<size_t>(p.offset + c)];
+            size = std::max(size, cs > 0.0f ? cs : base);
+        }
+        if (size <= 0.0f) size = base;
+        baseline = li == 0 ? asc * size : baseline + spacing * (prevDesc + asc * size);
+        prevDesc = desc * size;
+        if (settings.verticalOverflow == VerticalWrapMode::Truncate && boxH > 0.0f &&
+            baseline + prevDesc > boxH + 1e-3f) {
+            out.truncated = true;
+            break;
+        }
+        baselines.push_back(baseline);
+        descents.push_back(prevDesc);
+    }
+    const float blockHeight = baselines.empty() ? 0.0f : baselines.back() + descents.back();
+
+    const int anchor = static_cast<int>(settings.alignment);
+    const int column = anchor % 3, row = anchor / 3;
+    const float blockTop = boxH <= 0.0f || row == 0 ? 0.0f
+                           : row == 1               ? (boxH - blockHeight) * 0.5f
+                                                    : boxH - blockHeight;
+    const float alignWidth = boxW > 0.0f ? boxW : a.width;
+
+    float minX = 1e30f, maxX = -1e30f;
+    for (size_t li = 0; li < baselines.size(); ++li) {
+        const LineSpan& l = a.spans[li];
+        const Paragraph& p = s.paragraphs[static_cast<size_t>(l.paragraph)];
+        const float width = lineWidths[li];
+        const float x0 = column == 0 ? 0.0f : column == 1 ? (alignWidth - width) * 0.5f : alignWidth - width;
+        TextLine line;
+        line.start = p.offset + l.start;
+        line.end = p.offset + l.end;
+        line.x = x0;
+        line.width = width;
+        line.baseline = blockTop + baselines[li];
+        out.lines.push_back(line);
+        minX = std::min(minX, x0);
+        maxX = std::max(maxX, x0 + width);
+
+        // Drop trailing blanks, then lay the line's pieces of runs out in visual order.
+        int end = l.end;
+        while (end > l.start && IsBlank(s.styled.text[static_cast<size_t>(p.offset + end - 1)])) --end;
+        struct Piece {
+            const Run* run;
+            int start, end;
+        };
+        std::vector<Piece> pieces;
+        for (const Run& r : p.runs) {
+            const int ps = std::max(r.start, l.start), pe = std::min(r.end, end);
+            if (ps < pe) pieces.push_back({&r, ps, pe});
+        }
+        uint8_t maxLevel = 0, minOdd = 255;
+        for (const Piece& pc : pieces) {
+            maxLevel = std::max(maxLevel, pc.run->level);
+            if (pc.run->level & 1) minOdd = std::min(minOdd, pc.run->level);
+        }
+        for (int lv = maxLevel; lv >= minOdd && lv > 0; --lv) {
+            for (size_t i = 0; i < pieces.size();) {
+                if (pieces[i].run->level < lv) {
+                    ++i;
+                    continue;
+                }
+                size_t j = i;
+                while (j < pieces.size() && pieces[j].run->level >= lv) ++j;
+                std::reverse(pieces.begin() + static_cast<long>(i), pieces.begin() + static_cast<long>(j));
+                i = j;
+            }
+        }
+        float pen = x0;
+        for (const Piece& pc : pieces) {
+            const Run& r = *pc.run;
+            const float rs = r.size > 0.0f ? r.size : base;
+            for (uint32_t g = r.firstGlyph; g < r.firstGlyph + r.glyphCount; ++g) {
+                const ShapedGlyph& sg = s.glyphs[g];
+                if (sg.cluster < pc.start || sg.cluster >= pc.end) continue;
+                TextGlyph tg;
+                tg.face = r.face;
+                tg.glyph = sg.glyph;
+                tg.x = pen + sg.dx * rs;
+                tg.y = line.baseline - sg.dy * rs;
+                tg.size = rs;
+                tg.embolden = r.embolden;
+                tg.source = p.offset + sg.cluster;
+                tg.style = s.styled.styleOf[static_cast<size_t>(tg.source)];
+                out.glyphs.push_back(tg);
+                pen += sg.advance * rs;
+            }
+        }
+    }
+    if (out.lines.empty()) minX = maxX = 0.0f;
+    out.bounds = {minX, blockTop, maxX - minX, blockHeight};
+}
+
+float TextLayout::PreferredWidth(const TextSettings& settings) {
+    TextSettings s = settings;
+    s.bestFit = false;
+    s.horizontalOverflow = HorizontalWrapMode::Overflow;
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    s.extents = {};
+    TextLayoutResult r;
+    Layout(s, r);
+    return r.bounds.width;
+}
+
+float TextLayout::PreferredHeight(const TextSettings& settings) {
+    TextSettings s = settings;
+    s.bestFit = false;
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    s.extents.y = 0.0f;
+    TextLayoutResult r;
+    Layout(s, r);
+    return r.bounds.height;
+}
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#include "engine/text/TextMesh.h"
+
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+TextMesh::TextMesh(const TextMesh& other)
+    : Renderer(other),
+      settings_(other.settings_),
+      color_(other.color_),
+      pivot_(other.pivot_),
+      pixelsPerUnit_(other.pixelsPerUnit_) {}
+
+namespace {
+template <class T>
+bool Assign(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+}  // namespace
+
+void TextMesh::SetText(const std::string& text) {
+    if (Assign(settings_.text, text)) Changed();
+}
+void TextMesh::SetFontSize(float size) {
+    if (Assign(settings_.fontSize, size > 0.0f ? size : 1.0f)) Changed();
+}
+void TextMesh::SetFontStyle(FontStyle style) {
+    if (Assign(settings_.fontStyle, style)) Changed();
+}
+void TextMesh::SetAlignment(TextAnchor anchor) {
+    if (Assign(settings_.alignment, anchor)) Changed();
+}
+void TextMesh::SetSupportRichText(bool on) {
+    if (Assign(settings_.richText, on)) Changed();
+}
+void TextMesh::SetLineSpacing(float spacing) {
+    if (Assign(settings_.lineSpacing, spacing)) Changed();
+}
+void TextMesh::SetHorizontalOverflow(HorizontalWrapMode mode) {
+    if (Assign(settings_.horizontalOverflow, mode)) Changed();
+}
+void TextMesh::SetVerticalOverflow(VerticalWrapMode mode) {
+    if (Assign(settings_.verticalOverflow, mode)) Changed();
+}
+void TextMesh::SetResizeTextForBestFit(bool on) {
+    if (Assign(settings_.bestFit, on)) Changed();
+}
+void TextMesh::SetResizeTextMinSize(int size) {
+    if (Assign(settings_.minSize, size)) Changed();
+}
+void TextMesh::SetResizeTextMaxSize(int size) {
+    if (Assign(settings_.maxSize, size)) Changed();
+}
+void TextMesh::SetLanguage(const std::string& language) {
+    if (Assign(settings_.language, language)) Changed();
+}
+void TextMesh::SetSize(Vector2 size) {
+    if (Assign(settings_.extents, Vector2{std::max(size.x, 0.0f), std::max(size.y, 0.0f)})) Changed();
+}
+
+const TextLayoutResult& TextMesh::layout() const {
+    if (dirty_) {
+        TextLayout::Layout(settings_, layout_);
+        glyphs_.Reset();
+        dirty_ = false;
+        ++layoutCount_;
+    }
+    return layout_;
+}
+
+Rect TextMesh::LocalRect() const {
+    const TextLayoutResult& l = layout();
+    const float w = (settings_.extents.x > 0.0f ? settings_.extents.x : l.bounds.width) / pixelsPerUnit_;
+    const float h = (settings_.extents.y > 0.0f ? settings_.extents.y : l.bounds.height) / pixelsPerUnit_;
+    return {-pivot_.x * w, -pivot_.y * h, w, h};
+}
+
+bool TextMesh::GetWorldBounds(Rect& out) const {
+    const TextLayoutResult& l = layout();
+    if (l.glyphs.empty()) return false;
+    const Rect r = LocalRect();
+    // The glyphs may overflow the rectangle; bound both, with room for ascenders and descenders.
+    const float k = 1.0f / pixelsPerUnit_;
+    const float pad = l.fontSize * k;
+    const float x0 = std::min(r.x, r.x + l.bounds.x * k) - pad,
+                x1 = std::max(r.xMax(), r.x + l.bounds.xMax() * k) + pad;
+    const float y1 = std::max(r.yMax(), r.yMax() - l.bounds.y * k) + pad;
+    const float y0 = std::min(r.y, r.yMax() - l.bounds.yMax() * k) - pad;
+    const Affine2D m = Affine2D::FromMatrix(transform()->localToWorldMatrix());
+    const Vector2 p0 = m.Apply({x0, y0});
+    Rect b{p0.x, p0.y, 0, 0};
+    b.Encapsulate(m.Apply({x1, y0}));
+    b.Encapsulate(m.Apply({x0, y1}));
+    b.Encapsulate(m.Apply({x1, y1}));
+    out = b;
+    return true;
+}
+
+void TextMesh::Render(RenderContext& ctx) const {
+    const TextLayoutResult& l = layout();
+    if (l.glyphs.empty()) return;
+    const Rect r = LocalRect();
+    const float k = 1.0f / pixelsPerUnit_;
+    // A width or height sized to the text: the block is the rectangle.
+    const float ox = settings_.extents.x > 0.0f ? 0.0f : -l.bounds.x;
+    const float oy = settings_.extents.y > 0.0f ? 0.0f : -l.bounds.y;
+    const Affine2D layoutToLocal{k, 0.0f, 0.0f, -k, r.x + ox * k, r.yMax() - oy * k};
+    TextDraw::Emit(ctx.list, l, ctx.LocalToPixels(transform()->localToWorldMatrix()) * layoutToLocal, color_,
+                   ctx.viewport, 0, glyphs_);
+}
+
+}  // namespace Engine
