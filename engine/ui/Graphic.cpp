@@ -35,8 +35,8 @@ Rect Graphic::GetPixelAdjustedRect() const {
 Color Graphic::rendererColor() const {
     if (fade_.duration <= 0.0f) return fade_.to;
     const double now = fade_.unscaled ? Time::unscaledTime() : Time::time();
-    const float t = Mathf::Clamp01(static_cast<float>((now - fade_.start) / fade_.duration));
-    return Color::Lerp(fade_.from, fade_.to, t);
+    const float t = static_cast<float>((now - fade_.start) / fade_.duration);
+    return t >= 1.0f ? fade_.to : Color::Lerp(fade_.from, fade_.to, Mathf::Clamp01(t));
 }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
