@@ -1,5 +1,8 @@
 #include "save/SaveInfoManager.h"
 
+#include <algorithm>
+
+#include "config/ConfigManager.h"
 #include "core/Debuger.h"
 #include "core/LogUtil.h"
 #include "core/StringFormat.h"
@@ -556,6 +559,33 @@ EventDetailInfo* SaveInfoManager::GetEventDetialInfo(const std::string& id) {
     for (EventDetailInfo& e : *eventDetailInfo_)
         if (e.id == id) return &e;
     return nullptr;
+}
+
+BigNum SaveInfoManager::GetCuttingPropPrice(int propId) const {
+    const ConfigManager* config = ConfigManager::I();
+    if (!config || config->Cutting_Configs.empty()) {
+        Engine::Log::Error("GetCuttingPropPrice: no cutting table");
+        return BigNum();
+    }
+    int kind = 0;
+    const CuttingConfig* row = &config->Cutting_Configs.front();
+    for (const CuttingConfig& c : config->Cutting_Configs) {
+        if (c.brenlowType == propId) {
+            kind = c.id;
+            row = &c;
+        }
+    }
+    int level = 1;
+    if (cuttingInfo_)
+        for (const auto& [key, machine] : *cuttingInfo_)
+            if (machine.ID == kind) level = std::max(level, machine.level);
+    const CuttingLevelConfig* levelRow = config->GetCuttingLevelConfig(kind, level);
+    if (!levelRow || row->brenlowValue <= 0) {
+        Engine::Log::Error("GetCuttingPropPrice: no price for prop " + std::to_string(propId) + " (cutting kind " +
+                           std::to_string(kind) + ", level " + std::to_string(level) + ")");
+        return BigNum();
+    }
+    return BigNum(levelRow->goldValue) / static_cast<float>(row->brenlowValue);
 }
 
 }  // namespace Brenlow::UI

@@ -109,6 +109,10 @@ public:
     std::string GetLogTruckAreaID() const;
     TaskInfo* GetTaskInfoByID(int id);
     EventDetailInfo* GetEventDetialInfo(const std::string& id);
+    // Unit price of a cut product: the gold value of the level row of the cutting kind that makes it (the
+    // last such kind of the cutting table), at the highest level of that kind's machines (at least 1),
+    // divided by the units one cycle makes. Zero, with an error log, when the tables have no such row.
+    BigNum GetCuttingPropPrice(int propId) const;
 
     // The sets; null while absent (before loading, and for the machine kind, which is never read).
     // A setter replaces the whole set.

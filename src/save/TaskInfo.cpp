@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "config/TaskConfig.h"
 #include "engine/io/Log.h"
 
 namespace Brenlow::UI {
@@ -27,6 +28,15 @@ std::optional<TaskType> ParseTaskType(std::string_view name) {
     for (int i = 0; i < 6; ++i)
         if (name == kTaskTypeNames[i]) return static_cast<TaskType>(i);
     return std::nullopt;
+}
+
+TaskInfo::TaskInfo(const TaskConfig& config) {
+    if (std::optional<TaskInfo> task = FromRow(config.id, config.taskType, config.taskInfos)) {
+        *this = std::move(*task);
+    } else {
+        id = config.id;
+        state = TaskState::Uncomplete;
+    }
 }
 
 std::optional<TaskInfo> TaskInfo::FromRow(int id, std::string_view taskType, const std::vector<std::string>& taskInfos) {

@@ -10,9 +10,13 @@ public:
     void Initialize() { iniOver = true; }
     bool InitializeOver() const { return iniOver; }
     void CheckOffline() {}
+    // The global speed-up is running (the speed-up timers of SaveHelper set and clear it).
+    bool SpeedUp() const { return speedUp; }
+    void SpeedUp(bool value) { speedUp = value; }
 
 private:
     bool iniOver = false;
+    bool speedUp = false;
 };
 
 }  // namespace Brenlow::UI
