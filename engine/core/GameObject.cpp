@@ -35,6 +35,23 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
+std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name) {
+    return std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+}
+
+GameObject* GameObject::CreateDetached(std::string name, GameObject* parent) {
+    if (!parent || parent->scene_) {
+        Log::Error("GameObject::CreateDetached needs a parent outside every scene");
+        return nullptr;
+    }
+    auto child = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* go = child.get();
+    go->parent_ = parent;
+    parent->children_.push_back(std::move(child));
+    parent->transform_->OnChildrenChanged();
+    return go;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -82,6 +99,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, unsign
     if (!component) return nullptr;
     if (auto* t = dynamic_cast<Transform*>(component.get())) {
         component.release();
+        t->cloner_ = cloner;  // so that copies keep the concrete transform type
         ReplaceTransform(std::unique_ptr<Transform>(t));
         return t;
     }
@@ -94,7 +112,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, unsigned tic
     c->ticks_ = ticks;
     c->cloner_ = cloner;
     components_.push_back(std::move(component));
-    if (!Runtime::Exists()) return c;
+    if (!Runtime::Exists() || !scene_) return c;  // outside every scene: registered when a copy is instantiated
     Runtime& rt = Runtime::Current();
     rt.Register(c);
     if (activeInHierarchy_ && !destroying_) {

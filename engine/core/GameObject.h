@@ -20,6 +20,11 @@ class GameObject final : public Object {
 public:
     // Creates an active object under `parent`, or at the root of the active scene.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // An object outside every scene, for loaded templates: its components are not registered and no hook
+    // runs until a copy of it is instantiated. With a parent (itself outside every scene) it becomes that
+    // parent's last child and is owned by it.
+    static std::unique_ptr<GameObject> CreateDetached(std::string name);
+    static GameObject* CreateDetached(std::string name, GameObject* parent);
     ~GameObject() override;
 
     Transform* transform() const { return transform_; }

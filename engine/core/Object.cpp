@@ -15,18 +15,33 @@ Object::Object(const Object& other) : Object(other.name_) {}
 
 Object::~Object() { life_->alive = false; }
 
+namespace {
+InstantiateHook g_instantiateHook = nullptr;
+}  // namespace
+
+void Object::SetInstantiateHook(InstantiateHook hook) { g_instantiateHook = hook; }
+
+bool Object::RefuseTemplateObject(const Object* obj, const char* what) {
+    const GameObject* go = dynamic_cast<const GameObject*>(obj);
+    if (!go)
+        if (const auto* c = dynamic_cast<const Component*>(obj)) go = c->gameObject();
+    if (!go || go->scene()) return false;
+    Log::Error(std::string(what) + ": '" + go->name() + "' belongs to a loaded template; instantiate it first");
+    return true;
+}
+
 void Object::Destroy(Object* obj) {
-    if (!obj || obj->destroying_ || !Runtime::Exists()) return;
+    if (!obj || obj->destroying_ || !Runtime::Exists() || RefuseTemplateObject(obj, "Destroy")) return;
     Runtime::Current().QueueDestroy(obj, -1.0);
 }
 
 void Object::Destroy(Object* obj, float delaySeconds) {
-    if (!obj || obj->destroying_ || !Runtime::Exists()) return;
+    if (!obj || obj->destroying_ || !Runtime::Exists() || RefuseTemplateObject(obj, "Destroy")) return;
     Runtime::Current().QueueDestroy(obj, delaySeconds > 0.0f ? Time::time() + delaySeconds : -1.0);
 }
 
 void Object::DestroyImmediate(Object* obj) {
-    if (!obj || !Runtime::Exists()) return;
+    if (!obj || !Runtime::Exists() || RefuseTemplateObject(obj, "DestroyImmediate")) return;
     Runtime::Current().DestroyNow(obj);
 }
 
@@ -36,7 +51,9 @@ namespace Engine {
 
 GameObject* Object::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
     if (!original || !Runtime::Exists()) return nullptr;
-    auto clone = CloneTree(original);
+    CloneMap copies;
+    auto clone = CloneTree(original, g_instantiateHook ? &copies : nullptr);
+    if (g_instantiateHook) g_instantiateHook(copies);
     GameObject* go = clone.get();
     GameObject* parentGo = parent ? parent->gameObject() : nullptr;
     Scene* scene = parentGo ? parentGo->scene_ : &Runtime::Current().activeScene();
@@ -55,8 +72,9 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
 }
 
 // Copies the subtree without running hooks; the caller attaches and activates it.
-std::unique_ptr<GameObject> Object::CloneTree(const GameObject* src) {
+std::unique_ptr<GameObject> Object::CloneTree(const GameObject* src, CloneMap* copies) {
     auto g = std::unique_ptr<GameObject>(new GameObject(src->name()));
+    if (copies) copies->Add(src, g.get());
     g->activeSelf_ = src->activeSelf_;
     g->layer_ = src->layer_;
     g->tag_ = src->tag_;
@@ -76,6 +94,7 @@ std::unique_ptr<GameObject> Object::CloneTree(const GameObject* src) {
             g->transform_->MarkDirty();
             g->transform_->awoken_ = false;
             g->transform_->enabledDelivered_ = false;
+            if (copies) copies->Add(c, g->transform_);
             continue;
         }
         if (c->IsDestroying()) continue;
@@ -87,11 +106,12 @@ std::unique_ptr<GameObject> Object::CloneTree(const GameObject* src) {
         copy->gameObject_ = g.get();
         copy->ticks_ = c->ticks_;
         copy->cloner_ = c->cloner_;
+        if (copies) copies->Add(c, copy.get());
         g->components_.push_back(std::move(copy));
     }
     for (const auto& ch : src->children_) {
         if (ch->IsDestroying()) continue;
-        auto cc = CloneTree(ch.get());
+        auto cc = CloneTree(ch.get(), copies);
         cc->parent_ = g.get();
         g->children_.push_back(std::move(cc));
     }

@@ -2,15 +2,39 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace Engine {
 
 class GameObject;
 class Transform;
 class Component;
+class Object;
 
 // Copies a component of a known concrete type (used by Instantiate).
 using ComponentCloner = std::unique_ptr<Component> (*)(const Component&);
+
+// The copies one Instantiate made, by original object (game objects and components).
+class CloneMap {
+public:
+    void Add(const Object* original, Object* copy) { copies_.emplace(original, copy); }
+    // The copy of an object of the copied tree; none for objects outside it.
+    Object* Find(const Object* original) const {
+        auto it = copies_.find(original);
+        return it == copies_.end() ? nullptr : it->second;
+    }
+    template <class F>
+    void ForEachCopy(F&& f) const {
+        for (const auto& [original, copy] : copies_) f(copy);
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> copies_;
+};
+
+// Runs on every Instantiate once the copy exists and before any of its hooks (the component registry
+// points references inside the copied tree at the copies here).
+using InstantiateHook = void (*)(const CloneMap& copies);
 
 namespace detail {
 // Shared between an object and every handle to it; cleared when the object dies.
@@ -46,13 +70,17 @@ public:
     // run on the clone as for objects created in code.
     static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
                                    bool worldPositionStays = false);
+    static void SetInstantiateHook(InstantiateHook hook);
 
     const std::shared_ptr<detail::Life>& life() const { return life_; }
 
 private:
-    static std::unique_ptr<GameObject> CloneTree(const GameObject* src);
+    static std::unique_ptr<GameObject> CloneTree(const GameObject* src, CloneMap* copies);
 
 protected:
+    // Objects of a loaded template live outside every scene and must not be moved or destroyed: logs and
+    // returns true for those.
+    static bool RefuseTemplateObject(const Object* obj, const char* what);
     friend class Runtime;
     friend class GameObject;
     bool destroying_ = false;

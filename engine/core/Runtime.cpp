@@ -53,7 +53,16 @@ Runtime::~Runtime() {
     for (auto& e : routines_) KillRoutine(e);
     routines_.clear();
     while (!serviceOrder_.empty()) {
+        // Forget it before it goes, so that nothing dying with it finds it half destroyed.
+        const RuntimeService* dying = serviceOrder_.back().get();
+        for (auto it = services_.begin(); it != services_.end(); ++it)
+            if (it->second == dying) {
+                services_.erase(it);
+                break;
+            }
+        auto owned = std::move(serviceOrder_.back());
         serviceOrder_.pop_back();
+        owned.reset();
     }
     services_.clear();
     scenes_.clear();

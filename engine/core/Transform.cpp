@@ -96,6 +96,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (!go) return;
     GameObject* np = newParent ? newParent->gameObject() : nullptr;
     if (np == go->parent()) return;
+    if (RefuseTemplateObject(go, "Transform::SetParent") || (np && RefuseTemplateObject(np, "Transform::SetParent")))
+        return;
     if (newParent && newParent->IsChildOf(this)) {
         Log::Error("Transform::SetParent: '" + go->name() + "' cannot become a child of its own descendant");
         return;

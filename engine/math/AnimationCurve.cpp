@@ -1,11 +1,18 @@
 #include "engine/math/AnimationCurve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
 
 namespace Engine {
+
+std::span<const EnumName<WrapMode>> EnumNames(WrapMode) {
+    static constexpr std::array<EnumName<WrapMode>, 3> names{{
+        {"Clamp", WrapMode::Clamp}, {"Loop", WrapMode::Loop}, {"PingPong", WrapMode::PingPong}}};
+    return names;
+}
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : AnimationCurve(std::vector<Keyframe>(keys)) {}
 

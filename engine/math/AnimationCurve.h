@@ -2,12 +2,16 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <vector>
+
+#include "engine/core/EnumNames.h"
 
 namespace Engine {
 
 // What a curve does outside its first and last keys.
 enum class WrapMode { Clamp = 0, Loop = 1, PingPong = 2 };
+std::span<const EnumName<WrapMode>> EnumNames(WrapMode);
 
 // One key of a curve: the value at a time and the slopes (value per second) arriving and leaving.
 // An infinite tangent makes the segment a step that holds the left value.

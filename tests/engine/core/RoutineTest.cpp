@@ -162,6 +162,8 @@ TEST_F(Routines, StopOneByHandleLeavesOthers) {
     EXPECT_TRUE(r1);
     EXPECT_FALSE(r2);
     EXPECT_EQ(runtime->liveRoutineCount(), 1u);
+    host->StopAllRoutines();  // the running one points at r2, which ends with this scope
+    EXPECT_TRUE(r2);
 }
 
 TEST_F(Routines, RoutineMayStopItselfAndStartOthers) {
