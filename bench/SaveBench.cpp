@@ -81,10 +81,10 @@ void BM_SaveWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond);
 
-// The serialising part of BM_SaveWrite alone, without the disk.
+// The serialising part of BM_SaveWrite alone, without the disk (the forests are the largest kind).
 void BM_SaveSerialize(benchmark::State& state) {
     SaveFolder& f = Folder();
-    state.SetLabel(std::string("saved") + SaveInfoKinds::FileName(f.largest));
+    state.SetLabel("savedForestInfo");
     std::string text;
     for (auto _ : state) {
         text.clear();

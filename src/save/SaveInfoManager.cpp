@@ -289,7 +289,7 @@ void SaveInfoManager::ReadPorterInfo(const std::vector<AreaInfo>& gameInfo, bool
     for (const auto& [id, route] : *porterInfo_) regionToAreaDic_[route.region].push_back(route.areaID);
     if (autoSave && r.fresh) WriteSaveInfo(SaveInfoType::Porter);
     CheckPorterBornAreaID();
-    if (LogUtil::_isDebug) LogPorterStates();
+    if (LogUtil::_isDebug && Debuger::EnableDebug()) LogPorterStates();
 }
 
 void SaveInfoManager::LogPorterStates() const {
