@@ -9,6 +9,10 @@ void UIManager::PopNavigationWindow() {
 
 void UIManager::RefreshText() { ++refreshCount_; }
 
+void UIManager::ShowWindow(WindowID id, std::optional<ShowWindowData> data) {
+    requestedWindows_.push_back({id, std::move(data)});
+}
+
 Engine::Transform* UIManager::UITopWidowRoot() {
     if (!topRoot_) topRoot_ = Engine::GameObject::Create("UITopWidowRoot", transform());
     return topRoot_ ? topRoot_->transform() : nullptr;

@@ -183,11 +183,11 @@ TEST_F(GameManagerTest, FirstRunGrantIsPaidOnce) {
     const std::string* gold = ConfigManager::I()->GetGlobalValue(10);
     ASSERT_TRUE(diamonds && gold);
     Init();
-    EXPECT_EQ(PropsHelper::GetPropBigNum(PropsHelper::PROPID_DIAMOND), BigNum(std::string_view(*diamonds)));
-    EXPECT_EQ(PropsHelper::GetPropBigNum(PropsHelper::PROPID_GOLD), BigNum(std::string_view(*gold)));
+    EXPECT_EQ(PropsHelper::GetProp_BigNum(PropsHelper::PROPID_DIAMOND), BigNum(std::string_view(*diamonds)));
+    EXPECT_EQ(PropsHelper::GetProp_BigNum(PropsHelper::PROPID_GOLD), BigNum(std::string_view(*gold)));
     EXPECT_EQ(Engine::PlayerPrefs::GetString(GameManager::FirstEnterGame), "value");
     Init();  // a map switch runs the start-up again
-    EXPECT_EQ(PropsHelper::GetPropBigNum(PropsHelper::PROPID_DIAMOND), BigNum(std::string_view(*diamonds)));
+    EXPECT_EQ(PropsHelper::GetProp_BigNum(PropsHelper::PROPID_DIAMOND), BigNum(std::string_view(*diamonds)));
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(Engine::PlayerPrefs::GetString("LastEnterGameTime_SaveKey"), std::to_string(kStart / 1000));
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "config/ConfigManager.h"
+#include "core/DateTime.h"
+#include "events/MMEventListener.h"
+#include "events/MMEventManager.h"
+#include "save/SaveInfoManager.h"
+#include "save/UIContextData.h"
+#include "support/EngineTest.h"
+
+namespace TestSupport {
+
+// A simulation test: its own runtime and data folder (EngineTest), the shipped configuration in place,
+// and the wall and server clock fixed at 7 March 2024 10:00:00 local time unless a test moves it.
+//
+//   class PropsTest : public TestSupport::SimTest {};
+//   TEST_F(PropsTest, ...) { LoadLayout(StandardLayout::Build()); ... SetNow(DateTime(2024, 3, 8, 9, 0, 0)); }
+class SimTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Sets the clock so that the server time (and the device's local time) reads `local`.
+    static void SetNow(const DateTime& local);
+    static void AdvanceSeconds(int64_t seconds);
+
+    Brenlow::UI::ConfigManager& config() { return *Brenlow::UI::ConfigManager::I(); }
+    Brenlow::UI::SaveInfoManager& save() { return *Brenlow::UI::SaveInfoManager::I(); }
+    // The save system's start-up load with this layout.
+    void LoadLayout(const Brenlow::UI::UIContextData& layout);
+};
+
+// Every record of type T published while it lives, in order.
+template <class T>
+class Heard : public MMEventListener<T> {
+public:
+    Heard() { MMEventManager::AddListener<T>(this); }
+    ~Heard() override { MMEventManager::RemoveListener<T>(this); }
+    Heard(const Heard&) = delete;
+    Heard& operator=(const Heard&) = delete;
+    void OnMMEvent(const T& e) override { all.push_back(e); }
+    std::vector<T> all;
+};
+
+}  // namespace TestSupport
