@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIHierarchy.h"
@@ -25,6 +26,7 @@ Canvas* EnabledCanvasOn(const GameObject* go, const Canvas* except) {
 Canvas::Canvas(const Canvas& other)
     : UIBehaviour(other),
       renderMode_(other.renderMode_),
+      camera_(other.camera_),
       planeDistance_(other.planeDistance_),
       sortingOrder_(other.sortingOrder_),
       overrideSorting_(other.overrideSorting_),
@@ -73,15 +75,44 @@ bool Canvas::isOverlay() const {
            (root->renderMode_ == RenderMode::ScreenSpaceCamera && root->eventCamera() == nullptr);
 }
 
-const Camera* Canvas::eventCamera() const { return nullptr; }
+Camera* Canvas::worldCamera() const { return camera_.Get(); }
+
+void Canvas::SetWorldCamera(Camera* camera) { camera_ = camera; }
+
+const Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode_ == RenderMode::ScreenSpaceOverlay) return nullptr;
+    const Camera* cam = root->camera_.Get();
+    return cam && cam->isActiveAndEnabled() ? cam : nullptr;
+}
 
 Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
     const GameObject* go = gameObject();
     const float z = go ? go->transform()->position().z : 0.0f;
+    if (const Camera* cam = eventCamera()) {
+        Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+        w.z = z;
+        return w;
+    }
     return {screen.x, screen.y, z};
 }
 
-Vector2 Canvas::WorldToScreen(Vector3 world) const { return world.XY(); }
+Vector2 Canvas::WorldToScreen(Vector3 world) const {
+    if (const Camera* cam = eventCamera()) return cam->WorldToScreenPoint(world).XY();
+    return world.XY();
+}
+
+Affine2D Canvas::WorldToPixels(int screenHeight) const {
+    const float h = static_cast<float>(screenHeight);
+    if (const Camera* cam = eventCamera()) {
+        const Rect view = cam->ViewRect();
+        const Rect px = cam->pixelRect();
+        const float sx = view.width > 0.0f ? px.width / view.width : 1.0f;
+        const float sy = view.height > 0.0f ? px.height / view.height : 1.0f;
+        return {sx, 0.0f, 0.0f, -sy, px.x - view.x * sx, h - px.y + view.y * sy};
+    }
+    return {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, h};
+}
 
 void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     RectTransform* rt = rectTransform();
@@ -89,9 +120,21 @@ void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     const float s = scaleFactor_;
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
+    rt->SetLocalEulerAngles({});
+    if (const Camera* cam = eventCamera()) {
+        // In front of the camera, filling its view: one canvas unit is 1/s of its pixels.
+        const Rect px = cam->pixelRect();
+        const Rect view = cam->ViewRect();
+        rt->SetSizeDelta({px.width / s, px.height / s});
+        const float unit = px.height > 0.0f ? view.height / (px.height / s) : 1.0f;
+        rt->SetLocalScale({unit, unit, unit});
+        const Vector3 c = cam->transform()->position();
+        const Vector3 target{view.center().x, view.center().y, c.z + planeDistance_};
+        if (rt->position() != target) rt->SetPosition(target);
+        return;
+    }
     rt->SetSizeDelta({static_cast<float>(screenWidth) / s, static_cast<float>(screenHeight) / s});
     rt->SetLocalScale({s, s, 1.0f});
-    rt->SetLocalEulerAngles({});
     const Vector3 p = rt->position();
     const Vector3 target{static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, p.z};
     if (p != target) rt->SetPosition(target);

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/SpriteGeometry.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace Engine {
@@ -33,6 +34,9 @@ public:
 
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    // The camera of the screen-space camera mode (and the event camera of world-space canvases).
+    Camera* worldCamera() const;
+    void SetWorldCamera(Camera* camera);
     float planeDistance() const { return planeDistance_; }
     void SetPlaneDistance(float d) { planeDistance_ = d; }
 
@@ -67,6 +71,8 @@ public:
     // Screen point <-> world point on this canvas's plane.
     Vector3 ScreenToWorld(Vector2 screen) const;
     Vector2 WorldToScreen(Vector3 world) const;
+    // World (y up) to target pixels (y down, `screenHeight` pixels high) for this canvas's drawing.
+    Affine2D WorldToPixels(int screenHeight) const;
 
     // Places a root screen-space canvas over the screen (done every frame by the UI).
     void FitToScreen(int screenWidth, int screenHeight);
@@ -83,6 +89,7 @@ private:
     void ReassignGraphicsBelow();
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> camera_;
     float planeDistance_ = 100.0f;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -19,6 +20,9 @@ bool Above(const RaycastResult& a, const RaycastResult& b) {
     const BaseRaycaster* ma = a.module.Get();
     const BaseRaycaster* mb = b.module.Get();
     if (ma && mb && ma != mb) {
+        const Camera* ca = ma->eventCamera();
+        const Camera* cb = mb->eventCamera();
+        if (ca && cb && ca != cb && ca->depth() != cb->depth()) return ca->depth() > cb->depth();
         if (ma->sortOrderPriority() != mb->sortOrderPriority()) return ma->sortOrderPriority() > mb->sortOrderPriority();
         if (ma->renderOrderPriority() != mb->renderOrderPriority())
             return ma->renderOrderPriority() > mb->renderOrderPriority();

@@ -11,6 +11,7 @@
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIHierarchy.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace Engine::UI {
 
@@ -111,6 +112,11 @@ void Graphic::Rebuild() {
         }
     }
     mesh_ = std::move(vh.mesh());
+}
+
+void Graphic::Draw(UIDrawContext& ctx) {
+    const UIMesh& m = mesh();
+    UIRenderer::EmitMesh(ctx, m, transform()->localToWorldMatrix(), mainTexture(), rendererColor(), grey_);
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {

@@ -14,6 +14,7 @@ class Texture;
 namespace Engine::UI {
 
 class Canvas;
+struct UIDrawContext;
 
 // Something a canvas draws: a mesh in the element's rectangle, built when it is marked dirty, drawn with
 // one texture (plain white when none) in the graphic's colour. Graphics are hit by the event system when
@@ -61,6 +62,8 @@ public:
     // The mesh in local space, rebuilt first when dirty.
     const UIMesh& mesh();
     void Rebuild();
+    // Emits the graphic's drawing (its mesh with its texture, by default).
+    virtual void Draw(UIDrawContext& ctx);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -70,6 +71,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         Vector3 world;
         RectTransformUtility::ScreenPointToWorldPointInRectangle(g->rectTransform(), point, cam, world);
         r.worldPosition = world;
+        if (cam) r.distance = world.z - cam->transform()->position().z;
         r.worldNormal = {0.0f, 0.0f, -1.0f};
         r.screenPosition = point;
         results.push_back(r);

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
 
-Ray RectTransformUtility::ScreenPointToRay(const Camera* /*camera*/, Vector2 screenPoint) {
+Ray RectTransformUtility::ScreenPointToRay(const Camera* camera, Vector2 screenPoint) {
+    if (camera) return Ray(camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f}), {0.0f, 0.0f, 1.0f});
     return Ray({screenPoint.x, screenPoint.y, -100000.0f}, {0.0f, 0.0f, 1.0f});
 }
 
@@ -40,6 +42,8 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
     return rect->rect().Contains(local);
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* /*camera*/, Vector3 world) { return world.XY(); }
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 world) {
+    return camera ? camera->WorldToScreenPoint(world).XY() : world.XY();
+}
 
 }  // namespace Engine::UI

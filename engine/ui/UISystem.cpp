@@ -4,10 +4,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace Engine::UI {
 
@@ -21,10 +23,23 @@ int Depth(const GameObject* go) {
 
 UISystem::UISystem() {
     token_ = Runtime::Current().AddSystem(FramePhase::LateUpdate, [this] { PerformUpdate(); });
+    RenderSystem::Get();  // the canvases draw as one of its screen overlays
+    ConnectRenderer();
 }
 
 UISystem::~UISystem() {
-    if (Runtime::Exists()) Runtime::Current().RemoveSystem(token_);
+    if (!Runtime::Exists()) return;
+    Runtime::Current().RemoveSystem(token_);
+    if (RenderSystem* rs = RenderSystem::Find(); rs && rs == renderSystem_) rs->RemoveOverlay(overlayToken_);
+}
+
+void UISystem::ConnectRenderer() {
+    RenderSystem* rs = RenderSystem::Find();
+    if (!rs || rs == renderSystem_) return;
+    renderSystem_ = rs;
+    overlayToken_ = rs->AddOverlay(0, [](DrawList& list, const RectInt& screen) {
+        UIRenderer::DrawCanvases(list, screen);
+    });
 }
 
 UISystem& UISystem::Get() { return Runtime::Current().Service<UISystem>(); }
@@ -56,6 +71,7 @@ void UISystem::QueueLayout(RectTransform* root) {
 }
 
 void UISystem::PerformUpdate() {
+    ConnectRenderer();
     FitCanvases();
     RunLayouts();
 }

@@ -38,7 +38,11 @@ private:
     void FitCanvases();
     void RunLayouts();
 
+    void ConnectRenderer();
+
     int token_ = 0;
+    int overlayToken_ = 0;
+    void* renderSystem_ = nullptr;  // the render system the overlay is on (compared, never followed)
     std::vector<Canvas*> canvases_;
     std::vector<Ref<RectTransform>> queued_;
     RectTransform* rebuilding_ = nullptr;  // the branch being laid out
