@@ -13,7 +13,9 @@ constexpr int64_t kUnixEpochDays = 719'162;
 // Days from 0001-01-01 to 10000-01-01.
 constexpr int64_t kMaxDays = 3'652'059;
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 // Days since 0001-01-01 of a valid date (proleptic Gregorian calendar).
 int64_t DaysFromCivil(int y, int m, int d) {
@@ -57,7 +59,8 @@ Civil CivilFromDays(int64_t days) {
 // Reads 1 to maxDigits digits at text[pos]; advances pos.
 bool ReadInt(std::string_view text, size_t& pos, int minDigits, int maxDigits, int& out) {
     const size_t start = pos;
-    while (pos < text.size() && pos - start < static_cast<size_t>(maxDigits) && text[pos] >= '0' && text[pos] <= '9')
+    while (pos < text.size() && pos - start < static_cast<size_t>(maxDigits) && text[pos] >= '0' &&
+           text[pos] <= '9')
         ++pos;
     if (pos - start < static_cast<size_t>(minDigits)) return false;
     std::from_chars(text.data() + start, text.data() + pos, out);
@@ -74,11 +77,13 @@ bool Expect(std::string_view text, size_t& pos, char c) {
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     if (!IsValid(year, month, day, hour, minute, second, millisecond)) return;
-    ms_ = DaysFromCivil(year, month, day) * kMsPerDay + hour * 3'600'000LL + minute * 60'000LL + second * 1000LL +
-          millisecond;
+    ms_ = DaysFromCivil(year, month, day) * kMsPerDay + hour * 3'600'000LL + minute * 60'000LL +
+          second * 1000LL + millisecond;
 }
 
-DateTime DateTime::MaxValue() { return FromTotal(kMaxDays * kMsPerDay - 1); }
+DateTime DateTime::MaxValue() {
+    return FromTotal(kMaxDays * kMsPerDay - 1);
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -87,25 +92,33 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 bool DateTime::IsValid(int year, int month, int day, int hour, int minute, int second, int millisecond) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
-           hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60 && millisecond >= 0 &&
-           millisecond < 1000;
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
+           second >= 0 && second < 60 && millisecond >= 0 && millisecond < 1000;
 }
 
 DateTime DateTime::FromUnixMilliseconds(int64_t ms) {
     return DateTime().AddMilliseconds(kUnixEpochDays * kMsPerDay).AddMilliseconds(ms);
 }
 
-int64_t DateTime::ToUnixMilliseconds() const { return ms_ - kUnixEpochDays * kMsPerDay; }
+int64_t DateTime::ToUnixMilliseconds() const {
+    return ms_ - kUnixEpochDays * kMsPerDay;
+}
 
 int64_t DateTime::ToUnixSeconds() const {
     const int64_t ms = ToUnixMilliseconds();
     return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 
-int DateTime::Year() const { return CivilFromDays(ms_ / kMsPerDay).year; }
-int DateTime::Month() const { return CivilFromDays(ms_ / kMsPerDay).month; }
-int DateTime::Day() const { return CivilFromDays(ms_ / kMsPerDay).day; }
+int DateTime::Year() const {
+    return CivilFromDays(ms_ / kMsPerDay).year;
+}
+int DateTime::Month() const {
+    return CivilFromDays(ms_ / kMsPerDay).month;
+}
+int DateTime::Day() const {
+    return CivilFromDays(ms_ / kMsPerDay).day;
+}
 
 DateTime DateTime::AddMilliseconds(int64_t ms) const {
     const int64_t max = MaxValue().ms_;
@@ -117,8 +130,8 @@ DateTime DateTime::AddMilliseconds(int64_t ms) const {
 std::string DateTime::ToInvariantString() const {
     const Civil c = CivilFromDays(ms_ / kMsPerDay);
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, Hour(), Minute(),
-                  Second());
+    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, Hour(),
+                  Minute(), Second());
     return buffer;
 }
 
@@ -132,7 +145,8 @@ std::optional<DateTime> DateTime::ParseInvariant(std::string_view text) {
             return std::nullopt;
         if (pos < text.size()) {
             if (!Expect(text, pos, 'T') || !ReadInt(text, pos, 2, 2, hour) || !Expect(text, pos, ':') ||
-                !ReadInt(text, pos, 2, 2, minute) || !Expect(text, pos, ':') || !ReadInt(text, pos, 2, 2, second))
+                !ReadInt(text, pos, 2, 2, minute) || !Expect(text, pos, ':') ||
+                !ReadInt(text, pos, 2, 2, second))
                 return std::nullopt;
             if (pos < text.size() && text[pos] == '.') {
                 ++pos;
@@ -170,4 +184,6 @@ void JsonRead(const Engine::Json::Value& j, DateTime& out) {
     out = *value;
 }
 
-Engine::Json::Value JsonWrite(const DateTime& value) { return value.ToInvariantString(); }
+Engine::Json::Value JsonWrite(const DateTime& value) {
+    return value.ToInvariantString();
+}

@@ -18,10 +18,10 @@ struct BaseDetailInfo {
     UIRegionType startRegion = UIRegionType::None;  // porter routes: loading region
     UIBuildingState state = UIBuildingState::Unlock;
     int skinID = 0;
-    int64_t buildOverTime = 0;  // Unix seconds at which a construction in progress ends
-    int buildTotalTime = 0;     // length of that construction in seconds
-    int managerCashAddition = 0;   // income bonus of the assigned manager, percent
-    int managerSpeedAddition = 0;  // speed bonus of the assigned manager, percent
+    int64_t buildOverTime = 0;          // Unix seconds at which a construction in progress ends
+    int buildTotalTime = 0;             // length of that construction in seconds
+    int managerCashAddition = 0;        // income bonus of the assigned manager, percent
+    int managerSpeedAddition = 0;       // speed bonus of the assigned manager, percent
     NullableString managerOutfit = "";  // outfit the manager gives the area's workers; empty for none
     int managerCapacity = 0;            // extra load per porter
     int managerWorker = 0;              // extra workers

@@ -31,9 +31,9 @@ enum class UIEventState {
 
 // A random or bubble event.
 struct EventDetailInfo {
-    NullableString id;  // the event's key
-    int eventID = 0;    // event configuration id
-    int randomID = 0;   // configuration row it was drawn from
+    NullableString id;    // the event's key
+    int eventID = 0;      // event configuration id
+    int randomID = 0;     // configuration row it was drawn from
     int64_t endTime = 0;  // global event: Unix seconds of its end; bubble event: remaining seconds
     int duration = 0;     // seconds
     UIEventType type = UIEventType::None;

@@ -14,7 +14,8 @@ struct ForestDetailInfo : BaseDetailInfo {
 
     ForestDetailInfo() = default;
     ForestDetailInfo(NullableString areaID_, int level_, UIRegionType region_, UIRegionType startRegion_,
-                     UIRegionType endRegion_, SaveList<Tree> trees_, int ID_, NullableString productStorageID_)
+                     UIRegionType endRegion_, SaveList<Tree> trees_, int ID_,
+                     NullableString productStorageID_)
         : BaseDetailInfo(std::move(areaID_), level_, region_, startRegion_, endRegion_),
           ID(ID_),
           trees(std::move(trees_)),

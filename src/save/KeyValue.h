@@ -13,7 +13,8 @@ struct KeyValue {
     Engine::Json::Value value;  // null by default
 
     KeyValue() = default;
-    KeyValue(NullableString key_, Engine::Json::Value value_) : key(std::move(key_)), value(std::move(value_)) {}
+    KeyValue(NullableString key_, Engine::Json::Value value_)
+        : key(std::move(key_)), value(std::move(value_)) {}
 
     template <class V>
     void JsonFields(V& v) {

@@ -15,7 +15,8 @@ struct MachineDetailInfo : BaseDetailInfo {
 
     MachineDetailInfo() = default;
     MachineDetailInfo(NullableString areaID_, int level_, int id_)
-        : BaseDetailInfo(std::move(areaID_), level_, UIRegionType::None, UIRegionType::None, UIRegionType::None),
+        : BaseDetailInfo(std::move(areaID_), level_, UIRegionType::None, UIRegionType::None,
+                         UIRegionType::None),
           id(id_) {
         state = UIBuildingState::Locked;
     }

@@ -9,7 +9,7 @@ namespace Brenlow::UI {
 struct ManagerDetailInfo {
     int ID = 0;  // manager id
     int Level = 0;
-    NullableString TarArea;  // the area the manager serves
+    NullableString TarArea;                             // the area the manager serves
     SaveList<int> SkinIDList = SaveList<int>::Empty();  // skins owned
     int InUseSkinID = 0;                                // skin worn; 0 = none
 

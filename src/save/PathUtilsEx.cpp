@@ -23,12 +23,22 @@ const Dirs& Ready() {
 
 }  // namespace
 
-const std::string& PathUtilsEx::FilesDir() { return Ready().files; }
-const std::string& PathUtilsEx::CacheDir() { return Ready().cache; }
-const std::string& PathUtilsEx::MapDir() { return Ready().map; }
-const std::string& PathUtilsEx::SavedDir() { return Ready().saved; }
+const std::string& PathUtilsEx::FilesDir() {
+    return Ready().files;
+}
+const std::string& PathUtilsEx::CacheDir() {
+    return Ready().cache;
+}
+const std::string& PathUtilsEx::MapDir() {
+    return Ready().map;
+}
+const std::string& PathUtilsEx::SavedDir() {
+    return Ready().saved;
+}
 
-void PathUtilsEx::Loader() { InitDir(); }
+void PathUtilsEx::Loader() {
+    InitDir();
+}
 
 void PathUtilsEx::InitDir() {
     Dirs& d = TheDirs();
@@ -51,6 +61,8 @@ std::string PathUtilsEx::SavedFile(int64_t map, int64_t archive) {
     return SavedDir() + "/saved_" + std::to_string(map) + "_" + std::to_string(archive);
 }
 
-std::string PathUtilsEx::MapFile(int64_t map) { return SavedDir() + "/saved_" + std::to_string(map); }
+std::string PathUtilsEx::MapFile(int64_t map) {
+    return SavedDir() + "/saved_" + std::to_string(map);
+}
 
 }  // namespace Brenlow::UI

@@ -14,9 +14,11 @@ struct PorterDetailInfo : BaseDetailInfo {
     int max = 0;                     // the route's own stock limit (track routes)
     int num = 0;                     // the route's own stock (track routes)
     double speedRatio = 0.0;         // speed factor of the route's level
-    SaveList<NullableString> startStorageList = SaveList<NullableString>::Empty();  // source piles since the last reset
-    SaveList<NullableString> endStorageList = SaveList<NullableString>::Empty();    // target piles since the last reset
-    int id = 0;                                                                      // route id from the layout
+    SaveList<NullableString> startStorageList =
+        SaveList<NullableString>::Empty();  // source piles since the last reset
+    SaveList<NullableString> endStorageList =
+        SaveList<NullableString>::Empty();  // target piles since the last reset
+    int id = 0;                             // route id from the layout
 
     PorterDetailInfo() = default;
     PorterDetailInfo(NullableString areaID_, int level_, UIRegionType region_, UIRegionType startRegion_,

@@ -8,7 +8,8 @@ namespace Brenlow::UI {
 struct ReceptionDetailInfo : BaseDetailInfo {
     ReceptionDetailInfo() = default;
     ReceptionDetailInfo(NullableString areaID_, int level_)
-        : BaseDetailInfo(std::move(areaID_), level_, UIRegionType::None, UIRegionType::None, UIRegionType::None) {}
+        : BaseDetailInfo(std::move(areaID_), level_, UIRegionType::None, UIRegionType::None,
+                         UIRegionType::None) {}
 
     template <class V>
     void JsonFields(V& v) {

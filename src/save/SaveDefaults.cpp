@@ -26,37 +26,51 @@ bool SaveDefaults::TopUpAreaInfo(SaveInfoManager&, AreaInfoSet& set, const std::
     return added;
 }
 
-HarvestInfoSet SaveDefaults::NewHarvestInfo(SaveInfoManager&, const std::vector<AreaInfo>&) { return {}; }
+HarvestInfoSet SaveDefaults::NewHarvestInfo(SaveInfoManager&, const std::vector<AreaInfo>&) {
+    return {};
+}
 bool SaveDefaults::TopUpHarvestInfo(SaveInfoManager&, HarvestInfoSet&, const std::vector<AreaInfo>&) {
     return false;
 }
 
-PlanterInfoSet SaveDefaults::NewPlanterInfo(SaveInfoManager&, const std::vector<AreaInfo>&) { return {}; }
+PlanterInfoSet SaveDefaults::NewPlanterInfo(SaveInfoManager&, const std::vector<AreaInfo>&) {
+    return {};
+}
 bool SaveDefaults::TopUpPlanterInfo(SaveInfoManager&, PlanterInfoSet&, const std::vector<AreaInfo>&) {
     return false;
 }
 
-ForestInfoSet SaveDefaults::NewForestInfo(SaveInfoManager&, const std::vector<AreaInfo>&) { return {}; }
+ForestInfoSet SaveDefaults::NewForestInfo(SaveInfoManager&, const std::vector<AreaInfo>&) {
+    return {};
+}
 bool SaveDefaults::TopUpForestInfo(SaveInfoManager&, ForestInfoSet&, const std::vector<AreaInfo>&) {
     return false;
 }
 
-PeelingInfoSet SaveDefaults::NewPeelingInfo(SaveInfoManager&, const std::vector<AreaInfo>&) { return {}; }
+PeelingInfoSet SaveDefaults::NewPeelingInfo(SaveInfoManager&, const std::vector<AreaInfo>&) {
+    return {};
+}
 bool SaveDefaults::TopUpPeelingInfo(SaveInfoManager&, PeelingInfoSet&, const std::vector<AreaInfo>&) {
     return false;
 }
 
-CuttingInfoSet SaveDefaults::NewCuttingInfo(SaveInfoManager&, const std::vector<AreaInfo>&) { return {}; }
+CuttingInfoSet SaveDefaults::NewCuttingInfo(SaveInfoManager&, const std::vector<AreaInfo>&) {
+    return {};
+}
 bool SaveDefaults::TopUpCuttingInfo(SaveInfoManager&, CuttingInfoSet&, const std::vector<AreaInfo>&) {
     return false;
 }
 
-StorageInfoSet SaveDefaults::NewStorageInfo(SaveInfoManager&, const std::vector<AreaInfo>&) { return {}; }
+StorageInfoSet SaveDefaults::NewStorageInfo(SaveInfoManager&, const std::vector<AreaInfo>&) {
+    return {};
+}
 bool SaveDefaults::TopUpStorageInfo(SaveInfoManager&, StorageInfoSet&, const std::vector<AreaInfo>&) {
     return false;
 }
 
-ReceptionInfoSet SaveDefaults::NewReceptionInfo(SaveInfoManager&, const std::vector<AreaInfo>&) { return {}; }
+ReceptionInfoSet SaveDefaults::NewReceptionInfo(SaveInfoManager&, const std::vector<AreaInfo>&) {
+    return {};
+}
 bool SaveDefaults::TopUpReceptionInfo(SaveInfoManager&, ReceptionInfoSet&, const std::vector<AreaInfo>&) {
     return false;
 }
@@ -76,15 +90,25 @@ bool SaveDefaults::TopUpTrainDetailInfo(SaveInfoManager&, TrainDetailInfoSet&, c
     return false;
 }
 
-PorterInfoSet SaveDefaults::NewPorterInfo(SaveInfoManager&, const std::vector<AreaInfo>&) { return {}; }
+PorterInfoSet SaveDefaults::NewPorterInfo(SaveInfoManager&, const std::vector<AreaInfo>&) {
+    return {};
+}
 bool SaveDefaults::TopUpPorterInfo(SaveInfoManager&, PorterInfoSet&, const std::vector<AreaInfo>&) {
     return false;
 }
 
-ManagerInfoSet SaveDefaults::NewManagerDetailInfo(SaveInfoManager&) { return ManagerInfoSet::Empty(); }
-AutoOrderInfoSet SaveDefaults::NewAutoOrderInfo(SaveInfoManager&) { return AutoOrderInfoSet::Empty(); }
-OrderInfoSet SaveDefaults::NewMakingOrderInfo(SaveInfoManager&) { return {}; }
-OrderInfoSet SaveDefaults::NewWaitingOrderInfo(SaveInfoManager&) { return {}; }
+ManagerInfoSet SaveDefaults::NewManagerDetailInfo(SaveInfoManager&) {
+    return ManagerInfoSet::Empty();
+}
+AutoOrderInfoSet SaveDefaults::NewAutoOrderInfo(SaveInfoManager&) {
+    return AutoOrderInfoSet::Empty();
+}
+OrderInfoSet SaveDefaults::NewMakingOrderInfo(SaveInfoManager&) {
+    return {};
+}
+OrderInfoSet SaveDefaults::NewWaitingOrderInfo(SaveInfoManager&) {
+    return {};
+}
 
 bool SaveDefaults::TrimWaitingOrderInfo(SaveInfoManager&, OrderInfoSet& set) {
     if (set.size() <= 3) return false;
@@ -93,18 +117,28 @@ bool SaveDefaults::TrimWaitingOrderInfo(SaveInfoManager&, OrderInfoSet& set) {
     return true;
 }
 
-OrderInfoSet SaveDefaults::NewCompleteOrderInfo(SaveInfoManager&) { return {}; }
-SettingInfo SaveDefaults::NewSettingInfo(SaveInfoManager&) { return {}; }
+OrderInfoSet SaveDefaults::NewCompleteOrderInfo(SaveInfoManager&) {
+    return {};
+}
+SettingInfo SaveDefaults::NewSettingInfo(SaveInfoManager&) {
+    return {};
+}
 
 TaskDetailInfo SaveDefaults::NewTaskInfo(SaveInfoManager&) {
     TaskDetailInfo tasks;
     tasks.infos = SaveList<TaskInfo>::Empty();
     return tasks;
 }
-bool SaveDefaults::TopUpTaskInfo(SaveInfoManager&, TaskDetailInfo&) { return false; }
+bool SaveDefaults::TopUpTaskInfo(SaveInfoManager&, TaskDetailInfo&) {
+    return false;
+}
 
-EventDetailInfoSet SaveDefaults::NewEventDetailInfo(SaveInfoManager&) { return EventDetailInfoSet::Empty(); }
-ManualDetailInfo SaveDefaults::NewManualDetailInfo(SaveInfoManager&) { return {}; }
+EventDetailInfoSet SaveDefaults::NewEventDetailInfo(SaveInfoManager&) {
+    return EventDetailInfoSet::Empty();
+}
+ManualDetailInfo SaveDefaults::NewManualDetailInfo(SaveInfoManager&) {
+    return {};
+}
 
 void SaveDefaults::AfterReadSaveInfo(SaveInfoManager&) {}
 

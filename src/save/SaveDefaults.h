@@ -20,18 +20,24 @@ struct SaveDefaults {
     static AreaInfoSet NewAreaInfo(SaveInfoManager& save, const std::vector<AreaInfo>& areas);
     static bool TopUpAreaInfo(SaveInfoManager& save, AreaInfoSet& set, const std::vector<AreaInfo>& areas);
     static HarvestInfoSet NewHarvestInfo(SaveInfoManager& save, const std::vector<AreaInfo>& areas);
-    static bool TopUpHarvestInfo(SaveInfoManager& save, HarvestInfoSet& set, const std::vector<AreaInfo>& areas);
+    static bool TopUpHarvestInfo(SaveInfoManager& save, HarvestInfoSet& set,
+                                 const std::vector<AreaInfo>& areas);
     static PlanterInfoSet NewPlanterInfo(SaveInfoManager& save, const std::vector<AreaInfo>& areas);
-    static bool TopUpPlanterInfo(SaveInfoManager& save, PlanterInfoSet& set, const std::vector<AreaInfo>& areas);
+    static bool TopUpPlanterInfo(SaveInfoManager& save, PlanterInfoSet& set,
+                                 const std::vector<AreaInfo>& areas);
     // A top-up also counts a saved forest whose tree count differs from the layout's as a change.
     static ForestInfoSet NewForestInfo(SaveInfoManager& save, const std::vector<AreaInfo>& areas);
-    static bool TopUpForestInfo(SaveInfoManager& save, ForestInfoSet& set, const std::vector<AreaInfo>& areas);
+    static bool TopUpForestInfo(SaveInfoManager& save, ForestInfoSet& set,
+                                const std::vector<AreaInfo>& areas);
     static PeelingInfoSet NewPeelingInfo(SaveInfoManager& save, const std::vector<AreaInfo>& areas);
-    static bool TopUpPeelingInfo(SaveInfoManager& save, PeelingInfoSet& set, const std::vector<AreaInfo>& areas);
+    static bool TopUpPeelingInfo(SaveInfoManager& save, PeelingInfoSet& set,
+                                 const std::vector<AreaInfo>& areas);
     static CuttingInfoSet NewCuttingInfo(SaveInfoManager& save, const std::vector<AreaInfo>& areas);
-    static bool TopUpCuttingInfo(SaveInfoManager& save, CuttingInfoSet& set, const std::vector<AreaInfo>& areas);
+    static bool TopUpCuttingInfo(SaveInfoManager& save, CuttingInfoSet& set,
+                                 const std::vector<AreaInfo>& areas);
     static StorageInfoSet NewStorageInfo(SaveInfoManager& save, const std::vector<AreaInfo>& areas);
-    static bool TopUpStorageInfo(SaveInfoManager& save, StorageInfoSet& set, const std::vector<AreaInfo>& areas);
+    static bool TopUpStorageInfo(SaveInfoManager& save, StorageInfoSet& set,
+                                 const std::vector<AreaInfo>& areas);
     static ReceptionInfoSet NewReceptionInfo(SaveInfoManager& save, const std::vector<AreaInfo>& areas);
     static bool TopUpReceptionInfo(SaveInfoManager& save, ReceptionInfoSet& set,
                                    const std::vector<AreaInfo>& areas);
@@ -45,7 +51,8 @@ struct SaveDefaults {
     static bool TopUpTrainDetailInfo(SaveInfoManager& save, TrainDetailInfoSet& set,
                                      const std::vector<AreaInfo>& areas);
     static PorterInfoSet NewPorterInfo(SaveInfoManager& save, const std::vector<AreaInfo>& areas);
-    static bool TopUpPorterInfo(SaveInfoManager& save, PorterInfoSet& set, const std::vector<AreaInfo>& areas);
+    static bool TopUpPorterInfo(SaveInfoManager& save, PorterInfoSet& set,
+                                const std::vector<AreaInfo>& areas);
 
     static ManagerInfoSet NewManagerDetailInfo(SaveInfoManager& save);
     static AutoOrderInfoSet NewAutoOrderInfo(SaveInfoManager& save);

@@ -48,7 +48,8 @@ void SaveHelper::StartSpeedUp() {
 
 int SaveHelper::MinusSpeedUpTime(int second) {
     const int64_t left = std::max<int64_t>(0, int64_t{GetSpeedUpRemainingTime()} - second);
-    Engine::PlayerPrefs::SetInt(Speed_Up_SaveKey, static_cast<int>(std::min<int64_t>(left, std::numeric_limits<int>::max())));
+    Engine::PlayerPrefs::SetInt(Speed_Up_SaveKey,
+                                static_cast<int>(std::min<int64_t>(left, std::numeric_limits<int>::max())));
     if (left >= 1) return static_cast<int>(left);
     SetEngineSpeedUp(false);
     TellScene(SpeedUpState::End, 1.0f);
@@ -66,9 +67,13 @@ void SaveHelper::StartSpeedUpPrepare(bool reset) {
     TimeUtility::SaveTimestamp(Speed_Up_Prepare_SaveKey, TimeUtility::GetCurrentTimestamp() + 60 * minutes);
 }
 
-bool SaveHelper::IsSpeedUp() { return GetSpeedUpRemainingTime() > 0; }
+bool SaveHelper::IsSpeedUp() {
+    return GetSpeedUpRemainingTime() > 0;
+}
 
-int SaveHelper::GetSpeedUpRemainingTime() { return Engine::PlayerPrefs::GetInt(Speed_Up_SaveKey, 0); }
+int SaveHelper::GetSpeedUpRemainingTime() {
+    return Engine::PlayerPrefs::GetInt(Speed_Up_SaveKey, 0);
+}
 
 bool SaveHelper::IsSpeedUpPrepare() {
     return TimeUtility::LoadTimestamp(Speed_Up_Prepare_SaveKey) > TimeUtility::GetCurrentTimestamp();
@@ -78,12 +83,16 @@ int SaveHelper::GetSpeedUpPrepareRemainingTime() {
     return SecondsUntil(TimeUtility::LoadTimestamp(Speed_Up_Prepare_SaveKey));
 }
 
-void SaveHelper::StartAutoHarvest() { TimeUtility::SaveTimestamp(Auto_Allocation_Harvest); }
+void SaveHelper::StartAutoHarvest() {
+    TimeUtility::SaveTimestamp(Auto_Allocation_Harvest);
+}
 
 bool SaveHelper::IsAutoHarvest() {
     return TimeUtility::LoadTimestamp(Auto_Allocation_Harvest) > TimeUtility::GetCurrentTimestamp();
 }
 
-int SaveHelper::GetAutoRemainingTime() { return SecondsUntil(TimeUtility::LoadTimestamp(Auto_Allocation_Harvest)); }
+int SaveHelper::GetAutoRemainingTime() {
+    return SecondsUntil(TimeUtility::LoadTimestamp(Auto_Allocation_Harvest));
+}
 
 }  // namespace Brenlow::UI

@@ -43,7 +43,8 @@ T* WithID(SaveList<T>& items, int ID) {
 }  // namespace
 
 SaveInfoManager::SaveInfoManager()
-    : mainStorageArea_{UIRegionType::LogStorage_1, UIRegionType::PeeledLog_1, UIRegionType::ProductStorage_1} {}
+    : mainStorageArea_{UIRegionType::LogStorage_1, UIRegionType::PeeledLog_1,
+                       UIRegionType::ProductStorage_1} {}
 
 // ---- Start-up load ----
 
@@ -145,8 +146,9 @@ bool SaveInfoManager::SetAside(SaveInfoType type, const std::string& reason) {
         return true;
     }
     holdWrites_[static_cast<size_t>(type)] = true;
-    Engine::Log::Error("Save file " + path + " cannot be loaded: " + reason + ". It cannot be set aside either, so " +
-                       SaveInfoKinds::SetName(type) + " starts as new and is not saved during this run.");
+    Engine::Log::Error("Save file " + path + " cannot be loaded: " + reason +
+                       ". It cannot be set aside either, so " + SaveInfoKinds::SetName(type) +
+                       " starts as new and is not saved during this run.");
     return false;
 }
 
@@ -163,28 +165,50 @@ bool SaveInfoManager::SerializeSet(SaveInfoType type, std::string& out) const {
         return true;
     };
     switch (type) {
-        case SaveInfoType::Area: return emit(areaInfo_);
-        case SaveInfoType::Harveset: return emit(harvestInfo_);
-        case SaveInfoType::Planter: return emit(planterInfo_);
-        case SaveInfoType::Forest: return emit(forestInfo_);
-        case SaveInfoType::Peeling: return emit(peelingInfo_);
-        case SaveInfoType::Machine: return emit(machineInfo_);
-        case SaveInfoType::Setting: return emit(settingInfo_);
-        case SaveInfoType::MakingOrder: return emit(makingOrderInfo_);
-        case SaveInfoType::WaitingOrder: return emit(waitingOrderInfo_);
-        case SaveInfoType::CompleteOrder: return emit(completeOrderInfo_);
-        case SaveInfoType::Porter: return emit(porterInfo_);
-        case SaveInfoType::Cutting: return emit(cuttingInfo_);
-        case SaveInfoType::Storage: return emit(storageInfo_);
-        case SaveInfoType::Reception: return emit(receptionInfo_);
-        case SaveInfoType::Task: return emit(taskInfo_);
-        case SaveInfoType::SpecialEvent: return emit(eventDetailInfo_);
-        case SaveInfoType::AutoOrder: return emit(autoOrderInfo_);
-        case SaveInfoType::Manager: return emit(managerInfo_);
-        case SaveInfoType::Manual: return emit(manualDetailInfo_);
-        case SaveInfoType::MineralCave: return emit(mineralCaveInfo_);
-        case SaveInfoType::Train: return emit(trainDetailInfo_);
-        case SaveInfoType::Invaild: break;
+        case SaveInfoType::Area:
+            return emit(areaInfo_);
+        case SaveInfoType::Harveset:
+            return emit(harvestInfo_);
+        case SaveInfoType::Planter:
+            return emit(planterInfo_);
+        case SaveInfoType::Forest:
+            return emit(forestInfo_);
+        case SaveInfoType::Peeling:
+            return emit(peelingInfo_);
+        case SaveInfoType::Machine:
+            return emit(machineInfo_);
+        case SaveInfoType::Setting:
+            return emit(settingInfo_);
+        case SaveInfoType::MakingOrder:
+            return emit(makingOrderInfo_);
+        case SaveInfoType::WaitingOrder:
+            return emit(waitingOrderInfo_);
+        case SaveInfoType::CompleteOrder:
+            return emit(completeOrderInfo_);
+        case SaveInfoType::Porter:
+            return emit(porterInfo_);
+        case SaveInfoType::Cutting:
+            return emit(cuttingInfo_);
+        case SaveInfoType::Storage:
+            return emit(storageInfo_);
+        case SaveInfoType::Reception:
+            return emit(receptionInfo_);
+        case SaveInfoType::Task:
+            return emit(taskInfo_);
+        case SaveInfoType::SpecialEvent:
+            return emit(eventDetailInfo_);
+        case SaveInfoType::AutoOrder:
+            return emit(autoOrderInfo_);
+        case SaveInfoType::Manager:
+            return emit(managerInfo_);
+        case SaveInfoType::Manual:
+            return emit(manualDetailInfo_);
+        case SaveInfoType::MineralCave:
+            return emit(mineralCaveInfo_);
+        case SaveInfoType::Train:
+            return emit(trainDetailInfo_);
+        case SaveInfoType::Invaild:
+            break;
     }
     return false;
 }
@@ -261,7 +285,8 @@ void SaveInfoManager::ReadStorageInfo(const std::vector<AreaInfo>& gameInfo, boo
 
 void SaveInfoManager::ReadReceptionInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
     const Prepared r = Prepare(
-        SaveInfoType::Reception, receptionInfo_, [&] { return SaveDefaults::NewReceptionInfo(*this, gameInfo); },
+        SaveInfoType::Reception, receptionInfo_,
+        [&] { return SaveDefaults::NewReceptionInfo(*this, gameInfo); },
         [&](ReceptionInfoSet& set) { return SaveDefaults::TopUpReceptionInfo(*this, set, gameInfo); });
     RebuildReceptionAreaID();
     if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Reception);
@@ -269,7 +294,8 @@ void SaveInfoManager::ReadReceptionInfo(const std::vector<AreaInfo>& gameInfo, b
 
 void SaveInfoManager::ReadMineralCaveDetailInfo(const std::vector<AreaInfo>& gameInfo) {
     const Prepared r = Prepare(
-        SaveInfoType::MineralCave, mineralCaveInfo_, [&] { return SaveDefaults::NewMineralCaveInfo(*this, gameInfo); },
+        SaveInfoType::MineralCave, mineralCaveInfo_,
+        [&] { return SaveDefaults::NewMineralCaveInfo(*this, gameInfo); },
         [&](MineralCaveInfoSet& set) { return SaveDefaults::TopUpMineralCaveInfo(*this, set, gameInfo); });
     if (r.fresh) WriteSaveInfo(SaveInfoType::MineralCave);
     SaveDefaults::AfterReadMineralCaveInfo(*this);
@@ -277,7 +303,8 @@ void SaveInfoManager::ReadMineralCaveDetailInfo(const std::vector<AreaInfo>& gam
 
 void SaveInfoManager::ReadTrainDetailInfo(const std::vector<AreaInfo>& gameInfo) {
     const Prepared r = Prepare(
-        SaveInfoType::Train, trainDetailInfo_, [&] { return SaveDefaults::NewTrainDetailInfo(*this, gameInfo); },
+        SaveInfoType::Train, trainDetailInfo_,
+        [&] { return SaveDefaults::NewTrainDetailInfo(*this, gameInfo); },
         [&](TrainDetailInfoSet& set) { return SaveDefaults::TopUpTrainDetailInfo(*this, set, gameInfo); });
     if (r.changed) WriteSaveInfo(SaveInfoType::Train);
 }
@@ -330,7 +357,8 @@ void SaveInfoManager::ReadMakingOrderInfo() {
 
 void SaveInfoManager::ReadWaitingOrderInfo() {
     const Prepared r = Prepare(
-        SaveInfoType::WaitingOrder, waitingOrderInfo_, [&] { return SaveDefaults::NewWaitingOrderInfo(*this); },
+        SaveInfoType::WaitingOrder, waitingOrderInfo_,
+        [&] { return SaveDefaults::NewWaitingOrderInfo(*this); },
         [&](OrderInfoSet& set) { return SaveDefaults::TrimWaitingOrderInfo(*this, set); });
     if (r.changed) WriteSaveInfo(SaveInfoType::WaitingOrder);
 }
@@ -344,8 +372,8 @@ void SaveInfoManager::ReadSettingInfo() {
 
 void SaveInfoManager::ReadCompleteOrderInfo() {
     const Prepared r = Prepare(
-        SaveInfoType::CompleteOrder, completeOrderInfo_, [&] { return SaveDefaults::NewCompleteOrderInfo(*this); },
-        [](OrderInfoSet&) { return false; });
+        SaveInfoType::CompleteOrder, completeOrderInfo_,
+        [&] { return SaveDefaults::NewCompleteOrderInfo(*this); }, [](OrderInfoSet&) { return false; });
     if (r.fresh) WriteSaveInfo(SaveInfoType::CompleteOrder);
 }
 
@@ -449,7 +477,9 @@ void SaveInfoManager::CheckPorterBornAreaID() {
 
 // ---- Lookups ----
 
-ReceptionDetailInfo* SaveInfoManager::GetReceptionAreaInfo() { return FirstOf(receptionInfo_.get()); }
+ReceptionDetailInfo* SaveInfoManager::GetReceptionAreaInfo() {
+    return FirstOf(receptionInfo_.get());
+}
 
 HarvestDetailInfo* SaveInfoManager::GetHarvestAreaInfo(const std::string& areaID) {
     return ByAreaID(harvestInfo_.get(), areaID);
@@ -581,8 +611,9 @@ BigNum SaveInfoManager::GetCuttingPropPrice(int propId) const {
             if (machine.ID == kind) level = std::max(level, machine.level);
     const CuttingLevelConfig* levelRow = config->GetCuttingLevelConfig(kind, level);
     if (!levelRow || row->brenlowValue <= 0) {
-        Engine::Log::Error("GetCuttingPropPrice: no price for prop " + std::to_string(propId) + " (cutting kind " +
-                           std::to_string(kind) + ", level " + std::to_string(level) + ")");
+        Engine::Log::Error("GetCuttingPropPrice: no price for prop " + std::to_string(propId) +
+                           " (cutting kind " + std::to_string(kind) + ", level " + std::to_string(level) +
+                           ")");
         return BigNum();
     }
     return BigNum(levelRow->goldValue) / static_cast<float>(row->brenlowValue);

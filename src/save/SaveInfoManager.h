@@ -133,9 +133,13 @@ public:
     OrderInfoSet* MakingOrderInfo_Save() { return makingOrderInfo_.get(); }
     void MakingOrderInfo_Save(std::optional<OrderInfoSet> set) { Replace(makingOrderInfo_, std::move(set)); }
     OrderInfoSet* WaitingOrderInfo_Save() { return waitingOrderInfo_.get(); }
-    void WaitingOrderInfo_Save(std::optional<OrderInfoSet> set) { Replace(waitingOrderInfo_, std::move(set)); }
+    void WaitingOrderInfo_Save(std::optional<OrderInfoSet> set) {
+        Replace(waitingOrderInfo_, std::move(set));
+    }
     OrderInfoSet* CompleteOrderInfo_Save() { return completeOrderInfo_.get(); }
-    void CompleteOrderInfo_Save(std::optional<OrderInfoSet> set) { Replace(completeOrderInfo_, std::move(set)); }
+    void CompleteOrderInfo_Save(std::optional<OrderInfoSet> set) {
+        Replace(completeOrderInfo_, std::move(set));
+    }
     PorterInfoSet* PorterInfo_Save() { return porterInfo_.get(); }
     void PorterInfo_Save(std::optional<PorterInfoSet> set) { Replace(porterInfo_, std::move(set)); }
     CuttingInfoSet* CuttingInfo_Save() { return cuttingInfo_.get(); }
@@ -147,23 +151,35 @@ public:
     TaskDetailInfo* TaskInfo_Save() { return taskInfo_.get(); }
     void TaskInfo_Save(std::optional<TaskDetailInfo> set) { Replace(taskInfo_, std::move(set)); }
     EventDetailInfoSet* EventDetailInfo_Save() { return eventDetailInfo_.get(); }
-    void EventDetailInfo_Save(std::optional<EventDetailInfoSet> set) { Replace(eventDetailInfo_, std::move(set)); }
+    void EventDetailInfo_Save(std::optional<EventDetailInfoSet> set) {
+        Replace(eventDetailInfo_, std::move(set));
+    }
     AutoOrderInfoSet* AutoOrderInfo_Save() { return autoOrderInfo_.get(); }
     void AutoOrderInfo_Save(std::optional<AutoOrderInfoSet> set) { Replace(autoOrderInfo_, std::move(set)); }
     ManagerInfoSet* ManagerInfo_Save() { return managerInfo_.get(); }
     void ManagerInfo_Save(std::optional<ManagerInfoSet> set) { Replace(managerInfo_, std::move(set)); }
     ManualDetailInfo* ManualDetailInfo_Save() { return manualDetailInfo_.get(); }
-    void ManualDetailInfo_Save(std::optional<ManualDetailInfo> set) { Replace(manualDetailInfo_, std::move(set)); }
+    void ManualDetailInfo_Save(std::optional<ManualDetailInfo> set) {
+        Replace(manualDetailInfo_, std::move(set));
+    }
     MineralCaveInfoSet* MineralCaveInfo_Save() { return mineralCaveInfo_.get(); }
-    void MineralCaveInfo_Save(std::optional<MineralCaveInfoSet> set) { Replace(mineralCaveInfo_, std::move(set)); }
+    void MineralCaveInfo_Save(std::optional<MineralCaveInfoSet> set) {
+        Replace(mineralCaveInfo_, std::move(set));
+    }
     TrainDetailInfoSet* TrainDetailInfo_Save() { return trainDetailInfo_.get(); }
-    void TrainDetailInfo_Save(std::optional<TrainDetailInfoSet> set) { Replace(trainDetailInfo_, std::move(set)); }
+    void TrainDetailInfo_Save(std::optional<TrainDetailInfoSet> set) {
+        Replace(trainDetailInfo_, std::move(set));
+    }
 
     // Tables derived from the sets during Initialize.
     OrderedMap<AreaType, std::vector<std::string>>& AreaTypeDic() { return areaTypeDic_; }
-    void AreaTypeDic(OrderedMap<AreaType, std::vector<std::string>> value) { areaTypeDic_ = std::move(value); }
+    void AreaTypeDic(OrderedMap<AreaType, std::vector<std::string>> value) {
+        areaTypeDic_ = std::move(value);
+    }
     OrderedMap<std::string, std::string>& StorageToCuttingDic() { return storageToCuttingDic_; }
-    void StorageToCuttingDic(OrderedMap<std::string, std::string> value) { storageToCuttingDic_ = std::move(value); }
+    void StorageToCuttingDic(OrderedMap<std::string, std::string> value) {
+        storageToCuttingDic_ = std::move(value);
+    }
     OrderedMap<UIRegionType, std::vector<std::string>>& RegionToAreaDic() { return regionToAreaDic_; }
     void RegionToAreaDic(OrderedMap<UIRegionType, std::vector<std::string>> value) {
         regionToAreaDic_ = std::move(value);

@@ -7,8 +7,12 @@
 
 namespace Brenlow::UI {
 
-char* SaveJson::ToChars(char* buffer, int64_t value) { return std::to_chars(buffer, buffer + 24, value).ptr; }
-char* SaveJson::ToChars(char* buffer, uint64_t value) { return std::to_chars(buffer, buffer + 24, value).ptr; }
+char* SaveJson::ToChars(char* buffer, int64_t value) {
+    return std::to_chars(buffer, buffer + 24, value).ptr;
+}
+char* SaveJson::ToChars(char* buffer, uint64_t value) {
+    return std::to_chars(buffer, buffer + 24, value).ptr;
+}
 
 void SaveJson::AppendDouble(std::string& out, double value) {
     if (!std::isfinite(value)) {
@@ -54,7 +58,8 @@ size_t Utf8Length(const unsigned char* s, size_t n) {
         if ((s[i] & 0xC0) != 0x80) return 0;
         cp = (cp << 6) | (s[i] & 0x3F);
     }
-    if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+    if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
         return 0;
     return len;
 }
@@ -66,9 +71,7 @@ void SaveJson::AppendString(std::string& out, std::string_view text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     size_t plain = 0;  // start of the run of bytes copied as they are
-    auto flush = [&](size_t i) {
-        out.append(text.data() + plain, i - plain);
-    };
+    auto flush = [&](size_t i) { out.append(text.data() + plain, i - plain); };
     for (size_t i = 0; i < n;) {
         const unsigned char c = s[i];
         if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
@@ -88,13 +91,27 @@ void SaveJson::AppendString(std::string& out, std::string_view text) {
         }
         flush(i);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 out += "\\u00";
                 out += kHex[c >> 4];
@@ -109,12 +126,24 @@ void SaveJson::AppendString(std::string& out, std::string_view text) {
 void SaveJson::AppendValue(std::string& out, const Engine::Json::Value& value) {
     using VT = nlohmann::json::value_t;
     switch (value.type()) {
-        case VT::boolean: out += value.get<bool>() ? "true" : "false"; break;
-        case VT::number_integer: AppendInteger(out, value.get<int64_t>()); break;
-        case VT::number_unsigned: AppendInteger(out, value.get<uint64_t>()); break;
-        case VT::number_float: AppendDouble(out, value.get<double>()); break;
-        case VT::string: AppendString(out, value.get_ref<const std::string&>()); break;
-        case VT::array: AppendArray(out, value); break;
+        case VT::boolean:
+            out += value.get<bool>() ? "true" : "false";
+            break;
+        case VT::number_integer:
+            AppendInteger(out, value.get<int64_t>());
+            break;
+        case VT::number_unsigned:
+            AppendInteger(out, value.get<uint64_t>());
+            break;
+        case VT::number_float:
+            AppendDouble(out, value.get<double>());
+            break;
+        case VT::string:
+            AppendString(out, value.get_ref<const std::string&>());
+            break;
+        case VT::array:
+            AppendArray(out, value);
+            break;
         case VT::object: {
             out += '{';
             bool first = true;
@@ -128,7 +157,9 @@ void SaveJson::AppendValue(std::string& out, const Engine::Json::Value& value) {
             out += '}';
             break;
         }
-        default: out += "null"; break;
+        default:
+            out += "null";
+            break;
     }
 }
 

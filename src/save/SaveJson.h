@@ -53,7 +53,8 @@ struct SaveJson {
     template <class I>
     static void AppendInteger(std::string& out, I value) {
         char buffer[24];
-        char* end = ToChars(buffer, static_cast<std::conditional_t<std::is_signed_v<I>, int64_t, uint64_t>>(value));
+        char* end =
+            ToChars(buffer, static_cast<std::conditional_t<std::is_signed_v<I>, int64_t, uint64_t>>(value));
         out.append(buffer, end);
     }
 

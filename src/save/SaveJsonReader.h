@@ -91,7 +91,8 @@ private:
     I ReadInteger() {
         if constexpr (std::is_signed_v<I>) {
             const int64_t v = ReadInt64();
-            if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max()) Fail("integer out of range");
+            if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max())
+                Fail("integer out of range");
             return static_cast<I>(v);
         } else {
             const uint64_t v = ReadUInt64();
@@ -171,7 +172,8 @@ bool SaveJsonReader::ReadDocument(T& out, std::string& error) {
         if (Peek() != '\0') Fail("unexpected text after the value");
         return true;
     } catch (const Failure& f) {
-        error = (f.path.empty() ? std::string() : f.path + ": ") + f.what + " (at byte " + std::to_string(f.offset) + ")";
+        error = (f.path.empty() ? std::string() : f.path + ": ") + f.what + " (at byte " +
+                std::to_string(f.offset) + ")";
         return false;
     }
 }
@@ -212,7 +214,8 @@ void SaveJsonReader::Read(T& out) {
                 SaveJsonReader keyReader(key);
                 K k{};
                 std::string error;
-                if (!keyReader.ReadDocument(k, error)) Fail("member name " + std::string(key) + " is not an integer key");
+                if (!keyReader.ReadDocument(k, error))
+                    Fail("member name " + std::string(key) + " is not an integer key");
                 out.insert_or_assign(k, std::move(value));
             }
         });

@@ -128,10 +128,13 @@ public:
     }
     // Returns the element after the erased one.
     iterator erase(const_iterator pos) { return iterator(nodes_.erase(pos.it_)); }
-    iterator erase(const_iterator first, const_iterator last) { return iterator(nodes_.erase(first.it_, last.it_)); }
+    iterator erase(const_iterator first, const_iterator last) {
+        return iterator(nodes_.erase(first.it_, last.it_));
+    }
     template <class Pred>
     size_t erase_if(Pred pred) {
-        return std::erase_if(nodes_, [&](const std::unique_ptr<T>& n) { return pred(static_cast<const T&>(*n)); });
+        return std::erase_if(nodes_,
+                             [&](const std::unique_ptr<T>& n) { return pred(static_cast<const T&>(*n)); });
     }
     // Removes the element that lives at this address; false when it is not in the list.
     bool Remove(const T* item) {
@@ -158,7 +161,8 @@ void JsonRead(const Engine::Json::Value& j, SaveList<T>& out) {
     if (!j.is_array()) throw Engine::Json::Error("expected an array or null");
     out.clear();
     out.reserve(j.size());
-    for (size_t i = 0; i < j.size(); ++i) Engine::Json::Read(j[i], out.emplace_back(), "[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < j.size(); ++i)
+        Engine::Json::Read(j[i], out.emplace_back(), "[" + std::to_string(i) + "]");
 }
 
 template <class T>

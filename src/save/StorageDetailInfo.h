@@ -13,7 +13,8 @@ struct StorageDetailInfo : BaseDetailInfo {
     StorageDetailInfo() = default;
     StorageDetailInfo(NullableString areaID_, int level_, UIRegionType region_, UIRegionType startRegion_,
                       UIRegionType endRegion_, SaveList<StorageProp> props_)
-        : BaseDetailInfo(std::move(areaID_), level_, region_, startRegion_, endRegion_), props(std::move(props_)) {}
+        : BaseDetailInfo(std::move(areaID_), level_, region_, startRegion_, endRegion_),
+          props(std::move(props_)) {}
 
     template <class V>
     void JsonFields(V& v) {

@@ -39,7 +39,8 @@ TaskInfo::TaskInfo(const TaskConfig& config) {
     }
 }
 
-std::optional<TaskInfo> TaskInfo::FromRow(int id, std::string_view taskType, const std::vector<std::string>& taskInfos) {
+std::optional<TaskInfo> TaskInfo::FromRow(int id, std::string_view taskType,
+                                          const std::vector<std::string>& taskInfos) {
     auto fail = [&](const std::string& why) {
         Engine::Log::Error("task row " + std::to_string(id) + " cannot become a task: " + why);
         return std::nullopt;
@@ -51,9 +52,7 @@ std::optional<TaskInfo> TaskInfo::FromRow(int id, std::string_view taskType, con
     task.id = id;
     task.state = TaskState::Uncomplete;
     task.type = *type;
-    auto entry = [&](size_t i, int& out) {
-        return i < taskInfos.size() && ParseInt(taskInfos[i], out);
-    };
+    auto entry = [&](size_t i, int& out) { return i < taskInfos.size() && ParseInt(taskInfos[i], out); };
     switch (*type) {
         case TaskType::orderdone:
         case TaskType::orderup:

@@ -45,7 +45,8 @@ struct TaskInfo {
     explicit TaskInfo(const TaskConfig& config);
 
     // The same from the row's fields; none (and an error log) for a row that cannot become a task.
-    static std::optional<TaskInfo> FromRow(int id, std::string_view taskType, const std::vector<std::string>& taskInfos);
+    static std::optional<TaskInfo> FromRow(int id, std::string_view taskType,
+                                           const std::vector<std::string>& taskInfos);
 
     template <class V>
     void JsonFields(V& v) {

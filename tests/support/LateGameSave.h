@@ -33,7 +33,9 @@ struct LateGameSave {
             r.managerOutfit = i % 2 ? "outfit_blue" : "";
             r.managerCashAddition = 5 * i;
         };
-        auto name = [](const char* stem, int i) { return std::string(stem) + (i < 10 ? "_0" : "_") + std::to_string(i); };
+        auto name = [](const char* stem, int i) {
+            return std::string(stem) + (i < 10 ? "_0" : "_") + std::to_string(i);
+        };
 
         HarvestInfoSet harvest;
         PlanterInfoSet planters;
@@ -154,11 +156,13 @@ struct LateGameSave {
             cave.id = k;
             cave.mineralId = 100004 + k;
             cave.tarTrainAreaID = tid;
-            for (int i = 0; i < 10; ++i) cave.workers.emplace_back(MinerDetailInfo{i + 1, k, i % 4, 7 * i, i < 6});
+            for (int i = 0; i < 10; ++i)
+                cave.workers.emplace_back(MinerDetailInfo{i + 1, k, i % 4, 7 * i, i < 6});
             TrainDetailInfo& train = trains.emplace_back();
             base(train, tid, UIRegionType::MineralTrain, k);
             train.backTime = DateTime(2024, 3, 7, 14, 5, 9);
-            for (int i = 0; i < 4; ++i) train.props.emplace_back(TrainOrderInfo{100005, i, 10, BigNum(i), BigNum(10)});
+            for (int i = 0; i < 4; ++i)
+                train.props.emplace_back(TrainOrderInfo{100005, i, 10, BigNum(i), BigNum(10)});
         }
 
         auto order = [](const std::string& id, int i) {
@@ -176,9 +180,13 @@ struct LateGameSave {
         };
         OrderInfoSet making, waiting, complete;
         AutoOrderInfoSet autoOrders = AutoOrderInfoSet::Empty();
-        for (int i = 0; i < 40; ++i) making.insert_or_assign("making_" + std::to_string(i), order("making_" + std::to_string(i), i));
-        for (int i = 0; i < 3; ++i) waiting.insert_or_assign("waiting_" + std::to_string(i), order("waiting_" + std::to_string(i), i));
-        for (int i = 0; i < 300; ++i) complete.insert_or_assign("done_" + std::to_string(i), order("done_" + std::to_string(i), i));
+        for (int i = 0; i < 40; ++i)
+            making.insert_or_assign("making_" + std::to_string(i), order("making_" + std::to_string(i), i));
+        for (int i = 0; i < 3; ++i)
+            waiting.insert_or_assign("waiting_" + std::to_string(i),
+                                     order("waiting_" + std::to_string(i), i));
+        for (int i = 0; i < 300; ++i)
+            complete.insert_or_assign("done_" + std::to_string(i), order("done_" + std::to_string(i), i));
         for (int i = 0; i < 60; ++i) autoOrders.push_back(order("auto_" + std::to_string(i), i));
 
         EventDetailInfoSet events = EventDetailInfoSet::Empty();

@@ -78,9 +78,10 @@ TEST_F(PreferenceStoresTest, MapDecorationData) {
     d.treeType = "pine";
     d.isActive = true;
     GData::SaveMapBaseData(data);
-    EXPECT_EQ(PlayerPrefs::GetString("bk_pux_g_key_map_base_data"),
-              R"({"version":3,"m_Decor_data":[{"key":"bush_4","decorStateType":3,"position":{"x":1,"y":-2,"z":0},)"
-              R"("resName":"bush","level":2,"treeType":"pine","isActive":true}]})");
+    EXPECT_EQ(
+        PlayerPrefs::GetString("bk_pux_g_key_map_base_data"),
+        R"({"version":3,"m_Decor_data":[{"key":"bush_4","decorStateType":3,"position":{"x":1,"y":-2,"z":0},)"
+        R"("resName":"bush","level":2,"treeType":"pine","isActive":true}]})");
     const Model::MapBaseDataBean back = GData::GetMapBaseData();
     ASSERT_EQ(back.m_Decor_data.size(), 1u);
     EXPECT_EQ(back.m_Decor_data[0].position.y, -2);

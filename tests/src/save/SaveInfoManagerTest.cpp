@@ -22,17 +22,22 @@ using Engine::LogType;
 
 const std::string kFixtures = std::string(BRENLOW_TEST_DATA) + "/save";
 
-std::string FixtureText(const std::string& name) { return FileSystem::ReadAllText(kFixtures + "/" + name).value(); }
+std::string FixtureText(const std::string& name) {
+    return FileSystem::ReadAllText(kFixtures + "/" + name).value();
+}
 
 constexpr SaveInfoType kAllKinds[] = {
-    SaveInfoType::Area,         SaveInfoType::Harveset,      SaveInfoType::Planter,     SaveInfoType::Forest,
-    SaveInfoType::Peeling,      SaveInfoType::Machine,       SaveInfoType::Setting,     SaveInfoType::MakingOrder,
-    SaveInfoType::WaitingOrder, SaveInfoType::CompleteOrder, SaveInfoType::Porter,      SaveInfoType::Cutting,
-    SaveInfoType::Storage,      SaveInfoType::Reception,     SaveInfoType::Task,        SaveInfoType::SpecialEvent,
-    SaveInfoType::AutoOrder,    SaveInfoType::Manager,       SaveInfoType::Manual,      SaveInfoType::MineralCave,
-    SaveInfoType::Train};
+    SaveInfoType::Area,          SaveInfoType::Harveset,    SaveInfoType::Planter,
+    SaveInfoType::Forest,        SaveInfoType::Peeling,     SaveInfoType::Machine,
+    SaveInfoType::Setting,       SaveInfoType::MakingOrder, SaveInfoType::WaitingOrder,
+    SaveInfoType::CompleteOrder, SaveInfoType::Porter,      SaveInfoType::Cutting,
+    SaveInfoType::Storage,       SaveInfoType::Reception,   SaveInfoType::Task,
+    SaveInfoType::SpecialEvent,  SaveInfoType::AutoOrder,   SaveInfoType::Manager,
+    SaveInfoType::Manual,        SaveInfoType::MineralCave, SaveInfoType::Train};
 
-std::string FileOf(SaveInfoType type) { return std::string("saved") + SaveInfoKinds::FileName(type); }
+std::string FileOf(SaveInfoType type) {
+    return std::string("saved") + SaveInfoKinds::FileName(type);
+}
 
 UIContextData Layout(std::initializer_list<std::pair<const char*, AreaType>> areas) {
     UIContextData data;
@@ -69,7 +74,9 @@ protected:
     }
 
     std::string PathOf(SaveInfoType type) const { return SaveInfoManager::GetSavePath(type); }
-    std::optional<std::string> TextOf(SaveInfoType type) const { return FileSystem::ReadAllText(PathOf(type)); }
+    std::optional<std::string> TextOf(SaveInfoType type) const {
+        return FileSystem::ReadAllText(PathOf(type));
+    }
 
     // Every fixture file except the machine kind's, which the game never reads.
     void CopyFixtures() {
@@ -83,7 +90,8 @@ protected:
 
     std::set<std::string> FilesInSaveFolder() const {
         std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(PathUtilsEx::FilesDir())) names.insert(e.path().filename());
+        for (const auto& e : fs::directory_iterator(PathUtilsEx::FilesDir()))
+            names.insert(e.path().filename());
         return names;
     }
 
@@ -121,11 +129,13 @@ TEST_F(SaveInfoManagerTest, FreshInstallWritesEveryKindButTheMachine) {
     EXPECT_TRUE(fs::is_empty(PathUtilsEx::SavedDir()));
     EXPECT_EQ(save.MachineInfo_Save(), nullptr);
 
-    EXPECT_EQ(TextOf(SaveInfoType::Area),
-              R"({"harvest_01":{"areaID":"harvest_01","type":1},"reception_01":{"areaID":"reception_01","type":6}})");
+    EXPECT_EQ(
+        TextOf(SaveInfoType::Area),
+        R"({"harvest_01":{"areaID":"harvest_01","type":1},"reception_01":{"areaID":"reception_01","type":6}})");
     EXPECT_EQ(TextOf(SaveInfoType::WaitingOrder), "{}");
     EXPECT_EQ(TextOf(SaveInfoType::SpecialEvent), "[]");
-    EXPECT_EQ(TextOf(SaveInfoType::Setting), R"({"muteMusic":false,"muteSound":false,"muteShake":false,"language":-1})");
+    EXPECT_EQ(TextOf(SaveInfoType::Setting),
+              R"({"muteMusic":false,"muteSound":false,"muteShake":false,"language":-1})");
     EXPECT_EQ(TextOf(SaveInfoType::Manual), R"({"orderCharacterList":[],"managerList":[]})");
     EXPECT_EQ(TextOf(SaveInfoType::Task), R"({"index":0,"infos":[]})");
     ASSERT_NE(save.ManualDetailInfo_Save(), nullptr);
@@ -182,8 +192,10 @@ TEST_F(SaveInfoManagerTest, WriteSaveInfoKinds) {
     save.HarvestInfo_Save(HarvestInfoSet{});
     save.HarvestInfo_Save()->try_emplace("h").first->second.areaID = "h";
     EXPECT_TRUE(save.WriteSaveInfo(SaveInfoType::Harveset));
-    EXPECT_EQ(TextOf(SaveInfoType::Harveset)->rfind(R"({"h":{"workers":null,"toolID":0,"areaID":"h",)", 0), 0u);
-    EXPECT_EQ(FilesInSaveFolder(), (std::set<std::string>{"map", "saved", "savedMachineInfo", "savedHarvestInfo"}))
+    EXPECT_EQ(TextOf(SaveInfoType::Harveset)->rfind(R"({"h":{"workers":null,"toolID":0,"areaID":"h",)", 0),
+              0u);
+    EXPECT_EQ(FilesInSaveFolder(),
+              (std::set<std::string>{"map", "saved", "savedMachineInfo", "savedHarvestInfo"}))
         << "no temporary file is left beside the saves";
 }
 
@@ -199,8 +211,9 @@ TEST_F(SaveInfoManagerTest, ChangeLanguageRewritesTheSettings) {
 }
 
 TEST_F(SaveInfoManagerTest, TopUpAddsMissingAreasAndKeepsTheRest) {
-    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::Area),
-                                         R"({"old_01":{"areaID":"old_01","type":10},"harvest_01":{"areaID":"harvest_01","type":1}})"));
+    ASSERT_TRUE(FileSystem::WriteAllText(
+        PathOf(SaveInfoType::Area),
+        R"({"old_01":{"areaID":"old_01","type":10},"harvest_01":{"areaID":"harvest_01","type":1}})"));
     save.Initialize(Layout({{"harvest_01", AreaType::Harvest}, {"forest_01", AreaType::Forest}}));
     EXPECT_EQ(TextOf(SaveInfoType::Area),
               R"({"old_01":{"areaID":"old_01","type":10},"harvest_01":{"areaID":"harvest_01","type":1},)"
@@ -214,7 +227,8 @@ TEST_F(SaveInfoManagerTest, WaitingOrdersKeepTheLastThree) {
     auto orders = [](int n) {
         std::string text = "{";
         for (int i = 1; i <= n; ++i)
-            text += (i > 1 ? "," : "") + std::string("\"o") + std::to_string(i) + "\":{\"id\":\"o" + std::to_string(i) + "\"}";
+            text += (i > 1 ? "," : "") + std::string("\"o") + std::to_string(i) + "\":{\"id\":\"o" +
+                    std::to_string(i) + "\"}";
         return text + "}";
     };
     // Three orders (spaced out by hand) are left as they are: the file is not rewritten.
@@ -234,8 +248,9 @@ TEST_F(SaveInfoManagerTest, WaitingOrdersKeepTheLastThree) {
 
 TEST_F(SaveInfoManagerTest, DamagedFileIsSetAsideAndTheRestLoad) {
     CopyFixtures();
-    const std::string damaged = R"({"harvest_01":{"workers":[{"ID":101000,"areaID":"harv)";  // cut off mid-write
-    const std::string wrongKind = R"({"index":"four","infos":[]})";                          // parses, but not a task list
+    const std::string damaged =
+        R"({"harvest_01":{"workers":[{"ID":101000,"areaID":"harv)";  // cut off mid-write
+    const std::string wrongKind = R"({"index":"four","infos":[]})";  // parses, but not a task list
     ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::Harveset), damaged));
     ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::Task), wrongKind));
 
@@ -246,7 +261,8 @@ TEST_F(SaveInfoManagerTest, DamagedFileIsSetAsideAndTheRestLoad) {
     // Each unreadable file is logged with its name and the reason, and kept beside the saves.
     EXPECT_TRUE(log.Has(LogType::Error, PathOf(SaveInfoType::Harveset) + " cannot be loaded: "));
     EXPECT_TRUE(log.Has(LogType::Error, "unexpected end of text in a string (at byte "));
-    EXPECT_TRUE(log.Has(LogType::Error, PathOf(SaveInfoType::Task) + " cannot be loaded: index: expected an integer"));
+    EXPECT_TRUE(log.Has(LogType::Error,
+                        PathOf(SaveInfoType::Task) + " cannot be loaded: index: expected an integer"));
     std::vector<std::string> aside;
     for (const std::string& name : FilesInSaveFolder())
         if (name.find(".damaged-") != std::string::npos) aside.push_back(name);
@@ -266,7 +282,8 @@ TEST_F(SaveInfoManagerTest, DamagedFileIsSetAsideAndTheRestLoad) {
     ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::Harveset), "garbage"));
     save.Initialize(FixtureLayout());
     int harvestAside = 0;
-    for (const std::string& name : FilesInSaveFolder()) harvestAside += name.rfind("savedHarvestInfo.damaged-", 0) == 0;
+    for (const std::string& name : FilesInSaveFolder())
+        harvestAside += name.rfind("savedHarvestInfo.damaged-", 0) == 0;
     EXPECT_EQ(harvestAside, 2);
 }
 

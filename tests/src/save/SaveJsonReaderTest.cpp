@@ -72,13 +72,17 @@ TEST(SaveJsonReader, LoneSurrogatesBecomeReplacementCharacters) {
     NullableString s;
     std::string error;
     ASSERT_TRUE(SaveJson::FromText(R"("a\ud800b\udc00c")", s, error)) << error;
-    EXPECT_EQ(s, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c");
+    EXPECT_EQ(s,
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD"
+              "c");
 }
 
 TEST(SaveJsonReader, AnyValueForOpenFields) {
     KeyValue kv;
     std::string error;
-    ASSERT_TRUE(SaveJson::FromText(R"({"key":"level","value":{"n":[1,-2,3.5,true,null,"x"]}})", kv, error)) << error;
+    ASSERT_TRUE(SaveJson::FromText(R"({"key":"level","value":{"n":[1,-2,3.5,true,null,"x"]}})", kv, error))
+        << error;
     EXPECT_EQ(kv.value["n"][2].get<double>(), 3.5);
     EXPECT_EQ(SaveJson::ToText(kv), R"({"key":"level","value":{"n":[1,-2,3.5,true,null,"x"]}})");
 }

@@ -64,11 +64,12 @@ TEST(SaveJson, WritesOwnFieldsBeforeTheBaseInDeclaredOrder) {
     hut.areaID = "harvest_01";
     hut.level = 2;
     hut.workers = SaveList<Worker>::Empty();
-    EXPECT_EQ(SaveJson::ToText(hut),
-              R"({"workers":[],"toolID":0,"areaID":"harvest_01","level":2,"sortID":0,"region":0,"endRegion":0,)"
-              R"("startRegion":0,"state":2,"skinID":0,"buildOverTime":0,"buildTotalTime":0,)"
-              R"("managerCashAddition":0,"managerSpeedAddition":0,"managerOutfit":"","managerCapacity":0,)"
-              R"("managerWorker":0})");
+    EXPECT_EQ(
+        SaveJson::ToText(hut),
+        R"({"workers":[],"toolID":0,"areaID":"harvest_01","level":2,"sortID":0,"region":0,"endRegion":0,)"
+        R"("startRegion":0,"state":2,"skinID":0,"buildOverTime":0,"buildTotalTime":0,)"
+        R"("managerCashAddition":0,"managerSpeedAddition":0,"managerOutfit":"","managerCapacity":0,)"
+        R"("managerWorker":0})");
 
     PorterDetailInfo route;
     route.speedRatio = 1;
@@ -93,7 +94,8 @@ TEST(SaveJson, UnknownMembersAreSkipped) {
     const auto w = Read<Worker>(R"({"future":{"deep":[1,{"x":null}]},"ID":5,"treeID":3,"alsoNew":"x"})");
     EXPECT_EQ(w.ID, 5);
     EXPECT_EQ(w.treeID, 3);
-    EXPECT_EQ(SaveJson::ToText(w), R"({"ID":5,"areaID":null,"state":0,"treeID":3,"restTime":0,"eventID":""})");
+    EXPECT_EQ(SaveJson::ToText(w),
+              R"({"ID":5,"areaID":null,"state":0,"treeID":3,"restTime":0,"eventID":""})");
 }
 
 TEST(SaveJson, AbsentTextsListsAndRecordsStayAbsent) {
@@ -155,7 +157,10 @@ TEST(SaveJson, TextsAreEscapedAndAlwaysValidUtf8) {
         {"q\"b\\s/", R"("q\"b\\s/")"},
         {"\n\t\r\b\f\x01\x1f", R"("\n\t\r\b\f\u0001\u001f")"},
         {"木材 ünë 🌲", "\"木材 ünë 🌲\""},
-        {"bad\xff\xfe" "end", "\"bad\xEF\xBF\xBD\xEF\xBF\xBD" "end\""},
+        {"bad\xff\xfe"
+         "end",
+         "\"bad\xEF\xBF\xBD\xEF\xBF\xBD"
+         "end\""},
         {"cut\xE6\x9C", "\"cut\xEF\xBF\xBD\xEF\xBF\xBD\""},
         {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // an encoded surrogate
     };

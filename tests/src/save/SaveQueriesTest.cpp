@@ -28,11 +28,11 @@ protected:
 
     // Loads the fixture save (the one-time porter repair already done).
     void LoadFixture() {
-        const char* files[] = {"AreaInfo",     "HarvestInfo",     "PlanterInfo",      "ForestInfo",
-                               "PeelingInfo",  "SettingInfo",     "MakingOrderInfo",  "WaitingOrderInfo",
-                               "CompleteOrderInfo", "PorterInfo", "CuttingInfo",      "StorageInfo",
-                               "ReceptionInfo", "TaskInfo",       "EventInfo",        "AutoOrder",
-                               "Manager",      "Manual",          "MineralCave",      "Train"};
+        const char* files[] = {"AreaInfo",          "HarvestInfo", "PlanterInfo",     "ForestInfo",
+                               "PeelingInfo",       "SettingInfo", "MakingOrderInfo", "WaitingOrderInfo",
+                               "CompleteOrderInfo", "PorterInfo",  "CuttingInfo",     "StorageInfo",
+                               "ReceptionInfo",     "TaskInfo",    "EventInfo",       "AutoOrder",
+                               "Manager",           "Manual",      "MineralCave",     "Train"};
         for (const char* f : files) {
             const std::string name = std::string("saved") + f;
             ASSERT_TRUE(FileSystem::WriteAllText(PathUtilsEx::FilesDir() + "/" + name,
@@ -63,17 +63,18 @@ TEST_F(SaveQueriesTest, TablesDerivedFromTheLoadedSets) {
 
     std::vector<std::pair<std::string, std::string>> storageToCutting(save.StorageToCuttingDic().begin(),
                                                                       save.StorageToCuttingDic().end());
-    EXPECT_EQ(storageToCutting, (std::vector<std::pair<std::string, std::string>>{{"cuttingPro_01", "cutting_01"},
-                                                                                  {"cuttingPro_02", "cutting_02"}}));
+    EXPECT_EQ(storageToCutting, (std::vector<std::pair<std::string, std::string>>{
+                                    {"cuttingPro_01", "cutting_01"}, {"cuttingPro_02", "cutting_02"}}));
     EXPECT_EQ(save.ReceptionAreaID(), "reception_01");
 
     // Forests, huts, storages, cutting and peeling machines, caves, trains, then the porter routes.
     std::vector<R> regions;
     for (const auto& [region, areas] : save.RegionToAreaDic()) regions.push_back(region);
-    EXPECT_EQ(regions, (std::vector<R>{R::Foreast_1, R::Harvest_1, R::Planter_1, R::LogStorage_1, R::PeelingRes_1,
-                                       R::CuttingPro_1, R::Cutting_1, R::Peeling_1, R::MineralCave, R::MineralTrain,
-                                       R::NommalPorter, R::Truck}));
-    EXPECT_EQ(*save.RegionToAreaDic().TryGet(R::Cutting_1), (std::vector<std::string>{"cutting_01", "cutting_02"}));
+    EXPECT_EQ(regions, (std::vector<R>{R::Foreast_1, R::Harvest_1, R::Planter_1, R::LogStorage_1,
+                                       R::PeelingRes_1, R::CuttingPro_1, R::Cutting_1, R::Peeling_1,
+                                       R::MineralCave, R::MineralTrain, R::NommalPorter, R::Truck}));
+    EXPECT_EQ(*save.RegionToAreaDic().TryGet(R::Cutting_1),
+              (std::vector<std::string>{"cutting_01", "cutting_02"}));
     EXPECT_EQ(save.RegionToAreaDic().TryGet(R::None), nullptr) << "reception desks are not listed";
     EXPECT_EQ(save.MainStorageArea(), (std::vector<R>{R::LogStorage_1, R::PeeledLog_1, R::ProductStorage_1}));
 }
