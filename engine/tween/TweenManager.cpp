@@ -462,7 +462,8 @@ bool TweenManager::AddIntervalToSequence(TweenCore& sequence, float seconds, boo
 int TweenManager::KillTarget(const Object* target, bool complete) {
     if (!target) return 0;
     int n = 0;
-    for (size_t i = 0; i < active_.size(); ++i) {
+    const size_t count = active_.size();  // not the tweens its callbacks make
+    for (size_t i = 0; i < count; ++i) {
         TweenCore* t = active_[i];
         if (t->alive && !t->nested && t->target == target) {
             Kill(*t, complete);
@@ -475,7 +476,8 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
 int TweenManager::CompleteTarget(const Object* target) {
     if (!target) return 0;
     int n = 0;
-    for (size_t i = 0; i < active_.size(); ++i) {
+    const size_t count = active_.size();  // not the tweens its callbacks make
+    for (size_t i = 0; i < count; ++i) {
         TweenCore* t = active_[i];
         if (t->alive && !t->nested && t->target == target && !t->Infinite()) {
             Complete(*t);
@@ -486,7 +488,8 @@ int TweenManager::CompleteTarget(const Object* target) {
 }
 
 void TweenManager::KillAll(bool complete) {
-    for (size_t i = 0; i < active_.size(); ++i) {
+    const size_t count = active_.size();  // not the tweens its callbacks make
+    for (size_t i = 0; i < count; ++i) {
         TweenCore* t = active_[i];
         if (t->alive && !t->nested) Kill(*t, complete);
     }

@@ -8,7 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -437,6 +441,24 @@ TEST_F(TweenTest, GenericTargets) {
     EXPECT_TRUE(Tweens::IsTweening(tint));
     Tick(2);
     EXPECT_FLOAT_EQ(tint->color().r, 0.0f);
+}
+
+TEST_F(TweenTest, TargetsOfTheEngineComponents) {
+    GameObject* go = GameObject::Create("panel");
+    auto* rect = go->AddComponent<UI::RectTransform>();
+    auto* group = go->AddComponent<UI::CanvasGroup>();
+    auto* sprite = GameObject::Create("sprite")->AddComponent<SpriteRenderer>();
+    auto* camera = GameObject::Create("camera")->AddComponent<Camera>();
+    camera->SetOrthographicSize(5.0f);
+    Tweens::AnchorPosY(rect, 40.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::Fade(group, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::Fade(sprite, 0.5f, 1.0f).SetEase(Ease::Linear);
+    Tweens::OrthoSize(camera, 7.0f, 1.0f).SetEase(Ease::Linear);
+    Tick(2);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 20.0f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(sprite->color().a, 0.75f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 6.0f);
 }
 
 TEST_F(TweenTest, CallbacksMayKillAndCreate) {
