@@ -8,6 +8,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderShowcase.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowBackend.h"
 #include "game/GameStartup.h"
 #include "game/StartupFailure.h"
 
@@ -50,9 +54,20 @@ int main(int argc, char** argv) {
         Engine::Log::Info("Brenlow starting, data in " + Engine::FileSystem::PersistentDataPath());
         // Headless runs (tests, CI) never open a sound device; without a device sound stays silent.
         if (!options.headless) Engine::AudioService::Get().OpenDevice();
+        if (!options.headless) {
+            std::string why;
+            if (!Engine::WindowBackend::Open({}, why)) {
+                std::fprintf(stderr, "brenlow: %s (--headless runs without a window)\n", why.c_str());
+                return 1;
+            }
+        }
         if (!StartGame()) return 1;
+        // Until the game's scenes bring a camera, show the renderer's own scene.
+        if (!Engine::Camera::main()) Engine::RenderShowcase::Build();
         runtime.Run(options.frames, options.fixedDt);
         if (g_startupFailed) return 1;
+        if (!options.screenshot.empty() && !Engine::RenderSystem::Get().SaveScreenshot(options.screenshot))
+            return 1;
         Engine::Log::Info("Brenlow stopped");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brenlow: start-up failed: %s\n", e.what());

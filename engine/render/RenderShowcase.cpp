@@ -62,7 +62,7 @@ RenderShowcase RenderShowcase::Build() {
     cam->transform()->SetPosition({0.4f, -0.5f, -10.0f});
 
     auto white = Find("Atlas/Common", "white");
-    SpriteRenderer* grass = Put(white, {0.4f, -0.5f, 0}, 150.0f, nullptr, "grass");
+    SpriteRenderer* grass = Put(white, {0.4f, -0.5f, 0}, 260.0f, nullptr, "grass");
     grass->SetColor(Color::FromRGB(0x8CC265));
     grass->SetSortingLayerID(ground);
     SpriteRenderer* road = Put(white, {0.4f, 1.6f, 0}, 1.0f, nullptr, "road");
@@ -77,11 +77,11 @@ RenderShowcase RenderShowcase::Build() {
         for (int i = 0; i < 5; ++i)
             Put(Find("Atlas/TreeType", trees[(i + row * 2) % 5]),
                 {-3.4f + 1.6f * static_cast<float>(i) + 0.8f * static_cast<float>(row),
-                 6.2f - 0.9f * static_cast<float>(row), 0},
+                 5.5f - 0.9f * static_cast<float>(row), 0},
                 1.2f)
                 ->SetSortingLayerID(world);
-    Put(Find("Atlas/Common", "stump"), {3.6f, 4.2f, 0})->SetSortingLayerID(world);
-    Put(Find("Atlas/Common", "sapling"), {-3.6f, 4.3f, 0})->SetSortingLayerID(world);
+    Put(Find("Atlas/Common", "stump"), {3.6f, 3.7f, 0})->SetSortingLayerID(world);
+    Put(Find("Atlas/Common", "sapling"), {-3.6f, 3.8f, 0})->SetSortingLayerID(world);
 
     // The yard: a machine, a log pile, a truck facing left, a worker made of parts.
     Put(Find("Atlas/Peeling", "bu_bpj_lv2_ui"), {-2.4f, 2.6f, 0}, 1.3f)->SetSortingLayerID(world);

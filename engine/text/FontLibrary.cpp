@@ -56,13 +56,6 @@ std::vector<const char*> FamiliesFor(hb_script_t script, const std::string& lang
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// fontconfig keeps a few hundred bytes of interned strings it never frees; that is not ours to report.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-#endif
-
 bool FontFace::HasGlyph(char32_t cp) const {
     hb_codepoint_t g = 0;
     return hb_font_get_nominal_glyph(hb, cp, &g) && g != 0;
