@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Extend.h"
+#include "core/OrderedMap.h"
+#include "core/SetPropertyUtilityExt.h"
+#include "core/StateManager.h"
+#include "core/Utils.h"
+
+namespace {
+
+struct Record {
+    int level = 0;
+};
+
+TEST(ExtendTest, FirstGivesTheFirstInsertedEntryAndItsOwnRecord) {
+    OrderedMap<std::string, Record> areas;
+    areas.insert_or_assign("reception_02", Record{2});
+    areas.insert_or_assign("reception_01", Record{1});
+    auto [key, record] = Extend::First(areas);
+    EXPECT_EQ(key, "reception_02");
+    ASSERT_NE(record, nullptr);
+    record->level = 7;  // the map's record itself, not a copy
+    EXPECT_EQ(areas.at("reception_02").level, 7);
+
+    const OrderedMap<int, int> empty;
+    auto [noKey, noValue] = Extend::First(empty);
+    EXPECT_EQ(noKey, 0);
+    EXPECT_EQ(noValue, nullptr);
+    std::map<std::string, int> none;
+    EXPECT_EQ(Extend::First(none).first, "");
+    EXPECT_EQ(Extend::First(none).second, nullptr);
+}
+
+// A listener that writes down what it hears and may change the list while it is told.
+struct Listener : ICameraState {
+    std::vector<float>* heard;
+    float tag;
+    std::function<void()> onTold;
+    Listener(std::vector<float>* h, float t) : heard(h), tag(t) {}
+    void OnCameraStateChange(Engine::Camera*, float ratio) override {
+        heard->push_back(tag * 100 + ratio);
+        if (onTold) onTold();
+    }
+};
+
+TEST(StateManagerTest, CameraListenersAreToldInOrderOnceEachAndLateAddsInTheSamePass) {
+    StateManager::_cameraStates.clear();
+    std::vector<float> heard;
+    Listener a(&heard, 1), b(&heard, 2), late(&heard, 3);
+    StateManager::AddICameraStateCallback(&a);
+    StateManager::AddICameraStateCallback(&b);
+    StateManager::AddICameraStateCallback(&a);  // already there
+    EXPECT_EQ(StateManager::_cameraStates.size(), 2u);
+    b.onTold = [&] { StateManager::AddICameraStateCallback(&late); };
+    StateManager::OnCallBackICameraState(nullptr, 0.5f);
+    EXPECT_EQ(heard, (std::vector<float>{100.5f, 200.5f, 300.5f}));
+
+    heard.clear();
+    b.onTold = nullptr;
+    StateManager::RemoveICameraStateCallback(&a);
+    StateManager::RemoveICameraStateCallback(&a);  // not there any more
+    StateManager::OnCallBackICameraState(nullptr, 2.0f);
+    EXPECT_EQ(heard, (std::vector<float>{202.0f, 302.0f}));
+    StateManager::_cameraStates.clear();
+}
+
+TEST(UtilsTest, BetweenPointWalksTheLineFromStart) {
+    struct Case {
+        Engine::Vector2 start, end;
+        float progress;
+        Engine::Vector2 want;
+    };
+    const Case cases[] = {
+        {{0, 0}, {10, 0}, 0.25f, {2.5f, 0}},
+        {{0, 0}, {10, 0}, 1.5f, {15, 0}},  // past the end
+        {{1, 1}, {4, 5}, 0.2f, {1.6f, 1.8f}},
+        {{3, 3}, {3, 3}, 0.5f, {3, 3}},  // start equals end
+    };
+    for (const Case& c : cases) {
+        const Engine::Vector2 got = Utils::BetweenPoint(c.start, c.end, c.progress);
+        EXPECT_NEAR(got.x, c.want.x, 1e-5f);
+        EXPECT_NEAR(got.y, c.want.y, 1e-5f);
+    }
+}
+
+TEST(UtilsTest, CreateKeyHasTheGuidFormAndDoesNotRepeat) {
+    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    std::set<std::string> keys;
+    for (int i = 0; i < 200; ++i) {
+        const std::string key = Utils::CreateKey();
+        ASSERT_TRUE(std::regex_match(key, form)) << key;
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), 200u);
+}
+
+TEST(SetPropertyUtilityExtTest, SettersReportWhetherTheValueChanged) {
+    auto first = std::make_shared<int>(1), second = std::make_shared<int>(1);
+    std::shared_ptr<int> field;
+    EXPECT_FALSE(SetPropertyUtilityExt::SetClass(field, std::shared_ptr<int>()));  // both none
+    EXPECT_TRUE(SetPropertyUtilityExt::SetClass(field, first));
+    EXPECT_FALSE(SetPropertyUtilityExt::SetClass(field, first));
+    EXPECT_TRUE(SetPropertyUtilityExt::SetClass(field, second));  // an equal value, but another object
+    EXPECT_EQ(field, second);
+    EXPECT_TRUE(SetPropertyUtilityExt::SetClass(field, std::shared_ptr<int>()));
+    EXPECT_EQ(field, nullptr);
+
+    Engine::Color color{1, 0, 0, 1};
+    EXPECT_FALSE(SetPropertyUtilityExt::SetColor(color, {1, 0, 0, 1}));
+    EXPECT_TRUE(SetPropertyUtilityExt::SetColor(color, {1, 0, 0, 0.5f}));
+    EXPECT_EQ(color, (Engine::Color{1, 0, 0, 0.5f}));
+}
+
+}  // namespace
