@@ -1,13 +1,20 @@
 #include "core/ResUtility.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
 #include "engine/io/Log.h"
 
 namespace Brenlow::UI {
 
 namespace {
+void EngineLoad(const std::string& address, ResUtility::AddressDone done) {
+    auto shared = std::make_shared<ResUtility::AddressDone>(std::move(done));
+    Engine::Assets::LoadAsync<Engine::Asset>(
+        address, [shared](std::shared_ptr<Engine::Asset> asset) { (*shared)(std::move(asset), ""); },
+        [shared](const Engine::AssetError& e) { (*shared)(nullptr, e.message); });
+}
 ResUtility::AddressLoader& Loader() {
-    static ResUtility::AddressLoader loader;
+    static ResUtility::AddressLoader loader = EngineLoad;
     return loader;
 }
 std::string& Guard() {
@@ -18,6 +25,8 @@ std::string& Guard() {
 
 void ResUtility::SetAddressLoader(AddressLoader loader) { Loader() = std::move(loader); }
 
+void ResUtility::UseEngineLoader() { Loader() = EngineLoad; }
+
 std::string ResUtility::UIResourceAddress(const std::string& key) { return "UI_Prefab/" + key + ".prefab"; }
 
 std::string ResUtility::UIItemAddress(const std::string& key) { return "UI_Item/" + key + ".prefab"; }
@@ -27,16 +36,17 @@ const std::string& ResUtility::LoadingKey() { return Guard(); }
 void ResUtility::ResetGuard() { Guard().clear(); }
 
 void ResUtility::GuardedLoad(const std::string& key, const std::string& address, ErasedComplete complete,
-                             LoadError error) {
+                             LoadError error, const char* typeName) {
     if (key == Guard()) return;  // the same template is already on its way
     Guard() = key;
-    auto finish = [complete = std::move(complete), error = std::move(error)](std::shared_ptr<void> asset,
-                                                                             const std::string& failure) {
-        if (failure.empty()) {
-            if (complete) complete(std::move(asset));
-        } else if (error) {
-            error(LoadFailure{failure});
+    auto finish = [complete = std::move(complete), error = std::move(error), address, typeName](
+                      std::shared_ptr<Engine::Asset> asset, const std::string& failure) {
+        std::string why = failure;
+        if (why.empty() && !complete(asset)) {
+            why = address + " is not a " + typeName;
+            Engine::Log::Error(why);
         }
+        if (!why.empty() && error) error(LoadFailure{why});
         Guard().clear();
     };
     if (!Loader()) {

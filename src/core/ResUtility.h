@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/assets/Asset.h"
+#include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
 
 namespace Brenlow::UI {
@@ -27,21 +29,37 @@ public:
     using LoadError = std::function<void(const LoadFailure&)>;
 
     // Starts an address load and later calls `done` exactly once: with the asset and an empty failure
-    // text, or with a failure text. The engine's asset layer installs it; without one every load fails.
-    using AddressDone = std::function<void(std::shared_ptr<void> asset, const std::string& failure)>;
+    // text, or with a failure text. The engine's asset system by default; tests may put another in.
+    using AddressDone = std::function<void(std::shared_ptr<Engine::Asset> asset, const std::string& failure)>;
     using AddressLoader = std::function<void(const std::string& address, AddressDone done)>;
     static void SetAddressLoader(AddressLoader loader);
+    static void UseEngineLoader();
 
     // Guarded load of the window template "UI_Prefab/{key}.prefab".
     template <class T>
     static void LoadUIResource(const std::string& key, LoadComplete<T> complete, LoadError error) {
-        GuardedLoad(key, UIResourceAddress(key), Forward<T>(std::move(complete)), std::move(error));
+        GuardedLoad(key, UIResourceAddress(key), Forward<T>(std::move(complete)), std::move(error),
+                    Engine::AssetTypeName<T>());
     }
     // Guarded load of the list-item template "UI_Item/{key}.prefab".
     template <class T>
     static void LoadUIItem(const std::string& key, LoadComplete<T> complete, LoadError error) {
-        GuardedLoad(key, UIItemAddress(key), Forward<T>(std::move(complete)), std::move(error));
+        GuardedLoad(key, UIItemAddress(key), Forward<T>(std::move(complete)), std::move(error),
+                    Engine::AssetTypeName<T>());
     }
+
+    // Immediate read of the built-in template "UIPrefab/" + name; none when there is none.
+    template <class T>
+    static std::shared_ptr<T> LoadUIResource(const std::string& name) {
+        return Engine::Resources::Load<T>("UIPrefab/" + name);
+    }
+    // Immediate read of the built-in item template "UIPrefab/Item/" + name; none when there is none.
+    template <class T>
+    static std::shared_ptr<T> LoadItemResource(const std::string& name) {
+        return Engine::Resources::Load<T>("UIPrefab/Item/" + name);
+    }
+    // No operation fills the list of handles, so there is nothing to let go of.
+    static void ReleaseAllRes() {}
 
     static std::string UIResourceAddress(const std::string& key);
     static std::string UIItemAddress(const std::string& key);
@@ -56,14 +74,17 @@ public:
     static std::optional<T> ReadResourcesCfg(const std::string& name, std::string* error = nullptr);
 
 private:
-    using ErasedComplete = std::function<void(std::shared_ptr<void>)>;
+    // Hands the asset on as a T; false when it is not one.
+    using ErasedComplete = std::function<bool(const std::shared_ptr<Engine::Asset>&)>;
     static void GuardedLoad(const std::string& key, const std::string& address, ErasedComplete complete,
-                            LoadError error);
+                            LoadError error, const char* typeName);
     template <class T>
     static ErasedComplete Forward(LoadComplete<T> complete) {
-        if (!complete) return {};
-        return [complete = std::move(complete)](std::shared_ptr<void> asset) {
-            complete(std::static_pointer_cast<T>(std::move(asset)));
+        return [complete = std::move(complete)](const std::shared_ptr<Engine::Asset>& asset) {
+            auto typed = Engine::AssetAs<T>(asset);
+            if (!typed) return false;
+            if (complete) complete(std::move(typed));
+            return true;
         };
     }
 

@@ -6,6 +6,8 @@
 
 #include "core/PathConstant.h"
 #include "core/ResUtility.h"
+#include "engine/assets/Asset.h"
+#include "engine/core/GameObject.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -34,10 +36,12 @@ public:
         });
     }
     ~PendingLoads() {
-        ResUtility::SetAddressLoader({});
+        ResUtility::UseEngineLoader();
         ResUtility::ResetGuard();
     }
-    void Succeed(size_t i, int value) { pending[i](std::make_shared<int>(value), ""); }
+    void Succeed(size_t i, int value) {
+        pending[i](std::make_shared<Engine::TextAsset>("a", "f", std::to_string(value)), "");
+    }
     void Fail(size_t i, const std::string& why) { pending[i](nullptr, why); }
 
     std::vector<std::string> started;
@@ -47,8 +51,8 @@ public:
 struct Results {
     std::vector<int> loaded;
     std::vector<std::string> failures;
-    ResUtility::LoadComplete<int> Complete() {
-        return [this](std::shared_ptr<int> v) { loaded.push_back(*v); };
+    ResUtility::LoadComplete<Engine::TextAsset> Complete() {
+        return [this](std::shared_ptr<Engine::TextAsset> v) { loaded.push_back(std::stoi(v->text())); };
     }
     ResUtility::LoadError Error() {
         return [this](const LoadFailure& f) { failures.push_back(f.message); };
@@ -58,8 +62,8 @@ struct Results {
 TEST(ResUtilityGuard, SecondRequestForTheLoadingKeyIsDroppedWithoutCallback) {
     PendingLoads loads;
     Results r;
-    ResUtility::LoadUIResource<int>("UIShopWindow", r.Complete(), r.Error());
-    ResUtility::LoadUIResource<int>("UIShopWindow", r.Complete(), r.Error());
+    ResUtility::LoadUIResource<Engine::TextAsset>("UIShopWindow", r.Complete(), r.Error());
+    ResUtility::LoadUIResource<Engine::TextAsset>("UIShopWindow", r.Complete(), r.Error());
     ASSERT_EQ(loads.started, (std::vector<std::string>{"UI_Prefab/UIShopWindow.prefab"}));
     EXPECT_EQ(ResUtility::LoadingKey(), "UIShopWindow");
     loads.Succeed(0, 7);
@@ -71,9 +75,9 @@ TEST(ResUtilityGuard, SecondRequestForTheLoadingKeyIsDroppedWithoutCallback) {
 TEST(ResUtilityGuard, RemembersOneKeyOnly) {
     PendingLoads loads;
     Results r;
-    ResUtility::LoadUIResource<int>("A", r.Complete(), r.Error());
-    ResUtility::LoadUIItem<int>("B", r.Complete(), r.Error());  // the two loads share the guard
-    ResUtility::LoadUIResource<int>("A", r.Complete(), r.Error());
+    ResUtility::LoadUIResource<Engine::TextAsset>("A", r.Complete(), r.Error());
+    ResUtility::LoadUIItem<Engine::TextAsset>("B", r.Complete(), r.Error());  // the two loads share the guard
+    ResUtility::LoadUIResource<Engine::TextAsset>("A", r.Complete(), r.Error());
     EXPECT_EQ(loads.started,
               (std::vector<std::string>{"UI_Prefab/A.prefab", "UI_Item/B.prefab", "UI_Prefab/A.prefab"}));
     // Any completion clears the key, even one that is not the latest.
@@ -87,25 +91,27 @@ TEST(ResUtilityGuard, RemembersOneKeyOnly) {
 TEST(ResUtilityGuard, AfterAFailedLoadTheSameKeyLoadsAgain) {
     PendingLoads loads;
     Results r;
-    ResUtility::LoadUIItem<int>("TaskItem", r.Complete(), r.Error());
+    ResUtility::LoadUIItem<Engine::TextAsset>("TaskItem", r.Complete(), r.Error());
     loads.Fail(0, "no such template");
     EXPECT_EQ(r.failures, (std::vector<std::string>{"no such template"}));
-    ResUtility::LoadUIItem<int>("TaskItem", r.Complete(), r.Error());
+    ResUtility::LoadUIItem<Engine::TextAsset>("TaskItem", r.Complete(), r.Error());
     ASSERT_EQ(loads.started.size(), 2u);
     // A failure without an error callback ends silently and still frees the key.
-    ResUtility::LoadUIItem<int>("OrderItem3", r.Complete(), {});
+    ResUtility::LoadUIItem<Engine::TextAsset>("OrderItem3", r.Complete(), {});
     loads.Fail(2, "gone");
     EXPECT_EQ(ResUtility::LoadingKey(), "");
     EXPECT_EQ(r.failures.size(), 1u);
 }
 
-TEST(ResUtilityGuard, WithoutAnAssetSystemEveryLoadFails) {
-    ResUtility::SetAddressLoader({});
-    ResUtility::ResetGuard();
+TEST(ResUtilityGuard, AnAssetOfAnotherTypeIsAFailure) {
+    PendingLoads loads;
     Results r;
-    ResUtility::LoadUIResource<int>("UIMenuWindow", r.Complete(), r.Error());
-    ASSERT_EQ(r.failures.size(), 1u);
-    EXPECT_EQ(r.failures[0], "no asset loader for UI_Prefab/UIMenuWindow.prefab");
+    TestSupport::LogCapture log;
+    ResUtility::LoadUIResource<Engine::GameObject>(
+        "UIMenuWindow", [&](std::shared_ptr<Engine::GameObject>) { r.loaded.push_back(0); }, r.Error());
+    loads.Succeed(0, 1);  // a text where a template was asked for
+    EXPECT_TRUE(r.loaded.empty());
+    EXPECT_EQ(r.failures, (std::vector<std::string>{"UI_Prefab/UIMenuWindow.prefab is not a Template"}));
     EXPECT_EQ(ResUtility::LoadingKey(), "");
 }
 
