@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -18,12 +19,8 @@ struct RectOffset {
     bool operator==(const RectOffset&) const = default;
 };
 
-// Where content sits in a larger space.
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
+// Where content sits in a larger space: the text engine's anchors.
+using Engine::TextAnchor;
 
 // Base of the groups that place their active children (those not ignoring layout). A group is also a
 // layout element: its sizes are what its children need, plus the padding.
