@@ -45,3 +45,44 @@ void BM_Path256(benchmark::State& state) {
 BENCHMARK(BM_Path256)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+#include <filesystem>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+// One frame of 300 animated actors: workers walking, chopping and carrying, and log trucks driving, each
+// advanced, posed and measured for drawing.
+void BM_Skeletons300(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "brenlow-bench-motion";
+    Engine::RuntimeOptions o;
+    o.dataRoot = dir.string();
+    o.usePreferenceFile = false;
+    o.logToFile = false;
+    o.seed = 3;
+    Engine::Runtime rt(o);
+    const char* clips[] = {"zou", "kanshu_futou", "jushu_dianju", "idle"};
+    for (int i = 0; i < 300; ++i) {
+        Engine::GameObject* go = Engine::GameObject::Create("actor");
+        go->transform()->SetPosition({static_cast<float>(i % 20), static_cast<float>(i / 20)});
+        auto* s = go->AddComponent<Engine::SkeletonAnimation>();
+        if (i % 5 == 4) {
+            s->SetSkeletonDataAsset("Skeletons/LogTruck");
+            s->state()->SetAnimation(0, "B_start", true);
+        } else {
+            s->SetSkeletonDataAsset("Skeletons/Worker");
+            s->state()->SetAnimation(0, clips[i % 4], true);
+        }
+        s->state()->GetCurrent(0)->SetTrackTime(0.013f * static_cast<float>(i));
+    }
+    rt.Step(1.0f / 60.0f);
+    for (auto _ : state) rt.Step(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * 300);
+}
+BENCHMARK(BM_Skeletons300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <numeric>
 #include <unordered_set>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/json/Json.h"
+#include "engine/math/Mathf.h"
 
 namespace Engine {
 
@@ -92,6 +94,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromText(const std::string& te
     if (!Json::FromText(text, doc, error)) return nullptr;
     auto data = std::shared_ptr<SkeletonData>(new SkeletonData());
     data->name_ = doc.name;
+    data->atlas_ = doc.atlas;
 
     for (const auto& b : doc.bones) {
         if (b.name.empty() || data->FindBone(b.name) >= 0) {
@@ -140,6 +143,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromText(const std::string& te
             for (const auto& [attName, a] : byName) {
                 AttachmentData ad{attName, a.sprite, a.x, a.y, a.rotation, a.scaleX, a.scaleY, a.width, a.height,
                                   Color::White()};
+                ad.index = data->attachmentCount_++;
+                const float r = a.rotation * Mathf::Deg2Rad;
+                ad.a = std::cos(r) * a.scaleX;
+                ad.b = -std::sin(r) * a.scaleY;
+                ad.c = std::sin(r) * a.scaleX;
+                ad.d = std::cos(r) * a.scaleY;
                 if (!ParseColor(a.color, ad.color)) {
                     error = "skin '" + sk.name + "', attachment '" + attName + "': bad colour";
                     return nullptr;

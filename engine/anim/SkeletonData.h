@@ -12,7 +12,7 @@ namespace Engine {
 
 // Skeleton assets: a JSON document with bones, slots, skins, events and animations.
 //
-//   {"name": "worker",
+//   {"name": "worker", "atlas": "Skeletons/Parts",
 //    "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 0.6, "rotation": 0}],
 //    "slots": [{"name": "body", "bone": "body", "attachment": "torso", "color": "FFFFFFFF"}],
 //    "skins": [{"name": "default", "attachments": {"body": {"torso": {"sprite": "Actors/torso", "y": 0.1}}}}],
@@ -23,7 +23,7 @@ namespace Engine {
 //      "slots": {"body": {"attachment": [{"time": 0, "name": "torso"}], "color": [{"time": 0, "color": "FFFFFF80"}]}},
 //      "events": [{"time": 0.4, "name": "step"}]}]}
 //
-// Bones come parents first. Slots draw in list order (first at the back). A slot's attachment is looked up
+// Attachment sprites are named sprites of the atlas. Bones come parents first. Slots draw in list order (first at the back). A slot's attachment is looked up
 // by name in the skeleton's skin, then in the skin named "default". Animation values are relative to the
 // setup pose: rotations and translations are added, scales multiplied. Keys interpolate linearly unless
 // marked "curve": "stepped".
@@ -122,6 +122,7 @@ struct Animation {
 };
 struct Document {
     std::string name;
+    std::string atlas;
     std::vector<Bone> bones;
     std::vector<Slot> slots;
     std::vector<Skin> skins;
@@ -129,7 +130,7 @@ struct Document {
     std::vector<Animation> animations;
     template <class V>
     void JsonFields(V& v) {
-        v("name", name); v("bones", bones); v("slots", slots); v("skins", skins); v("events", events);
+        v("name", name); v("atlas", atlas); v("bones", bones); v("slots", slots); v("skins", skins); v("events", events);
         v("animations", animations);
     }
 };
@@ -152,6 +153,10 @@ struct AttachmentData {
     std::string sprite;
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, width = 0, height = 0;
     Color color;
+    int index = 0;  // unique within the skeleton data, across skins
+    // The placement from x, y, rotation and scale, as a map from attachment to bone space:
+    // p' = (a p.x + b p.y + x, c p.x + d p.y + y).
+    float a = 1, b = 0, c = 0, d = 1;
 };
 
 struct SlotData {
@@ -209,6 +214,9 @@ public:
     static std::shared_ptr<const SkeletonData> Load(const std::string& path);
 
     const std::string& name() const { return name_; }
+    // Resource path of the atlas that holds the attachment sprites.
+    const std::string& atlas() const { return atlas_; }
+    int attachmentCount() const { return attachmentCount_; }
     const std::vector<BoneData>& bones() const { return bones_; }
     const std::vector<SlotData>& slots() const { return slots_; }
     const std::vector<SkinData>& skins() const { return skins_; }
@@ -224,6 +232,8 @@ public:
 
 private:
     std::string name_;
+    std::string atlas_;
+    int attachmentCount_ = 0;
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
     std::vector<SkinData> skins_;
