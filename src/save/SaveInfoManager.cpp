@@ -11,6 +11,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "engine/io/WallClock.h"
+#include "save/LayoutCheck.h"
 #include "save/PathUtilsEx.h"
 #include "save/SaveDefaults.h"
 #include "save/SaveJson.h"
@@ -50,6 +51,14 @@ SaveInfoManager::SaveInfoManager()
 
 void SaveInfoManager::Initialize(const UIContextData& data) {
     iniOver = false;
+    // A layout the saves cannot be built from stops the load before any file is touched.
+    const ConfigManager* config = ConfigManager::I();
+    const std::vector<LayoutProblem> problems =
+        LayoutCheck::Run(data.areaInfos, config && config->InitializeOver() ? config : nullptr);
+    if (!problems.empty()) {
+        for (const LayoutProblem& p : problems) Engine::Log::Error(p.ToString());
+        return;
+    }
     PathUtilsEx::InitDir();
     ReadAndSaveGameInitData(data);
     ReadSaveInfo();

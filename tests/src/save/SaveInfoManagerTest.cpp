@@ -49,21 +49,29 @@ UIContextData Layout(std::initializer_list<std::pair<const char*, AreaType>> are
     return data;
 }
 
-// The areas of the fixture save, in the order of its area file.
+// The areas of the fixture save, in the order of its area file, as a layout that adds nothing to it: the
+// forest with its five tree spots and log pile, the cave and train with their saved places. The two
+// machines lack piles of their own, which a layout cannot have, so it leaves them out (their records stay).
 UIContextData FixtureLayout() {
-    return Layout({{"harvest_01", AreaType::Harvest},
-                   {"planter_01", AreaType::Planter},
-                   {"forest_01", AreaType::Forest},
-                   {"logStorage_01", AreaType::Storage},
-                   {"peeling_01", AreaType::Peeling},
-                   {"peelingRes_01", AreaType::Storage},
-                   {"cutting_01", AreaType::Cutting},
-                   {"cuttingPro_01", AreaType::Storage},
-                   {"reception_01", AreaType::Reception},
-                   {"porterArea_01", AreaType::Porter},
-                   {"porterArea_02", AreaType::Porter},
-                   {"mineralCave_01", AreaType::MineralCave},
-                   {"train_01", AreaType::Train}});
+    UIContextData data = Layout({{"harvest_01", AreaType::Harvest},
+                                 {"planter_01", AreaType::Planter},
+                                 {"forest_01", AreaType::Forest},
+                                 {"logStorage_01", AreaType::Storage},
+                                 {"peelingRes_01", AreaType::Storage},
+                                 {"cuttingPro_01", AreaType::Storage},
+                                 {"reception_01", AreaType::Reception},
+                                 {"porterArea_01", AreaType::Porter},
+                                 {"porterArea_02", AreaType::Porter},
+                                 {"mineralCave_01", AreaType::MineralCave},
+                                 {"train_01", AreaType::Train}});
+    AreaInfo& forest = data.areaInfos[2];
+    forest.proStorageID = "logStorage_01";
+    forest.trees = SaveList<Tree>::Empty();
+    for (const char* key : {"tree_a", "tree_b", "tree_c", "tree_d", static_cast<const char*>(nullptr)})
+        forest.trees.emplace_back().key = key;
+    data.areaInfos[9].sortID = 13;
+    data.areaInfos[10].sortID = 14;
+    return data;
 }
 
 class SaveInfoManagerTest : public TestSupport::EngineTest {
@@ -214,10 +222,10 @@ TEST_F(SaveInfoManagerTest, TopUpAddsMissingAreasAndKeepsTheRest) {
     ASSERT_TRUE(FileSystem::WriteAllText(
         PathOf(SaveInfoType::Area),
         R"({"old_01":{"areaID":"old_01","type":10},"harvest_01":{"areaID":"harvest_01","type":1}})"));
-    save.Initialize(Layout({{"harvest_01", AreaType::Harvest}, {"forest_01", AreaType::Forest}}));
+    save.Initialize(Layout({{"harvest_01", AreaType::Harvest}, {"planter_01", AreaType::Planter}}));
     EXPECT_EQ(TextOf(SaveInfoType::Area),
               R"({"old_01":{"areaID":"old_01","type":10},"harvest_01":{"areaID":"harvest_01","type":1},)"
-              R"("forest_01":{"areaID":"forest_01","type":3}})");
+              R"("planter_01":{"areaID":"planter_01","type":2}})");
     ASSERT_NE(save.AreaTypeDic().TryGet(AreaType::Storage), nullptr);
     EXPECT_EQ(*save.AreaTypeDic().TryGet(AreaType::Storage), std::vector<std::string>{"old_01"});
     EXPECT_EQ(save.AreaTypeDic().TryGet(AreaType::Porter), nullptr);
@@ -273,7 +281,7 @@ TEST_F(SaveInfoManagerTest, DamagedFileIsSetAsideAndTheRestLoad) {
     EXPECT_EQ(FileSystem::ReadAllText(PathUtilsEx::FilesDir() + "/" + aside[1]), wrongKind);
 
     // Those kinds start as new; every other kind is the player's.
-    EXPECT_EQ(TextOf(SaveInfoType::Harveset), "{}");
+    EXPECT_EQ(TextOf(SaveInfoType::Harveset)->rfind(R"({"harvest_01":{"workers":[],)", 0), 0u);  // a new hut
     EXPECT_EQ(TextOf(SaveInfoType::Task), R"({"index":0,"infos":[]})");
     EXPECT_EQ(save.SettingInfo_Save()->language, 3);
     EXPECT_EQ(TextOf(SaveInfoType::Forest), FixtureText("savedForestInfo"));
