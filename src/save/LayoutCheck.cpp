@@ -9,7 +9,9 @@ namespace Brenlow::UI {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 // Areas whose region lists them in the region table (porter routes and desks are not listed).
 bool ListedByRegion(AreaType type) {
@@ -21,18 +23,27 @@ bool ListedByRegion(AreaType type) {
         case AreaType::Cutting:
         case AreaType::Peeling:
         case AreaType::MineralCave:
-        case AreaType::Train: return true;
-        default: return false;
+        case AreaType::Train:
+            return true;
+        default:
+            return false;
     }
 }
 
 bool RouteGetsPorters(const AreaInfo& route, const ConfigManager* config) {
     const PorterConfig* row = nullptr;
     switch (route.porterType) {
-        case UIPorterType::LogTruck: row = config ? config->GetLogTruckConfig(route.level) : nullptr; break;
-        case UIPorterType::Forklift: row = config ? config->GetForkliftConfig(route.level) : nullptr; break;
-        case UIPorterType::Stevedore: row = config ? config->GetCarrierConfig(route.level) : nullptr; break;
-        default: return false;
+        case UIPorterType::LogTruck:
+            row = config ? config->GetLogTruckConfig(route.level) : nullptr;
+            break;
+        case UIPorterType::Forklift:
+            row = config ? config->GetForkliftConfig(route.level) : nullptr;
+            break;
+        case UIPorterType::Stevedore:
+            row = config ? config->GetCarrierConfig(route.level) : nullptr;
+            break;
+        default:
+            return false;
     }
     return !config || (row && row->quantity > 0);
 }
@@ -53,7 +64,8 @@ std::vector<LayoutProblem> LayoutCheck::Run(const std::vector<AreaInfo>& areas, 
             problems.push_back({name(a, i), "an area needs an id"});
             continue;
         }
-        if (!byID.emplace(a.areaID, &a).second) problems.push_back({name(a, i), "its id is used by an earlier area"});
+        if (!byID.emplace(a.areaID, &a).second)
+            problems.push_back({name(a, i), "its id is used by an earlier area"});
         if (ListedByRegion(a.type)) listedRegions.insert(static_cast<int>(a.region));
     }
 
@@ -85,12 +97,13 @@ std::vector<LayoutProblem> LayoutCheck::Run(const std::vector<AreaInfo>& areas, 
         const AreaInfo& a = areas[i];
         switch (a.type) {
             case AreaType::Forest:
-                if (a.trees.empty()) problems.push_back({name(a, i), "a forest needs at least one tree spot"});
+                if (a.trees.empty())
+                    problems.push_back({name(a, i), "a forest needs at least one tree spot"});
                 if (a.proStorageID.empty())
                     problems.push_back({name(a, i), "a forest needs its log pile"});
                 else if (!isStorage(a.proStorageID))
-                    problems.push_back(
-                        {name(a, i), "its log pile " + Quoted(a.proStorageID) + " is not a storage area of the layout"});
+                    problems.push_back({name(a, i), "its log pile " + Quoted(a.proStorageID) +
+                                                        " is not a storage area of the layout"});
                 break;
             case AreaType::Peeling:
             case AreaType::Cutting:
@@ -109,11 +122,14 @@ std::vector<LayoutProblem> LayoutCheck::Run(const std::vector<AreaInfo>& areas, 
             case AreaType::MineralCave:
                 if (config) {
                     bool found = false;
-                    for (const MineralCaveConfig& row : config->MineralCaves_Configs) found = found || row.id == a.id;
-                    if (!found) problems.push_back({name(a, i), "no cave row has its id " + std::to_string(a.id)});
+                    for (const MineralCaveConfig& row : config->MineralCaves_Configs)
+                        found = found || row.id == a.id;
+                    if (!found)
+                        problems.push_back({name(a, i), "no cave row has its id " + std::to_string(a.id)});
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return problems;

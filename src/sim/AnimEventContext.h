@@ -27,8 +27,9 @@ template <class T>
 T* AnimContextAs(const std::shared_ptr<AnimEventContext>& context, const char* what) {
     T* typed = dynamic_cast<T*>(context.get());
     if (!typed) {
-        Debuger::LogError(std::string(what) + " of kind " + ToString(T::Kind) +
-                          (context ? " carries a context of another kind; dropped" : " carries no context; dropped"));
+        Debuger::LogError(
+            std::string(what) + " of kind " + ToString(T::Kind) +
+            (context ? " carries a context of another kind; dropped" : " carries no context; dropped"));
     }
     return typed;
 }

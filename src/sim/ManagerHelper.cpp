@@ -15,7 +15,9 @@ int ManagerHelper::GetManagerFragment(int id) {
     return std::max(0, Engine::PlayerPrefs::GetInt("PropFlagHead" + std::to_string(id), 0));
 }
 
-int ManagerHelper::GetManagerTicketNum() { return std::max(0, PropsHelper::GetProp(PropsHelper::PROPID_MANAGER_TICKET, 0)); }
+int ManagerHelper::GetManagerTicketNum() {
+    return std::max(0, PropsHelper::GetProp(PropsHelper::PROPID_MANAGER_TICKET, 0));
+}
 
 int ManagerHelper::ChangeManagerTicketNum(int num, bool force) {
     const int value = PropsHelper::ChangeProp(PropsHelper::PROPID_MANAGER_TICKET, num, force);

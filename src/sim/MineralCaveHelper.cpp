@@ -30,7 +30,9 @@ SaveList<MinerDetailInfo> MineralCaveHelper::GetMinerList(const MineralCaveConfi
                     row = &m;
                     break;
                 }
-        if (!row) Debuger::LogError("cave " + std::to_string(caveConfig.id) + ": no miner row " + std::to_string(minerID));
+        if (!row)
+            Debuger::LogError("cave " + std::to_string(caveConfig.id) + ": no miner row " +
+                              std::to_string(minerID));
         MinerDetailInfo miner;
         miner.id = row ? row->id : minerID;
         miner.caveID = caveConfig.id;
@@ -39,12 +41,14 @@ SaveList<MinerDetailInfo> MineralCaveHelper::GetMinerList(const MineralCaveConfi
     return miners;
 }
 
-bool MineralCaveHelper::CanCaveUnlock(const MineralCaveConfig& config, const std::string& areaID, bool /*notify*/) {
+bool MineralCaveHelper::CanCaveUnlock(const MineralCaveConfig& config, const std::string& areaID,
+                                      bool /*notify*/) {
     for (const StringKeyValue& condition : config.unlockPrice) {
         if (condition.key != "1" && condition.key != "2") continue;
         int required = 0;
         const char* end = condition.value.data() + condition.value.size();
-        if (auto [p, ec] = std::from_chars(condition.value.data(), end, required); ec != std::errc() || p != end) {
+        if (auto [p, ec] = std::from_chars(condition.value.data(), end, required);
+            ec != std::errc() || p != end) {
             Debuger::LogError("cave " + std::to_string(config.id) + ": unlock value \"" + condition.value +
                               "\" is not a number");
             return false;

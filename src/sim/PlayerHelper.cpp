@@ -70,7 +70,9 @@ int TodayCount(const std::string& countKey, const std::string& dateKey) {
 
 // ---- Progression ----
 
-int PlayerHelper::GetProgressionLevel() { return Engine::PlayerPrefs::GetInt(ProgressionConfig_SaveKey, 1); }
+int PlayerHelper::GetProgressionLevel() {
+    return Engine::PlayerPrefs::GetInt(ProgressionConfig_SaveKey, 1);
+}
 
 void PlayerHelper::ProgressionLevelUp(int level) {
     const int next = GetProgressionLevel() + level;
@@ -90,7 +92,8 @@ bool PlayerHelper::CheckPlayerCouldExtension() {
     const ProgressionConfig* row = config ? config->GetProgressionConfig(level + 1) : nullptr;
 
     if (level == 1 && save && SystemDefine::HasTutorial(TutorialStep::Tul_18) &&
-        FirstItemSum(*save, UIRegionType::PeeledLog_1) > 1 && !Engine::PlayerPrefs::HasKey(CreateTulBubbleEvent_SaveKey)) {
+        FirstItemSum(*save, UIRegionType::PeeledLog_1) > 1 &&
+        !Engine::PlayerPrefs::HasKey(CreateTulBubbleEvent_SaveKey)) {
         EventHelper::CreateTulBubbleEvent();
         Engine::PlayerPrefs::SetString(CreateTulBubbleEvent_SaveKey, "value");
     }
@@ -130,7 +133,8 @@ bool PlayerHelper::CheckCost(const ProgressionConfig& _config) {
                 if (!ParseInt(price.value, amount) || PropsHelper::GetFame() < amount) return false;
                 break;
             case PropsHelper::PROPID_PEELEDLOG:
-                if (!ParseInt(price.value, amount) || !save || FirstItemSum(*save, UIRegionType::PeeledLog_1) < amount)
+                if (!ParseInt(price.value, amount) || !save ||
+                    FirstItemSum(*save, UIRegionType::PeeledLog_1) < amount)
                     return false;
                 break;
             case PropsHelper::PROPID_WOOD_PLANK:
@@ -139,7 +143,8 @@ bool PlayerHelper::CheckCost(const ProgressionConfig& _config) {
                     FirstItemSum(*save, UIRegionType::ProductStorage_1, static_cast<int>(propID)) < amount)
                     return false;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return true;
@@ -173,9 +178,12 @@ void PlayerHelper::InitData() {
             }
         };
         if (row) {
-            capTo(UIRegionType::ForeastPro_1, [&](const StorageProp&) { return std::optional<int>(row->capLimitHarvest); });
-            capTo(UIRegionType::LogStorage_1, [&](const StorageProp&) { return std::optional<int>(row->capLimitTrack); });
-            capTo(UIRegionType::PeeledLog_1, [&](const StorageProp&) { return std::optional<int>(row->capLimitPeeling); });
+            capTo(UIRegionType::ForeastPro_1,
+                  [&](const StorageProp&) { return std::optional<int>(row->capLimitHarvest); });
+            capTo(UIRegionType::LogStorage_1,
+                  [&](const StorageProp&) { return std::optional<int>(row->capLimitTrack); });
+            capTo(UIRegionType::PeeledLog_1,
+                  [&](const StorageProp&) { return std::optional<int>(row->capLimitPeeling); });
             capTo(UIRegionType::ProductStorage_1, [&](const StorageProp& item) -> std::optional<int> {
                 if (item.id == PropsHelper::PROPID_WOOD_STRIP) return row->capLimitBrenlow2;
                 if (item.id == PropsHelper::PROPID_WOOD_PLANK) return row->capLimitBrenlow1;
@@ -263,7 +271,8 @@ void PlayerHelper::InitData() {
 // ---- Play time and stamps ----
 
 void PlayerHelper::AddTotalGameTime(int sec) {
-    Engine::PlayerPrefs::SetInt(TotalGameTime_SaveKey, Engine::PlayerPrefs::GetInt(TotalGameTime_SaveKey, 0) + sec);
+    Engine::PlayerPrefs::SetInt(TotalGameTime_SaveKey,
+                                Engine::PlayerPrefs::GetInt(TotalGameTime_SaveKey, 0) + sec);
 }
 
 int PlayerHelper::GetTotalGameTime() {
@@ -272,9 +281,13 @@ int PlayerHelper::GetTotalGameTime() {
     return total;
 }
 
-int PlayerHelper::GetTargetGameTime(const std::string& key) { return Engine::PlayerPrefs::GetInt(key, 0); }
+int PlayerHelper::GetTargetGameTime(const std::string& key) {
+    return Engine::PlayerPrefs::GetInt(key, 0);
+}
 
-void PlayerHelper::SaveTargetGameTime(const std::string& key) { Engine::PlayerPrefs::SetInt(key, GetTotalGameTime()); }
+void PlayerHelper::SaveTargetGameTime(const std::string& key) {
+    Engine::PlayerPrefs::SetInt(key, GetTotalGameTime());
+}
 
 void PlayerHelper::SetLastEnterGameTime(int64_t sec) {
     TimeUtility::SaveTimestamp(LastEnterGameTime_SaveKey, sec);
@@ -286,9 +299,13 @@ void PlayerHelper::SetLastQuitGameTime(int64_t sec) {
     Debuger::Log(StringFormat::Format("离线 设置最后一次离开游戏的时间:{0}", sec), 1);
 }
 
-int64_t PlayerHelper::GetLastEnterGameTime() { return TimeUtility::LoadTimestamp(LastEnterGameTime_SaveKey); }
+int64_t PlayerHelper::GetLastEnterGameTime() {
+    return TimeUtility::LoadTimestamp(LastEnterGameTime_SaveKey);
+}
 
-int64_t PlayerHelper::GetLastQuitGameTime() { return TimeUtility::LoadTimestamp(LastQuitGameTime_SaveKey); }
+int64_t PlayerHelper::GetLastQuitGameTime() {
+    return TimeUtility::LoadTimestamp(LastQuitGameTime_SaveKey);
+}
 
 // ---- Rewarded videos ----
 
@@ -304,7 +321,9 @@ void PlayerHelper::AddVideoTotalCount() {
     Debuger::Log(StringFormat::Format("广告 总共看了激励视频{0}次", count), 1);
 }
 
-int PlayerHelper::GetVideoTotalCount() { return Engine::PlayerPrefs::GetInt(WatchVideoTotalCountFlag, 0); }
+int PlayerHelper::GetVideoTotalCount() {
+    return Engine::PlayerPrefs::GetInt(WatchVideoTotalCountFlag, 0);
+}
 
 void PlayerHelper::AddVideoTodayCount() {
     const int count = GetVideoTodayCount() + 1;
@@ -312,9 +331,13 @@ void PlayerHelper::AddVideoTodayCount() {
     Debuger::Log(StringFormat::Format("广告 今日看了激励视频{0}次", count), 1);
 }
 
-int PlayerHelper::GetVideoTodayCount() { return TodayCount(WatchVideoTodayCountFlag, WatchVideoTodayLastDateFlag); }
+int PlayerHelper::GetVideoTodayCount() {
+    return TodayCount(WatchVideoTodayCountFlag, WatchVideoTodayLastDateFlag);
+}
 
-void PlayerHelper::SetVideoTodayCount(int count) { Engine::PlayerPrefs::SetInt(WatchVideoTodayCountFlag, count); }
+void PlayerHelper::SetVideoTodayCount(int count) {
+    Engine::PlayerPrefs::SetInt(WatchVideoTodayCountFlag, count);
+}
 
 void PlayerHelper::AddTarVideoTodayCount(const std::string& ADID) {
     const int count = GetTarVideoTodayCount(ADID) + 1;

@@ -36,7 +36,9 @@ using Brenlow::NativeBridge::DKHelper;
 
 namespace {
 
-std::string PropKey(int id) { return PropsHelper::PROP_FLAG_HEAD + std::to_string(id); }
+std::string PropKey(int id) {
+    return PropsHelper::PROP_FLAG_HEAD + std::to_string(id);
+}
 
 int ClampToInt(int64_t v) {
     return static_cast<int>(
@@ -107,7 +109,9 @@ BigNum Gold(const Row* row) {
     return row ? BigNum(std::string_view(row->goldValue)) : BigNum(0, 0);
 }
 
-bool Working(const BaseDetailInfo& area) { return area.level >= 1 && area.state != UIBuildingState::Build; }
+bool Working(const BaseDetailInfo& area) {
+    return area.level >= 1 && area.state != UIBuildingState::Build;
+}
 
 }  // namespace
 
@@ -123,7 +127,9 @@ int PropsHelper::ChangeProp(int propId, int quantity, bool force) {
     return value;
 }
 
-int PropsHelper::GetFame() { return GetProp(PROPID_FAME, 0); }
+int PropsHelper::GetFame() {
+    return GetProp(PROPID_FAME, 0);
+}
 
 int PropsHelper::AddFame(int num, bool force) {
     const int value = ChangeProp(PROPID_FAME, num, force);
@@ -140,7 +146,8 @@ int PropsHelper::RemoveFame(int num) {
 namespace {
 
 int AddCapped(int propId, int num, int cap, PropChangeType kind) {
-    const int value = static_cast<int>(std::min<int64_t>(int64_t{PropsHelper::GetProp(propId, 0)} + num, cap));
+    const int value =
+        static_cast<int>(std::min<int64_t>(int64_t{PropsHelper::GetProp(propId, 0)} + num, cap));
     Engine::PlayerPrefs::SetInt(PropKey(propId), value);
     PropChangeEvent::Trigger(kind);
     return value;
@@ -156,12 +163,24 @@ int MinusFloored(int propId, int num, PropChangeType kind) {
 
 }  // namespace
 
-int PropsHelper::GetLogNum() { return GetProp(PROPID_LOG, 0); }
-int PropsHelper::AddLogNum(int num) { return AddCapped(PROPID_LOG, num, MAX_LOG, PropChangeType::Log); }
-int PropsHelper::MinusLogNum(int num) { return MinusFloored(PROPID_LOG, num, PropChangeType::Log); }
-int PropsHelper::GetWoodNum() { return GetProp(PROPID_WOOD, 0); }
-int PropsHelper::AddWoodNum(int num) { return AddCapped(PROPID_WOOD, num, Max_Wood, PropChangeType::Wood); }
-int PropsHelper::MinusWoodNum(int num) { return MinusFloored(PROPID_WOOD, num, PropChangeType::Wood); }
+int PropsHelper::GetLogNum() {
+    return GetProp(PROPID_LOG, 0);
+}
+int PropsHelper::AddLogNum(int num) {
+    return AddCapped(PROPID_LOG, num, MAX_LOG, PropChangeType::Log);
+}
+int PropsHelper::MinusLogNum(int num) {
+    return MinusFloored(PROPID_LOG, num, PropChangeType::Log);
+}
+int PropsHelper::GetWoodNum() {
+    return GetProp(PROPID_WOOD, 0);
+}
+int PropsHelper::AddWoodNum(int num) {
+    return AddCapped(PROPID_WOOD, num, Max_Wood, PropChangeType::Wood);
+}
+int PropsHelper::MinusWoodNum(int num) {
+    return MinusFloored(PROPID_WOOD, num, PropChangeType::Wood);
+}
 
 // ---- Gold and diamonds ----
 
@@ -194,7 +213,9 @@ BigNum PropsHelper::RemoveProp(int propId, const BigNum& quantity) {
 
 namespace {
 // A negative amount (never made by the game itself) adds nothing, to the totals neither.
-BigNum Gain(const BigNum& num) { return num.TempValue() < 0 ? BigNum(0, 0) : num; }
+BigNum Gain(const BigNum& num) {
+    return num.TempValue() < 0 ? BigNum(0, 0) : num;
+}
 }  // namespace
 
 BigNum PropsHelper::AddGoldNum(const BigNum& num) {
@@ -232,8 +253,10 @@ bool PropsHelper::CheckPrice(int propID, const std::string& propValue) {
             return ParseInt(propValue, need) && ManagerHelper::GetManagerTicketNum() >= need;
         }
         case PROPID_GOLD:
-        case PROPID_DIAMOND: return !(GetProp_BigNum(propID) < BigNum(std::string_view(propValue)));
-        default: return true;
+        case PROPID_DIAMOND:
+            return !(GetProp_BigNum(propID) < BigNum(std::string_view(propValue)));
+        default:
+            return true;
     }
 }
 
@@ -248,19 +271,24 @@ void PropsHelper::PayPrice(int propID, const std::string& propValue) {
         case PROPID_DIAMOND: {
             const BigNum amount{std::string_view(propValue)};
             RemoveProp(propID, amount);
-            PropChangeEvent::Trigger(propID == PROPID_GOLD ? PropChangeType::Gold : PropChangeType::Diamond, false,
-                                     amount);
+            PropChangeEvent::Trigger(propID == PROPID_GOLD ? PropChangeType::Gold : PropChangeType::Diamond,
+                                     false, amount);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
 void PropsHelper::AddProp(int propID, const std::string& propValue) {
     int n = 0;
     switch (propID) {
-        case PROPID_GOLD: AddGoldNum(BigNum(std::string_view(propValue))); break;
-        case PROPID_DIAMOND: AddDiamondNum(BigNum(std::string_view(propValue)), false); break;
+        case PROPID_GOLD:
+            AddGoldNum(BigNum(std::string_view(propValue)));
+            break;
+        case PROPID_DIAMOND:
+            AddDiamondNum(BigNum(std::string_view(propValue)), false);
+            break;
         case PROPID_FAME:
             if (!ParseInt(propValue, n)) break;
             ChangeProp(PROPID_FAME, n, false);
@@ -269,7 +297,8 @@ void PropsHelper::AddProp(int propID, const std::string& propValue) {
         case PROPID_MANAGER_TICKET:
             if (ParseInt(propValue, n)) ManagerHelper::ChangeManagerTicketNum(n, false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -278,12 +307,16 @@ void PropsHelper::AddProp(int propID, const std::string& propValue) {
 int PropsHelper::GetStorageMaxNum(const ProgressionConfig& config, UIRegionType type, int id) {
     const ConfigManager* tables = ConfigManager::I();
     switch (type) {
-        case UIRegionType::ForeastPro_1: return config.capLimitHarvest;
-        case UIRegionType::LogStorage_1: return config.capLimitTrack;
+        case UIRegionType::ForeastPro_1:
+            return config.capLimitHarvest;
+        case UIRegionType::LogStorage_1:
+            return config.capLimitTrack;
         case UIRegionType::PeelingRes_1:
         case UIRegionType::PeelingPro_1:
-        case UIRegionType::CuttingRes_1: return tables ? tables->GetGlobalInt(6) : 0;
-        case UIRegionType::PeeledLog_1: return config.capLimitPeeling;
+        case UIRegionType::CuttingRes_1:
+            return tables ? tables->GetGlobalInt(6) : 0;
+        case UIRegionType::PeeledLog_1:
+            return config.capLimitPeeling;
         case UIRegionType::CuttingPro_1: {
             if (id < 1 || !tables) return 0;
             const CuttingConfig* machine = tables->GetCuttingConfig(id);
@@ -293,7 +326,8 @@ int PropsHelper::GetStorageMaxNum(const ProgressionConfig& config, UIRegionType 
             if (id == PROPID_WOOD_STRIP) return config.capLimitBrenlow2;
             if (id == PROPID_WOOD_PLANK) return config.capLimitBrenlow1;
             return 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -359,8 +393,12 @@ bool PropsHelper::IsStorageFull(const StorageDetailInfo& info, int /*propsID*/) 
     return true;
 }
 
-int PropsHelper::GetPlankNum() { return ProductSum(PROPID_WOOD_PLANK); }
-int PropsHelper::GetStripNum() { return ProductSum(PROPID_WOOD_STRIP); }
+int PropsHelper::GetPlankNum() {
+    return ProductSum(PROPID_WOOD_PLANK);
+}
+int PropsHelper::GetStripNum() {
+    return ProductSum(PROPID_WOOD_STRIP);
+}
 
 // ---- Economy and dialogs ----
 
@@ -390,8 +428,9 @@ BigNum PropsHelper::GetRevenuePerMinute() {
     }
     const float factor = config ? config->GetGlobalFloat(13, 1.0f) : 1.0f;
     const BigNum result = (h + p + e + c) * factor;
-    Debuger::Log(StringFormat::Format("收益 每分钟总体收益:{0} 总系数:{1} ", result.ToString(), factor) + "伐木工:" +
-                     h.ToString() + " 种植工:" + p.ToString() + " 剥皮机:" + e.ToString() + " 切割机:" + c.ToString(),
+    Debuger::Log(StringFormat::Format("收益 每分钟总体收益:{0} 总系数:{1} ", result.ToString(), factor) +
+                     "伐木工:" + h.ToString() + " 种植工:" + p.ToString() + " 剥皮机:" + e.ToString() +
+                     " 切割机:" + c.ToString(),
                  1);
     return result;
 }
@@ -427,7 +466,8 @@ void PropsHelper::ShowUseDiamondWindow(const BigNum& curgold, const BigNum& diam
     } else {
         tip->commonTipStyle = CommonTipStyle::Diamond;
         tip->title = LangTextManager::GetText(LangTextKey::ui_GE_title_needcash);
-        tip->content = StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_GE_text_needcoin), diamond.ToString());
+        tip->content = StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_GE_text_needcoin),
+                                            diamond.ToString());
         tip->buttonText = diamond.ToString();
         tip->confirmAction = [curgold, diamond, confirmAction = std::move(confirmAction)] {
             RemoveDiamondNum(diamond);
@@ -447,11 +487,16 @@ void PropsHelper::ShowUseDiamondWindow(const BigNum& curgold, const BigNum& diam
 const char* PropsHelper::GetPropsSpriteName(int id, int type) {
     const bool large = type == 2;
     switch (id) {
-        case PROPID_GOLD: return large ? "ic_coins_l" : "ic_coins_s";
-        case PROPID_DIAMOND: return large ? "ic_diamonds_l" : "ic_diamonds_s";
-        case PROPID_FAME: return large ? "ic_star_zhimingdu" : "ic_star_zhimingdu_s";
-        case PROPID_MANAGER_TICKET: return large ? "ic_juan_1" : "ic_juan_2";
-        default: return nullptr;
+        case PROPID_GOLD:
+            return large ? "ic_coins_l" : "ic_coins_s";
+        case PROPID_DIAMOND:
+            return large ? "ic_diamonds_l" : "ic_diamonds_s";
+        case PROPID_FAME:
+            return large ? "ic_star_zhimingdu" : "ic_star_zhimingdu_s";
+        case PROPID_MANAGER_TICKET:
+            return large ? "ic_juan_1" : "ic_juan_2";
+        default:
+            return nullptr;
     }
 }
 
@@ -469,14 +514,17 @@ std::shared_ptr<Engine::Sprite> PropsHelper::GetPropsSprite(int id, int type) {
 
 namespace {
 
-std::string ManagerKey(int managerID) { return PropsHelper::Manager_SaveKey + std::to_string(managerID); }
+std::string ManagerKey(int managerID) {
+    return PropsHelper::Manager_SaveKey + std::to_string(managerID);
+}
 
 void StoreTime(const char* stem, int managerID, int lastSecond, const DateTime& now) {
     const DateTime end = now.AddSeconds(lastSecond);
     TimeUtility::SaveDatetime(stem + std::to_string(managerID), end);
-    Debuger::Log(StringFormat::Format("临时 now:{0}  endTime:{1} lastSecond:{2}", TimeUtility::DateTimeToString(now),
-                                      TimeUtility::DateTimeToString(end), lastSecond),
-                 1);
+    Debuger::Log(
+        StringFormat::Format("临时 now:{0}  endTime:{1} lastSecond:{2}", TimeUtility::DateTimeToString(now),
+                             TimeUtility::DateTimeToString(end), lastSecond),
+        1);
 }
 
 DateTime StoredTime(const char* stem, int managerID) {
@@ -487,16 +535,20 @@ DateTime StoredTime(const char* stem, int managerID) {
 
 }  // namespace
 
-bool PropsHelper::HasGlobalManager(int managerID) { return Engine::PlayerPrefs::GetInt(ManagerKey(managerID)) != 0; }
+bool PropsHelper::HasGlobalManager(int managerID) {
+    return Engine::PlayerPrefs::GetInt(ManagerKey(managerID)) != 0;
+}
 
-bool PropsHelper::IsTempGlobalManager(int managerID) { return Engine::PlayerPrefs::GetInt(ManagerKey(managerID)) == 2; }
+bool PropsHelper::IsTempGlobalManager(int managerID) {
+    return Engine::PlayerPrefs::GetInt(ManagerKey(managerID)) == 2;
+}
 
 void PropsHelper::AddGlobalManager(int managerID, bool isTemp) {
     Engine::PlayerPrefs::SetInt(ManagerKey(managerID), isTemp ? 2 : 1);
     if (managerID == MID_AutoOrder) {
         const ConfigManager* config = ConfigManager::I();
-        DKHelper::SendResUseReport(DKHelper::R_ID_diamond, DKHelper::R_Key_manager, config ? config->GetGlobalInt(21) : 0,
-                                   "");
+        DKHelper::SendResUseReport(DKHelper::R_ID_diamond, DKHelper::R_Key_manager,
+                                   config ? config->GetGlobalInt(21) : 0, "");
         AdjustHelper::SendReport(AdjustHelper::Video_manager_autoorder);
         OrderHelper::CheckAutoOrderCreate();
     }
@@ -504,7 +556,8 @@ void PropsHelper::AddGlobalManager(int managerID, bool isTemp) {
         const DateTime now = TimeUtility::GetCurrentServerTime();
         const bool test = LogUtil::_isDebug && TestHelper::UseTestTempAutoOrder;
         SetTempGlobalManagerEndTime(managerID, test ? TestHelper::TestTempAutoOrderOverTime : 3600, now);
-        SetTempGlobalManagerCoolDownTime(managerID, test ? TestHelper::TestTempAutoOrderCoolDown : 86400, now);
+        SetTempGlobalManagerCoolDownTime(managerID, test ? TestHelper::TestTempAutoOrderCoolDown : 86400,
+                                         now);
     }
 }
 
@@ -516,7 +569,9 @@ void PropsHelper::SetTempGlobalManagerCoolDownTime(int managerID, int lastSecond
     StoreTime(TempManagerCoolDownn_SaveKey, managerID, lastSecond, now);
 }
 
-DateTime PropsHelper::GetTempGlobalmanagerEndTime(int managerID) { return StoredTime(TempManager_SaveKey, managerID); }
+DateTime PropsHelper::GetTempGlobalmanagerEndTime(int managerID) {
+    return StoredTime(TempManager_SaveKey, managerID);
+}
 
 DateTime PropsHelper::GetTempGlobalmanagerCoolDownTime(int managerID) {
     return StoredTime(TempManagerCoolDownn_SaveKey, managerID);

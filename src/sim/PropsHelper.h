@@ -22,9 +22,9 @@ struct StorageDetailInfo;
 // integer. Goods held in storage areas live in the saved storage records. Every change of gold, diamonds
 // and fame is published as a PropChangeEvent.
 //
-//   if (PropsHelper::CheckPrice(row.priceType, row.priceValue)) PropsHelper::PayPrice(row.priceType, row.priceValue);
-//   PropsHelper::AddGoldNum(BigNum("2500"));
-//   PropsHelper::ChangeStorageResNum("s2002", -4, true, PropsHelper::PROPID_LOG);
+//   if (PropsHelper::CheckPrice(row.priceType, row.priceValue)) PropsHelper::PayPrice(row.priceType,
+//   row.priceValue); PropsHelper::AddGoldNum(BigNum("2500")); PropsHelper::ChangeStorageResNum("s2002", -4,
+//   true, PropsHelper::PROPID_LOG);
 struct PropsHelper {
     static constexpr int PROPID_GOLD = 100001;
     static constexpr int PROPID_DIAMOND = 100002;
@@ -117,7 +117,8 @@ struct PropsHelper {
     static BigNum GetDiamondForPriceSpread(const BigNum& tarNum);
     // The pay-with-diamonds dialog; confirming pays `diamond` and `curgold`, then runs confirmAction. With
     // too few diamonds it offers the shop instead.
-    static void ShowUseDiamondWindow(const BigNum& curgold, const BigNum& diamond, std::function<void()> confirmAction);
+    static void ShowUseDiamondWindow(const BigNum& curgold, const BigNum& diamond,
+                                     std::function<void()> confirmAction);
     // Icon names of the four currencies: large for type 2, small otherwise; null for any other prop.
     static const char* GetPropsSpriteName(int id, int type);
     static std::shared_ptr<Engine::Sprite> GetPropsSprite(int id, int type);

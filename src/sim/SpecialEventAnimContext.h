@@ -33,7 +33,7 @@ public:
 
     UIEventState state = UIEventState::Enter;
     UIEventType eventType = UIEventType::None;
-    std::string id;     // the event record's id
-    std::string subID;  // the worker or machine that shows the bubble
+    std::string id;        // the event record's id
+    std::string subID;     // the worker or machine that shows the bubble
     bool isPause = false;  // the event stops the worker
 };

@@ -15,14 +15,22 @@ const BaseDetailInfo* DetailOf(const std::string& areaID) {
     if (!area) return nullptr;
     auto find = [&](auto* set) -> const BaseDetailInfo* { return set ? set->TryGet(areaID) : nullptr; };
     switch (area->type) {
-        case AreaType::Harvest: return find(save->HarvestInfo_Save());
-        case AreaType::Planter: return find(save->PlanterInfo_Save());
-        case AreaType::Forest: return find(save->ForestInfo_Save());
-        case AreaType::Peeling: return find(save->PeelingInfo_Save());
-        case AreaType::Porter: return find(save->PorterInfo_Save());
-        case AreaType::Cutting: return find(save->CuttingInfo_Save());
-        case AreaType::Storage: return find(save->StorageInfo_Save());
-        default: return nullptr;
+        case AreaType::Harvest:
+            return find(save->HarvestInfo_Save());
+        case AreaType::Planter:
+            return find(save->PlanterInfo_Save());
+        case AreaType::Forest:
+            return find(save->ForestInfo_Save());
+        case AreaType::Peeling:
+            return find(save->PeelingInfo_Save());
+        case AreaType::Porter:
+            return find(save->PorterInfo_Save());
+        case AreaType::Cutting:
+            return find(save->CuttingInfo_Save());
+        case AreaType::Storage:
+            return find(save->StorageInfo_Save());
+        default:
+            return nullptr;
     }
 }
 
@@ -70,7 +78,9 @@ void TaskHelper::CheckTaskComplete(TaskInfo& info) {
             return;
         case TaskType::make:
         case TaskType::orderdone:
-        case TaskType::orderup: info.curNum = 0; return;
+        case TaskType::orderup:
+            info.curNum = 0;
+            return;
     }
 }
 

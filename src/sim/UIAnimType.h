@@ -19,17 +19,28 @@ enum class UIAnimType {
 
 inline std::string ToString(UIAnimType type) {
     switch (type) {
-        case UIAnimType::Forest: return "Forest";
-        case UIAnimType::Porter: return "Porter";
-        case UIAnimType::Peeling: return "Peeling";
-        case UIAnimType::Cutting: return "Cutting";
-        case UIAnimType::Storage: return "Storage";
-        case UIAnimType::Reception: return "Reception";
-        case UIAnimType::SpeedUp: return "SpeedUp";
-        case UIAnimType::SpecialEvent: return "SpecialEvent";
-        case UIAnimType::Manager: return "Manager";
-        case UIAnimType::Mineral: return "Mineral";
-        case UIAnimType::Train: return "Train";
+        case UIAnimType::Forest:
+            return "Forest";
+        case UIAnimType::Porter:
+            return "Porter";
+        case UIAnimType::Peeling:
+            return "Peeling";
+        case UIAnimType::Cutting:
+            return "Cutting";
+        case UIAnimType::Storage:
+            return "Storage";
+        case UIAnimType::Reception:
+            return "Reception";
+        case UIAnimType::SpeedUp:
+            return "SpeedUp";
+        case UIAnimType::SpecialEvent:
+            return "SpecialEvent";
+        case UIAnimType::Manager:
+            return "Manager";
+        case UIAnimType::Mineral:
+            return "Mineral";
+        case UIAnimType::Train:
+            return "Train";
     }
     return std::to_string(static_cast<int>(type));
 }

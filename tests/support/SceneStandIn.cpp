@@ -47,24 +47,38 @@ SceneStandIn* SceneStandIn::Create(int frames) {
     return scene;
 }
 
-void SceneStandIn::Delay(int frames) { delay_ = std::max(frames, 0); }
+void SceneStandIn::Delay(int frames) {
+    delay_ = std::max(frames, 0);
+}
 
-void SceneStandIn::Delay(UIAnimType kind, int frames) { kindDelay_[static_cast<int>(kind)] = std::max(frames, 0); }
+void SceneStandIn::Delay(UIAnimType kind, int frames) {
+    kindDelay_[static_cast<int>(kind)] = std::max(frames, 0);
+}
 
-void SceneStandIn::Hold(UIAnimType kind, bool hold) { held_[static_cast<int>(kind)] = hold; }
+void SceneStandIn::Hold(UIAnimType kind, bool hold) {
+    held_[static_cast<int>(kind)] = hold;
+}
 
-void SceneStandIn::Release(UIAnimType kind) { Hold(kind, false); }
+void SceneStandIn::Release(UIAnimType kind) {
+    Hold(kind, false);
+}
 
-void SceneStandIn::Flush() { SendDue(true); }
+void SceneStandIn::Flush() {
+    SendDue(true);
+}
 
 int SceneStandIn::DelayOf(UIAnimType kind) const {
     auto it = kindDelay_.find(static_cast<int>(kind));
     return it == kindDelay_.end() ? delay_ : it->second;
 }
 
-void SceneStandIn::OnEnable() { MMEventManager::AddListener<AnimStartEvent>(this); }
+void SceneStandIn::OnEnable() {
+    MMEventManager::AddListener<AnimStartEvent>(this);
+}
 
-void SceneStandIn::OnDisable() { MMEventManager::RemoveListener<AnimStartEvent>(this); }
+void SceneStandIn::OnDisable() {
+    MMEventManager::RemoveListener<AnimStartEvent>(this);
+}
 
 void SceneStandIn::OnMMEvent(const AnimStartEvent& e) {
     requests_.push_back({e.animType, e.context, Engine::Time::frameCount()});
@@ -72,7 +86,8 @@ void SceneStandIn::OnMMEvent(const AnimStartEvent& e) {
     switch (e.animType) {
         case UIAnimType::Forest:
             if (auto* forest = As<ForestAnimContext>(c)) {
-                if (forest->type == ForestAnimType::CuttingTree || forest->type == ForestAnimType::CuttingDownTree ||
+                if (forest->type == ForestAnimType::CuttingTree ||
+                    forest->type == ForestAnimType::CuttingDownTree ||
                     forest->type == ForestAnimType::StartPlanting) {
                     auto answer = std::make_shared<ForestAnimContext>();
                     answer->areaID = forest->areaID;
@@ -100,8 +115,11 @@ void SceneStandIn::OnMMEvent(const AnimStartEvent& e) {
                     case PorterAnimType::MoveStevedoreToRes:
                     case PorterAnimType::MoveStevedoreToTar:
                     case PorterAnimType::PutDown:
-                    case PorterAnimType::WalkToWaitPlace: Answer(e.animType, c); break;
-                    default: break;
+                    case PorterAnimType::WalkToWaitPlace:
+                        Answer(e.animType, c);
+                        break;
+                    default:
+                        break;
                 }
             }
             break;
@@ -132,7 +150,8 @@ void SceneStandIn::OnMMEvent(const AnimStartEvent& e) {
         case UIAnimType::Mineral:
             if (auto* mineral = As<MineralAnimContext>(c)) {
                 if (mineral->state == MineralCaveAnimState::MoveToTar ||
-                    mineral->state == MineralCaveAnimState::PutDownRes || mineral->state == MineralCaveAnimState::Back)
+                    mineral->state == MineralCaveAnimState::PutDownRes ||
+                    mineral->state == MineralCaveAnimState::Back)
                     Answer(e.animType, c);
             }
             break;
@@ -146,7 +165,8 @@ void SceneStandIn::OnMMEvent(const AnimStartEvent& e) {
             break;
         case UIAnimType::Storage:
         case UIAnimType::SpeedUp:
-        case UIAnimType::Manager: break;
+        case UIAnimType::Manager:
+            break;
     }
 }
 
@@ -164,7 +184,9 @@ void SceneStandIn::Send(UIAnimType kind, const std::shared_ptr<AnimEventContext>
     AnimEndEvent::Trigger(kind, context);
 }
 
-void SceneStandIn::LateUpdate() { SendDue(false); }
+void SceneStandIn::LateUpdate() {
+    SendDue(false);
+}
 
 void SceneStandIn::SendDue(bool all) {
     // Answers may bring new requests at once: take this frame's due answers out first.

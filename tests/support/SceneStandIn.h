@@ -61,7 +61,7 @@ public:
     // What the player does in the scene.
     void TapCustomer(Brenlow::UI::OrderInfo* order);     // Reception CreateOrder: seat a waiting customer
     void CustomerLeaves(Brenlow::UI::OrderInfo* order);  // Reception Uncomplete
-    void TapGoldPile();                                   // Reception GetAllReward
+    void TapGoldPile();                                  // Reception GetAllReward
     // SpecialEvent: the latest request of that event id; false when none was heard.
     bool TapBubble(const std::string& eventID);
 

@@ -38,8 +38,12 @@ void SimTest::SetNow(const DateTime& local) {
     Engine::WallClock::UseFixed(local.MillisecondsSince(Quorvel::Util::TimeUtil::GetDateTime(0)));
 }
 
-void SimTest::AdvanceSeconds(int64_t seconds) { Engine::WallClock::Advance(seconds * 1000); }
+void SimTest::AdvanceSeconds(int64_t seconds) {
+    Engine::WallClock::Advance(seconds * 1000);
+}
 
-void SimTest::LoadLayout(const Brenlow::UI::UIContextData& layout) { save().Initialize(layout); }
+void SimTest::LoadLayout(const Brenlow::UI::UIContextData& layout) {
+    save().Initialize(layout);
+}
 
 }  // namespace TestSupport

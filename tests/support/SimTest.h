@@ -19,7 +19,8 @@ namespace TestSupport {
 // and the wall and server clock fixed at 7 March 2024 10:00:00 local time unless a test moves it.
 //
 //   class PropsTest : public TestSupport::SimTest {};
-//   TEST_F(PropsTest, ...) { LoadLayout(StandardLayout::Build()); ... SetNow(DateTime(2024, 3, 8, 9, 0, 0)); }
+//   TEST_F(PropsTest, ...) { LoadLayout(StandardLayout::Build()); ... SetNow(DateTime(2024, 3, 8, 9, 0, 0));
+//   }
 class SimTest : public EngineTest {
 protected:
     void SetUp() override;

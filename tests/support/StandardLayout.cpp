@@ -8,7 +8,8 @@ namespace {
 
 using R = UIRegionType;
 
-AreaInfo Area(const char* id, AreaType type, int level, R region, R startRegion = R::None, R endRegion = R::None) {
+AreaInfo Area(const char* id, AreaType type, int level, R region, R startRegion = R::None,
+              R endRegion = R::None) {
     AreaInfo a;
     a.areaID = id;
     a.type = type;
@@ -34,7 +35,8 @@ AreaInfo Forest(const char* id, const char* logPile, int firstKey) {
     return a;
 }
 
-AreaInfo Machine(const char* id, AreaType type, R region, R res, R pro, int kind, const char* in, const char* out) {
+AreaInfo Machine(const char* id, AreaType type, R region, R res, R pro, int kind, const char* in,
+                 const char* out) {
     AreaInfo a = Area(id, type, 0, region, res, pro);
     a.id = kind;
     a.resStorageID = in;
@@ -65,22 +67,28 @@ UIContextData StandardLayout::Build() {
     l.push_back(Forest(Forest3, "tree_logArea_03", 20));
     l.push_back(Area(Harvest, AreaType::Harvest, 1, R::Harvest_1, R::None, R::Foreast_1));
     l.push_back(Area(Planter, AreaType::Planter, 1, R::Planter_1, R::None, R::Foreast_1));
-    l.push_back(Machine(Peeling1, AreaType::Peeling, R::Peeling_1, R::PeelingRes_1, R::PeelingPro_1, 0, "s2003", "s2004"));
+    l.push_back(Machine(Peeling1, AreaType::Peeling, R::Peeling_1, R::PeelingRes_1, R::PeelingPro_1, 0,
+                        "s2003", "s2004"));
+    l.push_back(Machine(Peeling2, AreaType::Peeling, R::Peeling_1, R::PeelingRes_1, R::PeelingPro_1, 0,
+                        "s20032", "s20042"));
+    l.push_back(Machine(CuttingPlank1, AreaType::Cutting, R::Cutting_1, R::CuttingRes_1, R::CuttingPro_1,
+                        230001, "s2006", "s2007"));
+    l.push_back(Machine(CuttingPlank2, AreaType::Cutting, R::Cutting_1, R::CuttingRes_1, R::CuttingPro_1,
+                        230001, "s20062", "s20072"));
+    l.push_back(Machine(CuttingStrip1, AreaType::Cutting, R::Cutting_1, R::CuttingRes_1, R::CuttingPro_1,
+                        230002, "s2008", "s2009"));
+    l.push_back(Machine(CuttingStrip2, AreaType::Cutting, R::Cutting_1, R::CuttingRes_1, R::CuttingPro_1,
+                        230002, "s20082", "s20092"));
     l.push_back(
-        Machine(Peeling2, AreaType::Peeling, R::Peeling_1, R::PeelingRes_1, R::PeelingPro_1, 0, "s20032", "s20042"));
+        Route(Porters[0], R::NommalPorter, R::ForeastPro_1, R::LogStorage_1, UIPorterType::LogTruck, 1));
     l.push_back(
-        Machine(CuttingPlank1, AreaType::Cutting, R::Cutting_1, R::CuttingRes_1, R::CuttingPro_1, 230001, "s2006", "s2007"));
-    l.push_back(Machine(CuttingPlank2, AreaType::Cutting, R::Cutting_1, R::CuttingRes_1, R::CuttingPro_1, 230001, "s20062",
-                        "s20072"));
+        Route(Porters[1], R::NommalPorter, R::LogStorage_1, R::PeelingRes_1, UIPorterType::Stevedore, 2));
     l.push_back(
-        Machine(CuttingStrip1, AreaType::Cutting, R::Cutting_1, R::CuttingRes_1, R::CuttingPro_1, 230002, "s2008", "s2009"));
-    l.push_back(Machine(CuttingStrip2, AreaType::Cutting, R::Cutting_1, R::CuttingRes_1, R::CuttingPro_1, 230002, "s20082",
-                        "s20092"));
-    l.push_back(Route(Porters[0], R::NommalPorter, R::ForeastPro_1, R::LogStorage_1, UIPorterType::LogTruck, 1));
-    l.push_back(Route(Porters[1], R::NommalPorter, R::LogStorage_1, R::PeelingRes_1, UIPorterType::Stevedore, 2));
-    l.push_back(Route(Porters[2], R::NommalPorter, R::PeelingPro_1, R::PeeledLog_1, UIPorterType::Forklift, 3));
-    l.push_back(Route(Porters[3], R::NommalPorter, R::PeeledLog_1, R::CuttingRes_1, UIPorterType::Forklift, 4));
-    l.push_back(Route(Porters[4], R::NommalPorter, R::CuttingPro_1, R::ProductStorage_1, UIPorterType::Forklift, 5));
+        Route(Porters[2], R::NommalPorter, R::PeelingPro_1, R::PeeledLog_1, UIPorterType::Forklift, 3));
+    l.push_back(
+        Route(Porters[3], R::NommalPorter, R::PeeledLog_1, R::CuttingRes_1, UIPorterType::Forklift, 4));
+    l.push_back(
+        Route(Porters[4], R::NommalPorter, R::CuttingPro_1, R::ProductStorage_1, UIPorterType::Forklift, 5));
     l.push_back(Route(Porters[5], R::TradePorter, R::ProductStorage_1, R::Truck, UIPorterType::Forklift, 6));
     l.push_back(Pile("tree_logArea_01", 1, R::ForeastPro_1, 101001));
     l.push_back(Pile("tree_logArea_02", 1, R::ForeastPro_1, 101001));

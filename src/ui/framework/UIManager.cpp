@@ -7,7 +7,9 @@ void UIManager::PopNavigationWindow() {
     ++popCount_;
 }
 
-void UIManager::RefreshText() { ++refreshCount_; }
+void UIManager::RefreshText() {
+    ++refreshCount_;
+}
 
 void UIManager::ShowWindow(WindowID id, std::optional<ShowWindowData> data) {
     requestedWindows_.push_back({id, std::move(data)});

@@ -73,14 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
                "Layout area \"woodPeel_02\": a machine needs its own input pile"},
         Broken{"CutterWithoutOutput", [](auto& a) { Find(a, "cut_v_01").proStorageID = nullptr; },
                "Layout area \"cut_v_01\": a machine needs its own output pile"},
-        Broken{"SharedInputPile", [](auto& a) { Find(a, "woodPeel_02").resStorageID = "s2003"; },
-               "Layout area \"woodPeel_02\": its input pile \"s2003\" is already a pile of \"woodPeel_01\"; a "
-               "machine needs piles of its own"},
+        Broken{
+            "SharedInputPile", [](auto& a) { Find(a, "woodPeel_02").resStorageID = "s2003"; },
+            "Layout area \"woodPeel_02\": its input pile \"s2003\" is already a pile of \"woodPeel_01\"; a "
+            "machine needs piles of its own"},
         Broken{"SharedOutputPile", [](auto& a) { Find(a, "cut_h_02").proStorageID = "s2007"; },
-               "Layout area \"cut_h_02\": its output pile \"s2007\" is already a pile of \"cut_h_01\"; a machine "
+               "Layout area \"cut_h_02\": its output pile \"s2007\" is already a pile of \"cut_h_01\"; a "
+               "machine "
                "needs piles of its own"},
         Broken{"InputIsItsOwnOutput", [](auto& a) { Find(a, "cut_h_02").proStorageID = "s20062"; },
-               "Layout area \"cut_h_02\": its output pile \"s20062\" is already a pile of \"cut_h_02\"; a machine "
+               "Layout area \"cut_h_02\": its output pile \"s20062\" is already a pile of \"cut_h_02\"; a "
+               "machine "
                "needs piles of its own"},
         Broken{"MachinePileMissing", [](auto& a) { Find(a, "cut_h_02").resStorageID = "s9999"; },
                "Layout area \"cut_h_02\": its input pile \"s9999\" is not a storage area of the layout"},

@@ -34,13 +34,17 @@ protected:
         for (const Tree& t : forest.trees) out.push_back(t.ID);
         return out;
     }
-    static void KeepTrees(AreaInfo& forest, size_t n) { forest.trees.erase(forest.trees.begin() + static_cast<std::ptrdiff_t>(n), forest.trees.end()); }
+    static void KeepTrees(AreaInfo& forest, size_t n) {
+        forest.trees.erase(forest.trees.begin() + static_cast<std::ptrdiff_t>(n), forest.trees.end());
+    }
     static AreaInfo& Find(UIContextData& layout, const std::string& id) {
         for (AreaInfo& a : layout.areaInfos)
             if (a.areaID == id) return a;
         throw std::runtime_error("no area " + id);
     }
-    std::string FileText(SaveInfoType type) { return FileSystem::ReadAllText(SaveInfoManager::GetSavePath(type)).value_or(""); }
+    std::string FileText(SaveInfoType type) {
+        return FileSystem::ReadAllText(SaveInfoManager::GetSavePath(type)).value_or("");
+    }
 };
 
 TEST_F(SaveDefaultsTest, AFreshInstallFromTheStandardLayout) {
@@ -55,13 +59,16 @@ TEST_F(SaveDefaultsTest, AFreshInstallFromTheStandardLayout) {
     EXPECT_EQ(hut->workers[0].treeID, -1);
     EXPECT_EQ(hut->workers[0].state, UIWorkState::Free);
     EXPECT_TRUE(hut->managerOutfit.empty());
-    EXPECT_EQ(Ids(save().GetPlanterAreaInfo(StandardLayout::Planter)->workers), (std::vector<int>{201000, 201001}));
+    EXPECT_EQ(Ids(save().GetPlanterAreaInfo(StandardLayout::Planter)->workers),
+              (std::vector<int>{201000, 201001}));
 
     // Forests: every forest of a new save begins with the tutorial's weak trees.
     const int weak = config().GetGlobalInt(11);
     const int weakHp = config().GetGlobalInt(12);
     const int hp = config().GetTreeConfig(201001)->hp;
-    for (auto [id, k] : {std::pair{StandardLayout::Forest1, 1}, {StandardLayout::Forest2, 2}, {StandardLayout::Forest3, 3}}) {
+    for (auto [id, k] : {std::pair{StandardLayout::Forest1, 1},
+                         {StandardLayout::Forest2, 2},
+                         {StandardLayout::Forest3, 3}}) {
         const ForestDetailInfo* forest = save().GetForestAreaInfo(id);
         ASSERT_NE(forest, nullptr);
         ASSERT_EQ(forest->trees.size(), 10u);
@@ -158,7 +165,8 @@ TEST_F(SaveDefaultsTest, AFreshInstallFromTheStandardLayout) {
     EXPECT_EQ(save().TaskInfo_Save()->infos[0].id, config().Task_Configs[0].id);
 
     // Counters and files.
-    for (auto [key, value] : {std::pair{"Harvest", 1}, {"Planter", 1}, {"Forest", 3}, {"Peeling", 2}, {"Porter", 6}})
+    for (auto [key, value] :
+         {std::pair{"Harvest", 1}, {"Planter", 1}, {"Forest", 3}, {"Peeling", 2}, {"Porter", 6}})
         EXPECT_EQ(PlayerPrefs::GetInt(key), value) << key;
     EXPECT_NE(FileText(SaveInfoType::Harveset).find("\"ID\":101001"), std::string::npos);
     EXPECT_NE(FileText(SaveInfoType::Forest).find("\"ID\":3009"), std::string::npos);

@@ -26,7 +26,9 @@ using P = PropsHelper;
 class PropsTest : public TestSupport::SimTest {
 protected:
     static BigNum Big(int v) { return BigNum(v); }
-    static std::string Stored(int id) { return Engine::PlayerPrefs::GetString("PropFlagHead" + std::to_string(id)); }
+    static std::string Stored(int id) {
+        return Engine::PlayerPrefs::GetString("PropFlagHead" + std::to_string(id));
+    }
 
     // A storage record holding the given items, listed under its region.
     StorageDetailInfo& Storage(const std::string& id, UIRegionType region, std::vector<StorageProp> items) {
@@ -58,22 +60,65 @@ TEST_F(PropsTest, IntegerProps) {
         int id;
     };
     const Case cases[] = {
-        {"default above the stored amount", [] { P::ChangeProp(5, 3, true); return P::GetProp(5, 5); }, 5, 3, 5},
+        {"default above the stored amount",
+         [] {
+             P::ChangeProp(5, 3, true);
+             return P::GetProp(5, 5);
+         },
+         5, 3, 5},
         {"forced below zero", [] { return P::ChangeProp(6, -7, true); }, 0, 0, 6},
-        {"not forced may go negative", [] { P::ChangeProp(7, 3, true); return P::ChangeProp(7, -7, false); }, -4, -4, 7},
-        {"fame removed below zero", [] { P::AddFame(4, true); return P::RemoveFame(10); }, -6, -6, P::PROPID_FAME},
-        {"logs capped", [] { P::AddLogNum(P::MAX_LOG - 5); return P::AddLogNum(10); }, P::MAX_LOG, P::MAX_LOG, P::PROPID_LOG},
-        {"logs floored", [] { P::AddLogNum(4); return P::MinusLogNum(10); }, 0, 0, P::PROPID_LOG},
-        {"logs taken", [] { P::AddLogNum(12); return P::MinusLogNum(10); }, 2, 2, P::PROPID_LOG},
-        {"wood capped", [] { return P::AddWoodNum(P::Max_Wood + 1); }, P::Max_Wood, P::Max_Wood, P::PROPID_WOOD},
-        {"wood floored", [] { P::AddWoodNum(3); return P::MinusWoodNum(4); }, 0, 0, P::PROPID_WOOD},
-        {"tickets forced", [] { return ManagerHelper::ChangeManagerTicketNum(-3, true); }, 0, 0, P::PROPID_MANAGER_TICKET},
-        {"tickets added", [] { ManagerHelper::ChangeManagerTicketNum(4, false); return ManagerHelper::ChangeManagerTicketNum(2, false); }, 6, 6, P::PROPID_MANAGER_TICKET},
+        {"not forced may go negative",
+         [] {
+             P::ChangeProp(7, 3, true);
+             return P::ChangeProp(7, -7, false);
+         },
+         -4, -4, 7},
+        {"fame removed below zero",
+         [] {
+             P::AddFame(4, true);
+             return P::RemoveFame(10);
+         },
+         -6, -6, P::PROPID_FAME},
+        {"logs capped",
+         [] {
+             P::AddLogNum(P::MAX_LOG - 5);
+             return P::AddLogNum(10);
+         },
+         P::MAX_LOG, P::MAX_LOG, P::PROPID_LOG},
+        {"logs floored",
+         [] {
+             P::AddLogNum(4);
+             return P::MinusLogNum(10);
+         },
+         0, 0, P::PROPID_LOG},
+        {"logs taken",
+         [] {
+             P::AddLogNum(12);
+             return P::MinusLogNum(10);
+         },
+         2, 2, P::PROPID_LOG},
+        {"wood capped", [] { return P::AddWoodNum(P::Max_Wood + 1); }, P::Max_Wood, P::Max_Wood,
+         P::PROPID_WOOD},
+        {"wood floored",
+         [] {
+             P::AddWoodNum(3);
+             return P::MinusWoodNum(4);
+         },
+         0, 0, P::PROPID_WOOD},
+        {"tickets forced", [] { return ManagerHelper::ChangeManagerTicketNum(-3, true); }, 0, 0,
+         P::PROPID_MANAGER_TICKET},
+        {"tickets added",
+         [] {
+             ManagerHelper::ChangeManagerTicketNum(4, false);
+             return ManagerHelper::ChangeManagerTicketNum(2, false);
+         },
+         6, 6, P::PROPID_MANAGER_TICKET},
     };
     for (const Case& c : cases) {
         Engine::PlayerPrefs::DeleteAll();
         EXPECT_EQ(c.run(), c.result) << c.what;
-        EXPECT_EQ(Engine::PlayerPrefs::GetInt("PropFlagHead" + std::to_string(c.id), 12345), c.stored) << c.what;
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt("PropFlagHead" + std::to_string(c.id), 12345), c.stored)
+            << c.what;
     }
     EXPECT_EQ(P::GetFame(), 0);  // -6 stored, read as at least 0
 }
@@ -88,8 +133,9 @@ TEST_F(PropsTest, IntegerChangesPublishTheirKindOnly) {
     ManagerHelper::ChangeManagerTicketNum(1, false);
     P::ChangeProp(P::PROPID_FAME, 1, false);  // publishes nothing
     ASSERT_EQ(heard.all.size(), 6u);
-    const PropChangeType kinds[] = {PropChangeType::Gold, PropChangeType::Fame, PropChangeType::Fame,
-                                    PropChangeType::Log, PropChangeType::Wood, PropChangeType::ManagerTicket};
+    const PropChangeType kinds[] = {PropChangeType::Gold, PropChangeType::Fame,
+                                    PropChangeType::Fame, PropChangeType::Log,
+                                    PropChangeType::Wood, PropChangeType::ManagerTicket};
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(heard.all[i].EventType, kinds[i]);
     for (size_t i = 1; i < 6; ++i) {
         EXPECT_TRUE(heard.all[i].added);  // the gold change's fields, untouched
@@ -101,8 +147,8 @@ TEST_F(PropsTest, GoldAndDiamonds) {
     Heard<PropChangeEvent> heard;
     EXPECT_EQ(P::AddGoldNum(Big(100)), Big(100));
     EXPECT_EQ(Stored(P::PROPID_GOLD), Engine::Json::ToText(Big(100)));  // the amount's JSON text
-    EXPECT_EQ(P::AddGoldNum(BigNum(-5.0, 0)), Big(100));                 // a negative amount adds nothing
-    EXPECT_EQ(P::RemoveGoldNum(Big(150)), BigNum(0, 0));                  // never below zero
+    EXPECT_EQ(P::AddGoldNum(BigNum(-5.0, 0)), Big(100));                // a negative amount adds nothing
+    EXPECT_EQ(P::RemoveGoldNum(Big(150)), BigNum(0, 0));                // never below zero
     EXPECT_EQ(P::AddGoldNum(Big(1500)), Big(1500));
 
     P::AddDiamondNum(Big(30), false);
@@ -115,10 +161,11 @@ TEST_F(PropsTest, GoldAndDiamonds) {
         bool added;
         BigNum amount;
     };
-    const Want want[] = {{PropChangeType::Gold, true, Big(100)},      {PropChangeType::Gold, true, BigNum(-5.0, 0)},
-                         {PropChangeType::Gold, false, Big(150)},     {PropChangeType::Gold, true, Big(1500)},
-                         {PropChangeType::Diamond, true, Big(30)},    {PropChangeType::Diamond, true, Big(8)},
-                         {PropChangeType::Diamond, false, Big(3)}};
+    const Want want[] = {
+        {PropChangeType::Gold, true, Big(100)},   {PropChangeType::Gold, true, BigNum(-5.0, 0)},
+        {PropChangeType::Gold, false, Big(150)},  {PropChangeType::Gold, true, Big(1500)},
+        {PropChangeType::Diamond, true, Big(30)}, {PropChangeType::Diamond, true, Big(8)},
+        {PropChangeType::Diamond, false, Big(3)}};
     for (size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(heard.all[i].EventType, want[i].kind) << i;
         EXPECT_EQ(heard.all[i].added, want[i].added) << i;
@@ -150,13 +197,14 @@ TEST_F(PropsTest, PricesAndRewards) {
         bool affordable;
     };
     const Case checks[] = {
-        {P::PROPID_GOLD, "500", true},         {P::PROPID_GOLD, "501", false},
-        {P::PROPID_DIAMOND, "20", true},       {P::PROPID_DIAMOND, "21", false},
-        {P::PROPID_MANAGER_TICKET, "3", true}, {P::PROPID_MANAGER_TICKET, "4", false},
+        {P::PROPID_GOLD, "500", true},          {P::PROPID_GOLD, "501", false},
+        {P::PROPID_DIAMOND, "20", true},        {P::PROPID_DIAMOND, "21", false},
+        {P::PROPID_MANAGER_TICKET, "3", true},  {P::PROPID_MANAGER_TICKET, "4", false},
         {P::PROPID_MANAGER_TICKET, "x", false}, {P::PROPID_FAME, "5", true},  // fame is never compared
         {P::PROPID_LOG, "999", true},
     };
-    for (const Case& c : checks) EXPECT_EQ(P::CheckPrice(c.id, c.value), c.affordable) << c.id << " " << c.value;
+    for (const Case& c : checks)
+        EXPECT_EQ(P::CheckPrice(c.id, c.value), c.affordable) << c.id << " " << c.value;
 
     Heard<PropChangeEvent> heard;
     P::PayPrice(P::PROPID_GOLD, "200");
@@ -215,7 +263,8 @@ TEST_F(PropsTest, CapacityOfANewStorage) {
         {UIRegionType::Truck, 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(P::GetStorageMaxNum(row, c.region, c.id), c.capacity) << static_cast<int>(c.region) << " " << c.id;
+        EXPECT_EQ(P::GetStorageMaxNum(row, c.region, c.id), c.capacity)
+            << static_cast<int>(c.region) << " " << c.id;
 }
 
 TEST_F(PropsTest, StorageChanges) {
@@ -227,12 +276,12 @@ TEST_F(PropsTest, StorageChanges) {
         int num;
         bool showAnim;
         int propID;
-        int total;        // amount afterwards, as published
+        int total;  // amount afterwards, as published
         int animType;
         int reportedID;
     };
     const Case cases[] = {
-        {"s2002", 50, true, 0, 100, 1, 101001},      // clamped to the capacity; the one item whatever the id
+        {"s2002", 50, true, 0, 100, 1, 101001},  // clamped to the capacity; the one item whatever the id
         {"s2002", -30, true, 555, 70, -1, 101001},
         {"s2002", -200, false, 101001, 0, 0, 101001},  // without animation
         {"s2002", 0, true, 101001, 0, 0, 101001},
@@ -311,8 +360,10 @@ TEST_F(PropsTest, RevenueAndTheShortfallCost) {
     EXPECT_EQ(P::GetDiamondForPriceSpread(Big(1)), Big(cap));
 
     HarvestInfoSet huts;
-    for (auto [id, level, state] : {std::tuple{"h1", 1, UIBuildingState::Unlock}, {"h2", 2, UIBuildingState::Unlock},
-                                    {"h3", 0, UIBuildingState::Unlock}, {"h4", 3, UIBuildingState::Build}}) {
+    for (auto [id, level, state] : {std::tuple{"h1", 1, UIBuildingState::Unlock},
+                                    {"h2", 2, UIBuildingState::Unlock},
+                                    {"h3", 0, UIBuildingState::Unlock},
+                                    {"h4", 3, UIBuildingState::Build}}) {
         HarvestDetailInfo hut;
         hut.areaID = id;
         hut.level = level;
@@ -341,7 +392,8 @@ TEST_F(PropsTest, RevenueAndTheShortfallCost) {
         int cost;
     };
     const Case cases[] = {{0.4, 1}, {1.0, 1}, {2.9, 2}, {7.2, 7}, {cap + 5.0, cap}};
-    for (const Case& c : cases) EXPECT_EQ(P::GetDiamondForPriceSpread(perDiamond * c.diamondsWorth), Big(c.cost)) << c.diamondsWorth;
+    for (const Case& c : cases)
+        EXPECT_EQ(P::GetDiamondForPriceSpread(perDiamond * c.diamondsWorth), Big(c.cost)) << c.diamondsWorth;
 }
 
 TEST_F(PropsTest, PayWithDiamondsDialog) {
@@ -362,7 +414,8 @@ TEST_F(PropsTest, PayWithDiamondsDialog) {
     EXPECT_EQ(P::GetGoldNum(), BigNum(0, 0));
 
     P::ShowUseDiamondWindow(P::GetGoldNum(), Big(4), [&] { ++confirmed; });  // too few diamonds
-    auto* shop = dynamic_cast<CommonTipWindowContextData*>(UIManager::I()->RequestedWindows()[1].data->contextData.get());
+    auto* shop = dynamic_cast<CommonTipWindowContextData*>(
+        UIManager::I()->RequestedWindows()[1].data->contextData.get());
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->commonTipStyle, CommonTipStyle::Default);
     shop->confirmAction();

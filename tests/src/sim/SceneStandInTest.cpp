@@ -84,7 +84,8 @@ auto ForestStep(ForestAnimType t) {
 }
 auto PorterStep(PorterAnimType t, PorterDetailInfo* route = &forkliftRoute) {
     return [t, route] {
-        return Make<PorterAnimContext>([&](auto& c) { c.type = t, c.detailInfo = route, c.stevedore = &truck; });
+        return Make<PorterAnimContext>(
+            [&](auto& c) { c.type = t, c.detailInfo = route, c.stevedore = &truck; });
     };
 }
 template <class T>
@@ -250,7 +251,8 @@ TEST_F(SceneStandInTest, AnAnswerThatBringsARequestIsAnsweredOnItsOwnClock) {
     struct Chain : MMEventListener<AnimEndEvent> {
         void OnMMEvent(const AnimEndEvent& e) override {
             auto* p = dynamic_cast<PorterAnimContext*>(e.context.get());
-            if (p && p->type == P::MoveStevedoreToRes) AnimStartEvent::Trigger(UIAnimType::Porter, PorterStep(P::GetRes)());
+            if (p && p->type == P::MoveStevedoreToRes)
+                AnimStartEvent::Trigger(UIAnimType::Porter, PorterStep(P::GetRes)());
         }
     } chain;
     MMEventManager::AddListener<AnimEndEvent>(&chain);
