@@ -6,6 +6,7 @@
 #include "game/BuildConfig.h"
 #include "game/GameManager.h"
 #include "game/StartupFailure.h"
+#include "platform/AudioManager.h"
 #include "platform/HandleLogManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/UIContextData.h"
@@ -21,6 +22,8 @@ void GameStartup::Boot() {
     Engine::GameObject* bridge = Engine::GameObject::Create(Brenlow::NativeBridge::NativeBridgeManager::ObjectName);
     bridge->AddComponent<Brenlow::NativeBridge::NativeBridgeManager>();
     bridge->AddComponent<Brenlow::NativeBridge::HandleLogManager>();
+    // Music and sound effects; the switches come from the settings store.
+    AudioManager::Build();
     Engine::GameObject* root = Engine::GameObject::Create("BuildConfig");
     root->AddComponent<BuildConfig>();
     if (StartupFailure::Failed()) return;
