@@ -17,7 +17,7 @@ bool ParseFloat(const char* s, float& out) {
 }  // namespace
 
 const char* AppOptions::Usage() {
-    return "usage: brenlow [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N] [--screenshot FILE]";
+    return "usage: brenlow [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N] [--screenshot FILE] [--ui-sample]";
 }
 
 bool AppOptions::Parse(int argc, char** argv, std::string& error) {
@@ -56,6 +56,8 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
             const char* v = value("--screenshot");
             if (!v) return false;
             screenshot = v;
+        } else if (a == "--ui-sample") {
+            uiSample = true;
         } else if (a == "--help" || a == "-h") {
             error = Usage();
             return false;

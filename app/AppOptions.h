@@ -12,6 +12,7 @@ struct AppOptions {
     float fixedDt = 0.0f;  // 0: real time
     std::optional<uint64_t> seed;
     std::string screenshot;
+    bool uiSample = false;  // shows the UI toolkit's sample window over the scene
 
     // Parses argv; on a bad option returns false with a message.
     bool Parse(int argc, char** argv, std::string& error);

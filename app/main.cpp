@@ -12,6 +12,7 @@
 #include "engine/render/RenderShowcase.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowBackend.h"
+#include "engine/ui/UIShowcase.h"
 #include "game/GameStartup.h"
 #include "game/StartupFailure.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         if (!StartGame()) return 1;
         // Until the game's scenes bring a camera, show the renderer's own scene.
         if (!Engine::Camera::main()) Engine::RenderShowcase::Build();
+        if (options.uiSample) Engine::UI::UIShowcase::Build();
         runtime.Run(options.frames, options.fixedDt);
         if (g_startupFailed) return 1;
         if (!options.screenshot.empty() && !Engine::RenderSystem::Get().SaveScreenshot(options.screenshot))
