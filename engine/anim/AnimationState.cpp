@@ -259,7 +259,9 @@ void AnimationState::Drain() {
                 if (auto h = e.onEvent) h(e, *n.event);
                 break;
         }
-        for (size_t k = 0; k < listeners_.size(); ++k) {
+        // Listeners added while this notice is sent hear only later ones.
+        const size_t listening = listeners_.size();
+        for (size_t k = 0; k < listening; ++k) {
             if (listeners_[k].token == 0 || listeners_[k].kind != n.kind) continue;
             if (n.kind == NoticeKind::Event) {
                 EventListener l = listeners_[k].event;

@@ -57,7 +57,7 @@ private:
 // Plays animations on tracks (higher tracks pose over lower ones) and tells listeners when an entry
 // starts, completes (at every loop end of a looping entry, once for one that does not loop), ends (is
 // replaced or cleared) and when it passes an event key. Notices are sent after the state changed, so a
-// listener may start another animation.
+// listener may start another animation; a listener added while a notice is sent hears the next ones.
 class AnimationState {
 public:
     using EntryListener = std::function<void(TrackEntry&)>;

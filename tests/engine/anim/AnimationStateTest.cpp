@@ -196,6 +196,23 @@ TEST_F(AnimationStateTest, ListenerMayStartTheNextClip) {
     EXPECT_EQ(walks, 1);
 }
 
+// A listener that a listener adds hears the notices after the one being sent, not that one itself.
+TEST_F(AnimationStateTest, ListenerAddedDuringANoticeHearsOnlyLaterOnes) {
+    int late = 0;
+    bool added = false;
+    state->AddCompleteListener([&](TrackEntry&) {
+        if (added) return;
+        added = true;
+        state->SetAnimation(0, "chop", false);
+        state->AddCompleteListener([&](TrackEntry&) { ++late; });
+    });
+    state->SetAnimation(0, "chop", false);
+    Run(0.65f);  // the first chop (0.6 s) completes and the second starts
+    EXPECT_EQ(late, 0);
+    Run(0.65f);
+    EXPECT_EQ(late, 1);
+}
+
 TEST_F(AnimationStateTest, PoseBetweenTwoTrackTimesHolds) {
     TrackEntry* e = state->SetAnimation(0, "walk", false);
     e->SetAnimationStart(0.25f);
