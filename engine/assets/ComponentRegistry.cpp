@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/UIComponentTypes.h"
 #include "engine/io/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -70,6 +71,7 @@ void EnsureEngineTypes() {
         v.Property("offset", c, &Collider2D::offset, &Collider2D::SetOffset);
         v.Property("points", c, &PolygonCollider2D::points, &PolygonCollider2D::SetPoints);
     });
+    UI::RegisterUIComponentTypes();
 }
 
 }  // namespace

@@ -17,6 +17,13 @@ struct RectOffset {
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
     bool operator==(const RectOffset&) const = default;
+    template <class V>
+    void JsonFields(V& v) {
+        v("left", left);
+        v("right", right);
+        v("top", top);
+        v("bottom", bottom);
+    }
 };
 
 // Where content sits in a larger space: the text engine's anchors.

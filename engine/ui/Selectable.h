@@ -26,6 +26,16 @@ struct ColorBlock {
     float colorMultiplier = 1.0f;
     float fadeDuration = 0.1f;
     bool operator==(const ColorBlock&) const = default;
+    template <class V>
+    void JsonFields(V& v) {
+        v("normalColor", normalColor);
+        v("highlightedColor", highlightedColor);
+        v("pressedColor", pressedColor);
+        v("selectedColor", selectedColor);
+        v("disabledColor", disabledColor);
+        v("colorMultiplier", colorMultiplier);
+        v("fadeDuration", fadeDuration);
+    }
 };
 
 // Base of the widgets that take input (buttons, toggles, sliders, input fields): interactable or not,
