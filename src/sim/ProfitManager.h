@@ -1,22 +1,160 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/IUpdateable.h"
+#include "core/OrderedMap.h"
 #include "core/Singleton.h"
+#include "events/AnimEndEvent.h"
+#include "events/MMEventListener.h"
+
+class GameManager;
+class SpecialEventAnimContext;
 
 namespace Brenlow::UI {
 
-// The production engine. Only what the game manager calls so far; the simulation completes it.
-class ProfitManager : public Singleton<ProfitManager> {
+struct HarvestConfig;
+
+// The production engine. Every frame it runs the schedule: once per second of plain time the
+// once-per-second work (tutorial check, play time, expansion check) and then that second's production
+// checks spread over eight consecutive frames, one slot per frame (a ninth frame ends the cycle); once
+// per second of accelerated time the planting countdown and, a frame later, the cave's production; every
+// 180 s of plain time a batch of analytics user properties, the first 10 s after ticking starts. While
+// StopUpdate is set none of its timers advances.
+//
+// It also hears every animation answer of the scene and calls the rule that finishes that step; an
+// answer whose context is not its kind's record class is dropped with an error log.
+//
+//   ProfitManager::I()->Initialize();        // at every map load, with the saves loaded
+//   ProfitManager::I()->StopUpdate(false);   // when the map is ready
+class ProfitManager : public Singleton<ProfitManager>,
+                      public IUpdateable,
+                      public MMEventListener<AnimEndEvent> {
 public:
-    void Initialize() { iniOver = true; }
+    static constexpr float INTERVAL_Second = 1.0f;
+    static constexpr float INTERVAL_Minute = 60.0f;
+    static constexpr float dkInterval = 180.0f;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Start-up of the engine's state from the loaded saves.
+    void Initialize();
     bool InitializeOver() const { return iniOver; }
-    void CheckOffline() {}
+    // The checks after a map load, with production held.
+    void CheckAfterInitialize();
+
+    bool StopUpdate() const { return _StopUpdate; }
+    void StopUpdate(bool value) { _StopUpdate = value; }
     // The global speed-up is running (the speed-up timers of SaveHelper set and clear it).
     bool SpeedUp() const { return speedUp; }
     void SpeedUp(bool value) { speedUp = value; }
+    bool StopEventCountDown() const { return stopEventCountDown; }
+    void StopEventCountDown(bool value) { stopEventCountDown = value; }
+    // The HUD has been shown after a map load.
+    bool MenuLoadOver() const { return menuLoadOver; }
+    void MenuLoadOver(bool value) { menuLoadOver = value; }
+
+    void OnUpdate(float at, float pt) override;
+    void OnMMEvent(const AnimEndEvent& e) override;
+
+    // Product-storage ids of the forests for the log truck's round, in reverse forest order.
+    std::vector<std::string> LogTruckSequence;
+    // Products the working cutting machines can make.
+    std::vector<int> availableProductList;
+    // Logs promised to a storage by trees being felled.
+    OrderedMap<std::string, int> storagePreLoad;
+    // Goods porters are about to put down, per storage.
+    OrderedMap<std::string, int> storagePutDownDic;
+    // Lets a special event of random id 2 open while a window is shown (a tutorial step sets it).
+    bool forceEnter = false;
+    bool firstTimeCheck = true;  // waiting-order countdown
+    bool lastIsEmpty = false;
+    bool offlineWindowShowed = false;
+
+    // Developer trace: the name and arguments of every scheduled check and answer handler as it is run
+    // ("CutTree f1002 1003"). Empty: nothing is traced.
+    std::function<void(const std::string&)> workTrace;
+
+    // ---- Rules the schedule and the answers call ----
+    // Forests (trees, lumberjacks, planters).
+    void StartCutTreeAnim(bool autoSave);
+    void StartPlantTreeAnim(bool autoSave);
+    void StarCuttingDownTreeAnim(bool autoSave);
+    void StartGrowingAnim(bool autoSave);
+    void StartEndGrowingAnim(bool autoSave);
+    void MinusPlantingTime();
+    void CutTree(const std::string& areaID, int treeID);
+    void CuttingDownTree(const std::string& areaID, int treeID);
+    void PlantingTree(const std::string& areaID, int treeID);
+    // Porters and log trucks.
+    void StartPorterMoveToResAnim(bool autoSave);
+    void StartLogTruckMoveToResAnim(bool autoSave);
+    void StartStevedorePutDownAnim(bool autoSave);
+    void EndMovePorterToResAnim(const std::string& areaID, int subID);
+    void EndStevedoreGetResAnim(const std::string& areaID, int subID);
+    void EndMoveStevedoreToTarAnim(const std::string& areaID, int subID);
+    void EndStevedorePutDownAnim(const std::string& areaID, int subID);
+    void SetPorterToFree(const std::string& areaID, int subID);
+    void PorterRefreshStorageAnim(const std::string& areaID, int subID);
+    // Peeling and cutting machines.
+    void RefreshProductList();
+    void CheckCuttingUnlock(bool notify);
+    void CheckPeelingUnlock(bool notify);
+    void StartGetResForPeelingAnim(bool autoSave);
+    void StartGetResForCuttingAnim(bool autoSave);
+    void StartPeelingPutInStorageAnim(bool autoSave);
+    void StartCuttingPutInStorageAnim(bool autoSave);
+    void EndPeelingMoveToGetResAnim(const std::string& areaID);
+    void EndPeelingMoveBackToProduceAnim(const std::string& areaID);
+    void EndPeelingProducingAnim(const std::string& areaID);
+    void EndPeelingMoveToStorage(const std::string& areaID);
+    void EndPeelingPutInStorage(const std::string& areaID);
+    void EndCuttingMoveToGetResAnim(const std::string& areaID);
+    void EndCuttingMoveBackToProduceAnim(const std::string& areaID);
+    void EndCuttingProducingAnim(const std::string& areaID);
+    void EndCuttingMoveToStorage(const std::string& areaID);
+    void EndCuttingPutInStorage(const std::string& areaID);
+    // Orders in making and trade porters.
+    void StartTradePorterMoveToResAnim(bool autoSave);
+    void SetTradePorterFree();
+    void CheckOrderComplete(bool notify);
+    // Production events and the offline check.
+    void ChangeEvent(const SpecialEventAnimContext& context);
+    void CheckOffline();
 
 private:
+    void RunSecondSlot(int slot);
+    void RunAcceleratedSlot(int slot);
+    void SendUserProperties();
+    void Trace(const std::string& work) const {
+        if (workTrace) workTrace(work);
+    }
+    void OnForest(const AnimEndEvent& e);
+    void OnPorter(const AnimEndEvent& e);
+    void OnPeeling(const AnimEndEvent& e);
+    void OnCutting(const AnimEndEvent& e);
+    void OnReception(const AnimEndEvent& e);
+    void OnSpecialEvent(const AnimEndEvent& e);
+    void OnMineral(const AnimEndEvent& e);
+    void OnTrain(const AnimEndEvent& e);
+
     bool iniOver = false;
+    float ptTimer_Second = 0.7f;
+    bool CheckPtSecond = false;
+    int PtFramCount = 0;
+    float atTimer_Second = 0.0f;
+    bool checkAtSecond = false;
+    int AtFramCount = 0;
+    float dkTimer = 170.0f;
+    bool _StopUpdate = false;
     bool speedUp = false;
+    bool stopEventCountDown = false;
+    bool menuLoadOver = false;
+    const HarvestConfig* harvestConfig = nullptr;  // row of the harvest level last used
+    Engine::Ref<GameManager> ticker;               // ticks the engine while it is enabled
 };
 
 }  // namespace Brenlow::UI

@@ -18,6 +18,8 @@ public:
 
     // For levels 1 to 4, stores the completion marker of every pending tutorial step of that level.
     void CompleteLvTul(int level);
+    // The tutorial scheduler's check, once per second of play; the tutorial completes it.
+    void CheckTutorial() {}
 
 private:
     bool iniOver = false;

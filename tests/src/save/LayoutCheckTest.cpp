@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "config/ConfigManager.h"
 #include "save/LayoutCheck.h"
@@ -45,6 +46,10 @@ struct Broken {
     std::function<void(std::vector<AreaInfo>&)> breakIt;
     const char* problem;  // the one expected
 };
+
+void PrintTo(const Broken& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutCheckBroken : public ::testing::TestWithParam<Broken> {};
 

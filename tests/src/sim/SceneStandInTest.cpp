@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "events/AnimEndEvent.h"
 #include "events/AnimStartEvent.h"
@@ -53,6 +54,10 @@ struct Case {
     std::vector<int> answerSteps;
     bool sameRecord;  // the first answer is the request's own record
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 int StepOf(const Heard& h) {
     if (auto* f = dynamic_cast<ForestAnimContext*>(h.context.get())) return static_cast<int>(f->type);

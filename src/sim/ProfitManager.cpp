@@ -1,0 +1,534 @@
+#include "sim/ProfitManager.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/Debuger.h"
+#include "events/MMEventManager.h"
+#include "game/GameManager.h"
+#include "platform/DKHelper.h"
+#include "save/SaveHelper.h"
+#include "save/SaveInfoManager.h"
+#include "sim/CuttingAnimContext.h"
+#include "sim/EventHelper.h"
+#include "sim/ForestAnimContext.h"
+#include "sim/ManagerHelper.h"
+#include "sim/MineralAnimContext.h"
+#include "sim/MineralCaveHelper.h"
+#include "sim/OrderHelper.h"
+#include "sim/PeelingAnimContext.h"
+#include "sim/PlayerHelper.h"
+#include "sim/PorterAnimContext.h"
+#include "sim/PropsHelper.h"
+#include "sim/ReceptionAnimContext.h"
+#include "sim/SpecialEventAnimContext.h"
+#include "sim/TrainAnimContext.h"
+#include "sim/TrainHelper.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIOutManager.h"
+
+namespace Brenlow::UI {
+
+using Brenlow::NativeBridge::DKHelper;
+
+namespace {
+
+std::string Work(const char* name, const std::string& areaID) {
+    return std::string(name) + " " + areaID;
+}
+std::string Work(const char* name, const std::string& areaID, int id) {
+    return Work(name, areaID) + " " + std::to_string(id);
+}
+
+}  // namespace
+
+// ---- Life ----
+
+void ProfitManager::OnEnable() {
+    ticker = GameManager::I();
+    if (GameManager* gm = ticker.Get()) gm->RegisterUpdateableObject(this);
+    MMEventManager::AddListener<AnimEndEvent>(this);
+}
+
+void ProfitManager::OnDisable() {
+    // The game manager may be gone already when the scene closes.
+    if (GameManager* gm = ticker.Get()) gm->DeregisterUpdateableObject(this);
+    ticker = nullptr;
+    MMEventManager::RemoveListener<AnimEndEvent>(this);
+}
+
+void ProfitManager::Initialize() {
+    iniOver = false;
+    availableProductList.clear();
+    storagePreLoad.clear();
+    storagePutDownDic.clear();
+    RefreshProductList();
+    CheckCuttingUnlock(false);
+    CheckPeelingUnlock(false);
+    speedUp = SaveHelper::IsSpeedUp();
+    SetTradePorterFree();
+    SaveInfoManager* save = SaveInfoManager::I();
+    if (save && save->StorageInfo_Save())
+        for (const auto& [id, storage] : *save->StorageInfo_Save()) storagePutDownDic.insert_or_assign(id, 0);
+    iniOver = true;
+    LogTruckSequence.clear();
+    if (save && save->ForestInfo_Save())
+        for (const auto& [id, forest] : *save->ForestInfo_Save())
+            LogTruckSequence.push_back(forest.productStorageID);
+    std::reverse(LogTruckSequence.begin(), LogTruckSequence.end());
+}
+
+void ProfitManager::CheckAfterInitialize() {
+    Trace("CheckOrderComplete");
+    CheckOrderComplete(true);
+    Trace("EventHelper.CheckEventShow");
+    EventHelper::CheckEventShow();
+    Trace("MineralCaveHelper.CheckCaveUnlock");
+    MineralCaveHelper::CheckCaveUnlock(true);
+}
+
+// ---- Schedule ----
+
+void ProfitManager::OnUpdate(float at, float pt) {
+    if (_StopUpdate) return;
+
+    ptTimer_Second += pt;
+    if (ptTimer_Second >= INTERVAL_Second) {
+        ptTimer_Second = 0.0f;  // the rest of a long frame is dropped
+        CheckPtSecond = true;
+        Trace("second");
+        if (UIOutManager* ui = UIOutManager::I()) ui->CheckTutorial();
+        PlayerHelper::AddTotalGameTime(1);
+        PlayerHelper::CheckPlayerCouldExtension();
+    }
+    if (CheckPtSecond) {
+        const int slot = PtFramCount++;
+        if (slot >= 8) {
+            CheckPtSecond = false;
+            PtFramCount = 0;
+        } else {
+            RunSecondSlot(slot);
+        }
+    }
+
+    atTimer_Second += at;
+    if (atTimer_Second >= INTERVAL_Second) {
+        checkAtSecond = true;
+        atTimer_Second = 0.0f;
+    }
+    if (checkAtSecond) {
+        const int slot = AtFramCount++;
+        if (slot >= 6) {
+            checkAtSecond = false;
+            AtFramCount = 0;
+        } else {
+            RunAcceleratedSlot(slot);
+        }
+    }
+
+    dkTimer += pt;
+    if (dkTimer >= dkInterval) {
+        dkTimer = 0.0f;
+        SendUserProperties();
+    }
+}
+
+void ProfitManager::RunSecondSlot(int slot) {
+    auto run = [this](const char* name, auto&& work) {
+        Trace(name);
+        work();
+    };
+    switch (slot) {
+        case 0:
+            run("StartCutTreeAnim", [&] { StartCutTreeAnim(true); });
+            run("StartPorterMoveToResAnim", [&] { StartPorterMoveToResAnim(true); });
+            run("StartLogTruckMoveToResAnim", [&] { StartLogTruckMoveToResAnim(true); });
+            run("StartGetResForPeelingAnim", [&] { StartGetResForPeelingAnim(true); });
+            break;
+        case 1:
+            run("StartPlantTreeAnim", [&] { StartPlantTreeAnim(true); });
+            run("StartStevedorePutDownAnim", [&] { StartStevedorePutDownAnim(true); });
+            run("StartGetResForCuttingAnim", [&] { StartGetResForCuttingAnim(true); });
+            break;
+        case 2:
+            run("StarCuttingDownTreeAnim", [&] { StarCuttingDownTreeAnim(false); });
+            run("StartPeelingPutInStorageAnim", [&] { StartPeelingPutInStorageAnim(true); });
+            break;
+        case 3:
+            run("StartGrowingAnim", [&] { StartGrowingAnim(false); });
+            run("StartCuttingPutInStorageAnim", [&] { StartCuttingPutInStorageAnim(true); });
+            run("OrderHelper.CheckAutoReceiveOrder", [] { OrderHelper::CheckAutoReceiveOrder(); });
+            break;
+        case 4:
+            run("StartEndGrowingAnim", [&] { StartEndGrowingAnim(true); });
+            run("OrderHelper.CheckOrderCreate", [] { OrderHelper::CheckOrderCreate(true); });
+            if (PropsHelper::IsTempGlobalManager(PropsHelper::MID_AutoOrder)) {
+                run("PropsHelper.IsTempGlobalManagerOverTime",
+                    [] { PropsHelper::IsTempGlobalManagerOverTime(PropsHelper::MID_AutoOrder); });
+            }
+            run("OrderHelper.CheckAutoOrderCreate", [] { OrderHelper::CheckAutoOrderCreate(); });
+            break;
+        case 5:
+            run("StartTradePorterMoveToResAnim", [&] { StartTradePorterMoveToResAnim(true); });
+            run("CheckCuttingUnlock", [&] { CheckCuttingUnlock(true); });
+            run("CheckPeelingUnlock", [&] { CheckPeelingUnlock(true); });
+            if (!stopEventCountDown)
+                run("EventHelper.MinusEventTime", [] { EventHelper::MinusEventTime(1); });
+            break;
+        case 6:
+            if (speedUp) run("SaveHelper.MinusSpeedUpTime", [] { SaveHelper::MinusSpeedUpTime(1); });
+            if (menuLoadOver)
+                run("EventHelper.CheckCreateOverAllEvent", [] { EventHelper::CheckCreateOverAllEvent(); });
+            break;
+        case 7:
+            run("TrainHelper.CheckAllTrainBack", [] { TrainHelper::CheckAllTrainBack(); });
+            run("TrainHelper.CheckAllTrainOrderComplete", [] { TrainHelper::CheckAllTrainOrderComplete(); });
+            break;
+        default:
+            break;
+    }
+}
+
+void ProfitManager::RunAcceleratedSlot(int slot) {
+    if (slot == 0) {
+        Trace("MinusPlantingTime");
+        MinusPlantingTime();
+    } else if (slot == 1 && MineralCaveHelper::HasUnlockMinerCave()) {
+        Trace("MineralCaveHelper.MinuesMineralProduceTime");
+        MineralCaveHelper::MinuesMineralProduceTime(1);
+        Trace("MineralCaveHelper.CheckMineralProduce");
+        MineralCaveHelper::CheckMineralProduce();
+    }
+}
+
+void ProfitManager::SendUserProperties() {
+    Trace("SendUserProperties");
+    auto send = [](const char* key, const std::string& value) {
+        DKHelper::SendUserSetReport(key, value, false);
+    };
+    send(DKHelper::U_latest_current_coins, PropsHelper::GetGoldNum().ToString());
+    send(DKHelper::U_latest_current_fame, std::to_string(PropsHelper::GetFame()));
+    send(DKHelper::U_latest_sum_coins, PlayerHelper::GetTarBigNum(PlayerHelper::Add_Coin_SaveKey).ToString());
+    send(DKHelper::U_latest_current_diamond, PropsHelper::GetDiamondNum().ToValueStr());
+    send(DKHelper::U_latest_sum_diamond,
+         PlayerHelper::GetTarBigNum(PlayerHelper::Add_Diamond_SaveKey).ToValueStr());
+    send(DKHelper::U_latest_current_wood, std::to_string(PropsHelper::GetPlankNum()));
+    send(DKHelper::U_latest_sum_wood,
+         std::to_string(PlayerHelper::GetTarDataCount(PlayerHelper::Add_Plank_SaveKey, 0)));
+    send(DKHelper::U_latest_current_batten, std::to_string(PropsHelper::GetStripNum()));
+    send(DKHelper::U_latest_sum_batten,
+         std::to_string(PlayerHelper::GetTarDataCount(PlayerHelper::Add_Strip_SaveKey, 0)));
+    send(DKHelper::U_latest_current_exchangecard, std::to_string(ManagerHelper::GetManagerTicketNum()));
+    DKHelper::SendManagerCardNum();
+}
+
+// ---- Answers ----
+
+void ProfitManager::OnMMEvent(const AnimEndEvent& e) {
+    switch (e.animType) {
+        case UIAnimType::Forest:
+            OnForest(e);
+            return;
+        case UIAnimType::Porter:
+            OnPorter(e);
+            return;
+        case UIAnimType::Peeling:
+            OnPeeling(e);
+            return;
+        case UIAnimType::Cutting:
+            OnCutting(e);
+            return;
+        case UIAnimType::Storage:
+        case UIAnimType::SpeedUp:
+            return;
+        case UIAnimType::Reception:
+            OnReception(e);
+            return;
+        case UIAnimType::SpecialEvent:
+            OnSpecialEvent(e);
+            return;
+        case UIAnimType::Mineral:
+            OnMineral(e);
+            return;
+        case UIAnimType::Train:
+            OnTrain(e);
+            return;
+        case UIAnimType::Manager:
+            break;
+    }
+    Debuger::LogError("未对应的事件类型！");
+}
+
+void ProfitManager::OnForest(const AnimEndEvent& e) {
+    auto* c = AnimContextAs<ForestAnimContext>(e.context, "answer");
+    if (!c) return;
+    void (ProfitManager::*handler)(const std::string&, int) = nullptr;
+    const char* name = nullptr;
+    switch (c->type) {
+        case ForestAnimType::CuttingTree:
+            handler = &ProfitManager::CutTree, name = "CutTree";
+            break;
+        case ForestAnimType::CuttingDownTree:
+            handler = &ProfitManager::CuttingDownTree, name = "CuttingDownTree";
+            break;
+        case ForestAnimType::StartPlanting:
+            handler = &ProfitManager::PlantingTree, name = "PlantingTree";
+            break;
+        default:
+            return;
+    }
+    if (!c->tree) {
+        Debuger::LogError("forest answer " + std::string(name) + " of " + c->areaID +
+                          " names no tree; dropped");
+        return;
+    }
+    Trace(Work(name, c->areaID, c->tree->ID));
+    (this->*handler)(c->areaID, c->tree->ID);
+}
+
+void ProfitManager::OnPorter(const AnimEndEvent& e) {
+    auto* c = AnimContextAs<PorterAnimContext>(e.context, "answer");
+    if (!c) return;
+    void (ProfitManager::*handler)(const std::string&, int) = nullptr;
+    const char* name = nullptr;
+    switch (c->type) {
+        case PorterAnimType::MoveStevedoreToRes:
+            handler = &ProfitManager::EndMovePorterToResAnim, name = "EndMovePorterToResAnim";
+            break;
+        case PorterAnimType::GetRes:
+            handler = &ProfitManager::EndStevedoreGetResAnim, name = "EndStevedoreGetResAnim";
+            break;
+        case PorterAnimType::MoveStevedoreToTar:
+            handler = &ProfitManager::EndMoveStevedoreToTarAnim, name = "EndMoveStevedoreToTarAnim";
+            break;
+        case PorterAnimType::PutDown:
+            handler = &ProfitManager::EndStevedorePutDownAnim, name = "EndStevedorePutDownAnim";
+            break;
+        case PorterAnimType::WalkToWaitPlace:
+            handler = &ProfitManager::SetPorterToFree, name = "SetPorterToFree";
+            break;
+        case PorterAnimType::GetResRefreshStorage:
+            handler = &ProfitManager::PorterRefreshStorageAnim, name = "PorterRefreshStorageAnim";
+            break;
+        default:
+            return;
+    }
+    if (!c->stevedore) {
+        Debuger::LogError("porter answer " + std::string(name) + " of " + c->areaID +
+                          " names no porter; dropped");
+        return;
+    }
+    Trace(Work(name, c->areaID, c->stevedore->ID));
+    (this->*handler)(c->areaID, c->stevedore->ID);
+}
+
+namespace {
+
+// The machine handler of a finished operator step, or none for the steps that get no answer.
+template <class Handlers>
+const std::pair<const char*, void (ProfitManager::*)(const std::string&)>* MachineStep(
+    FactoryAnimType type, const Handlers& handlers) {
+    const auto i = static_cast<size_t>(type);
+    return i < std::size(handlers) ? &handlers[i] : nullptr;
+}
+
+}  // namespace
+
+void ProfitManager::OnPeeling(const AnimEndEvent& e) {
+    auto* c = AnimContextAs<PeelingAnimContext>(e.context, "answer");
+    if (!c) return;
+    static const std::pair<const char*, void (ProfitManager::*)(const std::string&)> handlers[] = {
+        {"EndPeelingMoveToGetResAnim", &ProfitManager::EndPeelingMoveToGetResAnim},
+        {"EndPeelingMoveBackToProduceAnim", &ProfitManager::EndPeelingMoveBackToProduceAnim},
+        {"EndPeelingProducingAnim", &ProfitManager::EndPeelingProducingAnim},
+        {"EndPeelingMoveToStorage", &ProfitManager::EndPeelingMoveToStorage},
+        {"EndPeelingPutInStorage", &ProfitManager::EndPeelingPutInStorage},
+    };
+    if (const auto* step = MachineStep(c->type, handlers)) {
+        Trace(Work(step->first, c->areaID));
+        (this->*step->second)(c->areaID);
+    }
+}
+
+void ProfitManager::OnCutting(const AnimEndEvent& e) {
+    auto* c = AnimContextAs<CuttingAnimContext>(e.context, "answer");
+    if (!c) return;
+    static const std::pair<const char*, void (ProfitManager::*)(const std::string&)> handlers[] = {
+        {"EndCuttingMoveToGetResAnim", &ProfitManager::EndCuttingMoveToGetResAnim},
+        {"EndCuttingMoveBackToProduceAnim", &ProfitManager::EndCuttingMoveBackToProduceAnim},
+        {"EndCuttingProducingAnim", &ProfitManager::EndCuttingProducingAnim},
+        {"EndCuttingMoveToStorage", &ProfitManager::EndCuttingMoveToStorage},
+        {"EndCuttingPutInStorage", &ProfitManager::EndCuttingPutInStorage},
+    };
+    if (const auto* step = MachineStep(c->type, handlers)) {
+        Trace(Work(step->first, c->areaID));
+        (this->*step->second)(c->areaID);
+    }
+}
+
+void ProfitManager::OnReception(const AnimEndEvent& e) {
+    auto* c = AnimContextAs<ReceptionAnimContext>(e.context, "answer");
+    if (!c) return;
+    // The steps that name their order.
+    auto order = [&](const char* name) -> const OrderInfo* {
+        if (!c->order)
+            Debuger::LogError("reception answer " + std::string(name) + " names no order; dropped");
+        return c->order;
+    };
+    switch (c->type) {
+        case ReceptionAnimType::CreateOrder:
+            if (const OrderInfo* o = order("CreateOrder")) {
+                const std::string id = o->id;
+                Trace(Work("OrderHelper.CheckOrderSeat", id));
+                OrderHelper::CheckOrderSeat(id);
+            }
+            return;
+        case ReceptionAnimType::Uncomplete:
+        case ReceptionAnimType::Cancel:
+            if (const OrderInfo* o = order("Uncomplete")) {
+                const std::string id = o->id;  // the record goes with its entry
+                Trace(Work("RemoveWaitingOrder", id));
+                SaveInfoManager* save = SaveInfoManager::I();
+                if (OrderInfoSet* waiting = save ? save->WaitingOrderInfo_Save() : nullptr)
+                    waiting->erase(id);
+                if (save) save->WriteSaveInfo(SaveInfoType::WaitingOrder);
+            }
+            return;
+        case ReceptionAnimType::GetReward:
+            if (const OrderInfo* o = order("GetReward")) {
+                const std::string id = o->id;
+                Trace(Work("OrderHelper.GetOrderReward", id));
+                OrderHelper::GetOrderReward(id);
+            }
+            return;
+        case ReceptionAnimType::PreComplete:
+            if (const OrderInfo* o = order("PreComplete")) {
+                const std::string id = o->id;
+                Trace(Work("OrderHelper.CompleteOrder", id));
+                OrderHelper::CompleteOrder(id);
+            }
+            return;
+        case ReceptionAnimType::GetAllReward:
+            Trace("OrderHelper.GetAllCompleteOrderReward");
+            OrderHelper::GetAllCompleteOrderReward();
+            return;
+        case ReceptionAnimType::TradeBusBack:
+            Trace("SetTradePorterFree");
+            SetTradePorterFree();
+            return;
+        default:
+            return;
+    }
+}
+
+void ProfitManager::OnSpecialEvent(const AnimEndEvent& e) {
+    auto* c = AnimContextAs<SpecialEventAnimContext>(e.context, "answer");
+    if (!c) return;
+    SaveInfoManager* save = SaveInfoManager::I();
+    const EventDetailInfo* event = save ? save->GetEventDetialInfo(c->id) : nullptr;
+    if (!event) {
+        Debuger::LogError("special-event answer names no live event " + c->id + "; dropped");
+        return;
+    }
+    bool open = event->randomID == 1;
+    if (event->randomID == 2) {
+        UIManager* ui = UIManager::I();
+        open = !(ui && ui->IsAnyWindowShowed()) || forceEnter;
+    }
+    if (!open) return;
+    Trace(Work("ChangeEvent", c->id));
+    ChangeEvent(*c);
+}
+
+void ProfitManager::OnMineral(const AnimEndEvent& e) {
+    auto* c = AnimContextAs<MineralAnimContext>(e.context, "answer");
+    if (!c) return;
+    switch (c->state) {
+        case MineralCaveAnimState::MoveToTar:
+            Trace(Work("MineralCaveHelper.StarPutDown", c->areaID));
+            MineralCaveHelper::StarPutDown(c->areaID);
+            return;
+        case MineralCaveAnimState::PutDownRes:
+            Trace(Work("MineralCaveHelper.PutDownMineral", c->areaID) + " " + c->trainAreaID);
+            MineralCaveHelper::PutDownMineral(c->areaID, c->trainAreaID);
+            return;
+        case MineralCaveAnimState::Back:
+            Trace(Work("MineralCaveHelper.FreeMineralCave", c->areaID));
+            MineralCaveHelper::FreeMineralCave(c->areaID);
+            return;
+        default:
+            return;
+    }
+}
+
+void ProfitManager::OnTrain(const AnimEndEvent& e) {
+    auto* c = AnimContextAs<TrainAnimContext>(e.context, "answer");
+    if (!c) return;
+    switch (c->state) {
+        case TrainAnimState::Leave:
+            Trace(Work("TrainHelper.ChangeTrainState", c->areaID) + " WaitForback");
+            TrainHelper::ChangeTrainState(c->areaID, TrainAnimState::WaitForback);
+            return;
+        case TrainAnimState::Back:
+            Trace(Work("TrainHelper.ChangeTrainState", c->areaID) + " Reward");
+            TrainHelper::ChangeTrainState(c->areaID, TrainAnimState::Reward);
+            return;
+        case TrainAnimState::UnlockBack:
+            Trace(Work("TrainHelper.ChangeTrainState", c->areaID) + " Free");
+            TrainHelper::ChangeTrainState(c->areaID, TrainAnimState::Free);
+            Trace(Work("TrainHelper.CreateTrainOrder", c->areaID));
+            TrainHelper::CreateTrainOrder(c->areaID, true);
+            return;
+        default:
+            return;
+    }
+}
+
+// ---- Rules of the production steps, completed with the forest, porter, machine, order and event rules ----
+
+void ProfitManager::StartCutTreeAnim(bool) {}
+void ProfitManager::StartPlantTreeAnim(bool) {}
+void ProfitManager::StarCuttingDownTreeAnim(bool) {}
+void ProfitManager::StartGrowingAnim(bool) {}
+void ProfitManager::StartEndGrowingAnim(bool) {}
+void ProfitManager::MinusPlantingTime() {}
+void ProfitManager::CutTree(const std::string&, int) {}
+void ProfitManager::CuttingDownTree(const std::string&, int) {}
+void ProfitManager::PlantingTree(const std::string&, int) {}
+
+void ProfitManager::StartPorterMoveToResAnim(bool) {}
+void ProfitManager::StartLogTruckMoveToResAnim(bool) {}
+void ProfitManager::StartStevedorePutDownAnim(bool) {}
+void ProfitManager::EndMovePorterToResAnim(const std::string&, int) {}
+void ProfitManager::EndStevedoreGetResAnim(const std::string&, int) {}
+void ProfitManager::EndMoveStevedoreToTarAnim(const std::string&, int) {}
+void ProfitManager::EndStevedorePutDownAnim(const std::string&, int) {}
+void ProfitManager::SetPorterToFree(const std::string&, int) {}
+void ProfitManager::PorterRefreshStorageAnim(const std::string&, int) {}
+
+void ProfitManager::RefreshProductList() {}
+void ProfitManager::CheckCuttingUnlock(bool) {}
+void ProfitManager::CheckPeelingUnlock(bool) {}
+void ProfitManager::StartGetResForPeelingAnim(bool) {}
+void ProfitManager::StartGetResForCuttingAnim(bool) {}
+void ProfitManager::StartPeelingPutInStorageAnim(bool) {}
+void ProfitManager::StartCuttingPutInStorageAnim(bool) {}
+void ProfitManager::EndPeelingMoveToGetResAnim(const std::string&) {}
+void ProfitManager::EndPeelingMoveBackToProduceAnim(const std::string&) {}
+void ProfitManager::EndPeelingProducingAnim(const std::string&) {}
+void ProfitManager::EndPeelingMoveToStorage(const std::string&) {}
+void ProfitManager::EndPeelingPutInStorage(const std::string&) {}
+void ProfitManager::EndCuttingMoveToGetResAnim(const std::string&) {}
+void ProfitManager::EndCuttingMoveBackToProduceAnim(const std::string&) {}
+void ProfitManager::EndCuttingProducingAnim(const std::string&) {}
+void ProfitManager::EndCuttingMoveToStorage(const std::string&) {}
+void ProfitManager::EndCuttingPutInStorage(const std::string&) {}
+
+void ProfitManager::StartTradePorterMoveToResAnim(bool) {}
+void ProfitManager::SetTradePorterFree() {}
+void ProfitManager::CheckOrderComplete(bool) {}
+
+void ProfitManager::ChangeEvent(const SpecialEventAnimContext&) {}
+void ProfitManager::CheckOffline() {}
+
+}  // namespace Brenlow::UI
