@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/UIRoles.h"
 
 namespace Engine::UI {
 
@@ -15,6 +16,7 @@ namespace {
 
 Canvas* EnabledCanvasOn(const GameObject* go, const Canvas* except) {
     for (const auto& c : go->components()) {
+        if (!(RolesOf(c.get()) & kRoleCanvas)) continue;
         auto* canvas = dynamic_cast<Canvas*>(c.get());
         if (canvas && canvas != except && canvas->enabled() && !canvas->IsDestroying()) return canvas;
     }
@@ -173,6 +175,7 @@ void Canvas::CollectDrawOrder(GameObject* go, int& depth) {
         if (Canvas* nested = EnabledCanvasOn(go, nullptr); nested && nested->overrideSorting_) return;
     }
     for (const auto& c : go->components()) {
+        if (!(RolesOf(c.get()) & kRoleGraphic)) continue;
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->isActiveAndEnabled() || g->IsDestroying()) continue;
         Canvas* owner = g->canvas();

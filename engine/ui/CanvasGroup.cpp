@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/UIRoles.h"
 
 namespace Engine::UI {
 
@@ -43,6 +44,7 @@ float CanvasGroup::GroupAlpha(const GameObject* go) {
     for (const GameObject* g = go; g; g = g->parent()) {
         bool stop = false;
         for (const auto& c : g->components()) {
+            if (!(RolesOf(c.get()) & kRoleCanvasGroup)) continue;
             const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
             if (!group || !group->enabled() || group->IsDestroying()) continue;
             a *= group->alpha_;
@@ -57,6 +59,7 @@ bool CanvasGroup::GroupsAllowInteraction(const GameObject* go) {
     for (const GameObject* g = go; g; g = g->parent()) {
         bool stop = false;
         for (const auto& c : g->components()) {
+            if (!(RolesOf(c.get()) & kRoleCanvasGroup)) continue;
             const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
             if (!group || !group->enabled() || group->IsDestroying()) continue;
             if (!group->interactable_) return false;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UIRenderer.h"
+#include "engine/ui/UIRoles.h"
 
 namespace Engine::UI {
 
@@ -65,13 +66,14 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     for (const GameObject* go = gameObject(); go; go = go->parent()) {
         bool stop = false;
         for (const auto& c : go->components()) {
-            if (c->IsDestroying()) continue;
-            if (const auto* canvas = dynamic_cast<const Canvas*>(c.get());
+            const uint32_t roles = RolesOf(c.get());
+            if (!(roles & (kRoleCanvas | kRoleRaycastFilter)) || c->IsDestroying()) continue;
+            if (const auto* canvas = (roles & kRoleCanvas) ? dynamic_cast<const Canvas*>(c.get()) : nullptr;
                 canvas && canvas->enabled() && canvas->overrideSorting())
                 stop = true;
             const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c.get());
             if (!filter || !c->enabled()) continue;
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+            if (const auto* group = (roles & kRoleCanvasGroup) ? dynamic_cast<const CanvasGroup*>(c.get()) : nullptr) {
                 if (groupsIgnored) continue;
                 groupsIgnored = group->ignoreParentGroups();
             }
@@ -107,6 +109,7 @@ void Graphic::Rebuild() {
     OnPopulateMesh(vh);
     if (GameObject* go = gameObject()) {
         for (const auto& c : go->components()) {
+            if (!(RolesOf(c.get()) & kRoleMeshModifier)) continue;
             auto* modifier = dynamic_cast<IMeshModifier*>(c.get());
             if (modifier && c->enabled() && !c->IsDestroying()) modifier->ModifyMesh(vh);
         }
@@ -129,6 +132,7 @@ void Graphic::FindCanvas() {
     for (const GameObject* g = gameObject(); g && !found; g = g->parent()) {
         if (!g->activeInHierarchy()) continue;
         for (const auto& c : g->components()) {
+            if (!(RolesOf(c.get()) & kRoleCanvas)) continue;
             auto* canvas = dynamic_cast<Canvas*>(c.get());
             if (canvas && canvas->enabled() && !canvas->IsDestroying()) {
                 found = canvas;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRoles.h"
 
 namespace Engine::UI {
 
@@ -11,7 +12,7 @@ float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 bool IgnoresLayout(const GameObject* go) {
     for (const auto& c : go->components()) {
-        if (c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+        if (!(RolesOf(c.get()) & kRoleLayoutIgnorer) || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
         if (const auto* ig = dynamic_cast<const ILayoutIgnorer*>(c.get()); ig && ig->ignoreLayout()) return true;
     }
     return false;
@@ -88,7 +89,7 @@ bool LayoutGroup::IsRootLayoutGroup() const {
     const GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
     if (!p) return true;
     for (const auto& c : p->components())
-        if (c->isActiveAndEnabled() && dynamic_cast<const ILayoutGroup*>(c.get())) return false;
+        if ((RolesOf(c.get()) & kRoleLayoutGroup) && c->isActiveAndEnabled()) return false;
     return true;
 }
 

@@ -7,25 +7,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRoles.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine::UI {
 
 namespace {
 
-// The enabled components of `go` that are also a T.
+// The enabled components of `go` that play `role` (and so are a T).
 template <class T>
-void EnabledOf(const GameObject* go, std::vector<T*>& out) {
+void EnabledOf(const GameObject* go, uint32_t role, std::vector<T*>& out) {
     for (const auto& c : go->components()) {
-        if (c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+        if (!(RolesOf(c.get()) & role) || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
 }
 
-template <class T>
-bool HasEnabled(const GameObject* go) {
+bool HasEnabled(const GameObject* go, uint32_t role) {
     for (const auto& c : go->components())
-        if (!c->IsDestroying() && c->isActiveAndEnabled() && dynamic_cast<T*>(c.get())) return true;
+        if ((RolesOf(c.get()) & role) && !c->IsDestroying() && c->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -35,8 +35,8 @@ void Calculate(const RectTransform* rect, bool horizontal) {
     const GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
     std::vector<ILayoutElement*> elements;
-    EnabledOf(go, elements);
-    if (elements.empty() && !HasEnabled<ILayoutGroup>(go)) return;
+    EnabledOf(go, kRoleLayoutElement, elements);
+    if (elements.empty() && !HasEnabled(go, kRoleLayoutGroup)) return;
     for (size_t i = 0; i < go->childCount(); ++i)
         if (const RectTransform* child = RectTransform::Of(go->child(i))) Calculate(child, horizontal);
     for (ILayoutElement* e : elements) {
@@ -50,11 +50,11 @@ void Control(const RectTransform* rect, bool horizontal) {
     const GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
     std::vector<ILayoutController*> controllers;
-    EnabledOf(go, controllers);
+    EnabledOf(go, kRoleLayoutController, controllers);
     if (controllers.empty()) return;
     for (int pass = 0; pass < 2; ++pass) {
         for (ILayoutController* c : controllers) {
-            const bool self = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+            const bool self = dynamic_cast<ILayoutSelfController*>(c) != nullptr;  // few controllers: cheap
             if (self != (pass == 0)) continue;
             if (horizontal) c->SetLayoutHorizontal();
             else c->SetLayoutVertical();
@@ -85,10 +85,10 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     RectTransform* root = rect;
     for (const GameObject* p = go->parent(); p; p = p->parent()) {
         RectTransform* prt = RectTransform::Of(p);
-        if (!prt || !HasEnabled<ILayoutGroup>(p)) break;
+        if (!prt || !HasEnabled(p, kRoleLayoutGroup)) break;
         root = prt;
     }
-    if (root == rect && !HasEnabled<ILayoutController>(go)) return;
+    if (root == rect && !HasEnabled(go, kRoleLayoutController)) return;
     UISystem& ui = UISystem::Get();
     if (ui.rebuilding_ && root->IsChildOf(ui.rebuilding_)) return;  // being laid out right now
     ui.QueueLayout(root);
@@ -105,7 +105,7 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
     float value = defaultValue;
     int best = INT_MIN;
     for (const auto& c : rect->gameObject()->components()) {
-        if (c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+        if (!(RolesOf(c.get()) & kRoleLayoutElement) || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
         const auto* e = dynamic_cast<const ILayoutElement*>(c.get());
         if (!e) continue;
         const int priority = e->layoutPriority();
@@ -120,6 +120,45 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
         }
     }
     return value;
+}
+
+void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
+    min = preferred = flexible = 0.0f;
+    if (!rect || !rect->gameObject()) return;
+    // One walk over the components for the three values, each by the same priority rule.
+    struct Best {
+        float value = 0.0f;
+        int priority = INT_MIN;
+        void Offer(float v, int p) {
+            if (v < 0.0f || p < priority) return;
+            if (p > priority) {
+                value = v;
+                priority = p;
+            } else if (v > value) {
+                value = v;
+            }
+        }
+    } mn, pf, fx;
+    const auto& comps = rect->gameObject()->components();
+    for (size_t i = 1; i < comps.size(); ++i) {  // the transform (first) is never a layout element
+        const Component* c = comps[i].get();
+        if (!(RolesOf(c) & kRoleLayoutElement) || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+        const auto* e = dynamic_cast<const ILayoutElement*>(c);
+        if (!e) continue;
+        const int p = e->layoutPriority();
+        if (axis == 0) {
+            mn.Offer(e->minWidth(), p);
+            pf.Offer(e->preferredWidth(), p);
+            fx.Offer(e->flexibleWidth(), p);
+        } else {
+            mn.Offer(e->minHeight(), p);
+            pf.Offer(e->preferredHeight(), p);
+            fx.Offer(e->flexibleHeight(), p);
+        }
+    }
+    min = mn.value;
+    preferred = std::max(mn.value, pf.value);
+    flexible = fx.value;
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {

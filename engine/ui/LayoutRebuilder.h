@@ -67,6 +67,8 @@ struct LayoutUtility {
     static float GetFlexibleHeight(const RectTransform* rect) { return GetFlexibleSize(rect, 1); }
     static float GetLayoutProperty(const RectTransform* rect, const std::function<float(const ILayoutElement&)>& get,
                                    float defaultValue);
+    // The minimum, preferred (at least the minimum) and flexible sizes along an axis in one pass.
+    static void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible);
 };
 
 }  // namespace Engine::UI

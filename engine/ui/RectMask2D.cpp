@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIRoles.h"
 
 namespace Engine::UI {
 
@@ -25,6 +26,7 @@ bool RectMask2D::ClipRectFor(const GameObject* go, Rect& clip) {
     bool any = false;
     for (const GameObject* g = go; g; g = g->parent()) {
         for (const auto& c : g->components()) {
+            if (!(RolesOf(c.get()) & kRoleRectMask)) continue;
             const auto* mask = dynamic_cast<const RectMask2D*>(c.get());
             if (!mask || !mask->isActiveAndEnabled() || mask->IsDestroying()) continue;
             const Rect r = mask->worldRect();
