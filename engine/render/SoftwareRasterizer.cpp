@@ -220,9 +220,22 @@ void CoverageSpan(uint32_t* dst, int n, const Cov& cov, uint32_t color, uint32_t
         __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(c4)), z);  // c0 c1 c2 c3 as 16-bit
         c = _mm_unpacklo_epi16(c, c);                                               // c0 c0 c1 c1 ...
         const __m128i clo = _mm_unpacklo_epi32(c, c), chi = _mm_unpackhi_epi32(c, c);
+        const __m128i dv = _mm_loadu_si128(d);
+        if (opaque) {
+            // An opaque colour mixes straight in: (color * c + dst * (255 - c)) / 255 stays in 16 bits.
+            const __m128i k255 = _mm_set1_epi16(255);
+            const __m128i lo =
+                _mm_add_epi16(_mm_mullo_epi16(color16, clo),
+                              _mm_mullo_epi16(_mm_unpacklo_epi8(dv, z), _mm_sub_epi16(k255, clo)));
+            const __m128i hi =
+                _mm_add_epi16(_mm_mullo_epi16(color16, chi),
+                              _mm_mullo_epi16(_mm_unpackhi_epi8(dv, z), _mm_sub_epi16(k255, chi)));
+            _mm_storeu_si128(d, _mm_packus_epi16(Div255x8(lo), Div255x8(hi)));
+            continue;
+        }
         const __m128i s = _mm_packus_epi16(Div255x8(_mm_mullo_epi16(color16, clo)),
                                            Div255x8(_mm_mullo_epi16(color16, chi)));
-        _mm_storeu_si128(d, Over4(s, _mm_loadu_si128(d)));
+        _mm_storeu_si128(d, Over4(s, dv));
     }
 #endif
     for (; i < n; ++i) {
@@ -259,20 +272,54 @@ inline int PixelStart(float edge) {
 
 void SoftwareRasterizer::Draw(const DrawList& list, Image& target) {
     const RectInt bounds{0, 0, target.width(), target.height()};
-    for (const DrawItem& item : list.items()) {
+    // The frame is drawn band by band, each band small enough to stay in the cache while every item
+    // that touches it is drawn; items keep their order within a band.
+    const int bandCount = (target.height() + kBandHeight - 1) / kBandHeight;
+    bands_.resize(static_cast<size_t>(bandCount));
+    for (auto& b : bands_) b.clear();
+    const auto& items = list.items();
+    const auto& vertices = list.vertices();
+    const auto& indices = list.indices();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         const RectInt clip = item.clip.Intersect(bounds);
         if (clip.empty()) continue;
-        switch (item.kind) {
-            case DrawKind::Clear:
-                for (int y = clip.y; y < clip.yMax(); ++y)
-                    std::fill(target.row(y) + clip.x, target.row(y) + clip.xMax(), item.color);
-                break;
-            case DrawKind::Rect:
-                DrawRect(item, clip, target);
-                break;
-            case DrawKind::Triangles:
-                DrawTriangles(list, item, clip, target);
-                break;
+        int y0 = clip.y, y1 = clip.yMax();
+        if (item.kind == DrawKind::Rect) {
+            y0 = std::max(y0, PixelStart(item.y0));
+            y1 = std::min(y1, PixelStart(item.y1));
+        } else if (item.kind == DrawKind::Triangles) {
+            float lo = 1e30f, hi = -1e30f;
+            const size_t end = std::min<size_t>(size_t{item.firstIndex} + item.indexCount, indices.size());
+            for (size_t k = item.firstIndex; k < end; ++k) {
+                lo = std::min(lo, vertices[indices[k]].y);
+                hi = std::max(hi, vertices[indices[k]].y);
+            }
+            y0 = std::max(y0, PixelStart(lo));
+            y1 = std::min(y1, PixelStart(hi));
+        }
+        if (y1 <= y0) continue;
+        for (int b = y0 / kBandHeight; b <= (y1 - 1) / kBandHeight; ++b)
+            bands_[static_cast<size_t>(b)].push_back(static_cast<uint32_t>(i));
+    }
+    for (int b = 0; b < bandCount; ++b) {
+        const RectInt band = RectInt{0, b * kBandHeight, target.width(), kBandHeight}.Intersect(bounds);
+        for (uint32_t i : bands_[static_cast<size_t>(b)]) {
+            const DrawItem& item = items[i];
+            const RectInt clip = item.clip.Intersect(band);
+            if (clip.empty()) continue;
+            switch (item.kind) {
+                case DrawKind::Clear:
+                    for (int y = clip.y; y < clip.yMax(); ++y)
+                        std::fill(target.row(y) + clip.x, target.row(y) + clip.xMax(), item.color);
+                    break;
+                case DrawKind::Rect:
+                    DrawRect(item, clip, target);
+                    break;
+                case DrawKind::Triangles:
+                    DrawTriangles(list, item, clip, target);
+                    break;
+            }
         }
     }
 }
@@ -290,7 +337,18 @@ void SoftwareRasterizer::DrawRect(const DrawItem& item, const RectInt& clip, Ima
         return;
     }
 
-    const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+    // Minified colour textures are sampled from the mip level nearest to one texel per pixel.
+    int level = 0;
+    if (tex->format() == TextureFormat::RGBA32) {
+        const float texelsPerPixel = std::min(
+            std::fabs((item.u1 - item.u0) * static_cast<float>(tex->width()) / (item.x1 - item.x0)),
+            std::fabs((item.v1 - item.v0) * static_cast<float>(tex->height()) / (item.y1 - item.y0)));
+        if (texelsPerPixel >= 1.41f) level = texelsPerPixel >= 2.83f ? 2 : 1;
+    }
+    const Image& image = tex->mip(level);
+    const int texW = tex->format() == TextureFormat::RGBA32 ? image.width() : tex->width();
+    const int texH = tex->format() == TextureFormat::RGBA32 ? image.height() : tex->height();
+    const float tw = static_cast<float>(texW), th = static_cast<float>(texH);
     const float du = (item.u1 - item.u0) * tw / (item.x1 - item.x0);
     const float dv = (item.v1 - item.v0) * th / (item.y1 - item.y0);
     const float tu0 = item.u0 * tw + (static_cast<float>(px0) + 0.5f - item.x0) * du;
@@ -298,10 +356,10 @@ void SoftwareRasterizer::DrawRect(const DrawItem& item, const RectInt& clip, Ima
     // Texels of the item's own region only, so neighbours in an atlas never bleed in.
     const int colMin = std::max(0, static_cast<int>(std::floor(std::min(item.u0, item.u1) * tw + 1e-3f)));
     const int colMax =
-        std::min(tex->width() - 1, static_cast<int>(std::ceil(std::max(item.u0, item.u1) * tw - 1e-3f)) - 1);
+        std::min(texW - 1, static_cast<int>(std::ceil(std::max(item.u0, item.u1) * tw - 1e-3f)) - 1);
     const int rowMin = std::max(0, static_cast<int>(std::floor(std::min(item.v0, item.v1) * th + 1e-3f)));
     const int rowMax =
-        std::min(tex->height() - 1, static_cast<int>(std::ceil(std::max(item.v0, item.v1) * th - 1e-3f)) - 1);
+        std::min(texH - 1, static_cast<int>(std::ceil(std::max(item.v0, item.v1) * th - 1e-3f)) - 1);
     if (colMax < colMin || rowMax < rowMin) return;
     auto column = [&](int i) {
         return std::clamp(static_cast<int>(std::floor(tu0 + static_cast<float>(i) * du)), colMin, colMax);
@@ -320,12 +378,41 @@ void SoftwareRasterizer::DrawRect(const DrawItem& item, const RectInt& clip, Ima
     }
 
     const uint32_t tint = item.color, grey = item.grey;
+    // A few texels of one colour stretched over many pixels (flat-colour sprites): a solid fill.
+    const int texels = (colMax - colMin + 1) * (rowMax - rowMin + 1);
+    if (tex->format() == TextureFormat::RGBA32 && texels <= 64 && n * (py1 - py0) >= 16 * texels) {
+        const Image& px = image;
+        const uint32_t c = px.At(colMin, rowMin);
+        bool uniform = true;
+        for (int ty = rowMin; ty <= rowMax && uniform; ++ty)
+            for (int tx = colMin; tx <= colMax && uniform; ++tx) uniform = px.At(tx, ty) == c;
+        if (uniform) {
+            uint32_t color = tint == kWhite ? c : Modulate(c, tint);
+            if (grey) color = Desaturate(color, grey);
+            for (int y = py0; y < py1; ++y) SolidSpan(target.row(y) + px0, n, color);
+            return;
+        }
+    }
+    auto texelRow = [&](int y) {
+        return std::clamp(static_cast<int>(std::floor(tv0 + static_cast<float>(y - py0) * dv)), rowMin,
+                          rowMax);
+    };
+    // Texels of the next row are fetched while this one is drawn.
+    constexpr int kPrefetchRows = 1;
+    const int spanLo = std::min(first, last), spanHi = std::max(first, last);
     for (int y = py0; y < py1; ++y) {
-        const int ty =
-            std::clamp(static_cast<int>(std::floor(tv0 + static_cast<float>(y - py0) * dv)), rowMin, rowMax);
+        const int ty = texelRow(y);
         uint32_t* dst = target.row(y) + px0;
         if (tex->format() == TextureFormat::RGBA32) {
-            const uint32_t* srcRow = tex->pixels().row(ty);
+            const uint32_t* srcRow = image.row(ty);
+#if defined(__SSE2__)
+            if (y + kPrefetchRows < py1) {
+                const uint32_t* ahead = image.row(texelRow(y + kPrefetchRows));
+                const char* next = reinterpret_cast<const char*>(ahead + spanLo);
+                const char* end = reinterpret_cast<const char*>(ahead + spanHi + 1);
+                for (; next < end; next += 64) _mm_prefetch(next, _MM_HINT_T0);
+            }
+#endif
             if (mode == 0)
                 BlendSpanAny(dst, n, Contiguous{srcRow + first}, tint, grey);
             else if (mode == 1)

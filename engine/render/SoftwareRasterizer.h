@@ -7,8 +7,9 @@
 
 namespace Engine {
 
-// Draws a DrawList into a premultiplied RGBA image on the CPU: integer spans, nearest sampling, the
-// "over" blend four pixels at a time. Single-threaded; keeps its scratch buffers between frames.
+// Draws a DrawList into a premultiplied RGBA image on the CPU: integer spans, nearest sampling (from
+// mip levels when minified), the "over" blend four pixels at a time, band by band through the frame so
+// the rows being drawn stay in the cache. Single-threaded; keeps its scratch buffers between frames.
 class SoftwareRasterizer {
 public:
     void Draw(const DrawList& list, Image& target);
@@ -17,7 +18,9 @@ private:
     void DrawRect(const DrawItem& item, const RectInt& clip, Image& target);
     void DrawTriangles(const DrawList& list, const DrawItem& item, const RectInt& clip, Image& target);
 
+    static constexpr int kBandHeight = 64;
     std::vector<int> columns_;
+    std::vector<std::vector<uint32_t>> bands_;  // items touching each band of rows, in list order
 };
 
 }  // namespace Engine

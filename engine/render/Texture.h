@@ -40,6 +40,12 @@ public:
     // Call after writing pixels so back ends refresh their copies.
     void MarkChanged() { ++version_; }
 
+    // RGBA32 pixels halved `level` times (0: the pixels themselves, at most kMaxMipLevel), box-filtered,
+    // made on first use and again after a change. Minified drawing samples them: fewer texels to fetch
+    // and less shimmer.
+    static constexpr int kMaxMipLevel = 2;
+    const Image& mip(int level) const;
+
 private:
     Texture() = default;
     uint64_t id_ = 0;
@@ -49,6 +55,8 @@ private:
     uint32_t version_ = 1;
     Image rgba_;
     std::vector<uint8_t> alpha_;
+    mutable Image mips_[kMaxMipLevel];
+    mutable uint32_t mipVersion_[kMaxMipLevel] = {};
 };
 
 }  // namespace Engine

@@ -94,7 +94,7 @@ struct SystemVideoCalls {
 }  // namespace
 
 bool WindowBackend::Open(const Options& options, std::string& error) {
-    SystemVideoCalls calls;
+    [[maybe_unused]] SystemVideoCalls calls;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no video: ") + SDL_GetError();
         return false;
@@ -155,7 +155,7 @@ bool WindowBackend::Open(const Options& options, std::string& error) {
 }
 
 WindowBackend::~WindowBackend() {
-    SystemVideoCalls calls;
+    [[maybe_unused]] SystemVideoCalls calls;
     if (pumpToken_ && Runtime::Exists()) Runtime::Current().RemoveSystem(pumpToken_);
     for (auto& [id, t] : textures_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
@@ -189,7 +189,7 @@ void WindowBackend::UpdateSize() {
 // ---- events ----
 
 void WindowBackend::PumpEvents() {
-    SystemVideoCalls calls;
+    [[maybe_unused]] SystemVideoCalls calls;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
 }
@@ -410,7 +410,7 @@ void WindowBackend::DrawAccelerated(const DrawList& list) {
 }
 
 void WindowBackend::Draw(const DrawList& list) {
-    SystemVideoCalls calls;
+    [[maybe_unused]] SystemVideoCalls calls;
     ++frame_;
     if (accelerated_) {
         DrawAccelerated(list);
@@ -438,7 +438,7 @@ void WindowBackend::EvictUnused() {
 }
 
 void WindowBackend::Present() {
-    SystemVideoCalls calls;
+    [[maybe_unused]] SystemVideoCalls calls;
     const int want = Application::vSyncCount() > 0 ? 1 : 0;
     if (want != vsync_) {
         SDL_RenderSetVSync(renderer_, want);

@@ -25,11 +25,16 @@ void TextDraw::Emit(DrawList& list, const TextLayoutResult& layout, const Affine
         cache.scale = scale;
     }
 
-    std::vector<uint32_t> colors(layout.styles.size());
-    for (size_t i = 0; i < layout.styles.size(); ++i) {
-        const TextStyle& st = layout.styles[i];
-        colors[i] = PremultipliedRGBA(st.hasColor ? st.color.WithAlpha(st.color.a * color.a) : color);
+    if (cache.colors.size() != layout.styles.size() || !(cache.color == color)) {
+        cache.colors.resize(layout.styles.size());
+        for (size_t i = 0; i < layout.styles.size(); ++i) {
+            const TextStyle& st = layout.styles[i];
+            cache.colors[i] =
+                PremultipliedRGBA(st.hasColor ? st.color.WithAlpha(st.color.a * color.a) : color);
+        }
+        cache.color = color;
     }
+    const std::vector<uint32_t>& colors = cache.colors;
     const bool upright = toPixels.AxisAligned() && toPixels.a > 0.0f && toPixels.d > 0.0f;
     const float inv = 1.0f / GlyphCache::kPageSize;
     for (size_t i = 0; i < layout.glyphs.size(); ++i) {

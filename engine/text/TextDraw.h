@@ -16,9 +16,12 @@ struct GlyphQuads {
     uint32_t generation = 0;
     float scale = 0.0f;
     std::vector<GlyphBitmap> bitmaps;  // one per glyph of the layout
+    Color color{0, 0, 0, -1};          // the label colour `colors` were made for
+    std::vector<uint32_t> colors;      // premultiplied colour per style
     void Reset() {
         generation = 0;
         bitmaps.clear();
+        colors.clear();
     }
 };
 

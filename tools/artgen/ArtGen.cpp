@@ -115,7 +115,7 @@ Color Vary(const Color& c, int n) {
 
 // Shelf packing, tallest first; returns the atlas size.
 void Pack(std::vector<Drawn>& sprites, int& width, int& height) {
-    constexpr int kPad = 2;
+    constexpr int kPad = 4;  // keeps neighbours apart down to the rasterizer's smallest mip level
     int widest = 0;
     for (const auto& s : sprites) widest = std::max(widest, s.image.width() + 2 * kPad);
     width = 256;

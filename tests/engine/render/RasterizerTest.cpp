@@ -217,3 +217,67 @@ TEST(SpriteGeometryTest, SlicedKeepsCornersAndStretchesTheMiddle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RasterizerBandsTest, ItemsCrossingBandsDrawEachPixelOnce) {
+    // Taller than several bands: a half-transparent turned square and a half-transparent rectangle.
+    Image target(120, 400, kBlack);
+    DrawList list;
+    QuadStyle style;
+    style.color = PremultipliedRGBA(Color(1, 1, 1, 0.5f));
+    style.clip = {0, 0, 120, 400};
+    SpriteGeometry::Quad(list, nullptr,
+                         Affine2D{0.70710678f, 0.70710678f, -0.70710678f, 0.70710678f, 60, 100},
+                         Rect(-40, -40, 80, 80), {}, style);
+    DrawItem rect;
+    rect.color = style.color;
+    rect.clip = style.clip;
+    rect.x0 = 10;
+    rect.y0 = 190;
+    rect.x1 = 30;
+    rect.y1 = 390;
+    list.AddRect(rect);
+    SoftwareRasterizer().Draw(list, target);
+    int covered = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const uint32_t p = target.At(x, y);
+            if (p == kBlack) continue;
+            ASSERT_NEAR(PixelR(p), 128, 1) << x << "," << y;
+            ++covered;
+        }
+    EXPECT_NEAR(covered, 80 * 80 + 20 * 200, 40);
+    EXPECT_NE(target.At(20, 389), kBlack);
+    EXPECT_EQ(target.At(20, 390), kBlack);
+}
+
+TEST(RasterizerBandsTest, MinifiedTexturesSampleTheirAveragedLevels) {
+    // A fine red and blue checkerboard drawn at a quarter of its size reads as purple, not as one of
+    // its squares; drawn at full size it keeps its squares.
+    Image checker(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) checker.Set(x, y, ((x + y) & 1) ? kRed : kBlue);
+    auto tex = Texture::FromImage(checker);
+    DrawItem it;
+    it.texture = tex.get();
+    it.clip = {0, 0, 64, 64};
+    it.x1 = 16;
+    it.y1 = 16;
+    DrawList list;
+    list.AddRect(it);
+    it.x0 = 32;
+    it.x1 = 96;
+    it.y1 = 64;
+    list.AddRect(it);
+    Image target(64, 64, kBlack);
+    SoftwareRasterizer().Draw(list, target);
+    const uint32_t small = target.At(7, 7);
+    EXPECT_NEAR(PixelR(small), 128, 2);
+    EXPECT_NEAR(PixelB(small), 128, 2);
+    EXPECT_TRUE(target.At(32, 0) == kBlue && target.At(33, 0) == kRed);
+    EXPECT_EQ(tex->mip(1).width(), 32);
+    EXPECT_EQ(tex->mip(5).width(), 16);  // levels stop at the deepest one kept
+}
+
+}  // namespace
