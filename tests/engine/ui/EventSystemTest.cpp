@@ -117,23 +117,24 @@ TEST_F(Events, ButtonInAScrolledListFiresOnlyWhenThePressDidNotBecomeADrag) {
     Play(tap);
     EXPECT_EQ(clicks[1], 1);
 
-    // Pressed on the same button and dragged up 310 in steps of 10: the drag starts after the first step
-    // and the list follows the finger from there; nothing fires.
+    // Pressed on the same button and dragged up 160 in steps of 10: the drag starts after the first step
+    // and the list follows the finger from there, so the finger ends on the same button, still in view;
+    // nothing fires.
     InputScript drag;
-    drag.Drag(0, row1Button, row1Button + Vector2{0, 310}, 31);
+    drag.Drag(0, row1Button, row1Button + Vector2{0, 160}, 16);
     Play(drag);
     EXPECT_EQ(clicks[1], 1);
-    EXPECT_NEAR(content->anchoredPosition().y, 300, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, 150, 1e-3f);
     for (int i = 0; i < 10; ++i) {
         if (i != 1) {
             EXPECT_EQ(clicks[i], 0) << i;
         }
     }
 
-    InputScript after;  // row 3 now sits where row 1 was
+    InputScript after;  // row 2 now sits where row 1 was
     after.Tap(0, row1Button);
     Play(after);
-    EXPECT_EQ(clicks[3], 1);
+    EXPECT_EQ(clicks[2], 1);
 }
 
 TEST_F(Events, ABlockingCanvasGroupStopsClicksBelowIt) {
