@@ -7,4 +7,7 @@ struct LangTextKey {
     static constexpr const char* ui_GE_name_buy = "GE_name_buy";
     static constexpr const char* ui_GE_title_needcash = "GE_title_needcash";
     static constexpr const char* ui_GE_text_needcoin = "GE_text_needcoin";
+    static constexpr const char* ui_Event_title_thirsty = "Event_title_thirsty";
+    static constexpr const char* ui_Event_text_thirsty = "Event_text_thirsty";
+    static constexpr const char* ui_Event_btn01_thirsty = "Event_btn01_thirsty";
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/BigNum.h"
 #include "save/NullableString.h"
@@ -28,6 +29,34 @@ enum class UIEventState {
     UnComplete = 4,
     Effect = 5,
 };
+
+inline std::string ToString(UIEventType type) {
+    switch (type) {
+        case UIEventType::None: return "None";
+        case UIEventType::richsponsor: return "richsponsor";
+        case UIEventType::bossbuyall: return "bossbuyall";
+        case UIEventType::instantgrow: return "instantgrow";
+        case UIEventType::rest: return "rest";
+        case UIEventType::sleep: return "sleep";
+        case UIEventType::stuck: return "stuck";
+        case UIEventType::thirsty: return "thirsty";
+        case UIEventType::whistle: return "whistle";
+        case UIEventType::daydream: return "daydream";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+inline std::string ToString(UIEventState state) {
+    switch (state) {
+        case UIEventState::Enter: return "Enter";
+        case UIEventState::Start: return "Start";
+        case UIEventState::Complete: return "Complete";
+        case UIEventState::Cancel: return "Cancel";
+        case UIEventState::UnComplete: return "UnComplete";
+        case UIEventState::Effect: return "Effect";
+    }
+    return std::to_string(static_cast<int>(state));
+}
 
 // A random or bubble event.
 struct EventDetailInfo {

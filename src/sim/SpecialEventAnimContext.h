@@ -2,29 +2,12 @@
 
 #include <string>
 
+#include "save/EventDetailInfo.h"
 #include "sim/AnimEventContext.h"
 
-enum class UIEventState {
-    Enter = 0,
-    Start = 1,
-    Complete = 2,
-    Cancel = 3,
-    UnComplete = 4,
-    Effect = 5,
-};
-
-enum class UIEventType {
-    None = 0,
-    richsponsor = 1,
-    bossbuyall = 2,
-    instantgrow = 3,
-    rest = 4,
-    sleep = 5,
-    stuck = 6,
-    thirsty = 7,
-    whistle = 8,
-    daydream = 9,
-};
+// The kinds and states of the saved event records.
+using UIEventState = Brenlow::UI::UIEventState;
+using UIEventType = Brenlow::UI::UIEventType;
 
 // A bubble or visitor event. The answer needs `id` (the event record).
 class SpecialEventAnimContext : public AnimEventContext {

@@ -1,0 +1,193 @@
+#include "sim/ProductionEventHelper.h"
+
+#include <memory>
+
+#include "config/ConfigCheck.h"
+#include "config/ConfigManager.h"
+#include "core/Debuger.h"
+#include "core/LogUtil.h"
+#include "core/StringFormat.h"
+#include "events/AnimStartEvent.h"
+#include "events/RedDotEvent.h"
+#include "game/GameManager.h"
+#include "lang/LangTextKey.h"
+#include "lang/LangTextManager.h"
+#include "platform/ADDefine.h"
+#include "platform/DKHelper.h"
+#include "save/SaveInfoManager.h"
+#include "sim/EventHelper.h"
+#include "sim/ManagerHelper.h"
+#include "sim/PlayerHelper.h"
+#include "sim/SpecialEventAnimContext.h"
+#include "sim/SpeedUpAnimContext.h"
+#include "tutorial/SystemDefine.h"
+#include "ui/framework/UIManager.h"
+#include "ui/meta/BubbleEventWindowContextData.h"
+#include "ui/meta/OfflineWindowContextData.h"
+
+namespace Brenlow::UI {
+
+namespace {
+
+using Brenlow::NativeBridge::ADDefine;
+using Brenlow::NativeBridge::DKHelper;
+
+int InfoInt(const EventConfig& config, size_t i) {
+    int value = 0;
+    if (i < config.eventInfos.size() && ConfigCheck::ParseInt(config.eventInfos[i], value)) return value;
+    Debuger::LogError(StringFormat::Format("events: eventInfos[{0}] of event {1} is not an integer", i, config.id));
+    return 0;
+}
+
+std::string InfoText(const EventConfig& config, size_t i) {
+    return i < config.eventInfos.size() ? config.eventInfos[i] : std::string();
+}
+
+void WriteEvents() { SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::SpecialEvent); }
+
+// The window's actions run later: by then the event may have ended, so each looks its record up again.
+void WithLiveEvent(const std::string& id, int configID, void (*action)(EventDetailInfo&, const EventConfig&)) {
+    EventDetailInfo* info = EventHelper::FindEvent(id);
+    const EventConfig* config = ConfigManager::I()->GetEventConfig(configID);
+    if (!info || !config) {
+        Debuger::Log("事件 bubble 事件已结束, 忽略窗口操作 id:" + id, 1);
+        return;
+    }
+    action(*info, *config);
+}
+
+void OpenThirstyWindow(const EventDetailInfo& info, const EventConfig& config) {
+    auto window = std::make_shared<BubbleEventWindowContextData>();
+    const int propID = InfoInt(config, 1);
+    window->type = propID < 1 ? 1 : 2;
+    window->ADID = ADDefine::ADID_BUBBLEEVENT;
+    window->titleStr = LangTextManager::GetText(LangTextKey::ui_Event_title_thirsty);
+    window->desStr = StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_Event_text_thirsty), InfoText(config, 3));
+    window->closeStr = LangTextManager::GetText(LangTextKey::ui_Event_btn01_thirsty);
+    window->propStr = InfoText(config, 2);
+    window->propID = propID;
+    const std::string id = info.id;
+    const int configID = config.id;
+    window->ADAction = [id, configID] { WithLiveEvent(id, configID, &ProductionEventHelper::StartThirstyBubbleEvent); };
+    window->PropAction = [id, configID] {
+        WithLiveEvent(id, configID, [](EventDetailInfo& e, const EventConfig& c) {
+            ProductionEventHelper::StartThirstyBubbleEvent(e, c);
+            DKHelper::SendResUseReport(DKHelper::R_ID_diamond, DKHelper::R_Key_buy_drinks, InfoInt(c, 2), "");
+        });
+    };
+    window->CloseAction = [id] {
+        // The removal lets the worker go as well.
+        EventHelper::RemoveEvent(id, UIEventState::Cancel);
+    };
+    ShowWindowData data;
+    data.contextData = window;
+    UIManager::I()->ShowWindow(WindowID::WindowID_BubbleEvent, data);
+}
+
+}  // namespace
+
+bool ProductionEventHelper::StartBubbleEvent(const std::string& eventID) {
+    EventDetailInfo* info = EventHelper::FindEvent(eventID);
+    if (!info) return false;
+    if (info->state == UIEventState::Start) return true;
+    const EventConfig* config = ConfigManager::I()->GetEventConfig(info->eventID);
+    const bool pause = config && config->isPause == 1;
+    if (!config) Debuger::LogError("events: event " + std::to_string(info->eventID) + " has no row; it does not pause");
+    if (pause && ManagerHelper::HasManager(info->areaID.str())) {
+        // A managed area never pauses: the bubble goes, and its target with it.
+        EventHelper::ReleaseWorker(*info);
+        SaveInfoManager::I()->EventDetailInfo_Save()->Remove(info);
+        WriteEvents();
+        EventHelper::RefreshBubbleAreaList();
+        return false;
+    }
+    info->state = UIEventState::Start;
+    WriteEvents();
+    auto context = std::make_shared<SpecialEventAnimContext>();
+    context->state = info->state;
+    context->eventType = info->type;
+    context->id = info->id;
+    context->areaID = info->areaID;
+    context->subID = info->subID;
+    context->isPause = pause;
+    AnimStartEvent::Trigger(UIAnimType::SpecialEvent, context);
+    RedDotEvent::Trigger(RedDotType::Bubble, true);
+    return true;
+}
+
+void ProductionEventHelper::ChangeEvent(const SpecialEventAnimContext& context) {
+    if (EventHelper::IsGlobalKind(context.eventType)) {
+        if (context.state == UIEventState::Enter) EventHelper::StartEvent(context.id);
+        return;
+    }
+    if (!EventHelper::IsBubbleKind(context.eventType)) return;
+    EventDetailInfo* info = EventHelper::FindEvent(context.id);
+    if (!info) return;
+    const EventConfig* config = ConfigManager::I()->GetEventConfig(info->eventID);
+    if (!config) {
+        Debuger::LogError("events: event " + std::to_string(info->eventID) + " has no row; the bubble stays");
+        return;
+    }
+    if (config->eventInfos.size() == 1) {
+        EventHelper::RemoveEvent(info->id, UIEventState::Complete);
+        return;
+    }
+    if (info->type == UIEventType::thirsty && GameManager::I()->CanEnterWindow()) OpenThirstyWindow(*info, *config);
+}
+
+void ProductionEventHelper::StartThirstyBubbleEvent(EventDetailInfo& info, const EventConfig& config) {
+    const int seconds = InfoInt(config, 3);
+    info.state = UIEventState::Effect;
+    info.duration = seconds;
+    info.endTime = seconds;
+    WriteEvents();
+    EventHelper::ReleaseWorker(info);
+
+    auto event = std::make_shared<SpecialEventAnimContext>();
+    event->state = UIEventState::Effect;
+    event->eventType = info.type;
+    event->id = info.id;
+    event->areaID = info.areaID;
+    event->subID = info.subID;
+    AnimStartEvent::Trigger(UIAnimType::SpecialEvent, event);
+
+    auto speed = std::make_shared<SpeedUpAnimContext>();
+    speed->areaID = info.areaID;
+    speed->subID = info.subID;
+    speed->state = SpeedUpState::Start;
+    speed->ratio = ThirstyRatio;
+    AnimStartEvent::Trigger(UIAnimType::SpeedUp, speed);
+    RedDotEvent::Trigger(RedDotType::Bubble, EventHelper::HasStartedBubbleEvent());
+}
+
+void ProductionEventHelper::CheckOffline(bool& offlineWindowShowed) {
+    GameManager* game = GameManager::I();
+    if (!game->CanEnterWindow() || game->IsInTutorial || offlineWindowShowed ||
+        SystemDefine::HasTutorial(TutorialStep::Tul_15))
+        return;
+    const int64_t enter = PlayerHelper::GetLastEnterGameTime();
+    const int64_t quit = PlayerHelper::GetLastQuitGameTime();
+    int64_t away = quit == 0 ? 0 : enter - quit;
+    if (away >= MaxOfflineTime) away = MaxOfflineTime;
+    const int64_t minimum = LogUtil::_isDebug ? 60 : static_cast<int64_t>(ConfigManager::I()->GetGlobalInt(17)) * 60;
+    Debuger::Log(StringFormat::Format("离线 离线时间:{0}s", away), 1);
+    if (away < minimum) return;
+    offlineWindowShowed = true;
+    auto window = std::make_shared<OfflineWindowContextData>();
+    window->offlineTime = away;
+    ShowWindowData data;
+    data.contextData = window;
+    UIManager::I()->ShowWindow(WindowID::WindowID_Offline, data);
+}
+
+void ProductionEventHelper::OnSpecialEventAnswer(const SpecialEventAnimContext& context, bool forceEnter) {
+    const EventDetailInfo* info = SaveInfoManager::I()->GetEventDetialInfo(context.id);
+    if (!info) return;
+    if (info->randomID == 1) {
+        ChangeEvent(context);
+    } else if (info->randomID == 2) {
+        if (!UIManager::I()->IsAnyWindowShowed() || forceEnter) ChangeEvent(context);
+    }
+}
+
+}  // namespace Brenlow::UI

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+class SpecialEventAnimContext;
+
+namespace Brenlow::UI {
+
+struct EventConfig;
+struct EventDetailInfo;
+
+// The production engine's side of the random events and the offline check: a bubble that waits on a
+// worker starts the moment that worker would start new work; the scene's event answers start a global
+// event, resolve a bubble or offer the thirsty drink; the drink makes the worker three times as fast for a
+// while; the time away opens the offline-earnings window once per run. ProfitManager forwards to these.
+//
+//   if (!worker.eventID.empty() && !ProductionEventHelper::StartBubbleEvent(worker.eventID)) worker.eventID = "";
+struct ProductionEventHelper {
+    static constexpr int64_t MaxOfflineTime = 3596459;  // 999 hours and 59 seconds
+    static constexpr float ThirstyRatio = 3.0f;
+
+    // True while the event runs (started now or already); false when it is not live or was dropped
+    // because a manager keeps the area from pausing.
+    static bool StartBubbleEvent(const std::string& eventID);
+    // The scene's answer to an event request.
+    static void ChangeEvent(const SpecialEventAnimContext& context);
+    // The drink: the event's Effect stage, the worker released and three times as fast.
+    static void StartThirstyBubbleEvent(EventDetailInfo& info, const EventConfig& config);
+    // May open the offline-earnings window; `offlineWindowShowed` is the engine's once-per-run flag.
+    static void CheckOffline(bool& offlineWindowShowed);
+    // The engine's dispatch of a SpecialEvent answer: events of random row 1 always, of row 2 only while no
+    // window but the HUD is shown (or while `forceEnter` is set), others never.
+    static void OnSpecialEventAnswer(const SpecialEventAnimContext& context, bool forceEnter);
+};
+
+}  // namespace Brenlow::UI

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/framework/ShowWindowData.h"
+
+namespace Brenlow::UI {
+
+// Open arguments of the bubble-event window. The video button runs ADAction after a rewarded video; the
+// price button runs PropAction and then, when propID is diamonds (100002), takes propStr diamonds; the
+// close button runs CloseAction. Each button closes the window.
+class BubbleEventWindowContextData : public BaseWindowContextData {
+public:
+    int type = 1;  // 1: only the video button, 2: only the price button
+    std::string ADID;
+    std::string titleStr;
+    std::string desStr;
+    std::string closeStr;
+    std::string propStr;  // the price as text
+    int propID = 0;       // the price's prop id
+    std::function<void()> ADAction;
+    std::function<void()> PropAction;
+    std::function<void()> CloseAction;
+};
+
+}  // namespace Brenlow::UI
