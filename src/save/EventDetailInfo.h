@@ -32,28 +32,44 @@ enum class UIEventState {
 
 inline std::string ToString(UIEventType type) {
     switch (type) {
-        case UIEventType::None: return "None";
-        case UIEventType::richsponsor: return "richsponsor";
-        case UIEventType::bossbuyall: return "bossbuyall";
-        case UIEventType::instantgrow: return "instantgrow";
-        case UIEventType::rest: return "rest";
-        case UIEventType::sleep: return "sleep";
-        case UIEventType::stuck: return "stuck";
-        case UIEventType::thirsty: return "thirsty";
-        case UIEventType::whistle: return "whistle";
-        case UIEventType::daydream: return "daydream";
+        case UIEventType::None:
+            return "None";
+        case UIEventType::richsponsor:
+            return "richsponsor";
+        case UIEventType::bossbuyall:
+            return "bossbuyall";
+        case UIEventType::instantgrow:
+            return "instantgrow";
+        case UIEventType::rest:
+            return "rest";
+        case UIEventType::sleep:
+            return "sleep";
+        case UIEventType::stuck:
+            return "stuck";
+        case UIEventType::thirsty:
+            return "thirsty";
+        case UIEventType::whistle:
+            return "whistle";
+        case UIEventType::daydream:
+            return "daydream";
     }
     return std::to_string(static_cast<int>(type));
 }
 
 inline std::string ToString(UIEventState state) {
     switch (state) {
-        case UIEventState::Enter: return "Enter";
-        case UIEventState::Start: return "Start";
-        case UIEventState::Complete: return "Complete";
-        case UIEventState::Cancel: return "Cancel";
-        case UIEventState::UnComplete: return "UnComplete";
-        case UIEventState::Effect: return "Effect";
+        case UIEventState::Enter:
+            return "Enter";
+        case UIEventState::Start:
+            return "Start";
+        case UIEventState::Complete:
+            return "Complete";
+        case UIEventState::Cancel:
+            return "Cancel";
+        case UIEventState::UnComplete:
+            return "UnComplete";
+        case UIEventState::Effect:
+            return "Effect";
     }
     return std::to_string(static_cast<int>(state));
 }

@@ -32,7 +32,9 @@ namespace {
 
 constexpr int DebugOverallInterval = 30;
 
-int64_t Now() { return TimeUtility::GetCurrentTimestamp(); }
+int64_t Now() {
+    return TimeUtility::GetCurrentTimestamp();
+}
 
 // A number read from a table row; a text that is not an integer is logged and reads as 0.
 int Int(const std::string& text, const char* what) {
@@ -99,9 +101,13 @@ void PublishSpeedUp(SpeedUpState state, float ratio, const std::string& areaID, 
 }
 
 // A new record's key: the creation second, then the live list's length as it was.
-std::string NewEventID(int64_t now, size_t count) { return std::to_string(now) + std::to_string(count); }
+std::string NewEventID(int64_t now, size_t count) {
+    return std::to_string(now) + std::to_string(count);
+}
 
-bool Workable(const BaseDetailInfo& record) { return record.level > 0 && record.state != UIBuildingState::Build; }
+bool Workable(const BaseDetailInfo& record) {
+    return record.level > 0 && record.state != UIBuildingState::Build;
+}
 
 // Whether a worker or porter of the set may get a bubble of a row with that pause flag.
 template <class Set, class Members>
@@ -160,8 +166,12 @@ void CollectOperators(Set* set, std::vector<Target>& out) {
     }
 }
 
-auto Workers = [](auto& record) -> auto& { return record.workers; };
-auto Porters = [](PorterDetailInfo& record) -> auto& { return record.stevedores; };
+auto Workers = [](auto& record) -> auto& {
+    return record.workers;
+};
+auto Porters = [](PorterDetailInfo & record) -> auto& {
+    return record.stevedores;
+};
 
 // Marks or clears the event on the target a record names. `apply` gets the member; false when the area
 // holds no such target.
@@ -192,9 +202,12 @@ void CreateOverall(const EventRandomConfig& row) {
     if (PlayerHelper::GetProgressionLevel() <= 1) return;
     const int n = EventHelper::GetTarEventRandomTypeCount(row.id);
     if (n >= row.eventNum) return;
-    Debuger::Log(StringFormat::Format("事件 overall 已满足创建随机事件id:{0}的数量要求 当前所属事件数量:{1}", row.id, n), 1);
+    Debuger::Log(StringFormat::Format("事件 overall 已满足创建随机事件id:{0}的数量要求 当前所属事件数量:{1}",
+                                      row.id, n),
+                 1);
     if (!EventHelper::CanCreateOverAllEvent(row.id)) return;
-    Debuger::Log(StringFormat::Format("事件 overall 已满足创建随机事件 id:{0}的间隔,开始创建随机事件", row.id), 1);
+    Debuger::Log(
+        StringFormat::Format("事件 overall 已满足创建随机事件 id:{0}的间隔,开始创建随机事件", row.id), 1);
     const int64_t now = Now();
 
     std::vector<int> weights;
@@ -208,13 +221,16 @@ void CreateOverall(const EventRandomConfig& row) {
         events.push_back(info.eventId);
     }
     if (events.empty()) {
-        Debuger::LogError(StringFormat::Format("event row {0}: no event meets its condition; nothing created", row.id));
+        Debuger::LogError(
+            StringFormat::Format("event row {0}: no event meets its condition; nothing created", row.id));
         return;
     }
-    const EventConfig* config = ConfigManager::I()->GetEventConfig(events[GameUtility::GetIndexByWeight(weights)]);
+    const EventConfig* config =
+        ConfigManager::I()->GetEventConfig(events[GameUtility::GetIndexByWeight(weights)]);
     UIEventType type = UIEventType::None;
     if (!config || !EventHelper::TryParseEventType(config->eventType, type)) {
-        Debuger::LogError(StringFormat::Format("event row {0}: the drawn event has no valid row; nothing created", row.id));
+        Debuger::LogError(
+            StringFormat::Format("event row {0}: the drawn event has no valid row; nothing created", row.id));
         return;
     }
     EventDetailInfoSet* live = Live();
@@ -254,7 +270,9 @@ void CreateOverall(const EventRandomConfig& row) {
     record.subID = "";
     const EventDetailInfo& added = live->push_back(std::move(record));
     WriteEvents();
-    Debuger::Log(StringFormat::Format("事件 overall 已创建事件id:{0} type:{1} 状态:{2}", added.eventID, added.type, added.state), 1);
+    Debuger::Log(StringFormat::Format("事件 overall 已创建事件id:{0} type:{1} 状态:{2}", added.eventID,
+                                      added.type, added.state),
+                 1);
     PublishEvent(added.state, added.type, added.id, added.areaID, "");
 }
 
@@ -264,12 +282,14 @@ void CreateBubble(const EventRandomConfig& row) {
     const int n = EventHelper::GetTarEventRandomTypeCount(row.id);
     const int max = Entry(row.triggerValue, 1, "triggerValue[1]");
     if (n >= max) return;
-    Debuger::Log(StringFormat::Format("事件 bubble 可生成新的气泡事件 当前气泡事件数量:{0} 上限:{1}", n, max), 1);
+    Debuger::Log(StringFormat::Format("事件 bubble 可生成新的气泡事件 当前气泡事件数量:{0} 上限:{1}", n, max),
+                 1);
     if (!EventHelper::CanCreateOverAllEvent(row.id)) return;
-    Debuger::Log(StringFormat::Format("事件 bubble 已满足创建随机事件id:{0}的间隔,开始创建随机事件", row.id), 1);
+    Debuger::Log(StringFormat::Format("事件 bubble 已满足创建随机事件id:{0}的间隔,开始创建随机事件", row.id),
+                 1);
     const int interval = Entry(row.triggerValue, 0, "triggerValue[0]");
-    EventHelper::SetOverAllEventCheckNextTime(row.id,
-                                              TestHelper::UseTestBubbleInterval ? TestHelper::TestBubbleInterval : interval);
+    EventHelper::SetOverAllEventCheckNextTime(
+        row.id, TestHelper::UseTestBubbleInterval ? TestHelper::TestBubbleInterval : interval);
     const int64_t now = Now();
     EventHelper::RefreshBubbleAreaList();
 
@@ -281,13 +301,16 @@ void CreateBubble(const EventRandomConfig& row) {
         events.push_back(info.eventId);
     }
     if (events.empty()) {
-        Debuger::LogError(StringFormat::Format("event row {0}: no bubble has a free target; nothing created", row.id));
+        Debuger::LogError(
+            StringFormat::Format("event row {0}: no bubble has a free target; nothing created", row.id));
         return;
     }
-    const EventConfig* config = ConfigManager::I()->GetEventConfig(events[GameUtility::GetIndexByWeight(weights)]);
+    const EventConfig* config =
+        ConfigManager::I()->GetEventConfig(events[GameUtility::GetIndexByWeight(weights)]);
     UIEventType type = UIEventType::None;
     if (!config || !EventHelper::TryParseEventType(config->eventType, type)) {
-        Debuger::LogError(StringFormat::Format("event row {0}: the drawn bubble has no valid row; nothing created", row.id));
+        Debuger::LogError(StringFormat::Format(
+            "event row {0}: the drawn bubble has no valid row; nothing created", row.id));
         return;
     }
     std::string area;
@@ -310,8 +333,8 @@ void CreateBubble(const EventRandomConfig& row) {
     record.interval = interval;
     record.areaID = area;
     record.subID = sub;
-    Debuger::Log(StringFormat::Format("事件 bubble 已创建事件id:{0} type:{1}  区域:{2} sub:{3}", record.eventID, record.type,
-                                      record.areaID, record.subID),
+    Debuger::Log(StringFormat::Format("事件 bubble 已创建事件id:{0} type:{1}  区域:{2} sub:{3}",
+                                      record.eventID, record.type, record.areaID, record.subID),
                  3);
     const EventDetailInfo& added = live->push_back(std::move(record));
     WriteEvents();
@@ -332,9 +355,12 @@ bool EventHelper::TryParseEventType(const std::string& name, UIEventType& type) 
 }
 
 bool EventHelper::TryParseRandomType(const std::string& name, UIEventRandomType& type) {
-    if (name == "overall") type = UIEventRandomType::overall;
-    else if (name == "bubbleall") type = UIEventRandomType::bubbleall;
-    else return false;
+    if (name == "overall")
+        type = UIEventRandomType::overall;
+    else if (name == "bubbleall")
+        type = UIEventRandomType::bubbleall;
+    else
+        return false;
     return true;
 }
 
@@ -352,7 +378,8 @@ void EventHelper::CheckCreateOverAllEvent() {
     for (const EventRandomConfig& row : config->EventRandom_Configs) {
         UIEventRandomType kind = UIEventRandomType::overall;
         if (!TryParseRandomType(row.triggerType, kind)) {
-            Debuger::LogError(StringFormat::Format("event row {0}: trigger \"{1}\" is not a trigger kind", row.id, row.triggerType));
+            Debuger::LogError(StringFormat::Format("event row {0}: trigger \"{1}\" is not a trigger kind",
+                                                   row.id, row.triggerType));
             continue;
         }
         if (kind == UIEventRandomType::overall)
@@ -363,16 +390,19 @@ void EventHelper::CheckCreateOverAllEvent() {
 }
 
 void EventHelper::SetOverAllEventCheckNextTime(int id, int interval) {
-    Engine::PlayerPrefs::SetString(OverAllEventCheckLastTime + std::to_string(id), std::to_string(Now() + interval));
+    Engine::PlayerPrefs::SetString(OverAllEventCheckLastTime + std::to_string(id),
+                                   std::to_string(Now() + interval));
 }
 
 bool EventHelper::CanCreateOverAllEvent(int id) {
-    const std::string text = Engine::PlayerPrefs::GetString(OverAllEventCheckLastTime + std::to_string(id), "0");
+    const std::string text =
+        Engine::PlayerPrefs::GetString(OverAllEventCheckLastTime + std::to_string(id), "0");
     int64_t next = 0;
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, next);
     if (error != std::errc() || stop != end) {
-        Debuger::LogError("events: the check time of row " + std::to_string(id) + " reads \"" + text + "\"; checked at once");
+        Debuger::LogError("events: the check time of row " + std::to_string(id) + " reads \"" + text +
+                          "\"; checked at once");
         next = 0;
     }
     const int64_t now = Now();
@@ -399,12 +429,24 @@ bool EventHelper::EventCanShow(int id, int subCondition) {
     if (IsBubbleKind(type)) {
         const bool pause = config->isPause == 1;
         switch (Entry(config->eventInfos, 0, "eventInfos[0]")) {
-            case 1: result = HasFreeMember(save->HarvestInfo_Save(), Workers, pause); break;
-            case 2: result = HasFreeMember(save->PlanterInfo_Save(), Workers, pause); break;
-            case 8: result = HasFreeMember(save->PorterInfo_Save(), Porters, pause); break;
-            case 4: result = HasFreeOperator(save->PeelingInfo_Save(), pause); break;
-            case 9: result = HasFreeOperator(save->CuttingInfo_Save(), pause); break;
-            default: result = false; break;
+            case 1:
+                result = HasFreeMember(save->HarvestInfo_Save(), Workers, pause);
+                break;
+            case 2:
+                result = HasFreeMember(save->PlanterInfo_Save(), Workers, pause);
+                break;
+            case 8:
+                result = HasFreeMember(save->PorterInfo_Save(), Porters, pause);
+                break;
+            case 4:
+                result = HasFreeOperator(save->PeelingInfo_Save(), pause);
+                break;
+            case 9:
+                result = HasFreeOperator(save->CuttingInfo_Save(), pause);
+                break;
+            default:
+                result = false;
+                break;
         }
     } else if (type == UIEventType::bossbuyall) {
         const std::vector<std::string>* storages = save->AreasOfRegion(UIRegionType::ProductStorage_1);
@@ -418,11 +460,13 @@ bool EventHelper::EventCanShow(int id, int subCondition) {
                 const StorageProp& prop = storage->props.front();
                 auto unit = tables->PropIDtoNumDic.find(prop.id);
                 if (unit == tables->PropIDtoNumDic.end() || unit->second <= 0) {
-                    Debuger::LogError("events: no unit size for prop " + std::to_string(prop.id) + "; storage " +
-                                      areaID + " not counted");
+                    Debuger::LogError("events: no unit size for prop " + std::to_string(prop.id) +
+                                      "; storage " + areaID + " not counted");
                     continue;
                 }
-                Debuger::Log(StringFormat::Format("事件 overall {0} 木材id:{1} 木材数量:{2}", type, prop.id, prop.num), 1);
+                Debuger::Log(
+                    StringFormat::Format("事件 overall {0} 木材id:{1} 木材数量:{2}", type, prop.id, prop.num),
+                    1);
                 total += static_cast<int>(std::ceil(static_cast<double>(prop.num) / unit->second));
             }
             Debuger::Log(StringFormat::Format("事件 overall {0} 转化后的数量:{1}", type, total), 1);
@@ -470,7 +514,8 @@ std::string EventHelper::GetBubbleEventTarID(const EventConfig& config, std::str
     }
     if (targets.empty()) {
         // No free target: the caller creates nothing.
-        Debuger::LogError(StringFormat::Format("事件 bubble 数量判断错误 区域：{0} 事件:{1} ", kind, config.eventType));
+        Debuger::LogError(
+            StringFormat::Format("事件 bubble 数量判断错误 区域：{0} 事件:{1} ", kind, config.eventType));
         return {};
     }
     Target& chosen = targets[Engine::Random::Range(0, static_cast<int>(targets.size()))];
@@ -500,7 +545,8 @@ void EventHelper::SetBubbleEventToTar(const EventDetailInfo& data) {
             break;
         }
         case AreaType::Porter: {
-            PorterDetailInfo* route = save->PorterInfo_Save() ? save->PorterInfo_Save()->TryGet(area) : nullptr;
+            PorterDetailInfo* route =
+                save->PorterInfo_Save() ? save->PorterInfo_Save()->TryGet(area) : nullptr;
             if (route)
                 for (Stevedore& s : route->stevedores)
                     if (std::to_string(s.ID) == data.subID) mark(s);
@@ -508,18 +554,21 @@ void EventHelper::SetBubbleEventToTar(const EventDetailInfo& data) {
             break;
         }
         case AreaType::Peeling: {
-            PeelingDetailInfo* machine = save->PeelingInfo_Save() ? save->PeelingInfo_Save()->TryGet(area) : nullptr;
+            PeelingDetailInfo* machine =
+                save->PeelingInfo_Save() ? save->PeelingInfo_Save()->TryGet(area) : nullptr;
             if (machine && machine->mOperator) mark(*machine->mOperator);
             save->WriteSaveInfo(SaveInfoType::Peeling);
             break;
         }
         case AreaType::Cutting: {
-            CuttingDetailInfo* machine = save->CuttingInfo_Save() ? save->CuttingInfo_Save()->TryGet(area) : nullptr;
+            CuttingDetailInfo* machine =
+                save->CuttingInfo_Save() ? save->CuttingInfo_Save()->TryGet(area) : nullptr;
             if (machine && machine->mOperator) mark(*machine->mOperator);
             save->WriteSaveInfo(SaveInfoType::Cutting);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -552,7 +601,9 @@ void EventHelper::MinusEventTime(int sec) {
         if ((e.state != UIEventState::Start && e.state != UIEventState::Effect) || e.duration <= 0) continue;
         if (IsBubbleKind(e.type)) {
             e.endTime = std::max<int64_t>(0, e.endTime - sec);
-            Debuger::Log(StringFormat::Format("事件 bubble 减少事件type:{0} id:{1}的剩余时间:{2}", e.type, e.eventID, e.endTime), 2);
+            Debuger::Log(StringFormat::Format("事件 bubble 减少事件type:{0} id:{1}的剩余时间:{2}", e.type,
+                                              e.eventID, e.endTime),
+                         2);
             if (e.endTime > 0) continue;
             if (e.type == UIEventType::thirsty && e.state == UIEventState::Effect) {
                 const std::string id = e.id, area = e.areaID, sub = e.subID;
@@ -562,7 +613,9 @@ void EventHelper::MinusEventTime(int sec) {
                 ended.push_back(e.id);
             }
         } else if (IsGlobalKind(e.type)) {
-            Debuger::Log(StringFormat::Format("事件 overall {0} 减少事件id:{1}的剩余时间:{2}", e.type, e.id, e.endTime - now), 1);
+            Debuger::Log(StringFormat::Format("事件 overall {0} 减少事件id:{1}的剩余时间:{2}", e.type, e.id,
+                                              e.endTime - now),
+                         1);
             if (now >= e.endTime) ended.push_back(e.id);
         }
     }
@@ -580,9 +633,12 @@ void EventHelper::RemoveEvent(const std::string& id, UIEventState state) {
         case UIEventType::richsponsor:
         case UIEventType::bossbuyall:
         case UIEventType::instantgrow:
-            SetOverAllEventCheckNextTime(e->randomID, overallTest ? TestHelper::TestOverallEventInterval : e->interval);
+            SetOverAllEventCheckNextTime(e->randomID,
+                                         overallTest ? TestHelper::TestOverallEventInterval : e->interval);
             if (e->type != UIEventType::instantgrow) area = FirstReceptionAreaID();
-            Debuger::Log(StringFormat::Format("事件 overall 移除事件id:{0} 种类:{1} 移除时状态:{2}", e->id, e->type, state), 3);
+            Debuger::Log(StringFormat::Format("事件 overall 移除事件id:{0} 种类:{1} 移除时状态:{2}", e->id,
+                                              e->type, state),
+                         3);
             break;
         case UIEventType::rest:
         case UIEventType::sleep:
@@ -595,11 +651,13 @@ void EventHelper::RemoveEvent(const std::string& id, UIEventState state) {
             // resting would never work again.
             ReleaseWorker(*e);
             RefreshBubbleAreaList();
-            Debuger::Log(StringFormat::Format("事件 bubble 移除事件id:{0} 种类:{1} 区域:{2} sub:{3} 移除时状态:{4}", e->id, e->type,
-                                              e->areaID, e->subID, state),
-                         3);
+            Debuger::Log(
+                StringFormat::Format("事件 bubble 移除事件id:{0} 种类:{1} 区域:{2} sub:{3} 移除时状态:{4}",
+                                     e->id, e->type, e->areaID, e->subID, state),
+                3);
             break;
-        default: break;
+        default:
+            break;
     }
     const UIEventType type = e->type;
     const std::string eventID = e->id;
@@ -626,25 +684,30 @@ void EventHelper::ReleaseWorker(const EventDetailInfo& info) {
                 save->WriteSaveInfo(SaveInfoType::Planter);
             break;
         case AreaType::Porter:
-            if (OnMember(save->PorterInfo_Save() ? save->PorterInfo_Save()->TryGet(area) : nullptr, Porters, sub,
-                         [&](Stevedore& s) { Release(s, info.id, UIStevedoreState::Relax, UIStevedoreState::Free); }))
+            if (OnMember(save->PorterInfo_Save() ? save->PorterInfo_Save()->TryGet(area) : nullptr, Porters,
+                         sub, [&](Stevedore& s) {
+                             Release(s, info.id, UIStevedoreState::Relax, UIStevedoreState::Free);
+                         }))
                 save->WriteSaveInfo(SaveInfoType::Porter);
             break;
         case AreaType::Peeling: {
-            PeelingDetailInfo* machine = save->PeelingInfo_Save() ? save->PeelingInfo_Save()->TryGet(area) : nullptr;
+            PeelingDetailInfo* machine =
+                save->PeelingInfo_Save() ? save->PeelingInfo_Save()->TryGet(area) : nullptr;
             if (!machine || !machine->mOperator) break;
             Release(*machine->mOperator, info.id, UIOperatorState::Relax, UIOperatorState::Free);
             save->WriteSaveInfo(SaveInfoType::Peeling);
             break;
         }
         case AreaType::Cutting: {
-            CuttingDetailInfo* machine = save->CuttingInfo_Save() ? save->CuttingInfo_Save()->TryGet(area) : nullptr;
+            CuttingDetailInfo* machine =
+                save->CuttingInfo_Save() ? save->CuttingInfo_Save()->TryGet(area) : nullptr;
             if (!machine || !machine->mOperator) break;
             Release(*machine->mOperator, info.id, UIOperatorState::Relax, UIOperatorState::Free);
             save->WriteSaveInfo(SaveInfoType::Cutting);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -662,7 +725,9 @@ void EventHelper::CheckEventShow() {
         std::vector<EventDetailInfo> shown(live->begin(), live->end());
         for (const EventDetailInfo& e : shown) {
             if (IsGlobalKind(e.type)) {
-                Debuger::Log(StringFormat::Format("事件 overall 初始化事件id:{0} 类型:{1} 状态:{2}", e.id, e.type, e.state), 1);
+                Debuger::Log(StringFormat::Format("事件 overall 初始化事件id:{0} 类型:{1} 状态:{2}", e.id,
+                                                  e.type, e.state),
+                             1);
                 PublishEvent(e.state, e.type, e.id, FirstReceptionAreaID(), "");
             } else if (IsBubbleKind(e.type)) {
                 if (e.state == UIEventState::Start)
@@ -693,7 +758,8 @@ BigNum EventHelper::GetEventReward(int eventID) {
                     save->StorageInfo_Save() ? save->StorageInfo_Save()->TryGet(areaID) : nullptr;
                 if (!storage || storage->props.empty()) continue;
                 const StorageProp& prop = storage->props.front();
-                if (prop.id != PropsHelper::PROPID_WOOD_STRIP && prop.id != PropsHelper::PROPID_WOOD_PLANK) continue;
+                if (prop.id != PropsHelper::PROPID_WOOD_STRIP && prop.id != PropsHelper::PROPID_WOOD_PLANK)
+                    continue;
                 reward = reward + save->GetCuttingPropPrice(prop.id) * prop.num;
             }
         }
@@ -716,7 +782,8 @@ void EventHelper::CreateTulBubbleEvent() {
     const EventConfig* config = tables->GetEventConfig(TutorialBubbleEventID);
     UIEventType type = UIEventType::None;
     if (!row || !config || !TryParseEventType(config->eventType, type)) {
-        Debuger::LogError("events: the tutorial bubble needs a \"bubbleall\" row and event 610015; not created");
+        Debuger::LogError(
+            "events: the tutorial bubble needs a \"bubbleall\" row and event 610015; not created");
         return;
     }
     std::string area;
@@ -734,8 +801,8 @@ void EventHelper::CreateTulBubbleEvent() {
     record.interval = Entry(row->triggerValue, 0, "triggerValue[0]");
     record.areaID = area;
     record.subID = sub;
-    Debuger::Log(StringFormat::Format("事件 bubble 已创建事件id:{0} type:{1}  区域:{2} sub:{3}", record.eventID, record.type,
-                                      record.areaID, record.subID),
+    Debuger::Log(StringFormat::Format("事件 bubble 已创建事件id:{0} type:{1}  区域:{2} sub:{3}",
+                                      record.eventID, record.type, record.areaID, record.subID),
                  3);
     const EventDetailInfo& added = live->push_back(std::move(record));
     WriteEvents();

@@ -71,7 +71,9 @@ struct EventHelper {
     // Names of the kinds and states, as rows and logs spell them.
     static bool TryParseEventType(const std::string& name, UIEventType& type);
     static bool TryParseRandomType(const std::string& name, UIEventRandomType& type);
-    static bool IsBubbleKind(UIEventType type) { return type >= UIEventType::rest && type <= UIEventType::daydream; }
+    static bool IsBubbleKind(UIEventType type) {
+        return type >= UIEventType::rest && type <= UIEventType::daydream;
+    }
     static bool IsGlobalKind(UIEventType type) {
         return type >= UIEventType::richsponsor && type <= UIEventType::instantgrow;
     }

@@ -126,8 +126,8 @@ bool ManagerGacha::Draw(int gachaID, ManagerGachaWindowContextData& result) {
                 one.nameKey = manager->nameKey;
                 one.resList = {manager->resCardBack, manager->resChara, manager->resIcon};
                 const int level = owned ? owned->Level + 1 : 1;
-                const ManagerLevelConfig* next =
-                    ManagerHelper::GetManagerLevelConfig(*manager, level, ManagerHelper::GetAreaSubID(*manager));
+                const ManagerLevelConfig* next = ManagerHelper::GetManagerLevelConfig(
+                    *manager, level, ManagerHelper::GetAreaSubID(*manager));
                 one.maxNum = next ? Int(next->cardValue, "cardValue") : 0;
             }
         }
@@ -142,7 +142,8 @@ bool ManagerGacha::Draw(int gachaID, ManagerGachaWindowContextData& result) {
 
     for (const ManagerGachaItem& entry : result.showAll) {
         if (entry.type != FragmentItemType) continue;
-        DKHelper::SendResGetReport(DKHelper::R_ID_manager_car, BoxKey(gachaID), entry.addNum, std::to_string(entry.id));
+        DKHelper::SendResGetReport(DKHelper::R_ID_manager_car, BoxKey(gachaID), entry.addNum,
+                                   std::to_string(entry.id));
         ManagerHelper::ChangeManagerFragment(entry.id, entry.addNum);
     }
     PlayerHelper::AddTarDataCount(PlayerHelper::Add_ManagerGacha_SaveKey, 1);

@@ -62,7 +62,8 @@ const TypeValue* FirstBuff(const ManagerSkinConfig* skin, ManagerEffectType kind
     return nullptr;
 }
 
-void PublishManager(int id, ManagerState state, int skinID = 0, const std::string& areaID = "", int speed = 0) {
+void PublishManager(int id, ManagerState state, int skinID = 0, const std::string& areaID = "",
+                    int speed = 0) {
     auto context = std::make_shared<ManagerAnimContext>();
     context->ID = id;
     context->skinID = skinID;
@@ -105,10 +106,14 @@ int HutQuantity(AreaType kind, int level) {
 const PorterConfig* PorterRow(UIPorterType type, int level) {
     const ConfigManager* config = ConfigManager::I();
     switch (type) {
-        case UIPorterType::Stevedore: return config->GetCarrierConfig(level);
-        case UIPorterType::Forklift: return config->GetForkliftConfig(level);
-        case UIPorterType::LogTruck: return config->GetLogTruckConfig(level);
-        default: return nullptr;
+        case UIPorterType::Stevedore:
+            return config->GetCarrierConfig(level);
+        case UIPorterType::Forklift:
+            return config->GetForkliftConfig(level);
+        case UIPorterType::LogTruck:
+            return config->GetLogTruckConfig(level);
+        default:
+            return nullptr;
     }
 }
 
@@ -118,7 +123,8 @@ std::vector<Worker*> AddWorkers(Hut& hut, AreaType kind, int target) {
     std::vector<Worker*> added;
     const int missing = target - static_cast<int>(hut.workers.size());
     if (missing <= 0) return added;
-    const int base = MemberIdBase(hut.workers.empty() ? 0 : hut.workers.front().ID, hut.workers.empty(), kind, hut.areaID);
+    const int base =
+        MemberIdBase(hut.workers.empty() ? 0 : hut.workers.front().ID, hut.workers.empty(), kind, hut.areaID);
     for (int i = 0; i < missing; ++i) {
         const int n = static_cast<int>(hut.workers.size());
         Worker& w = hut.workers.emplace_back();
@@ -226,7 +232,9 @@ ManagerDetailInfo* ManagerHelper::GetManager(int id) {
     return nullptr;
 }
 
-bool ManagerHelper::HasManager(int id) { return GetManager(id) != nullptr; }
+bool ManagerHelper::HasManager(int id) {
+    return GetManager(id) != nullptr;
+}
 
 bool ManagerHelper::HasManager(const std::string& areaID) {
     ManagerDetailInfo* info = nullptr;
@@ -264,7 +272,7 @@ const ManagerSkinConfig* ManagerHelper::GetManagerSkinConfig(int skinID) {
 }
 
 const ManagerLevelConfig* ManagerHelper::GetManagerLevelConfig(const ManagerConfig& config, int level,
-                                                                int areaSubId) {
+                                                               int areaSubId) {
     if (config.infos.empty()) return nullptr;
     // Clamped to the last row's level (the last in the list, not the largest).
     level = std::min(std::max(level, 1), config.infos.back().level);
@@ -290,7 +298,8 @@ int ManagerHelper::GetManagerAddition(int id, ManagerEffectType tarType) {
     if (const ManagerLevelConfig* row = GetManagerLevelConfig(*config, manager->Level, GetAreaSubID(*config)))
         sum += BuffSum(row->buffs, tarType);
     if (manager->InUseSkinID >= 1)
-        if (const ManagerSkinConfig* skin = GetManagerSkinConfig(manager->InUseSkinID)) sum += BuffSum(skin->buffs, tarType);
+        if (const ManagerSkinConfig* skin = GetManagerSkinConfig(manager->InUseSkinID))
+            sum += BuffSum(skin->buffs, tarType);
     return sum;
 }
 
@@ -299,10 +308,12 @@ float ManagerHelper::GetManagerCashEffect(const std::string& areaID) {
     if (!HasManager(areaID, manager)) return 1.0f;
     int cash = 0;
     if (const ManagerConfig* config = GetManagerConfig(manager->ID))
-        if (const ManagerLevelConfig* row = GetManagerLevelConfig(*config, manager->Level, GetAreaSubID(*config)))
+        if (const ManagerLevelConfig* row =
+                GetManagerLevelConfig(*config, manager->Level, GetAreaSubID(*config)))
             cash += BuffSum(row->buffs, ManagerEffectType::cash, true);
     if (manager->InUseSkinID >= 1)
-        if (const TypeValue* buff = FirstBuff(GetManagerSkinConfig(manager->InUseSkinID), ManagerEffectType::cash))
+        if (const TypeValue* buff =
+                FirstBuff(GetManagerSkinConfig(manager->InUseSkinID), ManagerEffectType::cash))
             cash += Int(buff->value, "buff value");
     return static_cast<float>(cash) / 100.0f + 1.0f;
 }
@@ -338,7 +349,8 @@ void ManagerHelper::ChangeManagerFragment(int id, int num) {
     Engine::PlayerPrefs::SetInt(key, GetManagerFragment(id) + num);
     if (num > 0 && !HasManager(id)) {
         const ManagerConfig* config = GetManagerConfig(id);
-        const ManagerLevelConfig* row = config ? GetManagerLevelConfig(*config, 0, GetAreaSubID(*config)) : nullptr;
+        const ManagerLevelConfig* row =
+            config ? GetManagerLevelConfig(*config, 0, GetAreaSubID(*config)) : nullptr;
         if (!row) {
             Debuger::LogError("managers: manager " + std::to_string(id) + " has no level-1 row; not hired");
         } else {
@@ -347,7 +359,8 @@ void ManagerHelper::ChangeManagerFragment(int id, int num) {
             if (held >= need) {
                 Engine::PlayerPrefs::SetInt(key, held - need);
                 AddManager(id, false);
-                DKHelper::SendResUseReport(DKHelper::R_ID_manager_car, DKHelper::R_Key_manager_up, need, std::to_string(id));
+                DKHelper::SendResUseReport(DKHelper::R_ID_manager_car, DKHelper::R_Key_manager_up, need,
+                                           std::to_string(id));
             }
         }
     }
@@ -361,7 +374,8 @@ void ManagerHelper::AddManager(int id, bool UseDiamond) {
     if (!managers || !config || HasManager(id)) {
         Debuger::LogError("managers: manager " + std::to_string(id) +
                           (!managers ? " cannot be hired before the save is loaded"
-                                     : !config ? " has no row; not hired" : " is owned already; not hired again"));
+                           : !config ? " has no row; not hired"
+                                     : " is owned already; not hired again"));
         return;
     }
     ManagerDetailInfo& manager = managers->emplace_back();
@@ -413,26 +427,32 @@ void ManagerHelper::ChangeAreaManagerAddition(int managerID) {
     SaveInfoType file = SaveInfoType::Invaild;
     switch (entry->type) {
         case AreaType::Harvest:
-            if ((harvest = save->HarvestInfo_Save() ? save->HarvestInfo_Save()->TryGet(area) : nullptr)) record = harvest;
+            if ((harvest = save->HarvestInfo_Save() ? save->HarvestInfo_Save()->TryGet(area) : nullptr))
+                record = harvest;
             file = SaveInfoType::Harveset;
             break;
         case AreaType::Planter:
-            if ((planter = save->PlanterInfo_Save() ? save->PlanterInfo_Save()->TryGet(area) : nullptr)) record = planter;
+            if ((planter = save->PlanterInfo_Save() ? save->PlanterInfo_Save()->TryGet(area) : nullptr))
+                record = planter;
             file = SaveInfoType::Planter;
             break;
         case AreaType::Porter:
-            if ((porter = save->PorterInfo_Save() ? save->PorterInfo_Save()->TryGet(area) : nullptr)) record = porter;
+            if ((porter = save->PorterInfo_Save() ? save->PorterInfo_Save()->TryGet(area) : nullptr))
+                record = porter;
             file = SaveInfoType::Porter;
             break;
         case AreaType::Peeling:
-            if (auto* p = save->PeelingInfo_Save() ? save->PeelingInfo_Save()->TryGet(area) : nullptr) record = p;
+            if (auto* p = save->PeelingInfo_Save() ? save->PeelingInfo_Save()->TryGet(area) : nullptr)
+                record = p;
             file = SaveInfoType::Peeling;
             break;
         case AreaType::Cutting:
-            if (auto* c = save->CuttingInfo_Save() ? save->CuttingInfo_Save()->TryGet(area) : nullptr) record = c;
+            if (auto* c = save->CuttingInfo_Save() ? save->CuttingInfo_Save()->TryGet(area) : nullptr)
+                record = c;
             file = SaveInfoType::Cutting;
             break;
-        default: break;
+        default:
+            break;
     }
     if (record == &scratch && file != SaveInfoType::Invaild) {
         Debuger::LogError("managers: area " + area + " has no record; the bonuses of manager " +
@@ -492,12 +512,13 @@ void ManagerHelper::AddManagerSkin(int id, int skinID) {
 void ManagerHelper::ChangeManagerSkin(int id, int skinID) {
     ManagerDetailInfo* manager = GetManager(id);
     if (!manager || skinID == manager->InUseSkinID) return;
-    if (skinID >= 1 &&
-        std::find(manager->SkinIDList.begin(), manager->SkinIDList.end(), skinID) == manager->SkinIDList.end())
+    if (skinID >= 1 && std::find(manager->SkinIDList.begin(), manager->SkinIDList.end(), skinID) ==
+                           manager->SkinIDList.end())
         return;
-    const bool hadOutfit =
-        manager->InUseSkinID >= 1 && FirstBuff(GetManagerSkinConfig(manager->InUseSkinID), ManagerEffectType::outfit);
-    const TypeValue* outfit = skinID >= 1 ? FirstBuff(GetManagerSkinConfig(skinID), ManagerEffectType::outfit) : nullptr;
+    const bool hadOutfit = manager->InUseSkinID >= 1 &&
+                           FirstBuff(GetManagerSkinConfig(manager->InUseSkinID), ManagerEffectType::outfit);
+    const TypeValue* outfit =
+        skinID >= 1 ? FirstBuff(GetManagerSkinConfig(skinID), ManagerEffectType::outfit) : nullptr;
     const std::string newOutfit = outfit ? outfit->value : std::string();
     manager->InUseSkinID = skinID;
     WriteManagers();
@@ -550,7 +571,9 @@ void ManagerHelper::ChangeManagerOutfitSkin(const std::string& areaID, const std
     AreaEvent::ChangeSkin(areaID, 0, subSkinID);
 }
 
-bool ManagerHelper::GetManagerGacha(int gachaID) { return ManagerGacha::GetManagerGacha(gachaID); }
+bool ManagerHelper::GetManagerGacha(int gachaID) {
+    return ManagerGacha::GetManagerGacha(gachaID);
+}
 
 void ManagerHelper::RemoveUnShowManager(std::vector<const ManagerGachaPoolConfig*>& tarList) {
     ManagerGacha::RemoveUnShowManager(tarList);

@@ -28,13 +28,20 @@ enum class ManagerEffectType {
 
 inline std::string ToString(ManagerEffectType type) {
     switch (type) {
-        case ManagerEffectType::Invaild: return "Invaild";
-        case ManagerEffectType::cash: return "cash";
-        case ManagerEffectType::speed: return "speed";
-        case ManagerEffectType::worker: return "worker";
-        case ManagerEffectType::capacity: return "capacity";
-        case ManagerEffectType::machine: return "machine";
-        case ManagerEffectType::outfit: return "outfit";
+        case ManagerEffectType::Invaild:
+            return "Invaild";
+        case ManagerEffectType::cash:
+            return "cash";
+        case ManagerEffectType::speed:
+            return "speed";
+        case ManagerEffectType::worker:
+            return "worker";
+        case ManagerEffectType::capacity:
+            return "capacity";
+        case ManagerEffectType::machine:
+            return "machine";
+        case ManagerEffectType::outfit:
+            return "outfit";
     }
     return std::to_string(static_cast<int>(type));
 }
@@ -58,7 +65,8 @@ struct ManagerHelper {
     static const ManagerConfig* GetManagerConfig(int id);
     static const ManagerSkinConfig* GetManagerSkinConfig(int skinID);
     // The row of that level (clamped to 1 .. the last row's level) and area sub id, or null.
-    static const ManagerLevelConfig* GetManagerLevelConfig(const ManagerConfig& config, int level, int areaSubId);
+    static const ManagerLevelConfig* GetManagerLevelConfig(const ManagerConfig& config, int level,
+                                                           int areaSubId);
     // The area sub id of a manager's level rows: the porter kind of its area when the rows differ by it.
     static int GetAreaSubID(const ManagerConfig& config);
     // One bonus kind of an owned manager: its level's and its worn skin's, added up; 0 when not owned.

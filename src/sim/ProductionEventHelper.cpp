@@ -35,7 +35,8 @@ using Brenlow::NativeBridge::DKHelper;
 int InfoInt(const EventConfig& config, size_t i) {
     int value = 0;
     if (i < config.eventInfos.size() && ConfigCheck::ParseInt(config.eventInfos[i], value)) return value;
-    Debuger::LogError(StringFormat::Format("events: eventInfos[{0}] of event {1} is not an integer", i, config.id));
+    Debuger::LogError(
+        StringFormat::Format("events: eventInfos[{0}] of event {1} is not an integer", i, config.id));
     return 0;
 }
 
@@ -43,10 +44,13 @@ std::string InfoText(const EventConfig& config, size_t i) {
     return i < config.eventInfos.size() ? config.eventInfos[i] : std::string();
 }
 
-void WriteEvents() { SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::SpecialEvent); }
+void WriteEvents() {
+    SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::SpecialEvent);
+}
 
 // The window's actions run later: by then the event may have ended, so each looks its record up again.
-void WithLiveEvent(const std::string& id, int configID, void (*action)(EventDetailInfo&, const EventConfig&)) {
+void WithLiveEvent(const std::string& id, int configID,
+                   void (*action)(EventDetailInfo&, const EventConfig&)) {
     EventDetailInfo* info = EventHelper::FindEvent(id);
     const EventConfig* config = ConfigManager::I()->GetEventConfig(configID);
     if (!info || !config) {
@@ -62,13 +66,16 @@ void OpenThirstyWindow(const EventDetailInfo& info, const EventConfig& config) {
     window->type = propID < 1 ? 1 : 2;
     window->ADID = ADDefine::ADID_BUBBLEEVENT;
     window->titleStr = LangTextManager::GetText(LangTextKey::ui_Event_title_thirsty);
-    window->desStr = StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_Event_text_thirsty), InfoText(config, 3));
+    window->desStr = StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_Event_text_thirsty),
+                                          InfoText(config, 3));
     window->closeStr = LangTextManager::GetText(LangTextKey::ui_Event_btn01_thirsty);
     window->propStr = InfoText(config, 2);
     window->propID = propID;
     const std::string id = info.id;
     const int configID = config.id;
-    window->ADAction = [id, configID] { WithLiveEvent(id, configID, &ProductionEventHelper::StartThirstyBubbleEvent); };
+    window->ADAction = [id, configID] {
+        WithLiveEvent(id, configID, &ProductionEventHelper::StartThirstyBubbleEvent);
+    };
     window->PropAction = [id, configID] {
         WithLiveEvent(id, configID, [](EventDetailInfo& e, const EventConfig& c) {
             ProductionEventHelper::StartThirstyBubbleEvent(e, c);
@@ -92,7 +99,9 @@ bool ProductionEventHelper::StartBubbleEvent(const std::string& eventID) {
     if (info->state == UIEventState::Start) return true;
     const EventConfig* config = ConfigManager::I()->GetEventConfig(info->eventID);
     const bool pause = config && config->isPause == 1;
-    if (!config) Debuger::LogError("events: event " + std::to_string(info->eventID) + " has no row; it does not pause");
+    if (!config)
+        Debuger::LogError("events: event " + std::to_string(info->eventID) +
+                          " has no row; it does not pause");
     if (pause && ManagerHelper::HasManager(info->areaID.str())) {
         // A managed area never pauses: the bubble goes, and its target with it.
         EventHelper::ReleaseWorker(*info);
@@ -132,7 +141,8 @@ void ProductionEventHelper::ChangeEvent(const SpecialEventAnimContext& context) 
         EventHelper::RemoveEvent(info->id, UIEventState::Complete);
         return;
     }
-    if (info->type == UIEventType::thirsty && GameManager::I()->CanEnterWindow()) OpenThirstyWindow(*info, *config);
+    if (info->type == UIEventType::thirsty && GameManager::I()->CanEnterWindow())
+        OpenThirstyWindow(*info, *config);
 }
 
 void ProductionEventHelper::StartThirstyBubbleEvent(EventDetailInfo& info, const EventConfig& config) {
@@ -169,7 +179,8 @@ void ProductionEventHelper::CheckOffline(bool& offlineWindowShowed) {
     const int64_t quit = PlayerHelper::GetLastQuitGameTime();
     int64_t away = quit == 0 ? 0 : enter - quit;
     if (away >= MaxOfflineTime) away = MaxOfflineTime;
-    const int64_t minimum = LogUtil::_isDebug ? 60 : static_cast<int64_t>(ConfigManager::I()->GetGlobalInt(17)) * 60;
+    const int64_t minimum =
+        LogUtil::_isDebug ? 60 : static_cast<int64_t>(ConfigManager::I()->GetGlobalInt(17)) * 60;
     Debuger::Log(StringFormat::Format("离线 离线时间:{0}s", away), 1);
     if (away < minimum) return;
     offlineWindowShowed = true;
@@ -178,16 +189,6 @@ void ProductionEventHelper::CheckOffline(bool& offlineWindowShowed) {
     ShowWindowData data;
     data.contextData = window;
     UIManager::I()->ShowWindow(WindowID::WindowID_Offline, data);
-}
-
-void ProductionEventHelper::OnSpecialEventAnswer(const SpecialEventAnimContext& context, bool forceEnter) {
-    const EventDetailInfo* info = SaveInfoManager::I()->GetEventDetialInfo(context.id);
-    if (!info) return;
-    if (info->randomID == 1) {
-        ChangeEvent(context);
-    } else if (info->randomID == 2) {
-        if (!UIManager::I()->IsAnyWindowShowed() || forceEnter) ChangeEvent(context);
-    }
 }
 
 }  // namespace Brenlow::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class SpecialEventAnimContext;
@@ -14,7 +15,8 @@ struct EventDetailInfo;
 // event, resolve a bubble or offer the thirsty drink; the drink makes the worker three times as fast for a
 // while; the time away opens the offline-earnings window once per run. ProfitManager forwards to these.
 //
-//   if (!worker.eventID.empty() && !ProductionEventHelper::StartBubbleEvent(worker.eventID)) worker.eventID = "";
+//   if (!worker.eventID.empty() && !ProductionEventHelper::StartBubbleEvent(worker.eventID)) worker.eventID =
+//   "";
 struct ProductionEventHelper {
     static constexpr int64_t MaxOfflineTime = 3596459;  // 999 hours and 59 seconds
     static constexpr float ThirstyRatio = 3.0f;
@@ -28,9 +30,6 @@ struct ProductionEventHelper {
     static void StartThirstyBubbleEvent(EventDetailInfo& info, const EventConfig& config);
     // May open the offline-earnings window; `offlineWindowShowed` is the engine's once-per-run flag.
     static void CheckOffline(bool& offlineWindowShowed);
-    // The engine's dispatch of a SpecialEvent answer: events of random row 1 always, of row 2 only while no
-    // window but the HUD is shown (or while `forceEnter` is set), others never.
-    static void OnSpecialEventAnswer(const SpecialEventAnimContext& context, bool forceEnter);
 };
 
 }  // namespace Brenlow::UI

@@ -19,6 +19,7 @@
 #include "sim/PeelingAnimContext.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PorterAnimContext.h"
+#include "sim/ProductionEventHelper.h"
 #include "sim/PropsHelper.h"
 #include "sim/ReceptionAnimContext.h"
 #include "sim/SpecialEventAnimContext.h"
@@ -528,7 +529,17 @@ void ProfitManager::StartTradePorterMoveToResAnim(bool) {}
 void ProfitManager::SetTradePorterFree() {}
 void ProfitManager::CheckOrderComplete(bool) {}
 
-void ProfitManager::ChangeEvent(const SpecialEventAnimContext&) {}
-void ProfitManager::CheckOffline() {}
+bool ProfitManager::StartBubbleEvent(const std::string& eventID) {
+    return ProductionEventHelper::StartBubbleEvent(eventID);
+}
+void ProfitManager::ChangeEvent(const SpecialEventAnimContext& context) {
+    ProductionEventHelper::ChangeEvent(context);
+}
+void ProfitManager::StartThirstyBubbleEvent(EventDetailInfo& info, const EventConfig& config) {
+    ProductionEventHelper::StartThirstyBubbleEvent(info, config);
+}
+void ProfitManager::CheckOffline() {
+    ProductionEventHelper::CheckOffline(offlineWindowShowed);
+}
 
 }  // namespace Brenlow::UI

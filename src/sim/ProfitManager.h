@@ -15,6 +15,8 @@ class SpecialEventAnimContext;
 
 namespace Brenlow::UI {
 
+struct EventConfig;
+struct EventDetailInfo;
 struct HarvestConfig;
 
 // The production engine. Every frame it runs the schedule: once per second of plain time the
@@ -122,7 +124,9 @@ public:
     void SetTradePorterFree();
     void CheckOrderComplete(bool notify);
     // Production events and the offline check.
+    bool StartBubbleEvent(const std::string& eventID);
     void ChangeEvent(const SpecialEventAnimContext& context);
+    void StartThirstyBubbleEvent(EventDetailInfo& info, const EventConfig& config);
     void CheckOffline();
 
 private:

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "EventsWorld.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
@@ -17,7 +18,6 @@
 #include "sim/SpeedUpAnimContext.h"
 #include "support/LogCapture.h"
 #include "tutorial/TutorialStep.h"
-#include "EventsWorld.h"
 
 namespace EventsTests {
 namespace {
@@ -45,7 +45,8 @@ protected:
         throw std::logic_error("no row");
     }
     // Only this row creates; its draws are the given (event, weight, threshold) entries.
-    EventRandomConfig& OnlyRow(int id, std::vector<EventDetail> infos, std::vector<std::string> triggerValue) {
+    EventRandomConfig& OnlyRow(int id, std::vector<EventDetail> infos,
+                               std::vector<std::string> triggerValue) {
         if (shipped_.empty()) shipped_ = config().EventRandom_Configs;
         EventRandomConfig row = Row(id);
         row.infos = std::move(infos);
@@ -63,7 +64,8 @@ protected:
     std::vector<EventRandomConfig> shipped_;
     int64_t Now() const { return Engine::WallClock::UtcNowSeconds(); }
     std::string EventsFile() const {
-        return Engine::FileSystem::ReadAllText(SaveInfoManager::GetSavePath(SaveInfoType::SpecialEvent)).value_or("");
+        return Engine::FileSystem::ReadAllText(SaveInfoManager::GetSavePath(SaveInfoType::SpecialEvent))
+            .value_or("");
     }
     Worker* WorkerByText(const std::string& sub) {
         for (Worker& w : Hut().workers)
@@ -175,8 +177,8 @@ TEST_F(EventHelperTest, GlobalRowLimitsAndBuilds) {
 TEST_F(EventHelperTest, GlobalConditions) {
     config().PropIDtoNumDic[PropsHelper::PROPID_WOOD_PLANK] = 10;
     config().PropIDtoNumDic[PropsHelper::PROPID_WOOD_STRIP] = 10;
-    Storage("s2010").props[0].num = 25;  // ceil(2.5) = 3 loads
-    Storage("s2011").props[0].num = 4;   // ceil(0.4) = 1 load
+    Storage("s2010").props[0].num = 25;                   // ceil(2.5) = 3 loads
+    Storage("s2011").props[0].num = 4;                    // ceil(0.4) = 1 load
     EXPECT_FALSE(EventHelper::EventCanShow(610002, 10));  // bossbuyall: 4 loads
     EXPECT_TRUE(EventHelper::EventCanShow(610002, 4));
 
@@ -283,7 +285,8 @@ TEST_F(EventHelperTest, PausingBubbleSparesManagedAreas) {
 // ---- Countdown ----
 
 TEST_F(EventHelperTest, BubbleEndsUnCompleteInTheCallThatReachesZero) {
-    EventDetailInfo& e = AddEvent(610004, 2, UIEventType::rest, UIEventState::Start, 5, 30, StandardLayout::Harvest, "101000");
+    EventDetailInfo& e =
+        AddEvent(610004, 2, UIEventType::rest, UIEventState::Start, 5, 30, StandardLayout::Harvest, "101000");
     const std::string id = e.id;
     for (int i = 1; i <= 4; ++i) EventHelper::MinusEventTime(1);
     ASSERT_EQ(Live().size(), 1u);
@@ -316,7 +319,8 @@ TEST_F(EventHelperTest, CountdownSkipsWaitingAndEndlessEvents) {
 
 TEST_F(EventHelperTest, ThirstyEffectEndsCompleteWithTheSpeedBackToOneAndTheNextEventStillCounts) {
     AddEvent(610010, 2, UIEventType::thirsty, UIEventState::Effect, 1, 30, StandardLayout::Harvest, "101000");
-    AddEvent(610008, 2, UIEventType::whistle, UIEventState::Start, 10, 20, StandardLayout::Porters[1], "302000");
+    AddEvent(610008, 2, UIEventType::whistle, UIEventState::Start, 10, 20, StandardLayout::Porters[1],
+             "302000");
     Heard<AnimStartEvent> heard;
     EventHelper::MinusEventTime(1);
     ASSERT_EQ(Live().size(), 1u);
@@ -333,7 +337,8 @@ TEST_F(EventHelperTest, ThirstyEffectEndsCompleteWithTheSpeedBackToOneAndTheNext
 }
 
 TEST_F(EventHelperTest, GlobalEventEndsWhenItsTimeComes) {
-    AddEvent(610001, 1, UIEventType::richsponsor, UIEventState::Start, Now() + 3, 120, StandardLayout::Reception);
+    AddEvent(610001, 1, UIEventType::richsponsor, UIEventState::Start, Now() + 3, 120,
+             StandardLayout::Reception);
     EventHelper::MinusEventTime(1);
     AdvanceSeconds(2);
     EventHelper::MinusEventTime(1);
@@ -346,10 +351,13 @@ TEST_F(EventHelperTest, GlobalEventEndsWhenItsTimeComes) {
 // ---- Display after a load, tutorial bubble ----
 
 TEST_F(EventHelperTest, CheckEventShowRestoresWhatWasShown) {
-    AddEvent(610001, 1, UIEventType::richsponsor, UIEventState::Enter, Now() + 100, 120, StandardLayout::Reception);
+    AddEvent(610001, 1, UIEventType::richsponsor, UIEventState::Enter, Now() + 100, 120,
+             StandardLayout::Reception);
     AddEvent(610004, 2, UIEventType::rest, UIEventState::Enter, 30, 30, StandardLayout::Harvest, "101000");
-    AddEvent(610008, 2, UIEventType::whistle, UIEventState::Start, 30, 20, StandardLayout::Porters[1], "302000");
-    AddEvent(610010, 2, UIEventType::thirsty, UIEventState::Effect, 30, 30, StandardLayout::Harvest, "101001");
+    AddEvent(610008, 2, UIEventType::whistle, UIEventState::Start, 30, 20, StandardLayout::Porters[1],
+             "302000");
+    AddEvent(610010, 2, UIEventType::thirsty, UIEventState::Effect, 30, 30, StandardLayout::Harvest,
+             "101001");
     EventHelper::bubbleSubIDList.clear();
     Heard<AnimStartEvent> heard;
     EventHelper::CheckEventShow();
@@ -408,10 +416,13 @@ TEST_F(EventHelperTest, RemovalReleasesTheTarget) {
     auto timesOut = [](const std::string&) { EventHelper::MinusEventTime(1); };
     auto tapped = [](const std::string& id) { EventHelper::RemoveEvent(id, UIEventState::Complete); };
     const Case cases[] = {
-        {"thirsty start stage times out", 610010, UIEventType::thirsty, StandardLayout::Harvest, "101000", timesOut},
-        {"resting lumberjack times out", 610004, UIEventType::rest, StandardLayout::Harvest, "101001", timesOut},
+        {"thirsty start stage times out", 610010, UIEventType::thirsty, StandardLayout::Harvest, "101000",
+         timesOut},
+        {"resting lumberjack times out", 610004, UIEventType::rest, StandardLayout::Harvest, "101001",
+         timesOut},
         {"sleeping planter tapped", 610005, UIEventType::sleep, StandardLayout::Planter, "201000", tapped},
-        {"daydreaming porter times out", 610009, UIEventType::daydream, StandardLayout::Porters[1], "302001", timesOut},
+        {"daydreaming porter times out", 610009, UIEventType::daydream, StandardLayout::Porters[1], "302001",
+         timesOut},
         {"stuck machine tapped", 610007, UIEventType::stuck, StandardLayout::CuttingStrip1, "", tapped},
     };
     for (const Case& c : cases) {
@@ -441,7 +452,8 @@ TEST_F(EventHelperTest, RemovalReleasesTheTarget) {
 }
 
 TEST_F(EventHelperTest, ReleaseLeavesATargetThatCarriesAnotherEvent) {
-    EventDetailInfo& e = AddEvent(610004, 2, UIEventType::rest, UIEventState::Start, 1, 30, StandardLayout::Harvest, "101000");
+    EventDetailInfo& e =
+        AddEvent(610004, 2, UIEventType::rest, UIEventState::Start, 1, 30, StandardLayout::Harvest, "101000");
     Worker& w = Hut().workers[0];
     w.eventID = "other";
     w.state = UIWorkState::Relax;
@@ -459,9 +471,15 @@ TEST_F(EventHelperTest, NothingToDrawCreatesNothing) {
         const char* error;
     };
     const Case cases[] = {
-        {"global row whose events all fail their conditions", 1, {Draw(610002, 5, "20"), Draw(610003, 5, "10")}, {"300"},
+        {"global row whose events all fail their conditions",
+         1,
+         {Draw(610002, 5, "20"), Draw(610003, 5, "10")},
+         {"300"},
          "no event meets its condition"},
-        {"bubble row whose machines are not built", 2, {Draw(610006), Draw(610007)}, {"20", "3"},
+        {"bubble row whose machines are not built",
+         2,
+         {Draw(610006), Draw(610007)},
+         {"20", "3"},
          "no bubble has a free target"},
         {"bubble row of weight 0 only", 2, {Draw(610004, 0)}, {"20", "3"}, "no bubble has a free target"},
     };

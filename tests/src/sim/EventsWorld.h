@@ -78,8 +78,9 @@ protected:
     }
 
     // A live event as the creation pass makes it, with its target marked.
-    EventDetailInfo& AddEvent(int eventID, int randomID, UIEventType type, UIEventState state, int64_t endTime,
-                              int duration, const std::string& areaID = "", const std::string& subID = "") {
+    EventDetailInfo& AddEvent(int eventID, int randomID, UIEventType type, UIEventState state,
+                              int64_t endTime, int duration, const std::string& areaID = "",
+                              const std::string& subID = "") {
         EventDetailInfo e;
         e.id = "test-event-" + std::to_string(++eventCounter_);
         e.eventID = eventID;
@@ -126,10 +127,12 @@ private:
                         w.areaID = id;
                     }
                     if (a.type == AreaType::Harvest) {
-                        HarvestDetailInfo hut(id, 1, std::move(workers), a.region, a.startRegion, a.endRegion);
+                        HarvestDetailInfo hut(id, 1, std::move(workers), a.region, a.startRegion,
+                                              a.endRegion);
                         huts.insert_or_assign(id, std::move(hut));
                     } else {
-                        PlanterDetailInfo hut(id, 1, std::move(workers), a.region, a.startRegion, a.endRegion);
+                        PlanterDetailInfo hut(id, 1, std::move(workers), a.region, a.startRegion,
+                                              a.endRegion);
                         planters.insert_or_assign(id, std::move(hut));
                     }
                     break;
@@ -146,7 +149,8 @@ private:
                         s.bornAreaID = "born_" + id;
                         s.isOriginTarArea = false;
                     }
-                    PorterDetailInfo r(id, 1, a.region, a.startRegion, a.endRegion, a.porterType, 0, std::move(porters));
+                    PorterDetailInfo r(id, 1, a.region, a.startRegion, a.endRegion, a.porterType, 0,
+                                       std::move(porters));
                     r.id = a.id;
                     routes.insert_or_assign(id, std::move(r));
                     break;
@@ -183,12 +187,15 @@ private:
                 case AreaType::Storage: {
                     SaveList<StorageProp> props = SaveList<StorageProp>::Empty();
                     if (a.id > 0) props.push_back(StorageProp{a.id, 0, 100, 0, 0});
-                    storages.insert_or_assign(
-                        id, StorageDetailInfo(id, a.level, a.region, a.startRegion, a.endRegion, std::move(props)));
+                    storages.insert_or_assign(id, StorageDetailInfo(id, a.level, a.region, a.startRegion,
+                                                                    a.endRegion, std::move(props)));
                     break;
                 }
-                case AreaType::Reception: receptions.insert_or_assign(id, ReceptionDetailInfo(id, 1)); break;
-                default: break;
+                case AreaType::Reception:
+                    receptions.insert_or_assign(id, ReceptionDetailInfo(id, 1));
+                    break;
+                default:
+                    break;
             }
         }
         save().AreaInfo_Save(std::move(areas));

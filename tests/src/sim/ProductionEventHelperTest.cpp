@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "EventsWorld.h"
@@ -13,6 +14,7 @@
 #include "game/GameManager.h"
 #include "sim/EventHelper.h"
 #include "sim/ProductionEventHelper.h"
+#include "sim/ProfitManager.h"
 #include "sim/SpecialEventAnimContext.h"
 #include "sim/SpeedUpAnimContext.h"
 #include "support/SceneStandIn.h"
@@ -36,23 +38,17 @@ std::vector<T> Published(const Heard<AnimStartEvent>& heard) {
     return out;
 }
 
-// The engine's dispatch of the scene's event answers, until the engine itself is in the tests' reach.
-class EventAnswers : public MMEventListener<AnimEndEvent> {
-public:
-    EventAnswers() { MMEventManager::AddListener<AnimEndEvent>(this); }
-    ~EventAnswers() override { MMEventManager::RemoveListener<AnimEndEvent>(this); }
-    void OnMMEvent(const AnimEndEvent& e) override {
-        if (e.animType != UIAnimType::SpecialEvent) return;
-        if (auto* c = AnimContextAs<SpecialEventAnimContext>(e.context, "answer")) P::OnSpecialEventAnswer(*c, forceEnter);
-    }
-    bool forceEnter = false;
-};
-
 class ProductionEventTest : public EventsWorld {
 protected:
     void SetUp() override {
         EventsWorld::SetUp();
         GameManager::I();  // the window throttle
+    }
+    // The engine, for its dispatch of the scene's answers; its schedule is held.
+    ProfitManager* Profit() {
+        ProfitManager* engine = ProfitManager::I();
+        engine->StopUpdate(true);
+        return engine;
     }
     // The latest window asked for, with its open arguments as T; null when it is another.
     template <class T>
@@ -88,7 +84,8 @@ TEST_F(ProductionEventTest, StartBubbleEvent) {
     Heard<RedDotEvent> dots;
     EXPECT_FALSE(P::StartBubbleEvent("gone"));
 
-    EventDetailInfo& rest = AddEvent(610004, 2, UIEventType::rest, UIEventState::Enter, 30, 30, StandardLayout::Harvest, "101000");
+    EventDetailInfo& rest = AddEvent(610004, 2, UIEventType::rest, UIEventState::Enter, 30, 30,
+                                     StandardLayout::Harvest, "101000");
     EXPECT_TRUE(P::StartBubbleEvent(rest.id));
     EXPECT_EQ(rest.state, UIEventState::Start);
     auto shown = Published<SpecialEventAnimContext>(heard);
@@ -104,15 +101,16 @@ TEST_F(ProductionEventTest, StartBubbleEvent) {
     EXPECT_TRUE(P::StartBubbleEvent(rest.id));  // running already: not announced again
     EXPECT_EQ(Published<SpecialEventAnimContext>(heard).size(), 1u);
 
-    EventDetailInfo& whistle =
-        AddEvent(610008, 2, UIEventType::whistle, UIEventState::Enter, 20, 20, StandardLayout::Porters[1], "302000");
+    EventDetailInfo& whistle = AddEvent(610008, 2, UIEventType::whistle, UIEventState::Enter, 20, 20,
+                                        StandardLayout::Porters[1], "302000");
     Hire(StandardLayout::Porters[1]);
     EXPECT_TRUE(P::StartBubbleEvent(whistle.id));  // does not pause: a manager changes nothing
     EXPECT_FALSE(Published<SpecialEventAnimContext>(heard).back().isPause);
 }
 
 TEST_F(ProductionEventTest, PausingBubbleInAManagedAreaIsDroppedAndItsWorkerGoesOn) {
-    EventDetailInfo& rest = AddEvent(610004, 2, UIEventType::rest, UIEventState::Enter, 30, 30, StandardLayout::Harvest, "101001");
+    EventDetailInfo& rest = AddEvent(610004, 2, UIEventType::rest, UIEventState::Enter, 30, 30,
+                                     StandardLayout::Harvest, "101001");
     const std::string id = rest.id;
     Hire(StandardLayout::Harvest);
     Heard<AnimStartEvent> heard;
@@ -127,7 +125,8 @@ TEST_F(ProductionEventTest, PausingBubbleInAManagedAreaIsDroppedAndItsWorkerGoes
 
 TEST_F(ProductionEventTest, VisitorArrivalStartsTheGlobalEvent) {
     const int64_t now = Engine::WallClock::UtcNowSeconds();
-    EventDetailInfo& e = AddEvent(610002, 1, UIEventType::bossbuyall, UIEventState::Enter, now + 120, 120, StandardLayout::Reception);
+    EventDetailInfo& e = AddEvent(610002, 1, UIEventType::bossbuyall, UIEventState::Enter, now + 120, 120,
+                                  StandardLayout::Reception);
     Heard<AnimStartEvent> heard;
     AdvanceSeconds(7);
     P::ChangeEvent(Answer(e));
@@ -143,7 +142,8 @@ TEST_F(ProductionEventTest, VisitorArrivalStartsTheGlobalEvent) {
 }
 
 TEST_F(ProductionEventTest, TappedBubbleWithOneEntryEndsComplete) {
-    EventDetailInfo& e = AddEvent(610005, 2, UIEventType::sleep, UIEventState::Start, 30, 30, StandardLayout::Planter, "201000");
+    EventDetailInfo& e = AddEvent(610005, 2, UIEventType::sleep, UIEventState::Start, 30, 30,
+                                  StandardLayout::Planter, "201000");
     const SpecialEventAnimContext tap = Answer(e);
     Heard<AnimStartEvent> heard;
     P::ChangeEvent(tap);
@@ -163,7 +163,8 @@ TEST_F(ProductionEventTest, ThirstyBubbleOffersTheDrink) {
     for (const Case& c : {Case{610010, 2, "5", 100002}, Case{610011, 1, "0", 0}}) {
         SCOPED_TRACE(c.eventID);
         NextWindowAllowed();
-        EventDetailInfo& e = AddEvent(c.eventID, 2, UIEventType::thirsty, UIEventState::Start, 40, 40, StandardLayout::Harvest, "101000");
+        EventDetailInfo& e = AddEvent(c.eventID, 2, UIEventType::thirsty, UIEventState::Start, 40, 40,
+                                      StandardLayout::Harvest, "101000");
         P::ChangeEvent(Answer(e));
         auto* window = LastWindow<BubbleEventWindowContextData>(WindowID::WindowID_BubbleEvent);
         ASSERT_NE(window, nullptr);
@@ -181,7 +182,8 @@ TEST_F(ProductionEventTest, ThirstyBubbleOffersTheDrink) {
 }
 
 TEST_F(ProductionEventTest, ThirstyAnswerWhileTheThrottleRefusesOpensNothing) {
-    EventDetailInfo& e = AddEvent(610010, 2, UIEventType::thirsty, UIEventState::Start, 40, 40, StandardLayout::Harvest, "101000");
+    EventDetailInfo& e = AddEvent(610010, 2, UIEventType::thirsty, UIEventState::Start, 40, 40,
+                                  StandardLayout::Harvest, "101000");
     ASSERT_TRUE(GameManager::I()->CanEnterWindow());  // a window just opened
     P::ChangeEvent(Answer(e));
     EXPECT_EQ(Windows(), 0u);
@@ -192,11 +194,12 @@ TEST_F(ProductionEventTest, ThirstyAnswerWhileTheThrottleRefusesOpensNothing) {
 // and watches the video, the worker is three times as fast for 30 s, then back to normal.
 TEST_F(ProductionEventTest, ThirstyDrinkTriplesTheWorkersSpeedForItsSeconds) {
     SceneStandIn* scene = SceneStandIn::Create(1);
-    EventAnswers answers;
+    ProfitManager* engine = Profit();
     NextWindowAllowed();
-    EventDetailInfo& e = AddEvent(610010, 2, UIEventType::thirsty, UIEventState::Enter, 40, 40, StandardLayout::Harvest, "101000");
+    EventDetailInfo& e = AddEvent(610010, 2, UIEventType::thirsty, UIEventState::Enter, 40, 40,
+                                  StandardLayout::Harvest, "101000");
     const std::string id = e.id;
-    ASSERT_TRUE(P::StartBubbleEvent(id));
+    ASSERT_TRUE(engine->StartBubbleEvent(id));
     Step(2);
     ASSERT_TRUE(scene->TapBubble(id));
     auto* window = LastWindow<BubbleEventWindowContextData>(WindowID::WindowID_BubbleEvent);
@@ -218,7 +221,8 @@ TEST_F(ProductionEventTest, ThirstyDrinkTriplesTheWorkersSpeedForItsSeconds) {
     EXPECT_EQ(start->subID, "101000");
     auto effect = scene->Requests(UIAnimType::SpecialEvent);
     ASSERT_EQ(effect.size(), 1u);
-    EXPECT_EQ(AnimContextAs<SpecialEventAnimContext>(effect[0].context, "request")->state, UIEventState::Effect);
+    EXPECT_EQ(AnimContextAs<SpecialEventAnimContext>(effect[0].context, "request")->state,
+              UIEventState::Effect);
 
     for (int i = 0; i < 29; ++i) EventHelper::MinusEventTime(1);
     EXPECT_EQ(scene->Requests(UIAnimType::SpeedUp).size(), 1u);
@@ -230,13 +234,16 @@ TEST_F(ProductionEventTest, ThirstyDrinkTriplesTheWorkersSpeedForItsSeconds) {
     EXPECT_EQ(end->state, SpeedUpState::End);
     EXPECT_FLOAT_EQ(end->ratio, 1.0f);
     EXPECT_EQ(end->subID, "101000");
-    EXPECT_EQ(AnimContextAs<SpecialEventAnimContext>(scene->Requests(UIAnimType::SpecialEvent).back().context, "request")->state,
+    EXPECT_EQ(AnimContextAs<SpecialEventAnimContext>(scene->Requests(UIAnimType::SpecialEvent).back().context,
+                                                     "request")
+                  ->state,
               UIEventState::Complete);
 }
 
 TEST_F(ProductionEventTest, ThirstyWindowCloseAndLateChoices) {
     NextWindowAllowed();
-    EventDetailInfo& e = AddEvent(610010, 2, UIEventType::thirsty, UIEventState::Start, 40, 40, StandardLayout::Harvest, "101000");
+    EventDetailInfo& e = AddEvent(610010, 2, UIEventType::thirsty, UIEventState::Start, 40, 40,
+                                  StandardLayout::Harvest, "101000");
     Hut().workers[0].state = UIWorkState::Relax;
     P::ChangeEvent(Answer(e));
     auto* window = LastWindow<BubbleEventWindowContextData>(WindowID::WindowID_BubbleEvent);
@@ -257,7 +264,7 @@ TEST_F(ProductionEventTest, ThirstyWindowCloseAndLateChoices) {
 }
 
 TEST_F(ProductionEventTest, DispatchOfEventAnswers) {
-    EventAnswers answers;
+    ProfitManager* engine = Profit();
     struct Case {
         const char* what;
         int randomID;
@@ -276,9 +283,10 @@ TEST_F(ProductionEventTest, DispatchOfEventAnswers) {
         SCOPED_TRACE(c.what);
         Live().clear();
         const int64_t now = Engine::WallClock::UtcNowSeconds();
-        EventDetailInfo& e = AddEvent(610001, c.randomID, UIEventType::richsponsor, UIEventState::Enter, now, 120);
+        EventDetailInfo& e =
+            AddEvent(610001, c.randomID, UIEventType::richsponsor, UIEventState::Enter, now, 120);
         UIManager::I()->IsAnyWindowShowed(c.windowShown);
-        answers.forceEnter = c.forceEnter;
+        engine->forceEnter = c.forceEnter;
         AnimEndEvent::Trigger(UIAnimType::SpecialEvent, std::make_shared<SpecialEventAnimContext>(Answer(e)));
         EXPECT_EQ(e.state == UIEventState::Start, c.started);
     }
@@ -295,12 +303,19 @@ protected:
     }
     // Away for `seconds` (quit then enter), then the check; the seconds the window got, or -1 for none.
     int64_t CheckAfter(int64_t seconds, bool& shown) {
+        return CheckAfter(seconds, [&] { P::CheckOffline(shown); });
+    }
+    // The same through the engine, with its own once-per-run flag.
+    int64_t EngineCheckAfter(int64_t seconds) {
+        return CheckAfter(seconds, [&] { Profit()->CheckOffline(); });
+    }
+    int64_t CheckAfter(int64_t seconds, const std::function<void()>& check) {
         NextWindowAllowed();
         const int64_t enter = Engine::WallClock::UtcNowSeconds();
         PlayerHelper::SetLastQuitGameTime(enter - seconds);
         PlayerHelper::SetLastEnterGameTime(enter);
         const size_t before = Windows();
-        P::CheckOffline(shown);
+        check();
         if (Windows() == before) return -1;
         auto* window = LastWindow<OfflineWindowContextData>(WindowID::WindowID_Offline);
         return window ? window->offlineTime : -2;
@@ -332,9 +347,9 @@ TEST_F(OfflineCheckTest, AwayTimeAndItsCap) {
 }
 
 TEST_F(OfflineCheckTest, OpensOncePerRunAndNotWhileHeld) {
-    bool shown = false;
-    EXPECT_EQ(CheckAfter(3600, shown), 3600);
-    EXPECT_EQ(CheckAfter(7200, shown), -1);  // a second resume in the same run
+    EXPECT_EQ(EngineCheckAfter(3600), 3600);  // the HUD's first display
+    EXPECT_EQ(EngineCheckAfter(7200), -1);    // a resume in the same run
+    EXPECT_TRUE(ProfitManager::I()->offlineWindowShowed);
 
     bool fresh = false;
     GameManager::I()->IsInTutorial = true;
