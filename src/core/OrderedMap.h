@@ -9,7 +9,8 @@
 //   areas.front(); areas.back();                 // first and last entry
 //
 // Entries live in nodes of their own, so a reference or pointer to a key or value stays valid until
-// that entry is erased, whatever else is inserted or erased. Iterators stay valid across erase (except
+// that entry is erased, whatever else is inserted or erased; an entry moved to another table with
+// extract and insert keeps its addresses too. Iterators stay valid across erase (except
 // the erased one); an insert may invalidate them. Lookups are O(1): an open-addressing index over the
 // nodes; the order is a vector of nodes with holes left by erase, closed up on a later insert.
 
@@ -105,6 +106,36 @@ public:
 
     using iterator = Iter<false>;
     using const_iterator = Iter<true>;
+
+    // An entry taken out of a table with its node: inserted into another table of the same type it keeps
+    // its address. Empty after a move or a successful insert; an entry still held is destroyed with it.
+    class node_type {
+    public:
+        node_type() = default;
+        node_type(node_type&& o) noexcept : node_(std::exchange(o.node_, nullptr)) {}
+        node_type& operator=(node_type&& o) noexcept {
+            if (this != &o) {
+                delete node_;
+                node_ = std::exchange(o.node_, nullptr);
+            }
+            return *this;
+        }
+        node_type(const node_type&) = delete;
+        node_type& operator=(const node_type&) = delete;
+        ~node_type() { delete node_; }
+
+        bool empty() const { return node_ == nullptr; }
+        explicit operator bool() const { return node_ != nullptr; }
+        Entry& entry() const {
+            assert(node_);
+            return node_->entry;
+        }
+
+    private:
+        friend class Table;
+        explicit node_type(Node* n) : node_(n) {}
+        Node* node_ = nullptr;
+    };
 
     Table() = default;
     Table(const Table& o) : hash_(o.hash_), equal_(o.equal_) {
@@ -207,6 +238,29 @@ public:
     }
     iterator erase(iterator it) { return erase(const_iterator(it)); }
 
+    // Takes the entry of key out of the table, keeping its node; empty when the key is absent.
+    template <class Q>
+    node_type extract(const Q& key) {
+        if (size_ == 0) return {};
+        size_t i = FindSlot(hash_(key), key);
+        if (slots_[i].node == nullptr) return {};
+        return node_type(UnlinkAt(i));
+    }
+
+    // Puts an extracted entry at the end. When its key is present nothing changes and the handle keeps
+    // the entry; otherwise the handle is emptied. Returns the entry with that key and whether it went in.
+    std::pair<iterator, bool> insert(node_type&& node) {
+        if (!node) return {end(), false};
+        const auto& key = KeyOf{}(node.node_->entry);
+        size_t h = hash_(key);
+        if (size_ > 0) {
+            size_t i = FindSlot(h, key);
+            if (slots_[i].node) return {iterator(&order_, slots_[i].node->pos), false};
+        }
+        Node* n = Link(h, std::exchange(node.node_, nullptr));
+        return {iterator(&order_, n->pos), true};
+    }
+
     template <class Pred>
     size_t erase_if(Pred pred) {
         size_t before = size_;
@@ -251,9 +305,13 @@ protected:
 
     template <class... A>
     Node* Append(size_t h, A&&... args) {
+        return Link(h, new Node(std::forward<A>(args)...));
+    }
+
+    // Adds a node whose key is absent at the end.
+    Node* Link(size_t h, Node* n) {
         if ((size_ + 1) * 2 > slots_.size()) Rehash(std::max<size_t>(16, (size_ + 1) * 2));
         if (order_.size() - head_ > 2 * size_ + 8) Compact();
-        Node* n = new Node(std::forward<A>(args)...);
         n->pos = order_.size();
         order_.push_back(n);
         size_t i = FindSlot(h, KeyOf{}(n->entry));
@@ -262,7 +320,10 @@ protected:
         return n;
     }
 
-    void EraseAt(size_t i) {
+    void EraseAt(size_t i) { delete UnlinkAt(i); }
+
+    // Removes the node of slot i from the index and the order and hands it over.
+    Node* UnlinkAt(size_t i) {
         Node* n = slots_[i].node;
         size_t mask = slots_.size() - 1;
         // Backward-shift deletion keeps every probe chain unbroken without tombstones in the index.
@@ -276,7 +337,6 @@ protected:
         }
         slots_[i] = {};
         order_[n->pos] = nullptr;
-        delete n;
         --size_;
         while (!order_.empty() && order_.back() == nullptr) order_.pop_back();
         if (head_ > order_.size()) head_ = order_.size();
@@ -285,6 +345,7 @@ protected:
             order_.clear();
             head_ = 0;
         }
+        return n;
     }
 
     void Compact() {
@@ -364,6 +425,8 @@ public:
     using value_type = std::pair<const K, V>;
     using typename Base::const_iterator;
     using typename Base::iterator;
+    using typename Base::node_type;
+    using Base::insert;
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> init) {
@@ -450,6 +513,8 @@ public:
     using value_type = K;
     using typename Base::const_iterator;
     using typename Base::iterator;
+    using typename Base::node_type;
+    using Base::insert;
 
     OrderedSet() = default;
     OrderedSet(std::initializer_list<K> init) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/BigNum.h"
@@ -34,6 +35,9 @@ public:
 
     ReceptionAnimType type = ReceptionAnimType::CreateOrder;
     Brenlow::UI::OrderInfo* order = nullptr;
+    // A request about an order that has just left every order set (a paid auto order, a guest sent away)
+    // keeps its own copy here, and `order` points to it.
+    std::shared_ptr<Brenlow::UI::OrderInfo> keptOrder;
     bool showCountDown = false;  // show or hide the waiting-for-customers countdown
     std::string truckAreaID;     // the delivery-truck area that collects the order
     BigNum total;                // total gold of a collect-all

@@ -8,6 +8,11 @@ namespace TestSupport {
 class TempFolder {
 public:
     TempFolder();
+    // Under `parent` instead.
+    explicit TempFolder(const std::string& parent);
+    // A memory-backed parent (/dev/shm) where there is one, else the system temporary folder: for tests
+    // that write save files many thousands of times, which each sync to disk.
+    static std::string MemoryParent();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

@@ -94,6 +94,42 @@ TEST(OrderedMap, ValuesKeepTheirAddressesWhileOthersComeAndGo) {
     EXPECT_EQ(m.front().first, "keep");
 }
 
+TEST(OrderedMap, ExtractedEntryMovesToAnotherTableAtItsAddress) {
+    OrderedMap<std::string, std::string> from{{"a", "1"}, {"b", "2"}, {"c", "3"}};
+    OrderedMap<std::string, std::string> to{{"x", "9"}};
+    std::string* b = from.TryGet("b");
+
+    auto node = from.extract("b");
+    ASSERT_TRUE(node);
+    EXPECT_EQ(Keys(from), (std::vector<std::string>{"a", "c"}));
+    EXPECT_FALSE(from.extract("b"));  // gone
+
+    auto [it, inserted] = to.insert(std::move(node));
+    EXPECT_TRUE(inserted);
+    EXPECT_TRUE(node.empty());
+    EXPECT_EQ(&it->second, b);
+    EXPECT_EQ(to.TryGet("b"), b);
+    EXPECT_EQ(Keys(to), (std::vector<std::string>{"x", "b"}));
+
+    // A present key refuses the entry; the handle keeps it and frees it at its end.
+    OrderedMap<std::string, std::string> other{{"x", "other"}};
+    auto x = other.extract("x");
+    auto refused = to.insert(std::move(x));
+    EXPECT_FALSE(refused.second);
+    EXPECT_EQ(refused.first->second, "9");
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x.entry().second, "other");
+
+    // Moved back and forth, the entry keeps serving lookups and the index stays whole.
+    for (int i = 0; i < 100; ++i) {
+        from.insert(to.extract("b"));
+        to.insert(from.extract("b"));
+    }
+    EXPECT_EQ(to.TryGet("b"), b);
+    EXPECT_EQ(*b, "2");
+    EXPECT_EQ(from.size(), 2u);
+}
+
 TEST(OrderedMap, TryGetAndHeterogeneousLookup) {
     OrderedMap<std::string, int> m{{"a", 1}};
     std::string_view sv = "a";
