@@ -61,24 +61,20 @@ void MakingOrders::CheckOrderComplete(bool notify) {
 }
 
 void MakingOrders::CheckWaitingOrderEmpty() {
-    const ProfitManager* engine = ProfitManager::I();
+    ProfitManager* engine = ProfitManager::I();
     if (!engine || engine->availableProductList.empty()) return;
     SaveInfoManager* save = SaveInfoManager::I();
     const ReceptionDetailInfo* reception = save->GetReceptionAreaInfo();
     const OrderInfoSet* waiting = save->WaitingOrderInfo_Save();
     if (!reception || !waiting) return;
-    bool show = false;
-    if (!waiting->empty() && (firstTimeCheck || lastIsEmpty)) {
-        firstTimeCheck = false;
-        lastIsEmpty = false;
-        show = false;
-    } else if (waiting->empty() && (firstTimeCheck || !lastIsEmpty)) {
-        firstTimeCheck = false;
-        lastIsEmpty = true;
-        show = true;
-    } else {
-        return;
-    }
+    // The display changes only when the list turns empty or not, and on the first call.
+    bool& firstTimeCheck = engine->firstTimeCheck;
+    bool& lastIsEmpty = engine->lastIsEmpty;
+    const bool empty = waiting->empty();
+    if (!(firstTimeCheck || lastIsEmpty != empty)) return;
+    firstTimeCheck = false;
+    lastIsEmpty = empty;
+    const bool show = empty;
     auto request = Request(reception->areaID, ReceptionAnimType::ShowOrHideCountDown, nullptr);
     request->showCountDown = show;
     Publish(std::move(request));

@@ -14,6 +14,7 @@
 #include "sim/ForestAnimContext.h"
 #include "sim/ManagerHelper.h"
 #include "sim/MineralAnimContext.h"
+#include "sim/MakingOrders.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/OrderHelper.h"
 #include "sim/PeelingAnimContext.h"
@@ -23,6 +24,7 @@
 #include "sim/PropsHelper.h"
 #include "sim/ReceptionAnimContext.h"
 #include "sim/SpecialEventAnimContext.h"
+#include "sim/TradePorterTransport.h"
 #include "sim/TrainAnimContext.h"
 #include "sim/TrainHelper.h"
 #include "ui/framework/UIManager.h"
@@ -370,10 +372,16 @@ void ProfitManager::OnCutting(const AnimEndEvent& e) {
 void ProfitManager::OnReception(const AnimEndEvent& e) {
     auto* c = AnimContextAs<ReceptionAnimContext>(e.context, "answer");
     if (!c) return;
-    // The steps that name their order.
+    // The steps that name their order; an order that is no longer kept (paid or dropped) is not read.
     auto order = [&](const char* name) -> const OrderInfo* {
-        if (!c->order)
+        if (!c->order) {
             Debuger::LogError("reception answer " + std::string(name) + " names no order; dropped");
+            return nullptr;
+        }
+        if (c->order != c->keptOrder.get() && !OrderHelper::FindLiveOrder(c->order)) {
+            Debuger::LogError("reception answer " + std::string(name) + " names an order no longer kept; dropped");
+            return nullptr;
+        }
         return c->order;
     };
     switch (c->type) {
@@ -411,7 +419,7 @@ void ProfitManager::OnReception(const AnimEndEvent& e) {
             return;
         case ReceptionAnimType::GetAllReward:
             Trace("OrderHelper.GetAllCompleteOrderReward");
-            OrderHelper::GetAllCompleteOrderReward();
+            OrderHelper::GetAllCompleteOrderReward(false);
             return;
         case ReceptionAnimType::TradeBusBack:
             Trace("SetTradePorterFree");
@@ -525,9 +533,15 @@ void ProfitManager::EndCuttingProducingAnim(const std::string&) {}
 void ProfitManager::EndCuttingMoveToStorage(const std::string&) {}
 void ProfitManager::EndCuttingPutInStorage(const std::string&) {}
 
-void ProfitManager::StartTradePorterMoveToResAnim(bool) {}
-void ProfitManager::SetTradePorterFree() {}
-void ProfitManager::CheckOrderComplete(bool) {}
+void ProfitManager::StartTradePorterMoveToResAnim(bool autoSave) {
+    TradePorterTransport::StartTradePorterMoveToResAnim(autoSave);
+}
+void ProfitManager::SetTradePorterFree() { TradePorterTransport::SetTradePorterFree(); }
+void ProfitManager::CheckOrderComplete(bool notify) { MakingOrders::CheckOrderComplete(notify); }
+void ProfitManager::CheckWaitingOrderEmpty() { MakingOrders::CheckWaitingOrderEmpty(); }
+void ProfitManager::AddOrderToFirstMaking(OrderInfo& order) { MakingOrders::AddOrderToFirstMaking(order); }
+void ProfitManager::CheckWaitingOrderDeadLine(bool notify) { MakingOrders::CheckWaitingOrderDeadLine(notify); }
+void ProfitManager::ForceCancelAllWaitingOrder() { MakingOrders::ForceCancelAllWaitingOrder(); }
 
 bool ProfitManager::StartBubbleEvent(const std::string& eventID) {
     return ProductionEventHelper::StartBubbleEvent(eventID);

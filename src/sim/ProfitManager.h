@@ -18,6 +18,7 @@ namespace Brenlow::UI {
 struct EventConfig;
 struct EventDetailInfo;
 struct HarvestConfig;
+struct OrderInfo;
 
 // The production engine. Every frame it runs the schedule: once per second of plain time the
 // once-per-second work (tutorial check, play time, expansion check) and then that second's production
@@ -123,6 +124,10 @@ public:
     void StartTradePorterMoveToResAnim(bool autoSave);
     void SetTradePorterFree();
     void CheckOrderComplete(bool notify);
+    void CheckWaitingOrderEmpty();
+    void AddOrderToFirstMaking(OrderInfo& order);
+    void CheckWaitingOrderDeadLine(bool notify);
+    void ForceCancelAllWaitingOrder();
     // Production events and the offline check.
     bool StartBubbleEvent(const std::string& eventID);
     void ChangeEvent(const SpecialEventAnimContext& context);

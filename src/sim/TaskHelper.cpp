@@ -84,4 +84,6 @@ void TaskHelper::CheckTaskComplete(TaskInfo& info) {
     }
 }
 
+void TaskHelper::ExecuteTask(TaskType, const std::vector<std::string>&) {}
+
 }  // namespace Brenlow::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "save/TaskInfo.h"
 
@@ -15,6 +16,8 @@ struct TaskHelper {
     static bool IsTarAreaBuild(const std::string& areaID);
     // That record's level; 0 for kinds without one.
     static int GetTarAreaLevel(const std::string& areaID);
+    // Reports one happening of a kind ("orderdone" with {"1"}); the task rules count it once they run.
+    static void ExecuteTask(TaskType type, const std::vector<std::string>& subs);
 };
 
 }  // namespace Brenlow::UI

@@ -255,8 +255,13 @@ auto MachineStep(const char* area, FactoryAnimType t) {
 }
 auto ReceptionStep(ReceptionAnimType t) {
     return [t](SaveInfoManager& s) {
-        return Ctx<ReceptionAnimContext>(
-            "reception_01", [&](auto& c) { c.type = t, c.order = s.WaitingOrderInfo_Save()->TryGet("o1"); });
+        // The order lives where the step expects it: finished for its reward, in making for its truck.
+        OrderInfoSet* set = t == ReceptionAnimType::GetReward     ? s.CompleteOrderInfo_Save()
+                            : t == ReceptionAnimType::PreComplete ? s.MakingOrderInfo_Save()
+                                                                  : s.WaitingOrderInfo_Save();
+        OrderInfo& order = set->try_emplace("o1").first->second;
+        order.id = "o1";
+        return Ctx<ReceptionAnimContext>("reception_01", [&](auto& c) { c.type = t, c.order = &order; });
     };
 }
 auto CartState(MineralCaveAnimState state) {

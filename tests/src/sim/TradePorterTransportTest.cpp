@@ -178,10 +178,9 @@ TEST_F(TradePorterTest, TheLastDeliveryPaysAnAutoOrderAtOnce) {
 // making and paid again after a reload. It completes through its truck like every order in making.
 TEST_F(TradePorterTest, APrioritisedOrderInMakingIsCompletedByItsTruckAndPaidOnce) {
     SetGlobal(9, "5");
-    MakingOrders making;
     OrderInfo& order = AddWaiting("p", S::WalkingOrder, Plank, 4);
     order.totalAmount = BigNum(500);
-    making.AddOrderToFirstMaking(order);
+    MakingOrders::AddOrderToFirstMaking(order);
     ASSERT_EQ(Making().TryGet("p"), &order);
     EXPECT_EQ(order.state, S::Priority);
 
@@ -201,8 +200,7 @@ TEST_F(TradePorterTest, APrioritisedOrderInMakingIsCompletedByItsTruckAndPaidOnc
     // A new run re-announces finished orders in making: there is none.
     ReloadOrders();
     ClearHeard();
-    MakingOrders afterLoad;
-    afterLoad.CheckOrderComplete(true);
+    MakingOrders::CheckOrderComplete(true);
     EXPECT_TRUE(ReceptionSteps().empty());
     EXPECT_EQ(PropsHelper::GetGoldNum(), BigNum(500));
 }
@@ -260,7 +258,6 @@ TEST_F(TradePorterTest, FreesOnlyCarriersWaitingForTheTruckOfAnOpenRoute) {
 // ---- The engine's operations on the order tables ----
 
 TEST_F(TradePorterTest, WaitingDisplayChangesOnlyBetweenEmptyAndNot) {
-    MakingOrders making;
     auto shows = [&] {
         std::vector<bool> out;
         for (ReceptionAnimContext* r : ReceptionRequests())
@@ -268,32 +265,31 @@ TEST_F(TradePorterTest, WaitingDisplayChangesOnlyBetweenEmptyAndNot) {
         return out;
     };
     ProfitManager::I()->availableProductList.clear();
-    making.CheckWaitingOrderEmpty();
+    MakingOrders::CheckWaitingOrderEmpty();
     EXPECT_TRUE(shows().empty()) << "nothing while no product can be made";
 
     ProfitManager::I()->availableProductList = {Plank};
-    making.CheckWaitingOrderEmpty();  // first call: decides
-    making.CheckWaitingOrderEmpty();
+    MakingOrders::CheckWaitingOrderEmpty();  // first call: decides
+    MakingOrders::CheckWaitingOrderEmpty();
     AddWaiting("a", S::WalkingOrder);
-    making.CheckWaitingOrderEmpty();
+    MakingOrders::CheckWaitingOrderEmpty();
     AddWaiting("b", S::WalkingOrder);
-    making.CheckWaitingOrderEmpty();
+    MakingOrders::CheckWaitingOrderEmpty();
     Waiting().clear();
-    making.CheckWaitingOrderEmpty();
+    MakingOrders::CheckWaitingOrderEmpty();
     EXPECT_EQ(shows(), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(ReceptionRequests()[0]->areaID, ReceptionID);
 
-    MakingOrders fresh;  // a non-empty list at the first call hides
+    ProfitManager::I()->firstTimeCheck = true;  // a non-empty list at the first call hides
     AddWaiting("c", S::WalkingOrder);
     ClearHeard();
-    fresh.CheckWaitingOrderEmpty();
+    MakingOrders::CheckWaitingOrderEmpty();
     EXPECT_EQ(shows(), (std::vector<bool>{false}));
 }
 
 TEST_F(TradePorterTest, PriorityMovesAWaitingOrderWithItsRecord) {
-    MakingOrders making;
     OrderInfo& order = AddWaiting("w", S::WalkingOrder);
-    making.AddOrderToFirstMaking(order);
+    MakingOrders::AddOrderToFirstMaking(order);
     EXPECT_TRUE(Waiting().empty());
     EXPECT_EQ(Making().TryGet("w"), &order);
     EXPECT_EQ(order.state, S::Priority);
@@ -302,22 +298,21 @@ TEST_F(TradePorterTest, PriorityMovesAWaitingOrderWithItsRecord) {
 
     // An order already in making stays where it is.
     OrderInfo& producing = AddMaking("m", S::Producing);
-    making.AddOrderToFirstMaking(producing);
+    MakingOrders::AddOrderToFirstMaking(producing);
     EXPECT_EQ(Making().TryGet("m"), &producing);
     EXPECT_EQ(producing.state, S::Priority);
     EXPECT_EQ(Making().size(), 2u);
 }
 
 TEST_F(TradePorterTest, AfterALoadTheFirstFinishedOrderInMakingGoesToItsTruck) {
-    MakingOrders making;
     AddMaking("open", S::Producing, Plank, 5);
     OrderInfo& done1 = AddMaking("done1", S::Producing, Plank, 5);
     done1.productList[0].completeNum = 5;
     OrderInfo& done2 = AddMaking("done2", S::Priority, Plank, 5);
     done2.productList[0].completeNum = 6;
-    making.CheckOrderComplete(false);
+    MakingOrders::CheckOrderComplete(false);
     EXPECT_TRUE(ReceptionSteps().empty());
-    making.CheckOrderComplete(true);
+    MakingOrders::CheckOrderComplete(true);
     ASSERT_EQ(ReceptionSteps(), (std::vector<RT>{RT::PreComplete}));
     EXPECT_EQ(ReceptionRequests()[0]->order, &done1);
     EXPECT_EQ(ReceptionRequests()[0]->truckAreaID, TruckYard);
@@ -325,19 +320,18 @@ TEST_F(TradePorterTest, AfterALoadTheFirstFinishedOrderInMakingGoesToItsTruck) {
 }
 
 TEST_F(TradePorterTest, DroppingWaitingOrdersKeepsCopiesForTheScene) {
-    MakingOrders making;
     OrderInfo& late = AddWaiting("late", S::WalkingOrder);
     late.deadLine = 1;
     OrderInfo& later = AddWaiting("later", S::WalkingOrder);
     later.deadLine = TimeUtility::GetCurrentTimestamp() + 100;
-    making.CheckWaitingOrderDeadLine(true);
+    MakingOrders::CheckWaitingOrderDeadLine(true);
     EXPECT_EQ(Waiting().size(), 1u);
     ASSERT_EQ(ReceptionSteps().front(), RT::Uncomplete);
     EXPECT_EQ(ReceptionRequests()[0]->order->id, "late");
     EXPECT_EQ(ReceptionRequests()[0]->order->state, S::Uncomplete);
 
     ClearHeard();
-    making.ForceCancelAllWaitingOrder();
+    MakingOrders::ForceCancelAllWaitingOrder();
     EXPECT_TRUE(Waiting().empty());
     ASSERT_EQ(ReceptionSteps().front(), RT::Uncomplete);
     EXPECT_EQ(ReceptionRequests()[0]->order->id, "later");
