@@ -34,7 +34,9 @@ void Sample(const Timeline& tl, float t, int width, float* out) {
 
 }  // namespace
 
-const std::string& TrackEntry::animationName() const { return animation_ ? animation_->name : kEmptyName; }
+const std::string& TrackEntry::animationName() const {
+    return animation_ ? animation_->name : kEmptyName;
+}
 
 float TrackEntry::AnimationTime() const {
     const float d = end_ - start_;
@@ -145,7 +147,8 @@ void AnimationState::Update(float dt) {
             continue;
         }
         // Loop ends passed, counted on whole loops so rounding never adds or loses one.
-        const double n0 = std::floor(static_cast<double>(prev) / d), n1 = std::floor(static_cast<double>(next) / d);
+        const double n0 = std::floor(static_cast<double>(prev) / d),
+                     n1 = std::floor(static_cast<double>(next) / d);
         const int loops = static_cast<int>(std::min<double>(n1 - n0, kMaxLoopsPerUpdate));
         float from = e->start_ + std::fmod(prev, d);
         for (int k = 0; k < loops; ++k) {
@@ -223,10 +226,18 @@ int AnimationState::Add(NoticeKind kind, EntryListener entry, EventListener even
     return token;
 }
 
-int AnimationState::AddStartListener(EntryListener l) { return Add(NoticeKind::Start, std::move(l), {}); }
-int AnimationState::AddCompleteListener(EntryListener l) { return Add(NoticeKind::Complete, std::move(l), {}); }
-int AnimationState::AddEndListener(EntryListener l) { return Add(NoticeKind::End, std::move(l), {}); }
-int AnimationState::AddEventListener(EventListener l) { return Add(NoticeKind::Event, {}, std::move(l)); }
+int AnimationState::AddStartListener(EntryListener l) {
+    return Add(NoticeKind::Start, std::move(l), {});
+}
+int AnimationState::AddCompleteListener(EntryListener l) {
+    return Add(NoticeKind::Complete, std::move(l), {});
+}
+int AnimationState::AddEndListener(EntryListener l) {
+    return Add(NoticeKind::End, std::move(l), {});
+}
+int AnimationState::AddEventListener(EventListener l) {
+    return Add(NoticeKind::Event, {}, std::move(l));
+}
 
 void AnimationState::RemoveListener(int token) {
     for (auto& l : listeners_)

@@ -50,7 +50,7 @@ private:
     bool loop_ = false;
     float trackTime_ = 0, timeScale_ = 1, start_ = 0, end_ = 0;
     int completions_ = 0;
-    bool posed_ = false;   // the skeleton took the entry's setup attachments
+    bool posed_ = false;  // the skeleton took the entry's setup attachments
     bool ended_ = false;
 };
 

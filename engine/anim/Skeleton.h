@@ -16,8 +16,8 @@ struct Affine2 {
 
     static Affine2 FromPose(float x, float y, float rotationDegrees, float scaleX, float scaleY);
     Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d,
-                a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
+        return {a * o.a + b * o.c, a * o.b + b * o.d,        c * o.a + d * o.c,
+                c * o.b + d * o.d, a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
     }
     Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
 };
@@ -26,7 +26,7 @@ struct Bone {
     const BoneData* data = nullptr;
     int parent = -1;
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;  // local pose
-    Affine2 world;  // skeleton space, after UpdateWorldTransform
+    Affine2 world;                                             // skeleton space, after UpdateWorldTransform
 
     const std::string& name() const { return data->name; }
 };
@@ -35,7 +35,7 @@ struct Slot {
     const SlotData* data = nullptr;
     int bone = 0;
     Color color;
-    std::string attachmentName;  // empty: none
+    std::string attachmentName;                  // empty: none
     const AttachmentData* attachment = nullptr;  // resolved through the skins; none when not found
 
     const std::string& name() const { return data->name; }

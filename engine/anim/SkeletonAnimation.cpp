@@ -1,210 +1,39 @@
 #include "engine/anim/SkeletonAnimation.h"
 
-#include <algorithm>
-
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Log.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/render/SpriteGeometry.h"
 
 namespace Engine {
 
-namespace {
-
-Affine2D ToAffine2D(const Affine2& m) { return {m.a, m.c, m.b, m.d, m.tx, m.ty}; }
-
-Affine2 PlacementOf(const AttachmentData& a) { return {a.a, a.b, a.c, a.d, a.x, a.y}; }
-
-// The attachment's rectangle in its own space, around the sprite's pivot.
-Rect QuadOf(const AttachmentData& a, const Sprite& s) {
-    if (a.width <= 0.0f || a.height <= 0.0f) return s.localBounds();
-    const Vector2 p = s.pivot();
-    return {-p.x * a.width, -p.y * a.height, a.width, a.height};
-}
-
-}  // namespace
-
-SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
-    : Renderer(other),
-      initialSkin_(other.initialSkin_),
-      startingAnimation_(other.startingAnimation_),
-      startingLoop_(other.startingLoop_),
-      timeScale_(other.timeScale_),
-      color_(other.color_) {
-    if (other.data_) SetSkeletonData(other.data_);
-}
-
-SkeletonAnimation::~SkeletonAnimation() {
-    if (systemIndex_ >= 0 && Runtime::Exists())
-        if (auto* sys = Runtime::Current().FindService<SkeletonSystem>()) sys->Remove(this);
-}
-
-bool SkeletonAnimation::SetSkeletonDataAsset(const std::string& path) {
-    auto data = SkeletonData::Load(path);
-    if (!data) return false;
-    SetSkeletonData(std::move(data));
-    return true;
-}
-
-void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
-    data_ = std::move(data);
-    atlas_ = data_ && !data_->atlas().empty() ? SpriteAtlas::Load(data_->atlas()) : nullptr;
-    sprites_.assign(data_ ? static_cast<size_t>(data_->attachmentCount()) : 0, nullptr);
-    looked_.assign(sprites_.size(), 0);
-    Initialize(true);
-}
-
-void SkeletonAnimation::Initialize(bool overwrite) {
-    if (!data_ || (skeleton_ && !overwrite)) return;
-    skeleton_ = std::make_unique<Skeleton>(data_);
-    state_ = std::make_unique<AnimationState>(data_);
-    if (!initialSkin_.empty() && !skeleton_->SetSkin(initialSkin_))
-        Log::Error("Skeleton " + data_->name() + ": no skin '" + initialSkin_ + "'");
-    if (!startingAnimation_.empty()) state_->SetAnimation(0, startingAnimation_, startingLoop_);
-    Pose();
-}
-
-bool SkeletonAnimation::SetSkin(const std::string& name) {
-    if (!skeleton_) return false;
-    if (skeleton_->SetSkin(name)) return true;
-    Log::Error("Skeleton " + data_->name() + ": no skin '" + name + "'");
-    return false;
-}
-
-void SkeletonAnimation::UpdateAnimation(float dt) {
-    if (!state_) return;
-    state_->Update(dt * timeScale_);
-    if (skeleton_) Pose();  // a listener may have rebuilt or dropped the skeleton
-}
-
-void SkeletonAnimation::Pose() {
-    if (!state_ || !skeleton_) return;
-    state_->Apply(*skeleton_);
-    skeleton_->UpdateWorldTransform();
-    hasBounds_ = false;
-    for (const Slot& slot : skeleton_->slots()) {
-        if (!slot.attachment) continue;
-        const Sprite* sprite = SpriteOf(*slot.attachment);
-        if (!sprite) continue;
-        const Affine2 m = skeleton_->boneOf(slot).world * PlacementOf(*slot.attachment);
-        const Rect q = QuadOf(*slot.attachment, *sprite);
-        for (Vector2 corner : {q.min(), q.max(), Vector2{q.x, q.yMax()}, Vector2{q.xMax(), q.y}}) {
-            const Vector2 p = m.Apply(corner);
-            if (!hasBounds_) {
-                localBounds_ = {p.x, p.y, 0, 0};
-                hasBounds_ = true;
-            } else {
-                localBounds_.Encapsulate(p);
-            }
-        }
-    }
-}
-
-const Sprite* SkeletonAnimation::SpriteOf(const AttachmentData& a) const {
-    if (a.sprite.empty() || a.index < 0 || static_cast<size_t>(a.index) >= sprites_.size()) return nullptr;
-    if (!looked_[a.index]) {
-        looked_[a.index] = 1;
-        if (atlas_) sprites_[a.index] = atlas_->GetSprite(a.sprite);
-        if (!sprites_[a.index])
-            Log::Error("Skeleton " + data_->name() + ": no sprite '" + a.sprite + "' in atlas '" + data_->atlas() +
-                       "'");
-    }
-    return sprites_[a.index].get();
-}
-
 bool SkeletonAnimation::GetWorldBounds(Rect& out) const {
-    if (!skeleton_ || !hasBounds_) return false;
+    Rect b;
+    if (!skeleton_.bounds(b)) return false;
     const Affine2D m = Affine2D::FromMatrix(transform()->localToWorldMatrix());
-    const Rect& b = localBounds_;
-    out = {0, 0, 0, 0};
-    bool first = true;
-    for (Vector2 corner : {b.min(), b.max(), Vector2{b.x, b.yMax()}, Vector2{b.xMax(), b.y}}) {
-        const Vector2 p = m.Apply(corner);
-        if (first) {
-            out = {p.x, p.y, 0, 0};
-            first = false;
-        } else {
-            out.Encapsulate(p);
-        }
-    }
+    const Vector2 p0 = m.Apply(b.min());
+    out = {p0.x, p0.y, 0, 0};
+    for (Vector2 corner : {b.max(), Vector2{b.x, b.yMax()}, Vector2{b.xMax(), b.y}})
+        out.Encapsulate(m.Apply(corner));
     return true;
 }
 
 void SkeletonAnimation::Render(RenderContext& ctx) const {
-    if (!skeleton_ || color_.a <= 0.0f) return;
+    if (color_.a <= 0.0f) return;
     const Affine2D toPixels = ctx.LocalToPixels(transform()->localToWorldMatrix());
     QuadStyle style;
     style.clip = ctx.viewport;
-    for (const Slot& slot : skeleton_->slots()) {
-        if (!slot.attachment) continue;
-        const AttachmentData& a = *slot.attachment;
-        const Color c = color_ * slot.color * a.color;
-        if (c.a <= 0.0f) continue;
-        const Sprite* sprite = SpriteOf(a);
-        if (!sprite || !sprite->texture()) continue;
-        const Affine2 m = skeleton_->boneOf(slot).world * PlacementOf(a);
-        style.color = PremultipliedRGBA(c);
-        SpriteGeometry::Quad(ctx.list, sprite->texture().get(), toPixels * ToAffine2D(m), QuadOf(a, *sprite),
-                             UvRect::Of(*sprite), style);
-    }
+    skeleton_.ForEachQuad([&](const SkeletonInstance::Quad& q) {
+        style.color = PremultipliedRGBA(color_ * q.color);
+        SpriteGeometry::Quad(ctx.list, q.texture, toPixels * q.toSkeleton, q.rect, q.uv, style);
+    });
 }
 
 void SkeletonAnimation::OnEnable() {
     Renderer::OnEnable();
-    SkeletonSystem::Get().Add(this);
+    skeleton_.StartUpdates(this);
 }
 
 void SkeletonAnimation::OnDisable() {
     Renderer::OnDisable();
-    if (auto* sys = Runtime::Current().FindService<SkeletonSystem>()) sys->Remove(this);
-}
-
-// --- system ---
-
-SkeletonSystem::SkeletonSystem() {
-    token_ = Runtime::Current().AddSystem(FramePhase::Animation, [this] { UpdateAll(Time::deltaTime()); });
-}
-
-SkeletonSystem::~SkeletonSystem() {
-    for (SkeletonAnimation* s : skeletons_)
-        if (s) s->systemIndex_ = -1;
-    if (Runtime::Exists()) Runtime::Current().RemoveSystem(token_);
-}
-
-void SkeletonSystem::Add(SkeletonAnimation* s) {
-    if (s->systemIndex_ >= 0) return;
-    s->systemIndex_ = static_cast<int>(skeletons_.size());
-    skeletons_.push_back(s);
-}
-
-void SkeletonSystem::Remove(SkeletonAnimation* s) {
-    const int i = s->systemIndex_;
-    if (i < 0 || i >= static_cast<int>(skeletons_.size()) || skeletons_[i] != s) return;
-    s->systemIndex_ = -1;
-    if (updating_) {
-        skeletons_[i] = nullptr;  // compacted after the pass
-        return;
-    }
-    skeletons_[i] = skeletons_.back();
-    if (skeletons_[i]) skeletons_[i]->systemIndex_ = i;
-    skeletons_.pop_back();
-}
-
-void SkeletonSystem::UpdateAll(float dt) {
-    updating_ = true;
-    // Skeletons enabled by a listener during the pass wait for the next frame.
-    const size_t n = skeletons_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (SkeletonAnimation* s = skeletons_[i]; s && !s->IsDestroying()) s->UpdateAnimation(dt);
-    updating_ = false;
-    size_t w = 0;
-    for (size_t i = 0; i < skeletons_.size(); ++i) {
-        if (!skeletons_[i]) continue;
-        skeletons_[i]->systemIndex_ = static_cast<int>(w);
-        skeletons_[w++] = skeletons_[i];
-    }
-    skeletons_.resize(w);
+    skeleton_.StopUpdates();
 }
 
 }  // namespace Engine

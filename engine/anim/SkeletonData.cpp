@@ -48,7 +48,8 @@ template <class K>
 std::vector<size_t> ByTime(const std::vector<K>& keys) {
     std::vector<size_t> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a].time < keys[b].time; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return keys[a].time < keys[b].time; });
     return order;
 }
 
@@ -62,7 +63,9 @@ const AttachmentData* SkinData::Find(int slot, const std::string& attachment) co
     return nullptr;
 }
 
-void SkinData::Add(int slot, AttachmentData a) { bySlot_[slot].push_back(std::move(a)); }
+void SkinData::Add(int slot, AttachmentData a) {
+    bySlot_[slot].push_back(std::move(a));
+}
 
 int SkeletonData::FindBone(const std::string& name) const {
     for (size_t i = 0; i < bones_.size(); ++i)
@@ -141,8 +144,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromText(const std::string& te
                 return nullptr;
             }
             for (const auto& [attName, a] : byName) {
-                AttachmentData ad{attName, a.sprite, a.x, a.y, a.rotation, a.scaleX, a.scaleY, a.width, a.height,
-                                  Color::White()};
+                AttachmentData ad{attName,  a.sprite, a.x,     a.y,      a.rotation,
+                                  a.scaleX, a.scaleY, a.width, a.height, Color::White()};
                 ad.index = data->attachmentCount_++;
                 const float r = a.rotation * Mathf::Deg2Rad;
                 ad.a = std::cos(r) * a.scaleX;

@@ -15,18 +15,17 @@ namespace Engine {
 //   {"name": "worker", "atlas": "Skeletons/Parts",
 //    "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 0.6, "rotation": 0}],
 //    "slots": [{"name": "body", "bone": "body", "attachment": "torso", "color": "FFFFFFFF"}],
-//    "skins": [{"name": "default", "attachments": {"body": {"torso": {"sprite": "Actors/torso", "y": 0.1}}}}],
-//    "events": [{"name": "step"}],
-//    "animations": [{"name": "walk", "duration": 0.8,
+//    "skins": [{"name": "default", "attachments": {"body": {"torso": {"sprite": "Actors/torso", "y":
+//    0.1}}}}], "events": [{"name": "step"}], "animations": [{"name": "walk", "duration": 0.8,
 //      "bones": {"body": {"rotate": [{"time": 0, "angle": 5}, {"time": 0.4, "angle": -5}],
 //                         "translate": [{"time": 0, "x": 0, "y": 0.05}], "scale": []}},
-//      "slots": {"body": {"attachment": [{"time": 0, "name": "torso"}], "color": [{"time": 0, "color": "FFFFFF80"}]}},
-//      "events": [{"time": 0.4, "name": "step"}]}]}
+//      "slots": {"body": {"attachment": [{"time": 0, "name": "torso"}], "color": [{"time": 0, "color":
+//      "FFFFFF80"}]}}, "events": [{"time": 0.4, "name": "step"}]}]}
 //
-// Attachment sprites are named sprites of the atlas. Bones come parents first. Slots draw in list order (first at the back). A slot's attachment is looked up
-// by name in the skeleton's skin, then in the skin named "default". Animation values are relative to the
-// setup pose: rotations and translations are added, scales multiplied. Keys interpolate linearly unless
-// marked "curve": "stepped".
+// Attachment sprites are named sprites of the atlas. Bones come parents first. Slots draw in list order
+// (first at the back). A slot's attachment is looked up by name in the skeleton's skin, then in the skin
+// named "default". Animation values are relative to the setup pose: rotations and translations are added,
+// scales multiplied. Keys interpolate linearly unless marked "curve": "stepped".
 namespace SkeletonFormat {
 
 struct Bone {
@@ -34,14 +33,24 @@ struct Bone {
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
     template <class V>
     void JsonFields(V& v) {
-        v("name", name); v("parent", parent); v("x", x); v("y", y); v("rotation", rotation);
-        v("scaleX", scaleX); v("scaleY", scaleY);
+        v("name", name);
+        v("parent", parent);
+        v("x", x);
+        v("y", y);
+        v("rotation", rotation);
+        v("scaleX", scaleX);
+        v("scaleY", scaleY);
     }
 };
 struct Slot {
     std::string name, bone, attachment, color = "FFFFFFFF";
     template <class V>
-    void JsonFields(V& v) { v("name", name); v("bone", bone); v("attachment", attachment); v("color", color); }
+    void JsonFields(V& v) {
+        v("name", name);
+        v("bone", bone);
+        v("attachment", attachment);
+        v("color", color);
+    }
 };
 struct Attachment {
     std::string sprite;  // sprite asset name; empty draws nothing
@@ -50,64 +59,105 @@ struct Attachment {
     std::string color = "FFFFFFFF";
     template <class V>
     void JsonFields(V& v) {
-        v("sprite", sprite); v("x", x); v("y", y); v("rotation", rotation); v("scaleX", scaleX);
-        v("scaleY", scaleY); v("width", width); v("height", height); v("color", color);
+        v("sprite", sprite);
+        v("x", x);
+        v("y", y);
+        v("rotation", rotation);
+        v("scaleX", scaleX);
+        v("scaleY", scaleY);
+        v("width", width);
+        v("height", height);
+        v("color", color);
     }
 };
 struct Skin {
     std::string name;
     std::map<std::string, std::map<std::string, Attachment>> attachments;  // slot -> name -> attachment
     template <class V>
-    void JsonFields(V& v) { v("name", name); v("attachments", attachments); }
+    void JsonFields(V& v) {
+        v("name", name);
+        v("attachments", attachments);
+    }
 };
 struct Event {
     std::string name, stringValue;
     int intValue = 0;
     float floatValue = 0;
     template <class V>
-    void JsonFields(V& v) { v("name", name); v("int", intValue); v("float", floatValue); v("string", stringValue); }
+    void JsonFields(V& v) {
+        v("name", name);
+        v("int", intValue);
+        v("float", floatValue);
+        v("string", stringValue);
+    }
 };
 struct RotateKey {
     float time = 0, angle = 0;
     std::string curve;
     template <class V>
-    void JsonFields(V& v) { v("time", time); v("angle", angle); v("curve", curve); }
+    void JsonFields(V& v) {
+        v("time", time);
+        v("angle", angle);
+        v("curve", curve);
+    }
 };
 struct VectorKey {
     float time = 0, x = 0, y = 0;
     std::string curve;
     template <class V>
-    void JsonFields(V& v) { v("time", time); v("x", x); v("y", y); v("curve", curve); }
+    void JsonFields(V& v) {
+        v("time", time);
+        v("x", x);
+        v("y", y);
+        v("curve", curve);
+    }
 };
 struct AttachmentKey {
     float time = 0;
     std::string name;  // empty hides the slot
     template <class V>
-    void JsonFields(V& v) { v("time", time); v("name", name); }
+    void JsonFields(V& v) {
+        v("time", time);
+        v("name", name);
+    }
 };
 struct ColorKey {
     float time = 0;
     std::string color = "FFFFFFFF", curve;
     template <class V>
-    void JsonFields(V& v) { v("time", time); v("color", color); v("curve", curve); }
+    void JsonFields(V& v) {
+        v("time", time);
+        v("color", color);
+        v("curve", curve);
+    }
 };
 struct EventKey {
     float time = 0;
     std::string name;
     template <class V>
-    void JsonFields(V& v) { v("time", time); v("name", name); }
+    void JsonFields(V& v) {
+        v("time", time);
+        v("name", name);
+    }
 };
 struct BoneTimelines {
     std::vector<RotateKey> rotate;
     std::vector<VectorKey> translate, scale;
     template <class V>
-    void JsonFields(V& v) { v("rotate", rotate); v("translate", translate); v("scale", scale); }
+    void JsonFields(V& v) {
+        v("rotate", rotate);
+        v("translate", translate);
+        v("scale", scale);
+    }
 };
 struct SlotTimelines {
     std::vector<AttachmentKey> attachment;
     std::vector<ColorKey> color;
     template <class V>
-    void JsonFields(V& v) { v("attachment", attachment); v("color", color); }
+    void JsonFields(V& v) {
+        v("attachment", attachment);
+        v("color", color);
+    }
 };
 struct Animation {
     std::string name;
@@ -117,7 +167,11 @@ struct Animation {
     std::vector<EventKey> events;
     template <class V>
     void JsonFields(V& v) {
-        v("name", name); v("duration", duration); v("bones", bones); v("slots", slots); v("events", events);
+        v("name", name);
+        v("duration", duration);
+        v("bones", bones);
+        v("slots", slots);
+        v("events", events);
     }
 };
 struct Document {
@@ -130,7 +184,12 @@ struct Document {
     std::vector<Animation> animations;
     template <class V>
     void JsonFields(V& v) {
-        v("name", name); v("atlas", atlas); v("bones", bones); v("slots", slots); v("skins", skins); v("events", events);
+        v("name", name);
+        v("atlas", atlas);
+        v("bones", bones);
+        v("slots", slots);
+        v("skins", skins);
+        v("events", events);
         v("animations", animations);
     }
 };

@@ -2,9 +2,14 @@
 
 #include <unordered_map>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
+#include "engine/gesture/SimpleTap.h"
 #include "engine/ui/UIComponentTypes.h"
 #include "engine/io/Log.h"
+#include "engine/path/PathSeeker.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -72,6 +77,45 @@ void EnsureEngineTypes() {
         v.Property("points", c, &PolygonCollider2D::points, &PolygonCollider2D::SetPoints);
     });
     UI::RegisterUIComponentTypes();
+    // The asset last: building the skeleton takes the skin and starting animation read before it.
+    ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation", [](auto& v, SkeletonAnimation& c) {
+        v.Property("sortingLayerName", c, &Renderer::sortingLayerName, &Renderer::SetSortingLayerName);
+        v.Property("sortingOrder", c, &Renderer::sortingOrder, &Renderer::SetSortingOrder);
+        v.Property("timeScale", c, &SkeletonAnimation::timeScale, &SkeletonAnimation::SetTimeScale);
+        v.Property("color", c, &SkeletonAnimation::color, &SkeletonAnimation::SetColor);
+        v.Property("initialSkinName", c, &SkeletonAnimation::initialSkinName,
+                   &SkeletonAnimation::SetInitialSkinName);
+        v.Property("animationName", c, &SkeletonAnimation::startingAnimation,
+                   &SkeletonAnimation::SetStartingAnimationName);
+        v.Property("loop", c, &SkeletonAnimation::startingLoop, &SkeletonAnimation::SetStartingLoop);
+        v.Property("skeletonDataAsset", c, &SkeletonAnimation::skeletonDataAsset,
+                   &SkeletonAnimation::SetSkeletonDataAsset);
+    });
+    ComponentRegistry::Register<UI::SkeletonGraphic>("SkeletonGraphic", [](auto& v, UI::SkeletonGraphic& c) {
+        v.Property("color", c, &UI::SkeletonGraphic::color, &UI::SkeletonGraphic::SetColor);
+        v.Property("unitSize", c, &UI::SkeletonGraphic::unitSize, &UI::SkeletonGraphic::SetUnitSize);
+        v.Property("timeScale", c, &UI::SkeletonGraphic::timeScale, &UI::SkeletonGraphic::SetTimeScale);
+        v.Property("initialSkinName", c, &UI::SkeletonGraphic::initialSkinName,
+                   &UI::SkeletonGraphic::SetInitialSkinName);
+        v.Property("animationName", c, &UI::SkeletonGraphic::startingAnimation,
+                   &UI::SkeletonGraphic::SetStartingAnimationName);
+        v.Property("loop", c, &UI::SkeletonGraphic::startingLoop, &UI::SkeletonGraphic::SetStartingLoop);
+        v.Property("skeletonDataAsset", c, &UI::SkeletonGraphic::skeletonDataAsset,
+                   &UI::SkeletonGraphic::SetSkeletonDataAsset);
+    });
+    ComponentRegistry::Register<AudioSource>("AudioSource", [](auto& v, AudioSource& c) {
+        v.Property("loop", c, &AudioSource::loop, &AudioSource::SetLoop);
+        v.Property("volume", c, &AudioSource::volume, &AudioSource::SetVolume);
+        v.Property("playOnAwake", c, &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake);
+        v.Property("music", c, &AudioSource::music, &AudioSource::SetMusic);
+        v.Property("clip", c, &AudioSource::clipName, &AudioSource::SetClipName);
+    });
+    ComponentRegistry::Register<SimpleTap>("SimpleTap", [](auto& v, SimpleTap& c) {
+        v("maxDuration", c.maxDuration);
+        v("maxDistance", c.maxDistance);
+        v("longPressTime", c.longPressTime);
+    });
+    ComponentRegistry::Register<PathSeeker>("PathSeeker");
 }
 
 }  // namespace

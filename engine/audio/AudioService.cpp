@@ -10,7 +10,8 @@
 namespace Engine {
 
 AudioService::AudioService() : backend_(std::make_unique<SilentAudioBackend>()) {
-    system_ = Runtime::Current().AddSystem(FramePhase::Update, [this] { backend_->Update(Time::unscaledDeltaTime()); });
+    system_ = Runtime::Current().AddSystem(FramePhase::Update,
+                                           [this] { backend_->Update(Time::unscaledDeltaTime()); });
 }
 
 AudioService::~AudioService() {

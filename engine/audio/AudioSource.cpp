@@ -8,7 +8,9 @@
 namespace Engine {
 
 namespace {
-AudioService* Service() { return Runtime::Exists() ? Runtime::Current().FindService<AudioService>() : nullptr; }
+AudioService* Service() {
+    return Runtime::Exists() ? Runtime::Current().FindService<AudioService>() : nullptr;
+}
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
@@ -19,7 +21,9 @@ AudioSource::AudioSource(const AudioSource& other)
       playOnAwake_(other.playOnAwake_),
       music_(other.music_) {}
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 VoiceId AudioSource::LiveVoice() const {
     AudioService* s = Service();
@@ -30,6 +34,10 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
     Stop();
     clip_ = std::move(clip);
+}
+
+void AudioSource::SetClipName(const std::string& name) {
+    SetClip(name.empty() ? nullptr : AudioService::Get().LoadClip(name));
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -76,6 +84,8 @@ void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace Engine

@@ -20,10 +20,13 @@ public:
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     // A different clip (or none) stops what plays.
     void SetClip(std::shared_ptr<AudioClip> clip);
+    // The clip by asset name ("Audio/GE_click"); empty for none.
+    std::string clipName() const { return clip_ ? clip_->name() : std::string(); }
+    void SetClipName(const std::string& name);
     bool loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }  // applies from the next Play
     float volume() const { return volume_; }
-    void SetVolume(float volume);             // 0..1, applies at once
+    void SetVolume(float volume);  // 0..1, applies at once
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
     bool music() const { return music_; }

@@ -30,6 +30,8 @@ SimpleTap::SimpleTap(const SimpleTap& other)
       maxDistance(other.maxDistance),
       longPressTime(other.longPressTime) {}
 
-void SimpleTap::OnEnable() { TapRecognizer::Get(); }  // the recogniser runs while anything is tappable
+void SimpleTap::OnEnable() {
+    TapRecognizer::Get();
+}  // the recogniser runs while anything is tappable
 
 }  // namespace Engine

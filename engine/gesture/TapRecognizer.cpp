@@ -42,12 +42,24 @@ TapRecognizer::~TapRecognizer() {
     if (Runtime::Exists()) Runtime::Current().RemoveSystem(token_);
 }
 
-void TapRecognizer::AddTouchCamera(Camera* camera) { AddCamera(touch_, camera); }
-void TapRecognizer::RemoveTouchCamera(Camera* camera) { RemoveCamera(touch_, camera); }
-void TapRecognizer::AddGuiCamera(Camera* camera) { AddCamera(gui_, camera); }
-void TapRecognizer::RemoveGuiCamera(Camera* camera) { RemoveCamera(gui_, camera); }
-std::vector<Camera*> TapRecognizer::touchCameras() const { return Live(touch_); }
-std::vector<Camera*> TapRecognizer::guiCameras() const { return Live(gui_); }
+void TapRecognizer::AddTouchCamera(Camera* camera) {
+    AddCamera(touch_, camera);
+}
+void TapRecognizer::RemoveTouchCamera(Camera* camera) {
+    RemoveCamera(touch_, camera);
+}
+void TapRecognizer::AddGuiCamera(Camera* camera) {
+    AddCamera(gui_, camera);
+}
+void TapRecognizer::RemoveGuiCamera(Camera* camera) {
+    RemoveCamera(gui_, camera);
+}
+std::vector<Camera*> TapRecognizer::touchCameras() const {
+    return Live(touch_);
+}
+std::vector<Camera*> TapRecognizer::guiCameras() const {
+    return Live(gui_);
+}
 
 SimpleTap* TapRecognizer::Pick(Vector2 screen, TapGesture& gesture) const {
     std::vector<Camera*> cameras = touchCameras();
@@ -58,7 +70,8 @@ SimpleTap* TapRecognizer::Pick(Vector2 screen, TapGesture& gesture) const {
         const Rect px = cam->pixelRect();
         if (screen.x < px.x || screen.y < px.y || screen.x >= px.xMax() || screen.y >= px.yMax()) continue;
         const Ray ray(cam->ScreenToWorldPoint({screen.x, screen.y, 0.0f}), {0.0f, 0.0f, 1.0f});
-        for (const RaycastHit2D& hit : Physics2D::GetRayIntersectionAll(ray, Physics2D::Infinity, cam->cullingMask())) {
+        for (const RaycastHit2D& hit :
+             Physics2D::GetRayIntersectionAll(ray, Physics2D::Infinity, cam->cullingMask())) {
             SimpleTap* tap = hit.gameObject()->GetComponentInParent<SimpleTap>();
             if (!tap || !tap->isActiveAndEnabled() || tap->IsDestroying()) continue;
             gesture.screenPosition = screen;
@@ -87,12 +100,14 @@ bool TapRecognizer::IsOverUI(Vector2 screen) {
 void TapRecognizer::Process() {
     const double now = Time::unscaledTime();
     for (const Touch& t : Input::touches()) {
-        auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.finger == t.fingerId; });
+        auto it = std::find_if(presses_.begin(), presses_.end(),
+                               [&](const Press& p) { return p.finger == t.fingerId; });
         if (t.phase == TouchPhase::Began) {
             if (it != presses_.end()) presses_.erase(it);
             TapGesture g;
             if (IsOverUI(t.position)) continue;
-            if (SimpleTap* tap = Pick(t.position, g)) presses_.push_back({t.fingerId, tap, t.position, now, false});
+            if (SimpleTap* tap = Pick(t.position, g))
+                presses_.push_back({t.fingerId, tap, t.position, now, false});
             continue;
         }
         if (it == presses_.end()) continue;
@@ -118,9 +133,11 @@ void TapRecognizer::Process() {
         }
         const Press done = p;
         presses_.erase(it);
-        if (done.cancelled || tap->triggerMode != TapTriggerMode::SimpleTap || held > tap->maxDuration) continue;
+        if (done.cancelled || tap->triggerMode != TapTriggerMode::SimpleTap || held > tap->maxDuration)
+            continue;
         TapGesture g;
-        if (IsOverUI(t.position) || Pick(t.position, g) != tap) continue;  // lifted off the object, or over UI
+        if (IsOverUI(t.position) || Pick(t.position, g) != tap)
+            continue;  // lifted off the object, or over UI
         g.fingerId = t.fingerId;
         g.duration = held;
         tap->onTap.Invoke(g);

@@ -69,7 +69,8 @@ void GridPathFinder::BuildRuns(const NavGrid& grid) {
     for (int dir = 0; dir < 4; ++dir) {
         const int d = steps[dir], side = (dir < 2) ? stride : 1;
         // Each cell needs the value of the cell ahead of it first.
-        const int first = d > 0 ? count - 1 - stride - 1 : stride + 1, last = d > 0 ? stride : count - stride - 1;
+        const int first = d > 0 ? count - 1 - stride - 1 : stride + 1,
+                  last = d > 0 ? stride : count - stride - 1;
         const int inc = d > 0 ? -1 : 1;
         for (int i = first; i != last + inc; i += inc) {
             if (!open[i]) continue;
@@ -210,7 +211,8 @@ bool GridPathFinder::Search(const NavGrid& grid, GridCell start, GridCell goal) 
     return true;
 }
 
-bool GridPathFinder::FindCells(const NavGrid& grid, GridCell start, GridCell goal, std::vector<GridCell>& out) {
+bool GridPathFinder::FindCells(const NavGrid& grid, GridCell start, GridCell goal,
+                               std::vector<GridCell>& out) {
     out.clear();
     if (!Search(grid, start, goal)) return false;
     out.push_back(jumps_.front());

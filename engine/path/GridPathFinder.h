@@ -20,7 +20,8 @@ struct PathQuery {
 struct PathResult {
     bool found = false;
     // From the start point to the end point. The first and last points are the given ones (z kept) when
-    // they lie on walkable cells, else the centres of the cells they were moved to; corners take the start's z.
+    // they lie on walkable cells, else the centres of the cells they were moved to; corners take the start's
+    // z.
     std::vector<Vector3> points;
     int expanded = 0;  // jump points the search closed
 };

@@ -85,7 +85,8 @@ bool NavGrid::LineWalkable(Vector2 wa, Vector2 wb) const {
     const float tdx = sx != 0 ? 1.0f / std::fabs(dx) : inf, tdy = sy != 0 ? 1.0f / std::fabs(dy) : inf;
     float tx = sx > 0 ? (std::floor(a.x) + 1.0f - a.x) * tdx : (sx < 0 ? (a.x - std::floor(a.x)) * tdx : inf);
     float ty = sy > 0 ? (std::floor(a.y) + 1.0f - a.y) * tdy : (sy < 0 ? (a.y - std::floor(a.y)) * tdy : inf);
-    // Every step moves one cell closer in x or y; a rounding slip ends the walk early, which reads as blocked.
+    // Every step moves one cell closer in x or y; a rounding slip ends the walk early, which reads as
+    // blocked.
     int steps = std::abs(xEnd - x) + std::abs(yEnd - y);
     while ((x != xEnd || y != yEnd) && steps-- > 0) {
         constexpr float tie = 1e-6f;

@@ -27,6 +27,8 @@ void PathSeeker::CancelCurrentPath() {
     pending_ = {};
 }
 
-bool PathSeeker::IsDone() const { return !pending_; }
+bool PathSeeker::IsDone() const {
+    return !pending_;
+}
 
 }  // namespace Engine

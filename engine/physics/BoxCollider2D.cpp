@@ -8,8 +8,8 @@ namespace Engine {
 void BoxCollider2D::WorldCorners(Vector2 out[4]) const {
     const Matrix4x4& m = transform()->localToWorldMatrix();
     const Vector2 h = size_ * 0.5f, o = offset();
-    const Vector2 local[4] = {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y},
-                              {o.x - h.x, o.y + h.y}};
+    const Vector2 local[4] = {
+        {o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
     for (int i = 0; i < 4; ++i) out[i] = m.MultiplyPoint(Vector3(local[i])).XY();
 }
 

@@ -12,7 +12,9 @@ Collider2D::~Collider2D() {
         if (auto* w = Runtime::Current().FindService<Physics2DWorld>()) w->Remove(this);
 }
 
-void Collider2D::OnEnable() { Runtime::Current().Service<Physics2DWorld>().Add(this); }
+void Collider2D::OnEnable() {
+    Runtime::Current().Service<Physics2DWorld>().Add(this);
+}
 
 void Collider2D::OnDisable() {
     if (auto* w = Runtime::Current().FindService<Physics2DWorld>()) w->Remove(this);

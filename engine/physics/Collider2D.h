@@ -38,8 +38,8 @@ public:
 private:
     friend class Physics2DWorld;
     Vector2 offset_{};
-    int worldIndex_ = -1;      // place in the world's list while registered
-    uint64_t serial_ = 0;      // registration order, which breaks ties between equal hits
+    int worldIndex_ = -1;  // place in the world's list while registered
+    uint64_t serial_ = 0;  // registration order, which breaks ties between equal hits
 };
 
 }  // namespace Engine

@@ -16,7 +16,9 @@ bool InMask(const Collider2D* c, int layerMask) {
     return (static_cast<uint32_t>(layerMask) >> layer) & 1u;
 }
 
-Physics2DWorld* World() { return Runtime::Exists() ? &Runtime::Current().Service<Physics2DWorld>() : nullptr; }
+Physics2DWorld* World() {
+    return Runtime::Exists() ? &Runtime::Current().Service<Physics2DWorld>() : nullptr;
+}
 
 int CopyNearest(const std::vector<RaycastHit2D>& hits, std::span<RaycastHit2D> results) {
     const size_t n = std::min(hits.size(), results.size());
@@ -54,7 +56,8 @@ void Physics2DWorld::Sort(std::vector<RaycastHit2D>& hits) {
     std::vector<Key> keys;
     keys.reserve(hits.size());
     for (size_t i = 0; i < hits.size(); ++i)
-        keys.push_back({hits[i].distance, hits[i].collider->transform()->position().z, hits[i].collider->serial_, i});
+        keys.push_back(
+            {hits[i].distance, hits[i].collider->transform()->position().z, hits[i].collider->serial_, i});
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         if (a.z != b.z) return a.z < b.z;
@@ -132,7 +135,8 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
     return hits.empty() ? nullptr : hits.front().collider;
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                int layerMask) {
     std::vector<RaycastHit2D> hits;
     if (auto* w = World()) w->QueryRay(origin, direction, distance, layerMask, hits);
     return hits;

@@ -9,7 +9,9 @@ namespace Engine::Shapes2D {
 namespace {
 constexpr float kEdgeEpsilon = 1e-5f;
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 bool OnSegment(Vector2 a, Vector2 b, Vector2 p) {
     const Vector2 ab = b - a, ap = p - a;
@@ -52,7 +54,7 @@ bool PolygonRay(const Vector2* pts, size_t n, Vector2 origin, Vector2 dir, float
         const float denom = Cross(dir, e);
         if (std::fabs(denom) < 1e-12f) continue;  // parallel: a grazing ray meets the neighbouring edges
         const Vector2 ao = a - origin;
-        const float t = Cross(ao, e) / denom;   // along the ray
+        const float t = Cross(ao, e) / denom;    // along the ray
         const float u = Cross(ao, dir) / denom;  // along the edge
         if (t < 0.0f || u < -kEdgeEpsilon || u > 1.0f + kEdgeEpsilon) continue;
         if (t < best) {

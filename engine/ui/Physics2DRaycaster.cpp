@@ -22,7 +22,8 @@ void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<
     const Vector3 origin = cam->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
     const Ray ray(origin, {0.0f, 0.0f, 1.0f});
     hits_ = Physics2D::GetRayIntersectionAll(ray, Physics2D::Infinity, eventMask_);
-    if (maxHits_ > 0 && static_cast<int>(hits_.size()) > maxHits_) hits_.resize(static_cast<size_t>(maxHits_));
+    if (maxHits_ > 0 && static_cast<int>(hits_.size()) > maxHits_)
+        hits_.resize(static_cast<size_t>(maxHits_));
 
     const Vector3 eye = cam->transform()->position();
     for (const RaycastHit2D& h : hits_) {

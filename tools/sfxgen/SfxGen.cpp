@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "sfxgen: a sound needs a name and a length\n");
             return 1;
         }
-        if (!Write(dir, s.name, SfxGen::Render(s, list.sampleRate, list.seed), list.sampleRate, s.gain)) return 1;
+        if (!Write(dir, s.name, SfxGen::Render(s, list.sampleRate, list.seed), list.sampleRate, s.gain))
+            return 1;
     }
     for (const auto& m : list.music) {
         if (m.name.empty() || m.chords.empty() || m.bpm <= 0.0f) {
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         }
         if (!Write(dir, m.name, SfxGen::RenderMusic(m, list.sampleRate), list.sampleRate, m.gain)) return 1;
     }
-    if (!WriteFile(dir / ".stamp", std::to_string(list.sounds.size() + list.music.size()) + " sounds\n")) return 1;
+    if (!WriteFile(dir / ".stamp", std::to_string(list.sounds.size() + list.music.size()) + " sounds\n"))
+        return 1;
     return 0;
 }

@@ -33,7 +33,9 @@ float Wave(const std::string& wave, float phase, Noise& noise) {
     return std::sin(kTwoPi * phase);
 }
 
-float OnePole(float cutoff, int rate) { return 1.0f - std::exp(-kTwoPi * cutoff / static_cast<float>(rate)); }
+float OnePole(float cutoff, int rate) {
+    return 1.0f - std::exp(-kTwoPi * cutoff / static_cast<float>(rate));
+}
 
 void AddLayer(std::vector<float>& out, const Layer& l, int rate, Noise& noise) {
     const int n = static_cast<int>(l.length * static_cast<float>(rate));
@@ -42,7 +44,8 @@ void AddLayer(std::vector<float>& out, const Layer& l, int rate, Noise& noise) {
     const float hpA = l.highpass > 0.0f ? OnePole(l.highpass, rate) : 0.0f;
     for (int r = 0; r < std::max(1, l.repeat); ++r) {
         const float pitch = 1.0f + l.jitter * noise.Next();
-        const int first = static_cast<int>((l.start + static_cast<float>(r) * l.every) * static_cast<float>(rate));
+        const int first =
+            static_cast<int>((l.start + static_cast<float>(r) * l.every) * static_cast<float>(rate));
         float phase = 0.0f, lp = 0.0f, hp = 0.0f;
         for (int i = 0; i < n; ++i) {
             const int at = first + i;
@@ -87,7 +90,8 @@ std::vector<float> Render(const SoundRecipe& recipe, int rate, uint32_t seed) {
     Noise noise(Hash(recipe.name, seed));
     for (Layer l : recipe.layers) {
         if (recipe.loop && l.start + l.length >= recipe.seconds - 1e-3f)
-            l.length += static_cast<float>(fade) / static_cast<float>(rate);  // a held layer runs through the seam
+            l.length +=
+                static_cast<float>(fade) / static_cast<float>(rate);  // a held layer runs through the seam
         AddLayer(out, l, rate, noise);
     }
     for (int i = 0; i < fade; ++i) {

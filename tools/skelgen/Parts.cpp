@@ -15,8 +15,12 @@ using Engine::Color;
 using Engine::Vector2;
 namespace Sdf = ArtGen::Sdf;
 
-Color Hex(uint32_t rgb, float a = 1.0f) { return Color::FromRGB(rgb).WithAlpha(a); }
-Color Darker(const Color& c, float k = 0.7f) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Hex(uint32_t rgb, float a = 1.0f) {
+    return Color::FromRGB(rgb).WithAlpha(a);
+}
+Color Darker(const Color& c, float k = 0.7f) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 const Color kInk = Hex(0x2B2420);
 const Color kSkinTone = Hex(0xF2C29B);
@@ -30,14 +34,17 @@ constexpr float kLine = 2.5f;
 
 struct Builder {
     std::vector<Part> parts;
-    void Add(const std::string& name, int w, int h, float px, float py, const std::function<void(Canvas&)>& draw) {
+    void Add(const std::string& name, int w, int h, float px, float py,
+             const std::function<void(Canvas&)>& draw) {
         Canvas c(w, h);
         draw(c);
         parts.push_back({name, c.ToImage(), px, py});
     }
 };
 
-void Outlined(Canvas& c, const Distance& d, const Color& fill) { c.PaintOutlined(d, fill, kInk, kLine); }
+void Outlined(Canvas& c, const Distance& d, const Color& fill) {
+    c.PaintOutlined(d, fill, kInk, kLine);
+}
 
 // --- people ---
 
@@ -78,7 +85,9 @@ void Faces(Builder& b) {
 }
 
 void People(Builder& b) {
-    b.Add("shadow", 64, 18, 0.5f, 0.5f, [](Canvas& c) { c.Paint(Sdf::Ellipse({32, 9}, {29, 7}), Hex(0, 0.25f)); });
+    b.Add("shadow", 64, 18, 0.5f, 0.5f, [](Canvas& c) {
+        c.Paint(Sdf::Ellipse({32, 9}, {29, 7}), Hex(0, 0.25f));
+    });
     b.Add("head", 36, 38, 0.5f, 0.05f, [](Canvas& c) { Outlined(c, Sdf::Circle({18, 19}, 16), kSkinTone); });
     Faces(b);
     b.Add("leg", 16, 44, 0.5f, 0.95f, [](Canvas& c) {
@@ -101,7 +110,8 @@ void People(Builder& b) {
         });
     }
     b.Add("helmet", 42, 24, 0.5f, 0.15f, [](Canvas& c) {
-        Outlined(c, Sdf::Subtract(Sdf::Circle({21, 22}, 18), Sdf::RoundBox({21, 28}, {22, 6}, 0)), Hex(0xF2C230));
+        Outlined(c, Sdf::Subtract(Sdf::Circle({21, 22}, 18), Sdf::RoundBox({21, 28}, {22, 6}, 0)),
+                 Hex(0xF2C230));
         c.PaintOutlined(Sdf::Circle({21, 11}, 4), Hex(0xFFF6C0), kInk, 1.5f);
     });
 }
@@ -157,11 +167,21 @@ void Cargo(Builder& b) {
     log("cargo_log", 34, 13, kWood, kWoodLight);
     log("cargo_wood", 34, 12, kWoodLight, Hex(0xF8E3B6));
     log("mach_log", 84, 24, kWood, kWoodLight);
-    b.Add("plank", 50, 11, 0.5f, 0.5f, [](Canvas& c) { Outlined(c, Sdf::RoundBox({25, 5.5f}, {23, 4}, 1), Hex(0xEBC47E)); });
-    b.Add("strip", 40, 9, 0.5f, 0.5f, [](Canvas& c) { Outlined(c, Sdf::RoundBox({20, 4.5f}, {18, 3}, 1), Hex(0xD8A860)); });
-    b.Add("cargo_plank", 36, 8, 0.5f, 0.5f, [](Canvas& c) { Outlined(c, Sdf::RoundBox({18, 4}, {16, 3}, 1), Hex(0xEBC47E)); });
-    b.Add("cargo_strip", 28, 7, 0.5f, 0.5f, [](Canvas& c) { Outlined(c, Sdf::RoundBox({14, 3.5f}, {12, 2.5f}, 1), Hex(0xD8A860)); });
-    b.Add("mach_plank", 84, 12, 0.5f, 0.5f, [](Canvas& c) { Outlined(c, Sdf::RoundBox({42, 6}, {40, 4}, 1), Hex(0xEBC47E)); });
+    b.Add("plank", 50, 11, 0.5f, 0.5f, [](Canvas& c) {
+        Outlined(c, Sdf::RoundBox({25, 5.5f}, {23, 4}, 1), Hex(0xEBC47E));
+    });
+    b.Add("strip", 40, 9, 0.5f, 0.5f, [](Canvas& c) {
+        Outlined(c, Sdf::RoundBox({20, 4.5f}, {18, 3}, 1), Hex(0xD8A860));
+    });
+    b.Add("cargo_plank", 36, 8, 0.5f, 0.5f, [](Canvas& c) {
+        Outlined(c, Sdf::RoundBox({18, 4}, {16, 3}, 1), Hex(0xEBC47E));
+    });
+    b.Add("cargo_strip", 28, 7, 0.5f, 0.5f, [](Canvas& c) {
+        Outlined(c, Sdf::RoundBox({14, 3.5f}, {12, 2.5f}, 1), Hex(0xD8A860));
+    });
+    b.Add("mach_plank", 84, 12, 0.5f, 0.5f, [](Canvas& c) {
+        Outlined(c, Sdf::RoundBox({42, 6}, {40, 4}, 1), Hex(0xEBC47E));
+    });
     auto ore = [&](const std::string& name, const Color& rock) {
         b.Add(name, 34, 28, 0.5f, 0.3f, [=](Canvas& c) {
             Outlined(c, Sdf::Polygon({{4, 24}, {8, 8}, {18, 3}, {29, 9}, {31, 24}}), rock);
@@ -214,8 +234,12 @@ void Vehicles(Builder& b) {
         wheel(c, {100, 76}, 11);
         wheel(c, {136, 76}, 11);
     });
-    b.Add("gate", 18, 34, 0.5f, 0.0f, [&](Canvas& c) { Outlined(c, Sdf::RoundBox({9, 17}, {7, 15}, 2), Darker(bed, 1.3f)); });
-    b.Add("gate_open", 34, 18, 0.0f, 0.5f, [&](Canvas& c) { Outlined(c, Sdf::RoundBox({17, 9}, {15, 7}, 2), Darker(bed, 1.3f)); });
+    b.Add("gate", 18, 34, 0.5f, 0.0f, [&](Canvas& c) {
+        Outlined(c, Sdf::RoundBox({9, 17}, {7, 15}, 2), Darker(bed, 1.3f));
+    });
+    b.Add("gate_open", 34, 18, 0.0f, 0.5f, [&](Canvas& c) {
+        Outlined(c, Sdf::RoundBox({17, 9}, {15, 7}, 2), Darker(bed, 1.3f));
+    });
 
     const struct {
         const char* name;
@@ -244,7 +268,9 @@ void Vehicles(Builder& b) {
             wheel(c, {86, 66}, 9);
         });
     }
-    b.Add("fork_blade", 44, 8, 1.0f, 0.5f, [&](Canvas& c) { Outlined(c, Sdf::RoundBox({22, 4}, {20, 2.5f}, 1), kSteel); });
+    b.Add("fork_blade", 44, 8, 1.0f, 0.5f, [&](Canvas& c) {
+        Outlined(c, Sdf::RoundBox({22, 4}, {20, 2.5f}, 1), kSteel);
+    });
 
     const Color van = Hex(0x3B7DD8);
     b.Add("van_A", 100, 90, 0.5f, 0.05f, [&](Canvas& c) {
@@ -270,9 +296,12 @@ void Vehicles(Builder& b) {
         c.Paint(Sdf::Capsule({10, 18}, {86, 18}, 1.5f), Darker(Hex(0x4CAF50)));
     });
     b.Add("load_wood", 96, 34, 0.5f, 0.0f, [&](Canvas& c) {
-        for (int i = 0; i < 3; ++i) Outlined(c, Sdf::RoundBox({48, 8.0f + 9 * i}, {42.0f - 4 * i, 4}, 1), Hex(0xEBC47E));
+        for (int i = 0; i < 3; ++i)
+            Outlined(c, Sdf::RoundBox({48, 8.0f + 9 * i}, {42.0f - 4 * i, 4}, 1), Hex(0xEBC47E));
     });
-    b.Add("load_empty", 96, 34, 0.5f, 0.0f, [&](Canvas& c) { Outlined(c, Sdf::RoundBox({48, 28}, {44, 3}, 1), Hex(0x6B4A2E)); });
+    b.Add("load_empty", 96, 34, 0.5f, 0.0f, [&](Canvas& c) {
+        Outlined(c, Sdf::RoundBox({48, 28}, {44, 3}, 1), Hex(0x6B4A2E));
+    });
 
     // Carts and trains run left and right only.
     b.Add("cart", 88, 54, 0.5f, 0.05f, [&](Canvas& c) {
@@ -280,8 +309,12 @@ void Vehicles(Builder& b) {
         wheel(c, {24, 44}, 8);
         wheel(c, {64, 44}, 8);
     });
-    b.Add("ore_pile_tie", 74, 26, 0.5f, 0.0f, [](Canvas& c) { Outlined(c, Sdf::Ellipse({37, 24}, {34, 20}), Hex(0x8D8D8D)); });
-    b.Add("ore_pile_tong", 74, 26, 0.5f, 0.0f, [](Canvas& c) { Outlined(c, Sdf::Ellipse({37, 24}, {34, 20}), Hex(0xD98C4A)); });
+    b.Add("ore_pile_tie", 74, 26, 0.5f, 0.0f, [](Canvas& c) {
+        Outlined(c, Sdf::Ellipse({37, 24}, {34, 20}), Hex(0x8D8D8D));
+    });
+    b.Add("ore_pile_tong", 74, 26, 0.5f, 0.0f, [](Canvas& c) {
+        Outlined(c, Sdf::Ellipse({37, 24}, {34, 20}), Hex(0xD98C4A));
+    });
     b.Add("loco", 150, 90, 0.5f, 0.05f, [&](Canvas& c) {
         Outlined(c, Sdf::RoundBox({90, 50}, {54, 26}, 6), Hex(0xD84040));
         Outlined(c, Sdf::RoundBox({40, 34}, {30, 30}, 4), Hex(0xB03030));
@@ -326,13 +359,15 @@ void Machines(Builder& b) {
         for (int i = 0; i < 4; ++i) {
             const float a = static_cast<float>(i) * 3.14159265f / 4.0f;
             c.Paint(Sdf::Capsule({31 - 24 * std::cos(a), 31 - 24 * std::sin(a)},
-                                 {31 + 24 * std::cos(a), 31 + 24 * std::sin(a)}, 2), Hex(0x5E6A74));
+                                 {31 + 24 * std::cos(a), 31 + 24 * std::sin(a)}, 2),
+                    Hex(0x5E6A74));
         }
     });
     for (int lv = 1; lv <= 4; ++lv) {
         b.Add("plate_" + std::to_string(lv), 44, 24, 0.5f, 0.5f, [lv](Canvas& c) {
             Outlined(c, Sdf::RoundBox({22, 12}, {20, 10}, 4), Hex(0x34485C));
-            for (int i = 0; i < lv; ++i) c.Paint(Sdf::Circle({22 + (i - (lv - 1) * 0.5f) * 9.0f, 12}, 3), Hex(0xFFC53D));
+            for (int i = 0; i < lv; ++i)
+                c.Paint(Sdf::Circle({22 + (i - (lv - 1) * 0.5f) * 9.0f, 12}, 3), Hex(0xFFC53D));
         });
     }
 }
@@ -344,26 +379,36 @@ void Trees(Builder& b) {
         Outlined(c, Sdf::Ellipse({11, 18}, {8, 5}), kLeaf);
         Outlined(c, Sdf::Ellipse({25, 12}, {8, 5}), kLeaf);
     });
-    b.Add("trunk", 28, 100, 0.5f, 0.02f, [&](Canvas& c) { Outlined(c, Sdf::RoundBox({14, 50}, {10, 48}, 5), bark); });
+    b.Add("trunk", 28, 100, 0.5f, 0.02f, [&](Canvas& c) {
+        Outlined(c, Sdf::RoundBox({14, 50}, {10, 48}, 5), bark);
+    });
     b.Add("crown_m", 74, 70, 0.5f, 0.15f, [&](Canvas& c) {
         Outlined(c, Sdf::Union(Sdf::Circle({37, 36}, 28), Sdf::Circle({22, 46}, 18)), kLeaf);
     });
     b.Add("crown_l", 124, 116, 0.5f, 0.15f, [&](Canvas& c) {
-        Outlined(c, Sdf::Union(Sdf::Union(Sdf::Circle({62, 48}, 44), Sdf::Circle({34, 72}, 28)), Sdf::Circle({92, 74}, 28)),
+        Outlined(c,
+                 Sdf::Union(Sdf::Union(Sdf::Circle({62, 48}, 44), Sdf::Circle({34, 72}, 28)),
+                            Sdf::Circle({92, 74}, 28)),
                  Hex(0x3C9A33));
     });
     b.Add("stump", 44, 26, 0.5f, 0.0f, [&](Canvas& c) {
         Outlined(c, Sdf::RoundBox({22, 15}, {16, 10}, 3), bark);
         c.PaintOutlined(Sdf::Ellipse({22, 7}, {15, 5}), kWoodLight, kInk, 1.5f);
     });
-    b.Add("notch", 18, 14, 0.5f, 0.5f, [](Canvas& c) { c.Paint(Sdf::Polygon({{2, 2}, {16, 7}, {2, 12}}), kWoodLight); });
-    b.Add("chip", 12, 10, 0.5f, 0.5f, [](Canvas& c) { Outlined(c, Sdf::RoundBox({6, 5}, {4, 3}, 1), kWoodLight); });
+    b.Add("notch", 18, 14, 0.5f, 0.5f, [](Canvas& c) {
+        c.Paint(Sdf::Polygon({{2, 2}, {16, 7}, {2, 12}}), kWoodLight);
+    });
+    b.Add("chip", 12, 10, 0.5f, 0.5f, [](Canvas& c) {
+        Outlined(c, Sdf::RoundBox({6, 5}, {4, 3}, 1), kWoodLight);
+    });
 }
 
 void Bubbles(Builder& b) {
     b.Add("bubble", 80, 68, 0.5f, 0.05f, [](Canvas& c) {
-        Outlined(c, Sdf::Union(Sdf::RoundBox({40, 30}, {36, 26}, 18), Sdf::Polygon({{30, 50}, {44, 50}, {34, 66}})),
-                 Hex(0xFFFFFF));
+        Outlined(
+            c,
+            Sdf::Union(Sdf::RoundBox({40, 30}, {36, 26}, 18), Sdf::Polygon({{30, 50}, {44, 50}, {34, 66}})),
+            Hex(0xFFFFFF));
     });
     const Color ink = Hex(0x34485C);
     b.Add("icon_sleep", 42, 42, 0.5f, 0.5f, [&](Canvas& c) {
@@ -383,7 +428,8 @@ void Bubbles(Builder& b) {
     });
     b.Add("icon_cafe", 42, 42, 0.5f, 0.5f, [](Canvas& c) {
         Outlined(c, Sdf::RoundBox({18, 26}, {11, 10}, 3), Hex(0xFFFFFF));
-        c.PaintOutlined(Sdf::Subtract(Sdf::Circle({31, 25}, 6), Sdf::Circle({31, 25}, 3)), Hex(0xFFFFFF), kInk, 1.2f);
+        c.PaintOutlined(Sdf::Subtract(Sdf::Circle({31, 25}, 6), Sdf::Circle({31, 25}, 3)), Hex(0xFFFFFF),
+                        kInk, 1.2f);
         c.Paint(Sdf::RoundBox({18, 18}, {9, 2}, 1), Hex(0x6B4A2E));
         c.Paint(Sdf::Capsule({14, 4}, {16, 11}, 1.3f), Hex(0x9AA6B0));
         c.Paint(Sdf::Capsule({21, 4}, {23, 11}, 1.3f), Hex(0x9AA6B0));
@@ -427,7 +473,8 @@ void Effects(Builder& b) {
         c.Paint(Sdf::Subtract(Sdf::Circle({60, 60}, 56), Sdf::Circle({60, 60}, 42)), Hex(0xFFE680, 0.8f));
     });
     b.Add("smoke", 64, 52, 0.5f, 0.5f, [](Canvas& c) {
-        c.Paint(Sdf::Union(Sdf::Union(Sdf::Circle({22, 30}, 16), Sdf::Circle({40, 26}, 18)), Sdf::Circle({32, 16}, 13)),
+        c.Paint(Sdf::Union(Sdf::Union(Sdf::Circle({22, 30}, 16), Sdf::Circle({40, 26}, 18)),
+                           Sdf::Circle({32, 16}, 13)),
                 Hex(0xD8D8D8, 0.85f));
     });
     b.Add("gbox", 124, 100, 0.5f, 0.0f, [](Canvas& c) {

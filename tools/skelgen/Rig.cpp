@@ -47,7 +47,9 @@ void Clip::Tint(const std::string& slot, std::vector<std::pair<float, std::strin
     for (const auto& [t, c] : keys) arr.push_back({{"time", t}, {"color", c}});
 }
 
-void Clip::Event(float time, const std::string& name) { events_.push_back({{"time", time}, {"name", name}}); }
+void Clip::Event(float time, const std::string& name) {
+    events_.push_back({{"time", time}, {"name", name}});
+}
 
 void Clip::ScaleTime(float factor) {
     duration_ *= factor;
@@ -73,8 +75,8 @@ Json Clip::ToJson() const {
 
 Rig::Rig(std::string name, std::string atlas) : name_(std::move(name)), atlas_(std::move(atlas)) {}
 
-void Rig::Bone(const std::string& name, const std::string& parent, float x, float y, float rotation, float scaleX,
-               float scaleY) {
+void Rig::Bone(const std::string& name, const std::string& parent, float x, float y, float rotation,
+               float scaleX, float scaleY) {
     Json b = {{"name", name}};
     if (!parent.empty()) b["parent"] = parent;
     if (x != 0) b["x"] = x;
@@ -99,8 +101,9 @@ bool Rig::HasSlot(const std::string& name) const {
     return false;
 }
 
-void Rig::Attach(const std::string& slot, const std::string& attachment, const std::string& sprite, float x, float y,
-                 float rotation, float scaleX, float scaleY, const std::string& skin, const std::string& color) {
+void Rig::Attach(const std::string& slot, const std::string& attachment, const std::string& sprite, float x,
+                 float y, float rotation, float scaleX, float scaleY, const std::string& skin,
+                 const std::string& color) {
     if (!skins_.count(skin)) {
         skins_[skin] = Json::object();
         skinOrder_.push_back(skin);

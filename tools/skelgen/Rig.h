@@ -26,7 +26,7 @@ struct ClipSpec {
 struct ActorSpec {
     std::string name;
     std::string rig;
-    std::map<std::string, std::string> settings;  // rig settings (hat, table, ...)
+    std::map<std::string, std::string> settings;             // rig settings (hat, table, ...)
     std::vector<std::pair<std::string, std::string>> skins;  // skin name -> its look
     std::vector<ClipSpec> clips;
     std::string Setting(const std::string& key, const std::string& otherwise = "") const {
@@ -66,8 +66,8 @@ public:
     void Slot(const std::string& name, const std::string& bone, const std::string& attachment,
               const std::string& color = "FFFFFFFF");
     // An attachment of a skin ("default" unless given): a sprite of the parts sheet placed on the bone.
-    void Attach(const std::string& slot, const std::string& attachment, const std::string& sprite, float x = 0,
-                float y = 0, float rotation = 0, float scaleX = 1, float scaleY = 1,
+    void Attach(const std::string& slot, const std::string& attachment, const std::string& sprite,
+                float x = 0, float y = 0, float rotation = 0, float scaleX = 1, float scaleY = 1,
                 const std::string& skin = "default", const std::string& color = "FFFFFFFF");
     void UseEvent(const std::string& name);
     Clip& Add(Clip clip);

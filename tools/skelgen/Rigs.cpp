@@ -63,7 +63,8 @@ void PersonRig(Rig& r, const ActorSpec& a) {
     r.Attach("legL", "leg", "leg");
     r.Attach("legR", "leg", "leg");
     r.Attach("head", "head", "head");
-    for (const char* f : {"face", "face_sleep", "face_angry", "face_happy", "face_hot"}) r.Attach("face", f, f);
+    for (const char* f : {"face", "face_sleep", "face_angry", "face_happy", "face_hot"})
+        r.Attach("face", f, f);
     for (const char* t : kTools) {
         const std::string tool = t;
         // Long tools point on from the hand along the arm; the saws and the can point forward.
@@ -74,7 +75,8 @@ void PersonRig(Rig& r, const ActorSpec& a) {
     // Skins dress the shirt, sleeves and hat; the first one is the default too.
     bool first = true;
     for (const auto& [skin, look] : a.skins) {
-        for (const std::string& s : first ? std::vector<std::string>{"default", skin} : std::vector<std::string>{skin}) {
+        for (const std::string& s :
+             first ? std::vector<std::string>{"default", skin} : std::vector<std::string>{skin}) {
             r.Attach("torso", "shirt", "shirt_" + look, 0, 0, 0, 1, 1, s);
             r.Attach("armL", "arm", "arm_" + look, 0, 0, 0, 1, 1, s);
             r.Attach("armR", "arm", "arm_" + look, 0, 0, 0, 1, 1, s);
@@ -118,12 +120,14 @@ void Hold(Clip& k, const ClipSpec& c) {
 
 const std::map<std::string, std::function<void(Clip&, const ClipSpec&)>>& PersonMotions() {
     static const std::map<std::string, std::function<void(Clip&, const ClipSpec&)>> m = {
-        {"idle", [](Clip& k, const ClipSpec&) {
+        {"idle",
+         [](Clip& k, const ClipSpec&) {
              Breathe(k, 1.2f);
              k.Rotate("armL", {{0, -4}, {0.6f, -1}, {1.2f, -4}});
              k.Rotate("armR", {{0, 4}, {0.6f, 1}, {1.2f, 4}});
          }},
-        {"walk", [](Clip& k, const ClipSpec& c) {
+        {"walk",
+         [](Clip& k, const ClipSpec& c) {
              Stride(k, 0.8f);
              k.Rotate("armL", {{0, -22}, {0.4f, 22}, {0.8f, -22}});
              if (c.Option("tool").empty())
@@ -131,36 +135,42 @@ const std::map<std::string, std::function<void(Clip&, const ClipSpec&)>>& Person
              else
                  k.Rotate("armR", {{0, 25}, {0.4f, 15}, {0.8f, 25}});
          }},
-        {"carry_walk", [](Clip& k, const ClipSpec&) {
+        {"carry_walk",
+         [](Clip& k, const ClipSpec&) {
              Stride(k, 0.8f);
              ArmsUp(k);
              k.Move("cargo", {{0, 0, 0}, {0.2f, 0, 0.02f}, {0.4f, 0, 0}, {0.6f, 0, 0.02f}, {0.8f, 0, 0}});
          }},
-        {"carry_idle", [](Clip& k, const ClipSpec&) {
+        {"carry_idle",
+         [](Clip& k, const ClipSpec&) {
              Breathe(k, 1.2f);
              ArmsUp(k);
          }},
-        {"putdown", [](Clip& k, const ClipSpec&) {
+        {"putdown",
+         [](Clip& k, const ClipSpec&) {
              k.Move("hip", {{0, 0, 0}, {0.3f, 0, -0.1f}, {0.6f, 0, 0}});
              k.Rotate("armL", {{0, -165}, {0.3f, -90}, {0.6f, -8}});
              k.Rotate("armR", {{0, 165}, {0.3f, 90}, {0.6f, 8}});
              k.Move("cargo", {{0, 0, 0}, {0.3f, 0.15f, -0.55f}, {0.6f, 0.25f, -0.7f}});
              k.Tint("cargo", {{0, "FFFFFFFF"}, {0.3f, "FFFFFFFF"}, {0.6f, "FFFFFF00"}});
          }},
-        {"pickup", [](Clip& k, const ClipSpec&) {
+        {"pickup",
+         [](Clip& k, const ClipSpec&) {
              k.Move("hip", {{0, 0, 0}, {0.3f, 0, -0.1f}, {0.6f, 0, 0}});
              k.Rotate("armL", {{0, -8}, {0.3f, -90}, {0.6f, -165}});
              k.Rotate("armR", {{0, 8}, {0.3f, 90}, {0.6f, 165}});
              k.Move("cargo", {{0, 0.25f, -0.7f}, {0.3f, 0.15f, -0.55f}, {0.6f, 0, 0}});
              k.Tint("cargo", {{0, "FFFFFF00"}, {0.15f, "FFFFFFFF"}});
          }},
-        {"chop", [](Clip& k, const ClipSpec&) {
+        {"chop",
+         [](Clip& k, const ClipSpec&) {
              k.Rotate("armR", {{0, 40}, {0.35f, 200}, {0.5f, 70}, {0.8f, 40}});
              k.Rotate("armL", {{0, 30}, {0.35f, 190}, {0.5f, 60}, {0.8f, 30}});
              k.Rotate("torso", {{0, 0}, {0.35f, 6}, {0.5f, -8}, {0.8f, 0}});
              k.Event(0.5f, "hit");
          }},
-        {"saw", [](Clip& k, const ClipSpec&) {
+        {"saw",
+         [](Clip& k, const ClipSpec&) {
              k.Rotate("armR", {{0, 75}, {0.25f, 92}, {0.5f, 75}});
              k.Rotate("armL", {{0, 65}, {0.25f, 82}, {0.5f, 65}});
              Keys buzz;
@@ -168,101 +178,122 @@ const std::map<std::string, std::function<void(Clip&, const ClipSpec&)>>& Person
              k.Rotate("tool", buzz);
              k.Rotate("torso", {{0, -3}, {0.25f, -7}, {0.5f, -3}});
          }},
-        {"shovel", [](Clip& k, const ClipSpec&) {
+        {"shovel",
+         [](Clip& k, const ClipSpec&) {
              k.Rotate("armR", {{0, 40}, {0.3f, 100}, {0.6f, 20}, {0.9f, 40}});
              k.Rotate("armL", {{0, 30}, {0.3f, 90}, {0.6f, 10}, {0.9f, 30}});
              k.Rotate("torso", {{0, 0}, {0.3f, -8}, {0.6f, 6}, {0.9f, 0}});
          }},
-        {"water", [](Clip& k, const ClipSpec&) {
+        {"water",
+         [](Clip& k, const ClipSpec&) {
              k.Rotate("armR", {{0, 70}});
              k.Rotate("armL", {{0, 60}});
              k.Rotate("tool", {{0, 0}, {0.5f, -30}, {1.0f, 0}});
              k.Rotate("torso", {{0, 0}, {0.5f, -4}, {1.0f, 0}});
          }},
-        {"work", [](Clip& k, const ClipSpec&) {
+        {"work",
+         [](Clip& k, const ClipSpec&) {
              k.Rotate("armR", {{0, 70}, {0.3f, 95}, {0.6f, 70}});
              k.Rotate("armL", {{0, 60}, {0.3f, 85}, {0.6f, 60}});
              k.Rotate("torso", {{0, 0}, {0.3f, -6}, {0.6f, 0}});
              k.Move("hip", {{0, 0, 0}, {0.3f, 0, -0.03f}, {0.6f, 0, 0}});
          }},
-        {"peel", [](Clip& k, const ClipSpec&) {
+        {"peel",
+         [](Clip& k, const ClipSpec&) {
              k.Rotate("armR", {{0, 60}, {0.35f, 115}, {0.7f, 60}});
              k.Rotate("armL", {{0, 70}, {0.35f, 80}, {0.7f, 70}});
              k.Rotate("torso", {{0, 0}, {0.35f, -5}, {0.7f, 0}});
          }},
-        {"rest", [](Clip& k, const ClipSpec&) {  // standing by a machine, waiting
+        {"rest",
+         [](Clip& k, const ClipSpec&) {  // standing by a machine, waiting
              Breathe(k, 1.6f);
              k.Rotate("armL", {{0, -10}});
              k.Rotate("armR", {{0, 35}, {0.8f, 40}, {1.6f, 35}});
          }},
-        {"sleep", [](Clip& k, const ClipSpec& c) {
+        {"sleep",
+         [](Clip& k, const ClipSpec& c) {
              k.Show("face", {{0, "face_sleep"}});
              k.Rotate("head", {{0, -10}, {0.8f, -15}, {1.6f, -10}});
              k.Scale("torso", {{0, 1, 1}, {0.8f, 1, 1.04f}, {1.6f, 1, 1}});
              k.Move("hip", {{0, 0, -0.02f}});
              (void)c;
          }},
-        {"lazy", [](Clip& k, const ClipSpec&) {
+        {"lazy",
+         [](Clip& k, const ClipSpec&) {
              k.Show("face", {{0, "face_happy"}});
              k.Rotate("armL", {{0, -160}});
              k.Rotate("armR", {{0, 160}});
              k.Rotate("torso", {{0, 6}, {0.7f, 10}, {1.4f, 6}});
          }},
-        {"hot", [](Clip& k, const ClipSpec&) {
+        {"hot",
+         [](Clip& k, const ClipSpec&) {
              k.Show("face", {{0, "face_hot"}});
              k.Rotate("armR", {{0, 150}, {0.5f, 125}, {1.0f, 150}});
              k.Rotate("torso", {{0, 0}, {0.5f, 3}, {1.0f, 0}});
          }},
-        {"angry", [](Clip& k, const ClipSpec&) {
+        {"angry",
+         [](Clip& k, const ClipSpec&) {
              k.Show("face", {{0, "face_angry"}});
              k.Rotate("torso", {{0, -5}, {0.15f, 5}, {0.3f, -5}, {0.45f, 5}, {0.6f, -5}});
              k.Rotate("armL", {{0, -40}});
              k.Rotate("armR", {{0, 40}});
          }},
-        {"happy", [](Clip& k, const ClipSpec&) {
+        {"happy",
+         [](Clip& k, const ClipSpec&) {
              k.Show("face", {{0, "face_happy"}});
              k.Move("hip", {{0, 0, 0}, {0.2f, 0, 0.12f}, {0.4f, 0, 0}, {0.6f, 0, 0.12f}, {0.8f, 0, 0}});
              k.Rotate("armL", {{0, -150}});
              k.Rotate("armR", {{0, 150}});
          }},
-        {"emerge", [](Clip& k, const ClipSpec&) { k.Scale("root", {{0, 0.2f, 0.2f}, {0.4f, 1.1f, 1.1f}, {0.6f, 1, 1}}); }},
-        {"cash", [](Clip& k, const ClipSpec&) {
+        {"emerge",
+         [](Clip& k, const ClipSpec&) {
+             k.Scale("root", {{0, 0.2f, 0.2f}, {0.4f, 1.1f, 1.1f}, {0.6f, 1, 1}});
+         }},
+        {"cash",
+         [](Clip& k, const ClipSpec&) {
              k.Rotate("armR", {{0, 40}, {0.3f, 160}, {0.5f, 60}, {0.8f, 40}});
              k.Show("cargo", {{0, ""}, {0.3f, "coin"}});
              k.Move("cargo", {{0, 0, 0}, {0.3f, 0.2f, -0.1f}, {0.8f, 0.6f, 0.3f}});
              k.Tint("cargo", {{0.3f, "FFFFFFFF"}, {0.8f, "FFFFFF00"}});
          }},
-        {"wave", [](Clip& k, const ClipSpec&) {
+        {"wave",
+         [](Clip& k, const ClipSpec&) {
              k.Show("face", {{0, "face_happy"}});
              k.Rotate("armR", {{0, 150}, {0.25f, 120}, {0.5f, 150}, {0.75f, 120}, {1.0f, 150}});
          }},
-        {"cheer", [](Clip& k, const ClipSpec&) {
+        {"cheer",
+         [](Clip& k, const ClipSpec&) {
              k.Show("face", {{0, "face_happy"}});
              k.Rotate("armL", {{0, -150}, {0.3f, -170}, {0.6f, -150}, {0.9f, -170}, {1.2f, -150}});
              k.Rotate("armR", {{0, 150}, {0.3f, 170}, {0.6f, 150}, {0.9f, 170}, {1.2f, 150}});
              k.Move("hip", {{0, 0, 0}, {0.3f, 0, 0.1f}, {0.6f, 0, 0}, {0.9f, 0, 0.1f}, {1.2f, 0, 0}});
          }},
-        {"spin", [](Clip& k, const ClipSpec&) {
+        {"spin",
+         [](Clip& k, const ClipSpec&) {
              k.Show("face", {{0, "face_happy"}});
              k.Scale("root", {{0, 1, 1}, {0.25f, -1, 1}, {0.5f, 1, 1}, {0.75f, -1, 1}, {1.0f, 1, 1}});
              k.Move("hip", {{0, 0, 0}, {0.5f, 0, 0.12f}, {1.0f, 0, 0}});
          }},
-        {"look", [](Clip& k, const ClipSpec&) {
+        {"look",
+         [](Clip& k, const ClipSpec&) {
              k.Rotate("head", {{0, 0}, {0.4f, 12}, {0.8f, 0}, {1.2f, -12}, {1.6f, 0}});
              k.Rotate("torso", {{0, 0}, {0.4f, 3}, {1.2f, -3}, {1.6f, 0}});
          }},
-        {"glow", [](Clip& k, const ClipSpec&) { k.Scale("root", {{0, 1, 1}, {0.2f, 1.15f, 1.15f}, {0.5f, 1, 1}}); }},
+        {"glow",
+         [](Clip& k, const ClipSpec&) {
+             k.Scale("root", {{0, 1, 1}, {0.2f, 1.15f, 1.15f}, {0.5f, 1, 1}});
+         }},
     };
     return m;
 }
 
 float PersonDuration(const std::string& motion) {
     static const std::map<std::string, float> d = {
-        {"idle", 1.2f},   {"walk", 0.8f},   {"carry_walk", 0.8f}, {"carry_idle", 1.2f}, {"putdown", 0.6f},
-        {"pickup", 0.6f}, {"chop", 0.8f},   {"saw", 0.5f},        {"shovel", 0.9f},     {"water", 1.0f},
-        {"work", 0.6f},   {"peel", 0.7f},   {"rest", 1.6f},       {"sleep", 1.6f},      {"lazy", 1.4f},
-        {"hot", 1.0f},    {"angry", 0.6f},  {"happy", 0.8f},      {"emerge", 0.6f},     {"cash", 0.8f},
-        {"wave", 1.0f},   {"cheer", 1.2f},  {"spin", 1.0f},       {"look", 1.6f},       {"glow", 0.5f},
+        {"idle", 1.2f},   {"walk", 0.8f},  {"carry_walk", 0.8f}, {"carry_idle", 1.2f}, {"putdown", 0.6f},
+        {"pickup", 0.6f}, {"chop", 0.8f},  {"saw", 0.5f},        {"shovel", 0.9f},     {"water", 1.0f},
+        {"work", 0.6f},   {"peel", 0.7f},  {"rest", 1.6f},       {"sleep", 1.6f},      {"lazy", 1.4f},
+        {"hot", 1.0f},    {"angry", 0.6f}, {"happy", 0.8f},      {"emerge", 0.6f},     {"cash", 0.8f},
+        {"wave", 1.0f},   {"cheer", 1.2f}, {"spin", 1.0f},       {"look", 1.6f},       {"glow", 0.5f},
     };
     auto it = d.find(motion);
     return it == d.end() ? 1.0f : it->second;
@@ -293,30 +324,43 @@ struct Placement {
 // The bed's top: above the cab seen from the front, on the loading bed otherwise.
 Placement BedAt(char f) {
     switch (f) {
-        case 'A': return {0.0f, 0.8f};
-        case 'B': return {0.26f, 0.44f};
-        case 'C': return {0.0f, 0.5f};
-        default: return {-0.26f, 0.44f};
+        case 'A':
+            return {0.0f, 0.8f};
+        case 'B':
+            return {0.26f, 0.44f};
+        case 'C':
+            return {0.0f, 0.5f};
+        default:
+            return {-0.26f, 0.44f};
     }
 }
 // The tailgate stands at the end of the bed; only the side views show it.
 Placement GateAt(char f) {
     switch (f) {
-        case 'B': return {0.84f, 0.12f};
-        case 'D': return {-0.84f, 0.12f};
-        default: return {0.0f, 0.12f};
+        case 'B':
+            return {0.84f, 0.12f};
+        case 'D':
+            return {-0.84f, 0.12f};
+        default:
+            return {0.0f, 0.12f};
     }
 }
 Placement ForkAt(char f) {
     switch (f) {
-        case 'A': return {0.0f, 0.1f};
-        case 'B': return {-0.62f, 0.16f};
-        case 'C': return {0.0f, 0.45f};
-        default: return {0.62f, 0.16f};
+        case 'A':
+            return {0.0f, 0.1f};
+        case 'B':
+            return {-0.62f, 0.16f};
+        case 'C':
+            return {0.0f, 0.45f};
+        default:
+            return {0.62f, 0.16f};
     }
 }
 
-char Next(char f) { return kFacings[(kFacings.find(f) + 1) % 4]; }
+char Next(char f) {
+    return kFacings[(kFacings.find(f) + 1) % 4];
+}
 
 void VehicleRig(Rig& r, const ActorSpec& a) {
     const std::string body = a.Setting("body", "truck"), cargo = a.Setting("cargo", "none");
@@ -332,7 +376,8 @@ void VehicleRig(Rig& r, const ActorSpec& a) {
     };
     auto dress = [&](const std::string& skin, const std::string& colour) {
         for (char f : kFacings)
-            r.Attach("body", std::string("body_") + f, sprite(f, colour), 0, 0, 0, f == 'D' ? -1.0f : 1.0f, 1, skin);
+            r.Attach("body", std::string("body_") + f, sprite(f, colour), 0, 0, 0, f == 'D' ? -1.0f : 1.0f, 1,
+                     skin);
     };
     if (a.skins.empty()) {
         dress("default", "");
@@ -387,7 +432,8 @@ void VehicleRig(Rig& r, const ActorSpec& a) {
         r.Bone("qian", "bed", -0.22f, 0);
         r.Bone("hou", "bed", 0.22f, 0);
         // Full (tarp), wood and empty covers, each on the front and the back half of the bed.
-        const std::pair<const char*, const char*> loads[] = {{"man", "load_full"}, {"mu", "load_wood"}, {"kong", "load_empty"}};
+        const std::pair<const char*, const char*> loads[] = {
+            {"man", "load_full"}, {"mu", "load_wood"}, {"kong", "load_empty"}};
         for (const auto& [load, cover] : loads) {
             r.Slot(std::string("bu_") + load, "qian", "load");
             r.Attach(std::string("bu_") + load, "load", cover, 0, 0, 0, 0.5f, 1);
@@ -457,7 +503,8 @@ bool VehicleClip(Rig& r, const ClipSpec& c, std::string& error) {
         const bool open = c.motion == "unload";
         Clip& k = r.Add(Clip(c.name, 0.8f));
         Placed(r, k, {{0, f}});
-        if (f == 'B' || f == 'D') k.Show("gate", {{0, open ? "gate" : "gate_open"}, {0.4f, open ? "gate_open" : "gate"}});
+        if (f == 'B' || f == 'D')
+            k.Show("gate", {{0, open ? "gate" : "gate_open"}, {0.4f, open ? "gate_open" : "gate"}});
         k.Move("body", {{0, 0, 0}, {0.4f, 0, open ? 0.03f : -0.03f}, {0.8f, 0, 0}});
     } else {
         return Unknown(c, "vehicle", error);
@@ -481,7 +528,8 @@ void CartRig(Rig& r, const ActorSpec& a) {
     r.Attach("load", "tong", "ore_pile_tong", 0, 0, 0, part == "wagon" ? 1.4f : 1.0f, 1);
     // Skins of a cart choose what it carries: "0" nothing, "1" iron ore, "2" copper.
     for (const auto& [skin, ore] : a.skins) {
-        if (ore == "tie" || ore == "tong") r.Attach("load", "ore", ore == "tie" ? "ore_pile_tie" : "ore_pile_tong", 0, 0, 0, 1, 1, skin);
+        if (ore == "tie" || ore == "tong")
+            r.Attach("load", "ore", ore == "tie" ? "ore_pile_tie" : "ore_pile_tong", 0, 0, 0, 1, 1, skin);
     }
 }
 
@@ -492,15 +540,21 @@ bool CartClip(Rig& r, const ClipSpec& c, std::string& error) {
         Clip& k = r.Add(Clip(c.name, 0.5f));
         k.Move("body", {{0, 0, 0}, {0.12f, 0, 0.02f}, {0.25f, 0, 0}, {0.37f, 0, 0.02f}, {0.5f, 0, 0}});
         k.Rotate("body", {{0, -1}, {0.25f, 1}, {0.5f, -1}});
-        if (ore == "none") k.Show("load", {{0, ""}});
-        else if (!ore.empty()) k.Show("load", {{0, ore}});
-        else k.Show("load", {{0, "ore"}});
+        if (ore == "none")
+            k.Show("load", {{0, ""}});
+        else if (!ore.empty())
+            k.Show("load", {{0, ore}});
+        else
+            k.Show("load", {{0, "ore"}});
     } else if (c.motion == "stand") {
         Clip& k = r.Add(Clip(c.name, 0.6f));
         k.Scale("body", {{0, 1, 0.97f}, {0.3f, 1, 1.01f}, {0.6f, 1, 1}});
-        if (ore == "none") k.Show("load", {{0, ""}});
-        else if (!ore.empty()) k.Show("load", {{0, ore}});
-        else k.Show("load", {{0, "ore"}});
+        if (ore == "none")
+            k.Show("load", {{0, ""}});
+        else if (!ore.empty())
+            k.Show("load", {{0, ore}});
+        else
+            k.Show("load", {{0, "ore"}});
         k.Scale("load", {{0, 1, fill * 0.9f}, {0.3f, 1, fill * 1.05f}, {0.6f, 1, fill}});
     } else {
         return Unknown(c, "cart", error);
@@ -527,12 +581,13 @@ void MachineRig(Rig& r, const ActorSpec& a) {
     r.Slot("plate", "plate", "plate_1");
     r.Attach("table", "table", table);
     r.Attach("tool", "tool", tool);
-    for (int lv = 1; lv <= 4; ++lv) r.Attach("plate", "plate_" + std::to_string(lv), "plate_" + std::to_string(lv));
+    for (int lv = 1; lv <= 4; ++lv)
+        r.Attach("plate", "plate_" + std::to_string(lv), "plate_" + std::to_string(lv));
     r.Attach("product", "product", product);
     r.Attach("log", "log", "mach_log");
     // Skins choose the wood on the table.
-    const std::map<std::string, std::string> tints = {{"mucai", "FFFFFFFF"}, {"songmucai", "F0C890FF"},
-                                                      {"xiangmucai", "C88A60FF"}};
+    const std::map<std::string, std::string> tints = {
+        {"mucai", "FFFFFFFF"}, {"songmucai", "F0C890FF"}, {"xiangmucai", "C88A60FF"}};
     for (const auto& [skin, wood] : a.skins) {
         auto t = tints.find(wood);
         r.Attach("log", "log", "mach_log", 0, 0, 0, 1, 1, skin, t == tints.end() ? "FFFFFFFF" : t->second);
@@ -646,7 +701,8 @@ bool TreeClip(Rig& r, const ClipSpec& c, std::string& error) {
         const bool saw = c.Option("tool") == "saw";
         Keys shake;
         const int steps = saw ? 16 : 4;
-        for (int i = 0; i <= steps; ++i) shake.push_back({i * 0.8f / steps, i % 2 ? (saw ? 1.5f : 4.0f) : 0.0f});
+        for (int i = 0; i <= steps; ++i)
+            shake.push_back({i * 0.8f / steps, i % 2 ? (saw ? 1.5f : 4.0f) : 0.0f});
         k.Rotate("trunk", shake);
         k.Show("chips", {{0, "chip"}});
         k.Move("chips", {{0, 0, 0}, {0.8f, 0.35f, 0.25f}});
@@ -738,8 +794,13 @@ bool EffectClip(Rig& r, const ClipSpec& c, std::string& error) {
         for (int i = 0; i < 3; ++i) {
             const float t0 = i * 0.4f;
             k.Show(slots[i], {{0, "smoke"}});
-            k.Move(slots[i], {{0, -0.3f + i * 0.3f, -0.3f}, {t0, -0.3f + i * 0.3f, -0.3f}, {t0 + 0.8f, -0.2f + i * 0.25f, 0.5f}});
-            k.Tint(slots[i], {{0, "FFFFFF00"}, {t0, "FFFFFF00"}, {t0 + 0.2f, "FFFFFFFF"}, {std::min(1.2f, t0 + 0.8f), "FFFFFF00"}});
+            k.Move(slots[i], {{0, -0.3f + i * 0.3f, -0.3f},
+                              {t0, -0.3f + i * 0.3f, -0.3f},
+                              {t0 + 0.8f, -0.2f + i * 0.25f, 0.5f}});
+            k.Tint(slots[i], {{0, "FFFFFF00"},
+                              {t0, "FFFFFF00"},
+                              {t0 + 0.2f, "FFFFFFFF"},
+                              {std::min(1.2f, t0 + 0.8f), "FFFFFF00"}});
         }
     } else if (c.motion == "glow" || c.motion == "pulse") {
         const bool once = c.motion == "glow";
@@ -776,8 +837,8 @@ void BoxRig(Rig& r, const ActorSpec& a) {
     r.Attach("card", "card_gold", "card_gold");
     r.Attach("box", "box", "gbox");
     r.Attach("lid", "lid", "glid");
-    const std::map<std::string, std::string> tints = {{"purple", "FFFFFFFF"}, {"blue", "90B8FFFF"},
-                                                      {"gold", "FFE080FF"}};
+    const std::map<std::string, std::string> tints = {
+        {"purple", "FFFFFFFF"}, {"blue", "90B8FFFF"}, {"gold", "FFE080FF"}};
     for (const auto& [skin, look] : a.skins) {
         auto t = tints.find(look);
         const std::string tint = t == tints.end() ? "FFFFFFFF" : t->second;
@@ -828,10 +889,10 @@ struct RigKind {
 
 const std::map<std::string, RigKind>& Rigs() {
     static const std::map<std::string, RigKind> rigs = {
-        {"person", {PersonRig, PersonClip}},  {"vehicle", {VehicleRig, VehicleClip}},
-        {"cart", {CartRig, CartClip}},        {"machine", {MachineRig, MachineClip}},
-        {"tree", {TreeRig, TreeClip}},        {"bubble", {BubbleRig, BubbleClip}},
-        {"effect", {EffectRig, EffectClip}},  {"box", {BoxRig, BoxClip}},
+        {"person", {PersonRig, PersonClip}}, {"vehicle", {VehicleRig, VehicleClip}},
+        {"cart", {CartRig, CartClip}},       {"machine", {MachineRig, MachineClip}},
+        {"tree", {TreeRig, TreeClip}},       {"bubble", {BubbleRig, BubbleClip}},
+        {"effect", {EffectRig, EffectClip}}, {"box", {BoxRig, BoxClip}},
     };
     return rigs;
 }

@@ -49,8 +49,10 @@ bool Expand(const std::string& pattern, std::vector<std::string> chosen,
     }
     const std::string inside = pattern.substr(open + 1, close - open - 1);
     std::vector<std::string> values;
-    if (const size_t dash = inside.find('-'); dash != std::string::npos && inside.find(',') == std::string::npos) {
-        const int from = std::atoi(inside.substr(0, dash).c_str()), to = std::atoi(inside.substr(dash + 1).c_str());
+    if (const size_t dash = inside.find('-');
+        dash != std::string::npos && inside.find(',') == std::string::npos) {
+        const int from = std::atoi(inside.substr(0, dash).c_str()),
+                  to = std::atoi(inside.substr(dash + 1).c_str());
         for (int v = from; v <= to; ++v) values.push_back(std::to_string(v));
     } else {
         std::stringstream ss(inside);
@@ -76,9 +78,11 @@ bool ReadActor(const Json& j, ActorSpec& a, std::string& error) {
     a.name = j["name"].get<std::string>();
     a.rig = j["rig"].get<std::string>();
     if (j.contains("settings"))
-        for (auto it = j["settings"].begin(); it != j["settings"].end(); ++it) a.settings[it.key()] = it.value().get<std::string>();
+        for (auto it = j["settings"].begin(); it != j["settings"].end(); ++it)
+            a.settings[it.key()] = it.value().get<std::string>();
     if (j.contains("skins"))
-        for (const auto& s : j["skins"]) a.skins.push_back({s.at(0).get<std::string>(), s.at(1).get<std::string>()});
+        for (const auto& s : j["skins"])
+            a.skins.push_back({s.at(0).get<std::string>(), s.at(1).get<std::string>()});
     if (!j.contains("clips") || !j["clips"].is_object()) {
         error = a.name + ": no clips";
         return false;
@@ -100,7 +104,8 @@ bool ReadActor(const Json& j, ActorSpec& a, std::string& error) {
                         c.options[o.key()] = v;
                 }
             }
-            if (std::any_of(a.clips.begin(), a.clips.end(), [&](const ClipSpec& x) { return x.name == c.name; })) {
+            if (std::any_of(a.clips.begin(), a.clips.end(),
+                            [&](const ClipSpec& x) { return x.name == c.name; })) {
                 error = a.name + ": clip '" + c.name + "' appears twice";
                 return false;
             }
@@ -121,7 +126,8 @@ bool WriteSheet(const std::filesystem::path& dir, std::vector<Part>& parts, std:
     constexpr int kPad = 2;
     std::vector<Part*> order;
     for (auto& p : parts) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [](const Part* a, const Part* b) { return a->image.height() > b->image.height(); });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Part* a, const Part* b) { return a->image.height() > b->image.height(); });
     const int width = 1024;
     std::vector<std::pair<int, int>> at(parts.size());
     int x = 0, y = 0, shelf = 0;
@@ -187,9 +193,11 @@ int Run(const std::string& listPath, const std::string& outDir) {
         for (const auto& skin : doc["skins"])
             for (const auto& [slot, byName] : skin["attachments"].items())
                 for (const auto& [name, a] : byName.items())
-                    if (std::find(sprites.begin(), sprites.end(), a["sprite"].get<std::string>()) == sprites.end()) {
+                    if (std::find(sprites.begin(), sprites.end(), a["sprite"].get<std::string>()) ==
+                        sprites.end()) {
                         std::fprintf(stderr, "skelgen: %s: slot %s needs sprite '%s', which no part draws\n",
-                                     actor.name.c_str(), slot.c_str(), a["sprite"].get<std::string>().c_str());
+                                     actor.name.c_str(), slot.c_str(),
+                                     a["sprite"].get<std::string>().c_str());
                         return 1;
                     }
         if (!WriteText(dir / (actor.name + ".json"), doc.dump(1) + "\n")) {
@@ -202,7 +210,8 @@ int Run(const std::string& listPath, const std::string& outDir) {
         std::fprintf(stderr, "skelgen: %s\n", error.c_str());
         return 1;
     }
-    WriteText(dir / ".stamp", std::to_string(list["actors"].size()) + " skeletons, " + std::to_string(clips) + " clips\n");
+    WriteText(dir / ".stamp",
+              std::to_string(list["actors"].size()) + " skeletons, " + std::to_string(clips) + " clips\n");
     return 0;
 }
 

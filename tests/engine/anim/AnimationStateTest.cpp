@@ -161,7 +161,8 @@ TEST_F(AnimationStateTest, BonesFollowKeysAndParents) {
     EXPECT_NEAR(skeleton->FindBone("body")->y, 1.2f, 1e-5f);
     state->SetEmptyAnimation(0, 0);
     state->Apply(*skeleton);
-    EXPECT_FLOAT_EQ(skeleton->FindBone("arm")->rotation, 10.0f) << "the empty clip brings the setup pose back";
+    EXPECT_FLOAT_EQ(skeleton->FindBone("arm")->rotation, 10.0f)
+        << "the empty clip brings the setup pose back";
     EXPECT_FLOAT_EQ(skeleton->FindBone("body")->y, 1.0f);
 }
 
@@ -256,7 +257,8 @@ TEST(SkeletonData, MalformedDocumentsAreRefused) {
         {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "must come before"},
         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "repeated"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})", "no bone 'x'"},
-        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "red"}]})", "bad colour"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "red"}]})",
+         "bad colour"},
         {R"({"skins": [{"name": "k", "attachments": {"nope": {}}}]})", "no slot 'nope'"},
         {R"({"animations": [{"name": "x", "bones": {"ghost": {}}}]})", "no bone 'ghost'"},
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"a": {"rotate": [{"time": 0, "curve": "wobbly"}]}}}]})",

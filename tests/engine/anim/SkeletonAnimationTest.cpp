@@ -23,16 +23,19 @@ using namespace Engine;
 
 namespace {
 
-const char* kActors[] = {"Worker", "CutWorker", "PeelWorker", "TrackWorker", "Guest", "GuestState", "GuestLight",
-                         "NobleGuestPig", "NobleGuestShark", "AreaManager", "MarketManager", "OfflineManager",
-                         "Miner", "LogTruck", "Forklift", "Truck", "MineCart", "CaveCart", "TrainHead", "TrainRear",
-                         "TrainWagon", "MineBubble", "CuttingMachineH", "CuttingMachineV", "WoodPeel", "Tree",
-                         "AdornTree", "NativeTree", "MoodBubble", "LevelUpLight", "BuildEffect", "GachaBox"};
+const char* kActors[] = {
+    "Worker",      "CutWorker",     "PeelWorker",      "TrackWorker", "Guest",           "GuestState",
+    "GuestLight",  "NobleGuestPig", "NobleGuestShark", "AreaManager", "MarketManager",   "OfflineManager",
+    "Miner",       "LogTruck",      "Forklift",        "Truck",       "MineCart",        "CaveCart",
+    "TrainHead",   "TrainRear",     "TrainWagon",      "MineBubble",  "CuttingMachineH", "CuttingMachineV",
+    "WoodPeel",    "Tree",          "AdornTree",       "NativeTree",  "MoodBubble",      "LevelUpLight",
+    "BuildEffect", "GachaBox"};
 
 // What a posed skeleton shows: every bone's placement and every slot's attachment and colour.
 std::vector<float> Signature(const Skeleton& s) {
     std::vector<float> out;
-    for (const Bone& b : s.bones()) out.insert(out.end(), {b.world.a, b.world.b, b.world.c, b.world.d, b.world.tx, b.world.ty});
+    for (const Bone& b : s.bones())
+        out.insert(out.end(), {b.world.a, b.world.b, b.world.c, b.world.d, b.world.tx, b.world.ty});
     for (const Slot& sl : s.slots()) {
         out.push_back(sl.attachment ? static_cast<float>(sl.attachment->index) : -1.0f);
         out.insert(out.end(), {sl.color.r, sl.color.g, sl.color.b, sl.color.a});
@@ -93,9 +96,9 @@ TEST_F(SkeletonAnimationTest, EveryGeneratedClipMovesVisibly) {
 TEST_F(SkeletonAnimationTest, GeneratedSkeletonsHoldWhatTheActorsAskFor) {
     auto worker = SkeletonData::Load("Skeletons/Worker");
     ASSERT_TRUE(worker);
-    for (const char* clip : {"zou", "idle", "zou_chanzi", "watu_chanzi", "zou_shuihu", "jiaoshui_shuihu", "zou_futou",
-                             "kanshu_futou", "zou_futou2", "kanshu_futou2", "zou_dianju", "jushu_dianju",
-                             "zou_dianju2", "jushu_dianju2", "bq_sleep", "bq_lazy", "bq_hot"})
+    for (const char* clip : {"zou", "idle", "zou_chanzi", "watu_chanzi", "zou_shuihu", "jiaoshui_shuihu",
+                             "zou_futou", "kanshu_futou", "zou_futou2", "kanshu_futou2", "zou_dianju",
+                             "jushu_dianju", "zou_dianju2", "jushu_dianju2", "bq_sleep", "bq_lazy", "bq_hot"})
         EXPECT_TRUE(worker->HasAnimation(clip)) << clip;
     for (const char* skin : {"0", "1", "2", "3"}) EXPECT_TRUE(worker->FindSkin(skin)) << skin;
 
@@ -127,7 +130,8 @@ TEST_F(SkeletonAnimationTest, GeneratedSkeletonsHoldWhatTheActorsAskFor) {
     EXPECT_EQ(byBone["mutou"], 8);
     EXPECT_EQ(byBone["muban"], 30);
     EXPECT_EQ(byBone["mukuai"], 36);
-    EXPECT_TRUE(forkSkeleton.FindSlot("mu8") && forkSkeleton.FindSlot("mukuai36") && forkSkeleton.FindSlot("bpmu1"));
+    EXPECT_TRUE(forkSkeleton.FindSlot("mu8") && forkSkeleton.FindSlot("mukuai36") &&
+                forkSkeleton.FindSlot("bpmu1"));
 
     auto van = SkeletonData::Load("Skeletons/Truck");
     ASSERT_TRUE(van);
@@ -141,9 +145,9 @@ TEST_F(SkeletonAnimationTest, GeneratedSkeletonsHoldWhatTheActorsAskFor) {
 
     auto tree = SkeletonData::Load("Skeletons/Tree");
     ASSERT_TRUE(tree);
-    for (const char* clip : {"idle_level0", "level0", "idle_level1", "level1", "idle_level2", "level2",
-                             "idle_level2_1", "level2_1", "idle_level2_2", "level2_2", "level2_3", "level2_4",
-                             "idle_level3", "level3", "level4"})
+    for (const char* clip :
+         {"idle_level0", "level0", "idle_level1", "level1", "idle_level2", "level2", "idle_level2_1",
+          "level2_1", "idle_level2_2", "level2_2", "level2_3", "level2_4", "idle_level3", "level3", "level4"})
         EXPECT_TRUE(tree->HasAnimation(clip)) << clip;
 }
 
@@ -234,8 +238,10 @@ protected:
         return img.At(static_cast<int>(p.x), img.height() - 1 - static_cast<int>(p.y));
     }
     static bool Near(uint32_t pixel, uint32_t rgb, int tolerance = 40) {
-        const int r = static_cast<int>(PixelR(pixel)), g = static_cast<int>(PixelG(pixel)), b = static_cast<int>(PixelB(pixel));
-        return std::abs(r - static_cast<int>(rgb >> 16)) < tolerance && std::abs(g - static_cast<int>((rgb >> 8) & 0xFF)) < tolerance &&
+        const int r = static_cast<int>(PixelR(pixel)), g = static_cast<int>(PixelG(pixel)),
+                  b = static_cast<int>(PixelB(pixel));
+        return std::abs(r - static_cast<int>(rgb >> 16)) < tolerance &&
+               std::abs(g - static_cast<int>((rgb >> 8) & 0xFF)) < tolerance &&
                std::abs(b - static_cast<int>(rgb & 0xFF)) < tolerance;
     }
     Camera* camera = nullptr;
@@ -282,7 +288,8 @@ TEST_F(SkeletonSceneTest, WalkingFigureAndTruckInEveryFacing) {
 
     // The walker's trousers halfway down each leg (its transform scales the skeleton by 1.4).
     const Vector2 base{-3.7f, -0.9f};
-    const Vector2 fl = base + legL->world.Apply({0, -0.2f}) * 1.4f, fr = base + legR->world.Apply({0, -0.2f}) * 1.4f;
+    const Vector2 fl = base + legL->world.Apply({0, -0.2f}) * 1.4f,
+                  fr = base + legR->world.Apply({0, -0.2f}) * 1.4f;
     EXPECT_TRUE(Near(At(img, fl.x, fl.y), 0x3D4A5C, 60)) << std::hex << At(img, fl.x, fl.y);
     EXPECT_TRUE(Near(At(img, fr.x, fr.y), 0x3D4A5C, 60)) << std::hex << At(img, fr.x, fr.y);
     // Facing left the cab is on the left, facing right on the right; front and back views differ.
@@ -304,7 +311,8 @@ TEST_F(SkeletonSceneTest, SlotAlphaAndSortingGroupDecideWhatShows) {
     RenderSystem::Get().RenderFrame();
     EXPECT_EQ(RenderSystem::Get().drawList().size(), all - 25) << "hidden logs are not drawn";
 
-    // A sprite in front of the truck's group draws over it; raising the group's order brings the truck forward.
+    // A sprite in front of the truck's group draws over it; raising the group's order brings the truck
+    // forward.
     auto* group = truck->gameObject()->AddComponent<SortingGroup>();
     GameObject* sign = GameObject::Create("sign");
     sign->transform()->SetPosition({0, -0.5f});

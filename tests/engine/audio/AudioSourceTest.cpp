@@ -157,7 +157,8 @@ TEST_F(AudioSourceTest, ClipsLoadByNameFromTheAssetRoot) {
     const std::string previous = Resources::Root();
     const std::string root = dir.File("assets");
     ASSERT_TRUE(FileSystem::CreateDirectory(root + "/Audio"));
-    ASSERT_TRUE(FileSystem::WriteAllText(root + "/Audio/GE_click.wav", WavFile::Encode(Tone(0.25f, 22050, 2))));
+    ASSERT_TRUE(
+        FileSystem::WriteAllText(root + "/Audio/GE_click.wav", WavFile::Encode(Tone(0.25f, 22050, 2))));
     ASSERT_TRUE(FileSystem::WriteAllText(root + "/Audio/broken.wav", "RIFF....WAVEjunk"));
     Resources::SetRoot(root);
     auto clip = AudioService::Get().LoadClip("Audio/GE_click");
@@ -186,12 +187,22 @@ TEST(WavFile, DecodesCommonSampleFormats) {
 
     // A hand-made 8-bit mono file with an odd-sized chunk before the data.
     std::string b = "RIFF";
-    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i))); };
-    auto put16 = [&](uint16_t v) { b.push_back(static_cast<char>(v)); b.push_back(static_cast<char>(v >> 8)); };
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto put16 = [&](uint16_t v) {
+        b.push_back(static_cast<char>(v));
+        b.push_back(static_cast<char>(v >> 8));
+    };
     put32(0);
     b += "WAVEfmt ";
     put32(16);
-    put16(1); put16(1); put32(11025); put32(11025); put16(1); put16(8);
+    put16(1);
+    put16(1);
+    put32(11025);
+    put32(11025);
+    put16(1);
+    put16(8);
     b += "LIST";
     put32(3);
     b += "abc";
@@ -240,18 +251,22 @@ TEST(MixerAudioBackend, PlaysPausesAndStopsOnTheDummyDriver) {
 
 // The build synthesizes a clip for every sound key that has one, the music and the map objects' loops.
 TEST_F(AudioSourceTest, EveryPlaceholderSoundLoadsByName) {
-    const char* names[] = {"GE_click", "GE_receive_coin", "reception_order_finished", "reception_click",
-                           "marketing_click", "SE_fgm_award", "Se_Build", "SE_Carton", "Se_Diamond",
-                           "Se_Extension", "SE_Irongrating", "Se_Upgrade", "Se_Comeout", "Se_Mining", "bgm",
-                           "harvest_axe1_on", "harvest_chainsaw_on", "logtruck_engine", "forklift_engine",
-                           "truck_engine", "cutting_work", "peeling_work", "machine_build", "train_run",
+    const char* names[] = {"GE_click",        "GE_receive_coin",     "reception_order_finished",
+                           "reception_click", "marketing_click",     "SE_fgm_award",
+                           "Se_Build",        "SE_Carton",           "Se_Diamond",
+                           "Se_Extension",    "SE_Irongrating",      "Se_Upgrade",
+                           "Se_Comeout",      "Se_Mining",           "bgm",
+                           "harvest_axe1_on", "harvest_chainsaw_on", "logtruck_engine",
+                           "forklift_engine", "truck_engine",        "cutting_work",
+                           "peeling_work",    "machine_build",       "train_run",
                            "minecart_run"};
     for (const char* n : names) {
         auto clip = AudioService::Get().LoadClip(std::string("Audio/") + n);
         ASSERT_TRUE(clip) << n;
         EXPECT_GT(clip->length(), 0.05f) << n;
         int16_t peak = 0;
-        for (int16_t s : clip->sound().samples) peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(s)));
+        for (int16_t s : clip->sound().samples)
+            peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(s)));
         EXPECT_GT(peak, 8000) << n << " is all but silent";
     }
     EXPECT_GT(AudioService::Get().LoadClip("Audio/bgm")->length(), 10.0f);

@@ -100,7 +100,8 @@ TEST_F(SimpleTapTest, ReleaseMustBeOnTheSameObjectAndOffTheUI) {
     Touch(Screen(0, 0), Screen(0, 0), 0.1f);
     EXPECT_EQ(taps.size(), 1u);
     panel->gameObject()->SetActive(false);
-    camera->gameObject()->AddComponent<Physics2DRaycaster>();  // map bodies seen by the event system are not UI
+    camera->gameObject()
+        ->AddComponent<Physics2DRaycaster>();  // map bodies seen by the event system are not UI
     Touch(Screen(0, 0), Screen(0, 0), 0.1f);
     EXPECT_EQ(taps.size(), 2u);
 

@@ -23,7 +23,8 @@ void ExpectWalkable(const NavGrid& g, const PathResult& r) {
 
 float Length(const PathResult& r) {
     float len = 0.0f;
-    for (size_t i = 1; i < r.points.size(); ++i) len += Vector2::Distance(r.points[i - 1].XY(), r.points[i].XY());
+    for (size_t i = 1; i < r.points.size(); ++i)
+        len += Vector2::Distance(r.points[i - 1].XY(), r.points[i].XY());
     return len;
 }
 
@@ -178,7 +179,8 @@ TEST(PathFinder, CostMatchesDijkstraOnRandomGrids) {
         for (int y = 0; y < g.height(); ++y)
             for (int x = 0; x < g.width(); ++x)
                 if (Random::Value() < densities[round % 3]) g.SetWalkable(x, y, false);
-        const GridCell s{Random::Range(0, 24), Random::Range(0, 18)}, e{Random::Range(0, 24), Random::Range(0, 18)};
+        const GridCell s{Random::Range(0, 24), Random::Range(0, 18)},
+            e{Random::Range(0, 24), Random::Range(0, 18)};
         g.SetWalkable(s.x, s.y, true);
         g.SetWalkable(e.x, e.y, true);
         std::vector<GridCell> cells;
