@@ -57,6 +57,9 @@ void SkeletonInstance::SetSkeletonData(std::shared_ptr<const SkeletonData> data)
 
 void SkeletonInstance::Initialize(bool overwrite) {
     if (!data_ || (skeleton_ && !overwrite)) return;
+    // A listener of the old state may rebuild while that state is sending its notices: it lives on
+    // until it is done.
+    if (advancing_ && state_) retired_.push_back(std::move(state_));
     skeleton_ = std::make_unique<Skeleton>(data_);
     state_ = std::make_unique<AnimationState>(data_);
     if (!initialSkin_.empty() && !skeleton_->SetSkin(initialSkin_))
@@ -74,7 +77,10 @@ bool SkeletonInstance::SetSkin(const std::string& name) {
 
 void SkeletonInstance::Advance(float dt) {
     if (!state_) return;
+    advancing_ = true;
     state_->Update(dt * timeScale_);
+    advancing_ = false;
+    retired_.clear();
     Pose();  // a listener may have rebuilt the skeleton meanwhile; Pose takes the current one
 }
 

@@ -80,6 +80,8 @@ private:
     bool startingLoop_ = true;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
+    std::vector<std::unique_ptr<AnimationState>> retired_;  // replaced while sending notices
+    bool advancing_ = false;
     float timeScale_ = 1.0f;
     Rect bounds_;
     bool hasBounds_ = false;

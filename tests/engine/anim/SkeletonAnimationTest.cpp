@@ -201,6 +201,20 @@ TEST_F(SkeletonAnimationTest, SkinSwitchKeepsTheClipAndRebuildTakesTheInitialSki
     EXPECT_FALSE(s->HasAnimation("fly"));
 }
 
+TEST_F(SkeletonAnimationTest, AListenerMayRebuildTheSkeletonItListensTo) {
+    SkeletonAnimation* s = Actor("Worker");
+    s->state()->AddCompleteListener([s](TrackEntry&) {
+        s->SetInitialSkinName("1");
+        s->SetStartingAnimation("idle", true);
+        s->Initialize(true);  // drops the state that is calling
+    });
+    s->state()->SetAnimation(0, "kanshu_futou", false);
+    Step(20, 0.05f);
+    ASSERT_TRUE(s->state()->GetCurrent(0));
+    EXPECT_EQ(s->state()->GetCurrent(0)->animationName(), "idle");
+    EXPECT_EQ(s->skeleton()->FindSlot("torso")->attachment->sprite, "shirt_black");
+}
+
 TEST_F(SkeletonAnimationTest, ACopyPlaysOnItsOwn) {
     SkeletonAnimation* s = Actor("Guest");
     s->SetStartingAnimation("idle", true);
