@@ -292,6 +292,31 @@ TEST_F(ProductionEventTest, DispatchOfEventAnswers) {
     }
 }
 
+// The engine's schedule runs the countdown (slot 5) and, once the HUD is up, the creation pass (slot 6)
+// once per second.
+TEST_F(ProductionEventTest, TheEngineCountsDownAndCreatesEventsEverySecond) {
+    EventDetailInfo& whistle = AddEvent(610008, 2, UIEventType::whistle, UIEventState::Start, 20, 20,
+                                        StandardLayout::Porters[1], "302000");
+    ProfitManager* engine = ProfitManager::I();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) engine->OnUpdate(1.0f / 30.0f, 1.0f / 30.0f);
+    };
+    frames(15);  // the first plain second (0.3 s after the start) and its slots, before the HUD is up
+    EXPECT_EQ(whistle.endTime, 19);
+    EXPECT_EQ(Live().size(), 1u);
+
+    engine->MenuLoadOver(true);
+    frames(33);  // the next second and its slots
+    EXPECT_EQ(whistle.endTime, 18);
+    ASSERT_EQ(Live().size(), 3u);  // a visitor (row 1) and a bubble (row 2)
+    EXPECT_EQ(Live()[1].randomID, 1);
+    EXPECT_EQ(Live()[2].randomID, 2);
+
+    engine->StopUpdate(true);
+    frames(90);
+    EXPECT_EQ(whistle.endTime, 18);
+}
+
 // ---- Offline check ----
 
 class OfflineCheckTest : public ProductionEventTest {
