@@ -99,6 +99,7 @@ void GameManager::Initialize(const UIContextData& data) {
     Debuger::EnableDebugLog(LogUtil::_isDebug);
     SaveInfoManager::I()->SaveAll();
     PlayerHelper::SetLastEnterGameTime(TimeUtility::GetCurrentTimestamp());
+    MineralCaveHelper::OfflineCheckDue(true);  // the stored leave time is the last run's
     MessageManager::AddBuyHistoryCallback(
         this, [this](ProductType type, const ProductBean& bean) { OnBuyInAppHistory(type, bean); });
     if (!PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine))

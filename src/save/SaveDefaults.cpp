@@ -12,6 +12,7 @@
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "sim/TaskHelper.h"
+#include "sim/TrainHelper.h"
 #include "tutorial/SystemDefine.h"
 
 // Fresh sets hold one default record per layout area of their kind; a top-up adds the records of layout
@@ -289,13 +290,6 @@ auto* ByAreaID(List& list, const std::string& areaID) {
     return static_cast<typename List::value_type*>(nullptr);
 }
 
-void AppendTask(TaskDetailInfo& tasks, const TaskConfig& row) {
-    TaskInfo task(row);
-    Debuger::Log(StringFormat::Format("任务 新增任务id:{0} 任务类型:{1}", task.id, ToString(task.type)), 1);
-    TaskHelper::CheckTaskComplete(task);
-    tasks.infos.push_back(std::move(task));
-}
-
 }  // namespace
 
 // ---- Areas ----
@@ -530,7 +524,7 @@ TaskDetailInfo SaveDefaults::NewTaskInfo(SaveInfoManager&) {
     tasks.infos = SaveList<TaskInfo>::Empty();
     const std::vector<TaskConfig>& rows = Config().Task_Configs;
     for (size_t i = 0; i < 3 && i < rows.size(); ++i) {
-        AppendTask(tasks, rows[i]);
+        TaskHelper::AppendTask(tasks, rows[i]);
         tasks.index = static_cast<int>(i);
     }
     return tasks;
@@ -538,20 +532,10 @@ TaskDetailInfo SaveDefaults::NewTaskInfo(SaveInfoManager&) {
 
 bool SaveDefaults::TopUpTaskInfo(SaveInfoManager&, TaskDetailInfo& set) {
     if (set.infos.IsNull()) set.infos = SaveList<TaskInfo>::Empty();
-    if (set.infos.size() > 2) return false;
-    const std::vector<TaskConfig>& rows = Config().Task_Configs;
     const int level = PlayerHelper::GetProgressionLevel();
     bool added = false;
-    for (size_t attempt = set.infos.size(); attempt < 3; ++attempt) {
-        while (set.index < static_cast<int>(rows.size()) - 1) {
-            ++set.index;
-            const TaskConfig& row = rows[static_cast<size_t>(set.index)];
-            if (row.progLimit != -1 && row.progLimit < level) continue;
-            AppendTask(set, row);
-            added = true;
-            break;
-        }
-    }
+    while (static_cast<int>(set.infos.size()) < TaskHelper::TASK_MAX && TaskHelper::AddNextTask(set, level))
+        added = true;
     return added;
 }
 
@@ -562,6 +546,9 @@ ManualDetailInfo SaveDefaults::NewManualDetailInfo(SaveInfoManager&) {
     return {};
 }
 
-void SaveDefaults::AfterReadSaveInfo(SaveInfoManager&) {}
+void SaveDefaults::AfterReadSaveInfo(SaveInfoManager&) {
+    MineralCaveHelper::ResetCaveState();
+    TrainHelper::ResetTrainState();
+}
 
 }  // namespace Brenlow::UI

@@ -7,8 +7,27 @@
 
 namespace Brenlow::UI {
 
-// Tasks. So far what the save system calls for the tasks it creates; the task rules complete it.
+struct TaskConfig;
+struct TaskDetailInfo;
+
+// The player's task list: at most three tasks from the Task table, taken in table order and once only.
+// Game actions report progress to ExecuteTask; the task window claims complete tasks with CompleteTask,
+// which pays the row's reward and appends the next eligible row.
+//
+//   TaskHelper::ExecuteTask(TaskType::make, {"101001", "1"});   // a log was made
+//   TaskHelper::ExecuteTask(TaskType::orderdone, {"1"});
+//   if (info.state == TaskState::Complete) TaskHelper::CompleteTask(info.id);
 struct TaskHelper {
+    static constexpr int TASK_MAX = 3;
+
+    // One happening of a kind; see the reporters for what `subs` holds. Every active task of that kind takes
+    // it; touched tasks are saved once and announced, and the red dot lights when one reached its target.
+    static void ExecuteTask(TaskType type, const std::vector<std::string>& subs);
+    // Claims an active task in state Complete: removes it, appends the next row, pays the reward. Any other
+    // id (not active, or not complete yet) is refused with an error log, so a double tap pays once.
+    static bool CompleteTask(int id);
+    static bool HasCompleteTask();
+
     // Brings a new task up to the state of the game, without saving or publishing: built areas and area
     // levels, the progression level; counted tasks start from 0.
     static void CheckTaskComplete(TaskInfo& info);
@@ -16,8 +35,12 @@ struct TaskHelper {
     static bool IsTarAreaBuild(const std::string& areaID);
     // That record's level; 0 for kinds without one.
     static int GetTarAreaLevel(const std::string& areaID);
-    // Reports one happening of a kind ("orderdone" with {"1"}); the task rules count it once they run.
-    static void ExecuteTask(TaskType type, const std::vector<std::string>& subs);
+
+    // Makes a task from the row, brings it up to date and appends it (with its log lines).
+    static void AppendTask(TaskDetailInfo& tasks, const TaskConfig& row);
+    // Appends the next row after `index` that the progression level still allows, skipping the others for
+    // good; false when the table is used up.
+    static bool AddNextTask(TaskDetailInfo& tasks, int progressionLevel);
 };
 
 }  // namespace Brenlow::UI
