@@ -16,7 +16,7 @@
 #include "sim/TrainAnimContext.h"
 #include "sim/TrainHelper.h"
 #include "support/LogCapture.h"
-#include "support/MineralAnswers.h"
+#include "sim/ProfitManager.h"
 #include "support/SceneStandIn.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
@@ -97,7 +97,7 @@ TEST_F(MineralCaveTest, CheckMarksCavesWhoseConditionsHoldAndTheTapUnlocks) {
 
     SetLevel(3);
     TestSupport::SceneStandIn::Create();
-    TestSupport::MineralAnswers answers;
+    ProfitManager::I()->Initialize();  // routes the scene's answers
     Heard<AnimStartEvent> starts;
     Cave::CheckCaveUnlock(true);
     MineralCaveDetailInfo& cave = Info(StandardLayout::Cave1);
@@ -328,7 +328,7 @@ TEST_F(MineralCaveTest, AFullLineStillDrawsTheCartWhichReturnsLoaded) {
     FreeTrainWithLine(30, 30);
     EXPECT_TRUE(Cave::CanSendMineral(UIRegionType::MineralTrain, PropsHelper::PROPID_IRON_MINE));
     auto* scene = TestSupport::SceneStandIn::Create();
-    TestSupport::MineralAnswers answers;
+    ProfitManager::I()->Initialize();  // routes the scene's answers
     Cave::SendMineralMax(StandardLayout::Cave1);
     Step(5);
     EXPECT_EQ(cave.animState, MineralCaveAnimState::Free);

@@ -12,7 +12,7 @@
 #include "sim/TrainAnimContext.h"
 #include "sim/TrainHelper.h"
 #include "support/LogCapture.h"
-#include "support/MineralAnswers.h"
+#include "sim/ProfitManager.h"
 #include "support/SceneStandIn.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
@@ -97,7 +97,7 @@ TEST_F(TrainTest, MissingRowsSkipTheDrawWithAnError) {
 
 TEST_F(TrainTest, AFullOrderLeavesReturnsAtBackTimeAndPays) {
     auto* scene = TestSupport::SceneStandIn::Create();
-    TestSupport::MineralAnswers answers;
+    ProfitManager::I()->Initialize();  // routes the scene's answers
     TrainDetailInfo& train = ReadyTrain();
     ASSERT_GT(train.orderID, 0);
     ASSERT_FALSE(train.props.empty());
