@@ -1,0 +1,373 @@
+#include "sim/ForestProduction.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "config/ConfigManager.h"
+#include "core/Debuger.h"
+#include "core/StringFormat.h"
+#include "core/TimeUtility.h"
+#include "devtools/TestHelper.h"
+#include "events/AnimStartEvent.h"
+#include "save/SaveInfoManager.h"
+#include "sim/BubbleCheck.h"
+#include "sim/ForestAnimContext.h"
+#include "sim/ProductionTasks.h"
+#include "sim/PropsHelper.h"
+#include "tutorial/SystemDefine.h"
+
+namespace Brenlow::UI {
+
+namespace {
+
+using Requests = std::vector<std::shared_ptr<ForestAnimContext>>;
+
+template <class... A>
+void DevLog(int level, std::string_view format, const A&... args) {
+    if (Debuger::EnableDebug()) Debuger::Log(StringFormat::Format(format, args...), level);
+}
+
+SaveInfoManager& Save() { return *SaveInfoManager::I(); }
+const ConfigManager& Config() { return *ConfigManager::I(); }
+
+std::shared_ptr<ForestAnimContext> Request(ForestAnimType type, const std::string& areaID, Tree* tree,
+                                           Worker* worker) {
+    auto c = std::make_shared<ForestAnimContext>();
+    c->type = type;
+    c->areaID = areaID;
+    c->tree = tree;
+    c->worker = worker;
+    return c;
+}
+
+void Publish(const Requests& requests) {
+    for (const auto& c : requests) AnimStartEvent::Trigger(UIAnimType::Forest, c);
+}
+
+Tree* TreeOf(ForestDetailInfo& forest, int treeID) {
+    for (Tree& t : forest.trees)
+        if (t.ID == treeID) return &t;
+    return nullptr;
+}
+
+StorageProp* LogStock(const std::string& storageID) {
+    StorageInfoSet* storages = Save().StorageInfo_Save();
+    StorageDetailInfo* pile = storages ? storages->TryGet(storageID) : nullptr;
+    return pile && !pile->props.empty() ? &pile->props[0] : nullptr;
+}
+
+// The float factor of a hut's manager bonus.
+float CashFactor(const BaseDetailInfo& hut) { return 1.0f + static_cast<float>(hut.managerCashAddition) / 100.0f; }
+
+struct Lumberjack {
+    Worker* worker = nullptr;
+    HarvestDetailInfo* hut = nullptr;
+};
+
+// The lumberjack busy at a tree; a tree whose lumberjack is missing is a damaged save, logged here.
+Lumberjack LumberjackOf(const Tree& tree) {
+    Lumberjack l{Save().GetHarvestWorkerByID(tree.workerID), Save().GetHarvestAreaInfoByWorkerID(tree.workerID)};
+    if (!l.worker || !l.hut)
+        Debuger::LogError(StringFormat::Format("森林 树id:{0}的伐木工id:{1}不存在", tree.ID, tree.workerID));
+    return l;
+}
+
+}  // namespace
+
+int ForestProduction::TreeUpComparer::Compare(const Tree& x, const Tree& y) {
+    if (x.plantTime != y.plantTime) return x.plantTime < y.plantTime ? -1 : 1;
+    if (x.ID != y.ID) return x.ID < y.ID ? -1 : 1;
+    return 0;
+}
+
+int ForestProduction::PromisedLogs(const std::string& storageID) const {
+    const int* promised = storagePreLoad_.TryGet(storageID);
+    return promised ? *promised : 0;
+}
+
+const HarvestConfig* ForestProduction::HarvestRow(int level) {
+    if (!harvestConfig_ || harvestConfig_->level != level) {
+        const HarvestConfig* row = Config().GetHarvestConfig(level);
+        if (!row) {
+            Debuger::LogError(StringFormat::Format("森林 伐木工等级{0}没有配置", level));
+            return nullptr;
+        }
+        harvestConfig_ = *row;
+    }
+    return &*harvestConfig_;
+}
+
+bool ForestProduction::HasRoom(const StorageDetailInfo* pile, int promised) const {
+    if (!pile || pile->props.empty()) return false;
+    const StorageProp& logs = pile->props[0];
+    return logs.num + promised < logs.max;
+}
+
+BigNum ForestProduction::FellingCoin(const HarvestConfig& row, const Tree& tree) const {
+    // A row without damage fells nothing; it shows the gold of one hit rather than dividing by zero.
+    const float hits = row.attackDamage > 0 ? static_cast<float>(tree.maxHp) / static_cast<float>(row.attackDamage)
+                                            : 1.0f;
+    return BigNum(std::string_view(row.goldValue)) * hits;
+}
+
+// ---- Lumberjacks ----
+
+void ForestProduction::StartCutTreeAnim(bool autoSave) {
+    if (SystemDefine::HasTutorial(TutorialStep::Tul_2)) return;
+    HarvestInfoSet* huts = Save().HarvestInfo_Save();
+    ForestInfoSet* forests = Save().ForestInfo_Save();
+    if (!huts || !forests) return;
+    Requests requests;
+    for (auto& [hutID, hut] : *huts) {
+        for (Worker& worker : hut.workers) {
+            if (worker.state != UIWorkState::Free) continue;
+            if (BubbleCheck::Run(worker, UIWorkState::Relax, UIWorkState::Free, SaveInfoType::Harveset)) break;
+            for (auto& [forestID, forest] : *forests) {
+                Tree* first = nullptr;
+                for (Tree& t : forest.trees)
+                    if (t.state == UITreeState::CouldCut && (!first || TreeUpComparer::Compare(t, *first) < 0))
+                        first = &t;
+                if (!first) continue;
+                first->state = UITreeState::Cutting;
+                first->workerID = worker.ID;
+                worker.state = UIWorkState::Working;
+                worker.treeID = first->ID;
+                requests.push_back(Request(ForestAnimType::CuttingTree, forest.areaID, first, &worker));
+                DevLog(1, "森林 分配新的伐木工id:{0} 开始砍树id:{1}", worker.ID, first->ID);
+                break;
+            }
+        }
+    }
+    if (!requests.empty() && autoSave) {
+        Save().WriteSaveInfo(SaveInfoType::Forest);
+        Save().WriteSaveInfo(SaveInfoType::Harveset);
+    }
+    Publish(requests);
+}
+
+void ForestProduction::CutTree(const std::string& areaID, int treeID) {
+    ForestInfoSet* forests = Save().ForestInfo_Save();
+    ForestDetailInfo* forest = forests ? forests->TryGet(areaID) : nullptr;
+    Tree* tree = forest ? TreeOf(*forest, treeID) : nullptr;
+    if (!tree) return;
+    const Lumberjack l = LumberjackOf(*tree);
+    if (!l.worker) {
+        // Nobody fells it: the tree waits for the next free lumberjack.
+        tree->state = UITreeState::CouldCut;
+        tree->workerID = -1;
+        Save().WriteSaveInfo(SaveInfoType::Forest);
+        return;
+    }
+    if (SystemDefine::HasTutorial(TutorialStep::Tul_3)) {
+        // The tutorial's lumberjack keeps chopping until the step is done; the tree takes no damage.
+        if (tree->hp < 1) return;
+        AnimStartEvent::Trigger(UIAnimType::Forest, Request(ForestAnimType::CuttingTree, areaID, tree, l.worker));
+        return;
+    }
+    const HarvestConfig* row = HarvestRow(l.hut->level);
+    if (!row) return;
+    const int damage = row->attackDamage * (TestHelper::UseTestHarvestPlanter ? TestHelper::TestHarvestMutiple : 1);
+    tree->hp = std::max(tree->hp - damage, 0);
+    DevLog(2, "森林 已砍树id:{0},剩余HP:{1}", tree->ID, tree->hp);
+
+    std::shared_ptr<ForestAnimContext> request;
+    if (tree->hp > 0) {
+        request = Request(ForestAnimType::CuttingTree, areaID, tree, l.worker);
+    } else {
+        const std::string& pileID = forest->productStorageID;
+        int& promised = Promised(pileID);
+        StorageInfoSet* storages = Save().StorageInfo_Save();
+        if (HasRoom(storages ? storages->TryGet(pileID) : nullptr, promised)) {
+            promised += 1;
+            DevLog(2, "森林 树id:{0}开始砍倒", tree->ID);
+            tree->hp = 0;
+            tree->state = UITreeState::CuttingDown;
+            request = Request(ForestAnimType::CuttingDownTree, areaID, tree, l.worker);
+            request->coin = FellingCoin(*row, *tree);
+        } else {
+            DevLog(2, "森林 储存区id:{0}对应资源已满，树{1}进入等待砍倒状态", pileID, tree->ID);
+            tree->state = UITreeState::WaitForCutDown;
+            request = Request(ForestAnimType::WaitCutting, areaID, tree, l.worker);
+        }
+    }
+    Save().WriteSaveInfo(SaveInfoType::Forest);
+    AnimStartEvent::Trigger(UIAnimType::Forest, request);
+}
+
+void ForestProduction::StarCuttingDownTreeAnim(bool /*autoSave*/) {
+    ForestInfoSet* forests = Save().ForestInfo_Save();
+    StorageInfoSet* storages = Save().StorageInfo_Save();
+    if (!forests) return;
+    Requests requests;
+    for (auto& [forestID, forest] : *forests) {
+        const std::string& pileID = forest.productStorageID;
+        int& promised = Promised(pileID);
+        // One room test per forest: every waiting tree of a forest with room starts, and the pile's stock
+        // is held at its capacity when the logs arrive.
+        if (!HasRoom(storages ? storages->TryGet(pileID) : nullptr, promised)) continue;
+        for (Tree& tree : forest.trees) {
+            if (tree.state != UITreeState::WaitForCutDown) continue;
+            const Lumberjack l = LumberjackOf(tree);
+            const HarvestConfig* row = l.hut ? HarvestRow(l.hut->level) : nullptr;
+            promised += 1;
+            DevLog(2, "森林 树id:{0}开始砍倒", tree.ID);
+            tree.state = UITreeState::CuttingDown;
+            tree.hp = 0;
+            auto request = Request(ForestAnimType::CuttingDownTree, forest.areaID, &tree, l.worker);
+            if (row) request->coin = FellingCoin(*row, tree);
+            requests.push_back(std::move(request));
+        }
+    }
+    if (!requests.empty()) Save().WriteSaveInfo(SaveInfoType::Forest);
+    Publish(requests);
+}
+
+void ForestProduction::CuttingDownTree(const std::string& areaID, int treeID) {
+    ForestInfoSet* forests = Save().ForestInfo_Save();
+    ForestDetailInfo* forest = forests ? forests->TryGet(areaID) : nullptr;
+    Tree* tree = forest ? TreeOf(*forest, treeID) : nullptr;
+    if (!tree) return;
+    const Lumberjack l = LumberjackOf(*tree);
+    const HarvestConfig* row = l.hut ? HarvestRow(l.hut->level) : nullptr;
+    tree->state = UITreeState::Space;
+    tree->hp = 0;
+    tree->workerID = -1;
+    if (l.worker) {
+        l.worker->state = UIWorkState::Free;
+        l.worker->treeID = -1;
+    }
+    const BigNum gold = row ? BigNum(std::string_view(row->goldValue)) * CashFactor(*l.hut) : BigNum(0, 0);
+    const std::string pileID = forest->productStorageID;
+    Promised(pileID) -= 1;
+    if (row) PropsHelper::AddGoldNum(gold);
+    PropsHelper::ChangeStorageResNum(pileID, 1, true, 0);
+    DevLog(2, "森林 树id:{0}已砍倒,工人id:{1}已闲置,获得金币{2}", tree->ID, l.worker ? l.worker->ID : -1,
+           gold.ToString());
+    const StorageProp* logs = LogStock(pileID);
+    ProductionTasks::Make(logs ? logs->id : PropsHelper::PROPID_LOG, 1);
+    if (l.worker) BubbleCheck::Run(*l.worker, UIWorkState::Relax, UIWorkState::Free, SaveInfoType::Harveset);
+    Save().WriteSaveInfo(SaveInfoType::Forest);
+    Save().WriteSaveInfo(SaveInfoType::Harveset);
+}
+
+// ---- Planters ----
+
+void ForestProduction::StartPlantTreeAnim(bool autoSave) {
+    if (SystemDefine::HasTutorial(TutorialStep::Tul_4)) return;
+    PlanterInfoSet* huts = Save().PlanterInfo_Save();
+    ForestInfoSet* forests = Save().ForestInfo_Save();
+    if (!huts || !forests) return;
+    Requests requests;
+    for (auto& [hutID, hut] : *huts) {
+        const PlanterConfig* row = Config().GetPlanterConfig(hut.level);
+        if (!row) continue;
+        const int plantTime = TestHelper::UseTestHarvestPlanter ? TestHelper::TestPlanterInterval : row->plantTime;
+        for (Worker& worker : hut.workers) {
+            if (worker.state != UIWorkState::Free) continue;
+            if (BubbleCheck::Run(worker, UIWorkState::Relax, UIWorkState::Free, SaveInfoType::Planter)) break;
+            for (auto& [forestID, forest] : *forests) {
+                auto spot = std::find_if(forest.trees.begin(), forest.trees.end(),
+                                         [](const Tree& t) { return t.state == UITreeState::Space; });
+                if (spot == forest.trees.end()) continue;
+                Tree& tree = *spot;
+                tree.state = UITreeState::WaitForPlant;
+                tree.workerID = worker.ID;
+                tree.seedTime = plantTime;
+                tree.plantTime = plantTime;
+                worker.state = UIWorkState::Working;
+                worker.treeID = tree.ID;
+                requests.push_back(Request(ForestAnimType::StartPlanting, forest.areaID, &tree, &worker));
+                DevLog(1, "森林模块 分配新的种植工id:{0} 去种树id:{1}", worker.ID, tree.ID);
+                break;
+            }
+        }
+    }
+    if (!requests.empty() && autoSave) {
+        Save().WriteSaveInfo(SaveInfoType::Forest);
+        Save().WriteSaveInfo(SaveInfoType::Planter);
+    }
+    Publish(requests);
+}
+
+void ForestProduction::PlantingTree(const std::string& areaID, int treeID) {
+    DevLog(2, "森林 森林id:{0}开始种树id:{1}", areaID, treeID);
+    ForestInfoSet* forests = Save().ForestInfo_Save();
+    if (ForestDetailInfo* forest = forests ? forests->TryGet(areaID) : nullptr)
+        if (Tree* tree = TreeOf(*forest, treeID)) tree->state = UITreeState::Planting;
+    Save().WriteSaveInfo(SaveInfoType::Forest);
+}
+
+void ForestProduction::MinusPlantingTime() {
+    ForestInfoSet* forests = Save().ForestInfo_Save();
+    if (!forests) return;
+    bool counted = false;
+    for (auto& [forestID, forest] : *forests) {
+        for (Tree& tree : forest.trees) {
+            if (tree.state != UITreeState::Planting) continue;
+            tree.seedTime -= 1;
+            counted = true;
+            DevLog(1, "森林 树ID:{0}种植时间,剩余{1}秒,总共{2}秒", tree.ID, tree.seedTime, tree.plantTime);
+        }
+    }
+    if (counted) Save().WriteSaveInfo(SaveInfoType::Forest);
+}
+
+void ForestProduction::StartGrowingAnim(bool /*autoSave*/) {
+    ForestInfoSet* forests = Save().ForestInfo_Save();
+    if (!forests || Config().Tree_Configs.empty()) return;
+    // Every tree grows for the first tree row's time, whatever its kind.
+    const int growTime = Config().Tree_Configs.front().growTime;
+    for (auto& [forestID, forest] : *forests) {
+        for (Tree& tree : forest.trees) {
+            if (tree.state != UITreeState::Planting || tree.seedTime >= 1) continue;
+            // A tree placed as a seedling has no planter: it grows without pay.
+            Worker* planter = tree.workerID < 0 ? nullptr : Save().GetPlanterWorkerByID(tree.workerID);
+            PlanterDetailInfo* hut = planter ? Save().GetPlanterByWorkerID(tree.workerID) : nullptr;
+            const PlanterConfig* row = hut ? Config().GetPlanterConfig(hut->level) : nullptr;
+            BigNum gold(0, 0);
+            if (row) {
+                gold = BigNum(std::string_view(row->goldValue)) * CashFactor(*hut);
+                PropsHelper::AddGoldNum(gold);
+            }
+            if (planter) {
+                planter->state = UIWorkState::Free;
+                planter->treeID = -1;
+            }
+            tree.workerID = -1;
+            tree.seedTime = 0;
+            tree.state = UITreeState::Growing;
+            tree.plantTime = TimeUtility::GetCurrentTimestamp() + growTime;
+            DevLog(1, "森林模块 树id:{0}已播种完，开始生长倒计时{1}", tree.ID, growTime);
+            ProductionTasks::Make(tree.type, 1);
+            Save().WriteSaveInfo(SaveInfoType::Forest);
+            Save().WriteSaveInfo(SaveInfoType::Planter);
+            auto request = Request(ForestAnimType::StartGrowing, forest.areaID, &tree, planter);
+            request->coin = gold;
+            AnimStartEvent::Trigger(UIAnimType::Forest, request);
+            if (planter) BubbleCheck::Run(*planter, UIWorkState::Relax, UIWorkState::Free, SaveInfoType::Planter);
+        }
+    }
+}
+
+void ForestProduction::StartEndGrowingAnim(bool autoSave) {
+    ForestInfoSet* forests = Save().ForestInfo_Save();
+    if (!forests) return;
+    const int64_t now = TimeUtility::GetCurrentTimestamp();
+    Requests requests;
+    for (auto& [forestID, forest] : *forests) {
+        for (Tree& tree : forest.trees) {
+            if (tree.state != UITreeState::Growing || tree.plantTime > now) continue;
+            const TreeConfig* row = Config().GetTreeConfig(tree.type);
+            tree.state = UITreeState::CouldCut;
+            tree.hp = tree.maxHp = row ? row->hp : 0;
+            tree.workerID = -1;
+            requests.push_back(Request(ForestAnimType::EndGrowing, tree.areaID, &tree, nullptr));
+            DevLog(1, "森林模块 树id:{0}生长完成", tree.ID);
+        }
+    }
+    if (!requests.empty() && autoSave) Save().WriteSaveInfo(SaveInfoType::Forest);
+    Publish(requests);
+}
+
+}  // namespace Brenlow::UI
