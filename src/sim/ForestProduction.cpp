@@ -13,8 +13,8 @@
 #include "save/SaveInfoManager.h"
 #include "sim/BubbleCheck.h"
 #include "sim/ForestAnimContext.h"
-#include "sim/ProductionTasks.h"
 #include "sim/PropsHelper.h"
+#include "sim/TaskHelper.h"
 #include "tutorial/SystemDefine.h"
 
 namespace Brenlow::UI {
@@ -245,7 +245,7 @@ void ForestProduction::CuttingDownTree(const std::string& areaID, int treeID) {
     DevLog(2, "森林 树id:{0}已砍倒,工人id:{1}已闲置,获得金币{2}", tree->ID, l.worker ? l.worker->ID : -1,
            gold.ToString());
     const StorageProp* logs = LogStock(pileID);
-    ProductionTasks::Make(logs ? logs->id : PropsHelper::PROPID_LOG, 1);
+    TaskHelper::ExecuteTask(TaskType::make, {std::to_string(logs ? logs->id : PropsHelper::PROPID_LOG), "1"});
     if (l.worker) BubbleCheck::Run(*l.worker, UIWorkState::Relax, UIWorkState::Free, SaveInfoType::Harveset);
     Save().WriteSaveInfo(SaveInfoType::Forest);
     Save().WriteSaveInfo(SaveInfoType::Harveset);
@@ -339,7 +339,7 @@ void ForestProduction::StartGrowingAnim(bool /*autoSave*/) {
             tree.state = UITreeState::Growing;
             tree.plantTime = TimeUtility::GetCurrentTimestamp() + growTime;
             DevLog(1, "森林模块 树id:{0}已播种完，开始生长倒计时{1}", tree.ID, growTime);
-            ProductionTasks::Make(tree.type, 1);
+            TaskHelper::ExecuteTask(TaskType::make, {std::to_string(tree.type), "1"});
             Save().WriteSaveInfo(SaveInfoType::Forest);
             Save().WriteSaveInfo(SaveInfoType::Planter);
             auto request = Request(ForestAnimType::StartGrowing, forest.areaID, &tree, planter);

@@ -16,8 +16,8 @@
 #include "sim/CuttingAnimContext.h"
 #include "sim/PeelingAnimContext.h"
 #include "sim/PlayerHelper.h"
-#include "sim/ProductionTasks.h"
 #include "sim/PropsHelper.h"
+#include "sim/TaskHelper.h"
 #include "tutorial/SystemDefine.h"
 
 namespace Brenlow::UI {
@@ -69,7 +69,7 @@ struct PeelingFamily {
         const StorageDetailInfo* out = StorageOf(m.proStorageID);
         return out && !PropsHelper::IsStorageFull(*out, 0);
     }
-    static void ReportMade(const Record&) { ProductionTasks::Make(PropsHelper::PROPID_PEELEDLOG, 1); }
+    static void ReportMade(const Record&) { TaskHelper::ExecuteTask(TaskType::make, {"101002", "1"}); }
     static void CountStored(const Record&) {}
 };
 
@@ -96,7 +96,8 @@ struct CuttingFamily {
     }
     static void ReportMade(const Record& m) {
         if (const CuttingConfig* kind = Config().GetCuttingConfig(m.ID))
-            ProductionTasks::Make(kind->brenlowType, kind->brenlowValue);
+            TaskHelper::ExecuteTask(TaskType::make,
+                                    {std::to_string(kind->brenlowType), std::to_string(kind->brenlowValue)});
     }
     static void CountStored(const Record& m) {
         if (m.ID == 230001) PlayerHelper::AddTarDataCount(PlayerHelper::Add_Plank_SaveKey, Output(m));
@@ -265,7 +266,7 @@ void UnlockPiles(const std::string& areaID, bool notify) {
         if (out) AreaEvent::UnlockTrigger(out->areaID, out->level, 0, 0);
         if (in) AreaEvent::UnlockTrigger(in->areaID, in->level, 0, 0);
     }
-    ProductionTasks::Build(m.areaID);
+    TaskHelper::ExecuteTask(TaskType::build, {m.areaID});
 }
 
 template <class F, class UnlockOne>

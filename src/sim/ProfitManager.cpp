@@ -493,45 +493,74 @@ void ProfitManager::OnTrain(const AnimEndEvent& e) {
     }
 }
 
-// ---- Rules of the production steps, completed with the forest, porter, machine, order and event rules ----
+// ---- Forests, porters and machines: their rules live in their own classes ----
 
-void ProfitManager::StartCutTreeAnim(bool) {}
-void ProfitManager::StartPlantTreeAnim(bool) {}
-void ProfitManager::StarCuttingDownTreeAnim(bool) {}
-void ProfitManager::StartGrowingAnim(bool) {}
-void ProfitManager::StartEndGrowingAnim(bool) {}
-void ProfitManager::MinusPlantingTime() {}
-void ProfitManager::CutTree(const std::string&, int) {}
-void ProfitManager::CuttingDownTree(const std::string&, int) {}
-void ProfitManager::PlantingTree(const std::string&, int) {}
+void ProfitManager::StartCutTreeAnim(bool autoSave) { forest.StartCutTreeAnim(autoSave); }
+void ProfitManager::StartPlantTreeAnim(bool autoSave) { forest.StartPlantTreeAnim(autoSave); }
+void ProfitManager::StarCuttingDownTreeAnim(bool autoSave) { forest.StarCuttingDownTreeAnim(autoSave); }
+void ProfitManager::StartGrowingAnim(bool autoSave) { forest.StartGrowingAnim(autoSave); }
+void ProfitManager::StartEndGrowingAnim(bool autoSave) { forest.StartEndGrowingAnim(autoSave); }
+void ProfitManager::MinusPlantingTime() { forest.MinusPlantingTime(); }
+void ProfitManager::CutTree(const std::string& areaID, int treeID) { forest.CutTree(areaID, treeID); }
+void ProfitManager::CuttingDownTree(const std::string& areaID, int treeID) { forest.CuttingDownTree(areaID, treeID); }
+void ProfitManager::PlantingTree(const std::string& areaID, int treeID) { forest.PlantingTree(areaID, treeID); }
 
-void ProfitManager::StartPorterMoveToResAnim(bool) {}
-void ProfitManager::StartLogTruckMoveToResAnim(bool) {}
-void ProfitManager::StartStevedorePutDownAnim(bool) {}
-void ProfitManager::EndMovePorterToResAnim(const std::string&, int) {}
-void ProfitManager::EndStevedoreGetResAnim(const std::string&, int) {}
-void ProfitManager::EndMoveStevedoreToTarAnim(const std::string&, int) {}
-void ProfitManager::EndStevedorePutDownAnim(const std::string&, int) {}
-void ProfitManager::SetPorterToFree(const std::string&, int) {}
-void ProfitManager::PorterRefreshStorageAnim(const std::string&, int) {}
+void ProfitManager::StartPorterMoveToResAnim(bool autoSave) { porters.StartPorterMoveToResAnim(autoSave); }
+void ProfitManager::StartLogTruckMoveToResAnim(bool autoSave) { porters.StartLogTruckMoveToResAnim(autoSave); }
+void ProfitManager::StartStevedorePutDownAnim(bool autoSave) { porters.StartStevedorePutDownAnim(autoSave); }
+int ProfitManager::GetLogTruckStorageIndex(const std::string& areaID) const {
+    return porters.GetLogTruckStorageIndex(areaID);
+}
+void ProfitManager::EndMovePorterToResAnim(const std::string& areaID, int subID) {
+    porters.EndMovePorterToResAnim(areaID, subID);
+}
+void ProfitManager::EndStevedoreGetResAnim(const std::string& areaID, int subID) {
+    porters.EndStevedoreGetResAnim(areaID, subID);
+}
+void ProfitManager::EndMoveStevedoreToTarAnim(const std::string& areaID, int subID) {
+    porters.EndMoveStevedoreToTarAnim(areaID, subID);
+}
+void ProfitManager::EndStevedorePutDownAnim(const std::string& areaID, int subID) {
+    porters.EndStevedorePutDownAnim(areaID, subID);
+}
+void ProfitManager::SetPorterToWaitPlace(const std::string& areaID, int subID) {
+    porters.SetPorterToWaitPlace(areaID, subID);
+}
+void ProfitManager::SetPorterToFree(const std::string& areaID, int subID) { porters.SetPorterToFree(areaID, subID); }
+void ProfitManager::PorterRefreshStorageAnim(const std::string& areaID, int subID) {
+    porters.PorterRefreshStorageAnim(areaID, subID);
+}
+void ProfitManager::EndPutInTrackStorageAnim(const std::string& areaID) { porters.EndPutInTrackStorageAnim(areaID); }
 
-void ProfitManager::RefreshProductList() {}
-void ProfitManager::CheckCuttingUnlock(bool) {}
-void ProfitManager::CheckPeelingUnlock(bool) {}
-void ProfitManager::StartGetResForPeelingAnim(bool) {}
-void ProfitManager::StartGetResForCuttingAnim(bool) {}
-void ProfitManager::StartPeelingPutInStorageAnim(bool) {}
-void ProfitManager::StartCuttingPutInStorageAnim(bool) {}
-void ProfitManager::EndPeelingMoveToGetResAnim(const std::string&) {}
-void ProfitManager::EndPeelingMoveBackToProduceAnim(const std::string&) {}
-void ProfitManager::EndPeelingProducingAnim(const std::string&) {}
-void ProfitManager::EndPeelingMoveToStorage(const std::string&) {}
-void ProfitManager::EndPeelingPutInStorage(const std::string&) {}
-void ProfitManager::EndCuttingMoveToGetResAnim(const std::string&) {}
-void ProfitManager::EndCuttingMoveBackToProduceAnim(const std::string&) {}
-void ProfitManager::EndCuttingProducingAnim(const std::string&) {}
-void ProfitManager::EndCuttingMoveToStorage(const std::string&) {}
-void ProfitManager::EndCuttingPutInStorage(const std::string&) {}
+void ProfitManager::RefreshProductList() { machines.RefreshProductList(); }
+void ProfitManager::CheckCuttingUnlock(bool notify) { machines.CheckCuttingUnlock(notify); }
+void ProfitManager::CheckPeelingUnlock(bool notify) { machines.CheckPeelingUnlock(notify); }
+void ProfitManager::UnlockCutting(const std::string& areaID, bool notify) { machines.UnlockCutting(areaID, notify); }
+void ProfitManager::UnlockPeeling(const std::string& areaID, bool notify) { machines.UnlockPeeling(areaID, notify); }
+void ProfitManager::StartGetResForPeelingAnim(bool autoSave) { machines.StartGetResForPeelingAnim(autoSave); }
+void ProfitManager::StartGetResForCuttingAnim(bool autoSave) { machines.StartGetResForCuttingAnim(autoSave); }
+void ProfitManager::StartPeelingPutInStorageAnim(bool autoSave) { machines.StartPeelingPutInStorageAnim(autoSave); }
+void ProfitManager::StartCuttingPutInStorageAnim(bool autoSave) { machines.StartCuttingPutInStorageAnim(autoSave); }
+void ProfitManager::EndPeelingMoveToGetResAnim(const std::string& areaID) {
+    machines.EndPeelingMoveToGetResAnim(areaID);
+}
+void ProfitManager::EndPeelingMoveBackToProduceAnim(const std::string& areaID) {
+    machines.EndPeelingMoveBackToProduceAnim(areaID);
+}
+void ProfitManager::EndPeelingProducingAnim(const std::string& areaID) { machines.EndPeelingProducingAnim(areaID); }
+void ProfitManager::EndPeelingMoveToStorage(const std::string& areaID) { machines.EndPeelingMoveToStorage(areaID); }
+void ProfitManager::EndPeelingPutInStorage(const std::string& areaID) { machines.EndPeelingPutInStorage(areaID); }
+void ProfitManager::EndCuttingMoveToGetResAnim(const std::string& areaID) {
+    machines.EndCuttingMoveToGetResAnim(areaID);
+}
+void ProfitManager::EndCuttingMoveBackToProduceAnim(const std::string& areaID) {
+    machines.EndCuttingMoveBackToProduceAnim(areaID);
+}
+void ProfitManager::EndCuttingProducingAnim(const std::string& areaID) { machines.EndCuttingProducingAnim(areaID); }
+void ProfitManager::EndCuttingMoveToStorage(const std::string& areaID) { machines.EndCuttingMoveToStorage(areaID); }
+void ProfitManager::EndCuttingPutInStorage(const std::string& areaID) { machines.EndCuttingPutInStorage(areaID); }
+
+// ---- Rules completed with the order and event rules ----
 
 void ProfitManager::StartTradePorterMoveToResAnim(bool autoSave) {
     TradePorterTransport::StartTradePorterMoveToResAnim(autoSave);

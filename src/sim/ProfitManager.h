@@ -9,6 +9,9 @@
 #include "core/Singleton.h"
 #include "events/AnimEndEvent.h"
 #include "events/MMEventListener.h"
+#include "sim/ForestProduction.h"
+#include "sim/MachineProduction.h"
+#include "sim/PorterTransport.h"
 
 class GameManager;
 class SpecialEventAnimContext;
@@ -17,7 +20,6 @@ namespace Brenlow::UI {
 
 struct EventConfig;
 struct EventDetailInfo;
-struct HarvestConfig;
 struct OrderInfo;
 
 // The production engine. Every frame it runs the schedule: once per second of plain time the
@@ -96,16 +98,21 @@ public:
     void StartPorterMoveToResAnim(bool autoSave);
     void StartLogTruckMoveToResAnim(bool autoSave);
     void StartStevedorePutDownAnim(bool autoSave);
+    int GetLogTruckStorageIndex(const std::string& areaID) const;
     void EndMovePorterToResAnim(const std::string& areaID, int subID);
     void EndStevedoreGetResAnim(const std::string& areaID, int subID);
     void EndMoveStevedoreToTarAnim(const std::string& areaID, int subID);
     void EndStevedorePutDownAnim(const std::string& areaID, int subID);
+    void SetPorterToWaitPlace(const std::string& areaID, int subID);
     void SetPorterToFree(const std::string& areaID, int subID);
     void PorterRefreshStorageAnim(const std::string& areaID, int subID);
+    void EndPutInTrackStorageAnim(const std::string& areaID);
     // Peeling and cutting machines.
     void RefreshProductList();
     void CheckCuttingUnlock(bool notify);
     void CheckPeelingUnlock(bool notify);
+    void UnlockCutting(const std::string& areaID, bool notify);
+    void UnlockPeeling(const std::string& areaID, bool notify);
     void StartGetResForPeelingAnim(bool autoSave);
     void StartGetResForCuttingAnim(bool autoSave);
     void StartPeelingPutInStorageAnim(bool autoSave);
@@ -162,8 +169,11 @@ private:
     bool speedUp = false;
     bool stopEventCountDown = false;
     bool menuLoadOver = false;
-    const HarvestConfig* harvestConfig = nullptr;  // row of the harvest level last used
-    Engine::Ref<GameManager> ticker;               // ticks the engine while it is enabled
+    Engine::Ref<GameManager> ticker;  // ticks the engine while it is enabled
+    // The rules of the production floor, over the state above.
+    ForestProduction forest{storagePreLoad};
+    PorterTransport porters{storagePutDownDic, LogTruckSequence};
+    MachineProduction machines{availableProductList};
 };
 
 }  // namespace Brenlow::UI

@@ -8,7 +8,7 @@
 
 namespace TestSupport {
 
-TempFolder::TempFolder() : TempFolder(std::filesystem::temp_directory_path().string()) {}
+TempFolder::TempFolder() : TempFolder(MemoryParent()) {}
 
 TempFolder::TempFolder(const std::string& parent) {
     std::string pattern = (std::filesystem::path(parent) / "brenlow-test-XXXXXX").string();

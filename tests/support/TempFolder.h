@@ -4,7 +4,8 @@
 
 namespace TestSupport {
 
-// A fresh folder under the system temporary folder, removed with everything in it at the end of its scope.
+// A fresh folder in memory (/dev/shm) or else under the system temporary folder, removed with everything in
+// it at the end of its scope.
 class TempFolder {
 public:
     TempFolder();

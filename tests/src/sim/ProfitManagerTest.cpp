@@ -238,8 +238,10 @@ std::shared_ptr<AnimEventContext> Ctx(const char* areaID, F&& fill) {
 auto ForestStep(ForestAnimType t) {
     // Only the area, the tree and the step: what the scene may send.
     return [t](SaveInfoManager& s) {
-        return Ctx<ForestAnimContext>("f1002",
-                                      [&](auto& c) { c.type = t, c.tree = s.GetTreeByID("f1002", 1003); });
+        // A tree in a forest step has its lumberjack.
+        Tree* tree = s.GetTreeByID("f1002", 1003);
+        tree->workerID = s.HarvestInfo_Save()->front().second.workers[0].ID;
+        return Ctx<ForestAnimContext>("f1002", [&](auto& c) { c.type = t, c.tree = tree; });
     };
 }
 auto PorterStep(PorterAnimType t) {
