@@ -28,8 +28,12 @@ void DevLog(int level, std::string_view format, const A&... args) {
     if (Debuger::EnableDebug()) Debuger::Log(StringFormat::Format(format, args...), level);
 }
 
-SaveInfoManager& Save() { return *SaveInfoManager::I(); }
-const ConfigManager& Config() { return *ConfigManager::I(); }
+SaveInfoManager& Save() {
+    return *SaveInfoManager::I();
+}
+const ConfigManager& Config() {
+    return *ConfigManager::I();
+}
 
 std::shared_ptr<ForestAnimContext> Request(ForestAnimType type, const std::string& areaID, Tree* tree,
                                            Worker* worker) {
@@ -58,7 +62,9 @@ StorageProp* LogStock(const std::string& storageID) {
 }
 
 // The float factor of a hut's manager bonus.
-float CashFactor(const BaseDetailInfo& hut) { return 1.0f + static_cast<float>(hut.managerCashAddition) / 100.0f; }
+float CashFactor(const BaseDetailInfo& hut) {
+    return 1.0f + static_cast<float>(hut.managerCashAddition) / 100.0f;
+}
 
 struct Lumberjack {
     Worker* worker = nullptr;
@@ -67,7 +73,8 @@ struct Lumberjack {
 
 // The lumberjack busy at a tree; a tree whose lumberjack is missing is a damaged save, logged here.
 Lumberjack LumberjackOf(const Tree& tree) {
-    Lumberjack l{Save().GetHarvestWorkerByID(tree.workerID), Save().GetHarvestAreaInfoByWorkerID(tree.workerID)};
+    Lumberjack l{Save().GetHarvestWorkerByID(tree.workerID),
+                 Save().GetHarvestAreaInfoByWorkerID(tree.workerID)};
     if (!l.worker || !l.hut)
         Debuger::LogError(StringFormat::Format("森林 树id:{0}的伐木工id:{1}不存在", tree.ID, tree.workerID));
     return l;
@@ -106,8 +113,8 @@ bool ForestProduction::HasRoom(const StorageDetailInfo* pile, int promised) cons
 
 BigNum ForestProduction::FellingCoin(const HarvestConfig& row, const Tree& tree) const {
     // A row without damage fells nothing; it shows the gold of one hit rather than dividing by zero.
-    const float hits = row.attackDamage > 0 ? static_cast<float>(tree.maxHp) / static_cast<float>(row.attackDamage)
-                                            : 1.0f;
+    const float hits =
+        row.attackDamage > 0 ? static_cast<float>(tree.maxHp) / static_cast<float>(row.attackDamage) : 1.0f;
     return BigNum(std::string_view(row.goldValue)) * hits;
 }
 
@@ -122,11 +129,13 @@ void ForestProduction::StartCutTreeAnim(bool autoSave) {
     for (auto& [hutID, hut] : *huts) {
         for (Worker& worker : hut.workers) {
             if (worker.state != UIWorkState::Free) continue;
-            if (BubbleCheck::Run(worker, UIWorkState::Relax, UIWorkState::Free, SaveInfoType::Harveset)) break;
+            if (BubbleCheck::Run(worker, UIWorkState::Relax, UIWorkState::Free, SaveInfoType::Harveset))
+                break;
             for (auto& [forestID, forest] : *forests) {
                 Tree* first = nullptr;
                 for (Tree& t : forest.trees)
-                    if (t.state == UITreeState::CouldCut && (!first || TreeUpComparer::Compare(t, *first) < 0))
+                    if (t.state == UITreeState::CouldCut &&
+                        (!first || TreeUpComparer::Compare(t, *first) < 0))
                         first = &t;
                 if (!first) continue;
                 first->state = UITreeState::Cutting;
@@ -162,12 +171,14 @@ void ForestProduction::CutTree(const std::string& areaID, int treeID) {
     if (SystemDefine::HasTutorial(TutorialStep::Tul_3)) {
         // The tutorial's lumberjack keeps chopping until the step is done; the tree takes no damage.
         if (tree->hp < 1) return;
-        AnimStartEvent::Trigger(UIAnimType::Forest, Request(ForestAnimType::CuttingTree, areaID, tree, l.worker));
+        AnimStartEvent::Trigger(UIAnimType::Forest,
+                                Request(ForestAnimType::CuttingTree, areaID, tree, l.worker));
         return;
     }
     const HarvestConfig* row = HarvestRow(l.hut->level);
     if (!row) return;
-    const int damage = row->attackDamage * (TestHelper::UseTestHarvestPlanter ? TestHelper::TestHarvestMutiple : 1);
+    const int damage =
+        row->attackDamage * (TestHelper::UseTestHarvestPlanter ? TestHelper::TestHarvestMutiple : 1);
     tree->hp = std::max(tree->hp - damage, 0);
     DevLog(2, "森林 已砍树id:{0},剩余HP:{1}", tree->ID, tree->hp);
 
@@ -262,7 +273,8 @@ void ForestProduction::StartPlantTreeAnim(bool autoSave) {
     for (auto& [hutID, hut] : *huts) {
         const PlanterConfig* row = Config().GetPlanterConfig(hut.level);
         if (!row) continue;
-        const int plantTime = TestHelper::UseTestHarvestPlanter ? TestHelper::TestPlanterInterval : row->plantTime;
+        const int plantTime =
+            TestHelper::UseTestHarvestPlanter ? TestHelper::TestPlanterInterval : row->plantTime;
         for (Worker& worker : hut.workers) {
             if (worker.state != UIWorkState::Free) continue;
             if (BubbleCheck::Run(worker, UIWorkState::Relax, UIWorkState::Free, SaveInfoType::Planter)) break;
@@ -345,7 +357,8 @@ void ForestProduction::StartGrowingAnim(bool /*autoSave*/) {
             auto request = Request(ForestAnimType::StartGrowing, forest.areaID, &tree, planter);
             request->coin = gold;
             AnimStartEvent::Trigger(UIAnimType::Forest, request);
-            if (planter) BubbleCheck::Run(*planter, UIWorkState::Relax, UIWorkState::Free, SaveInfoType::Planter);
+            if (planter)
+                BubbleCheck::Run(*planter, UIWorkState::Relax, UIWorkState::Free, SaveInfoType::Planter);
         }
     }
 }

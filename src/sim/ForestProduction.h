@@ -27,7 +27,8 @@ struct Worker;
 // zero, which lets one more log be promised).
 class ForestProduction {
 public:
-    explicit ForestProduction(OrderedMap<std::string, int>& storagePreLoad) : storagePreLoad_(storagePreLoad) {}
+    explicit ForestProduction(OrderedMap<std::string, int>& storagePreLoad)
+        : storagePreLoad_(storagePreLoad) {}
 
     // Trees that grew earliest are felled first: the smaller `plantTime`, then the smaller `ID`.
     struct TreeUpComparer {

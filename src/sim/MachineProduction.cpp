@@ -24,8 +24,12 @@ namespace Brenlow::UI {
 
 namespace {
 
-SaveInfoManager& Save() { return *SaveInfoManager::I(); }
-const ConfigManager& Config() { return *ConfigManager::I(); }
+SaveInfoManager& Save() {
+    return *SaveInfoManager::I();
+}
+const ConfigManager& Config() {
+    return *ConfigManager::I();
+}
 
 StorageDetailInfo* StorageOf(const std::string& areaID) {
     StorageInfoSet* storages = Save().StorageInfo_Save();
@@ -41,7 +45,9 @@ float CashFactor(const BaseDetailInfo& machine) {
     return 1.0f + static_cast<float>(machine.managerCashAddition) / 100.0f;
 }
 
-BigNum Gold(const std::string& value) { return BigNum(std::string_view(value)); }
+BigNum Gold(const std::string& value) {
+    return BigNum(std::string_view(value));
+}
 
 // What one cycle of a machine pays, and what its request shows.
 struct Pay {
@@ -285,35 +291,51 @@ void CheckUnlock(UnlockOne unlock) {
 
 // ---- Peeling ----
 
-void MachineProduction::StartGetResForPeelingAnim(bool autoSave) { Fetch<PeelingFamily>(autoSave); }
-void MachineProduction::StartPeelingPutInStorageAnim(bool autoSave) { PutInPass<PeelingFamily>(autoSave); }
+void MachineProduction::StartGetResForPeelingAnim(bool autoSave) {
+    Fetch<PeelingFamily>(autoSave);
+}
+void MachineProduction::StartPeelingPutInStorageAnim(bool autoSave) {
+    PutInPass<PeelingFamily>(autoSave);
+}
 void MachineProduction::EndPeelingMoveToGetResAnim(const std::string& areaID) {
     EndMoveToGetRes<PeelingFamily>(areaID);
 }
 void MachineProduction::EndPeelingMoveBackToProduceAnim(const std::string& areaID) {
     EndMoveBackToProduce<PeelingFamily>(areaID);
 }
-void MachineProduction::EndPeelingProducingAnim(const std::string& areaID) { EndProducing<PeelingFamily>(areaID); }
+void MachineProduction::EndPeelingProducingAnim(const std::string& areaID) {
+    EndProducing<PeelingFamily>(areaID);
+}
 void MachineProduction::EndPeelingMoveToStorage(const std::string& areaID) {
     EndMoveToStorage<PeelingFamily>(areaID);
 }
-void MachineProduction::EndPeelingPutInStorage(const std::string& areaID) { EndPutInStorage<PeelingFamily>(areaID); }
+void MachineProduction::EndPeelingPutInStorage(const std::string& areaID) {
+    EndPutInStorage<PeelingFamily>(areaID);
+}
 
 // ---- Cutting ----
 
-void MachineProduction::StartGetResForCuttingAnim(bool autoSave) { Fetch<CuttingFamily>(autoSave); }
-void MachineProduction::StartCuttingPutInStorageAnim(bool autoSave) { PutInPass<CuttingFamily>(autoSave); }
+void MachineProduction::StartGetResForCuttingAnim(bool autoSave) {
+    Fetch<CuttingFamily>(autoSave);
+}
+void MachineProduction::StartCuttingPutInStorageAnim(bool autoSave) {
+    PutInPass<CuttingFamily>(autoSave);
+}
 void MachineProduction::EndCuttingMoveToGetResAnim(const std::string& areaID) {
     EndMoveToGetRes<CuttingFamily>(areaID);
 }
 void MachineProduction::EndCuttingMoveBackToProduceAnim(const std::string& areaID) {
     EndMoveBackToProduce<CuttingFamily>(areaID);
 }
-void MachineProduction::EndCuttingProducingAnim(const std::string& areaID) { EndProducing<CuttingFamily>(areaID); }
+void MachineProduction::EndCuttingProducingAnim(const std::string& areaID) {
+    EndProducing<CuttingFamily>(areaID);
+}
 void MachineProduction::EndCuttingMoveToStorage(const std::string& areaID) {
     EndMoveToStorage<CuttingFamily>(areaID);
 }
-void MachineProduction::EndCuttingPutInStorage(const std::string& areaID) { EndPutInStorage<CuttingFamily>(areaID); }
+void MachineProduction::EndCuttingPutInStorage(const std::string& areaID) {
+    EndPutInStorage<CuttingFamily>(areaID);
+}
 
 // ---- Construction ----
 

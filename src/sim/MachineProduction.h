@@ -19,7 +19,8 @@ namespace Brenlow::UI {
 class MachineProduction {
 public:
     // Over the engine's list of makeable products.
-    explicit MachineProduction(std::vector<int>& availableProductList) : availableProductList_(availableProductList) {}
+    explicit MachineProduction(std::vector<int>& availableProductList)
+        : availableProductList_(availableProductList) {}
 
     // Fetch pass: every free operator whose input holds a unit sets out. Fetching reserves nothing, which
     // is why no two machines may share an input pile.

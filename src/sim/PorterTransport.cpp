@@ -28,7 +28,9 @@ void DevLog(int level, std::string_view format, const A&... args) {
     if (Debuger::EnableDebug()) Debuger::Log(StringFormat::Format(format, args...), level);
 }
 
-SaveInfoManager& Save() { return *SaveInfoManager::I(); }
+SaveInfoManager& Save() {
+    return *SaveInfoManager::I();
+}
 
 StorageDetailInfo* StorageOf(const std::string& areaID) {
     StorageInfoSet* storages = Save().StorageInfo_Save();
@@ -36,8 +38,12 @@ StorageDetailInfo* StorageOf(const std::string& areaID) {
 }
 
 // Every rule reads a pile's first item.
-StorageProp* FirstItem(StorageDetailInfo* pile) { return pile && !pile->props.empty() ? &pile->props[0] : nullptr; }
-StorageProp* FirstItem(const std::string& areaID) { return FirstItem(StorageOf(areaID)); }
+StorageProp* FirstItem(StorageDetailInfo* pile) {
+    return pile && !pile->props.empty() ? &pile->props[0] : nullptr;
+}
+StorageProp* FirstItem(const std::string& areaID) {
+    return FirstItem(StorageOf(areaID));
+}
 
 std::string FirstOfRegion(UIRegionType region) {
     const std::vector<std::string>* areas = Save().AreasOfRegion(region);
@@ -79,7 +85,9 @@ std::shared_ptr<PorterAnimContext> Request(PorterAnimType type, PorterDetailInfo
     return c;
 }
 
-void Publish(const std::shared_ptr<PorterAnimContext>& c) { AnimStartEvent::Trigger(UIAnimType::Porter, c); }
+void Publish(const std::shared_ptr<PorterAnimContext>& c) {
+    AnimStartEvent::Trigger(UIAnimType::Porter, c);
+}
 
 void Publish(const Requests& requests) {
     for (const auto& c : requests) Publish(c);
@@ -89,7 +97,9 @@ bool Relaxes(Stevedore& carrier) {
     return BubbleCheck::Run(carrier, UIStevedoreState::Relax, UIStevedoreState::Free, SaveInfoType::Porter);
 }
 
-void Unreserve(StorageProp& item, int load) { item.preMinusNum = std::max(item.preMinusNum - load, 0); }
+void Unreserve(StorageProp& item, int load) {
+    item.preMinusNum = std::max(item.preMinusNum - load, 0);
+}
 
 }  // namespace
 
@@ -127,8 +137,8 @@ void PorterTransport::StartPorterMoveToResAnim(bool autoSave) {
     if (!routes) return;
     Requests requests;
     for (auto& [routeID, route] : *routes) {
-        if (route.level <= 0 || route.state == UIBuildingState::Build || route.region != UIRegionType::NommalPorter ||
-            route.type == UIPorterType::LogTruck)
+        if (route.level <= 0 || route.state == UIBuildingState::Build ||
+            route.region != UIRegionType::NommalPorter || route.type == UIPorterType::LogTruck)
             continue;
         if (route.areaID == Game::GameKey::porterIDs[1] && !Engine::PlayerPrefs::HasKey(kTul14Done)) continue;
         const std::vector<std::string>* ends = Save().AreasOfRegion(route.endRegion);
@@ -203,7 +213,8 @@ void PorterTransport::StartPorterMoveToResAnim(bool autoSave) {
             carrier.propID = source->id;
             carrier.state = UIStevedoreState::MoveToRes;
             FirstItem(*source->areaID)->preMinusNum += Load(route, carrier, source->id);
-            DevLog(1, "搬运 搬运工id:{0} 从{1}搬往{2}", carrier.ID, carrier.tarAreaID.str(), carrier.preAreaID.str());
+            DevLog(1, "搬运 搬运工id:{0} 从{1}搬往{2}", carrier.ID, carrier.tarAreaID.str(),
+                   carrier.preAreaID.str());
             requests.push_back(Request(PorterAnimType::MoveStevedoreToRes, route, carrier));
             break;  // one carrier of a route per pass
         }
@@ -226,8 +237,8 @@ void PorterTransport::StartLogTruckMoveToResAnim(bool autoSave) {
     };
     Requests requests;
     for (auto& [routeID, route] : *routes) {
-        if (route.level <= 0 || route.state == UIBuildingState::Build || route.region != UIRegionType::NommalPorter ||
-            route.type != UIPorterType::LogTruck)
+        if (route.level <= 0 || route.state == UIBuildingState::Build ||
+            route.region != UIRegionType::NommalPorter || route.type != UIPorterType::LogTruck)
             continue;
         NameList& visiting = Present(route.startStorageList);
         for (Stevedore& truck : route.stevedores) {
@@ -330,7 +341,8 @@ void PorterTransport::EndMovePorterToResAnim(const std::string& areaID, int subI
             return;
         }
         if (route->type == UIPorterType::LogTruck) {
-            const int take = std::max(0, std::min(carrier->max + route->managerCapacity - carrier->num, stock));
+            const int take =
+                std::max(0, std::min(carrier->max + route->managerCapacity - carrier->num, stock));
             carrier->num += take;
             carrier->tarNum = take;
         } else if (carrier->tarNum < 1) {
@@ -365,7 +377,8 @@ void PorterTransport::EndStevedoreGetResAnim(const std::string& areaID, int subI
     }
     StorageProp* source = FirstItem(carrier->tarAreaID);
     if (!source) {
-        Debuger::LogError(StringFormat::Format("搬运 搬运工id:{0}的取货区{1}不存在", carrier->ID, carrier->tarAreaID.str()));
+        Debuger::LogError(StringFormat::Format("搬运 搬运工id:{0}的取货区{1}不存在", carrier->ID,
+                                               carrier->tarAreaID.str()));
         return;
     }
     carrier->state = UIStevedoreState::MoveBack;
@@ -386,8 +399,8 @@ void PorterTransport::EndStevedoreGetResAnim(const std::string& areaID, int subI
     const std::string from = carrier->tarAreaID;
     PropsHelper::ChangeStorageResNum(from, -amount, true, source->id);
     carrier->fromAreaID = from;
-    carrier->tarAreaID =
-        route->endRegion == UIRegionType::Truck ? FirstOfRegion(UIRegionType::Truck) : carrier->preAreaID.str();
+    carrier->tarAreaID = route->endRegion == UIRegionType::Truck ? FirstOfRegion(UIRegionType::Truck)
+                                                                 : carrier->preAreaID.str();
     auto request = Request(PorterAnimType::MoveStevedoreToTar, *route, *carrier);
     Save().WriteSaveInfo(SaveInfoType::Porter);
     Publish(request);
@@ -439,8 +452,8 @@ void PorterTransport::EndStevedorePutDownAnim(const std::string& areaID, int sub
         if (route->type == UIPorterType::Forklift && OnTradeDelivery) {
             OnTradeDelivery(TradeDelivery{route, carrier, amount, item, target});
         } else {
-            Debuger::LogError(StringFormat::Format("搬运 区域{0}的搬运工id:{1}送到{2}的{3}个{4}无人接收", route->areaID.str(),
-                                                   carrier->ID, target, amount, item));
+            Debuger::LogError(StringFormat::Format("搬运 区域{0}的搬运工id:{1}送到{2}的{3}个{4}无人接收",
+                                                   route->areaID.str(), carrier->ID, target, amount, item));
         }
     } else {
         PropsHelper::ChangeStorageResNum(target, amount, true, item);

@@ -35,7 +35,8 @@ public:
     };
 
     // Over the engine's goods announced for put-down per pile and the log trucks' round of piles.
-    PorterTransport(OrderedMap<std::string, int>& storagePutDownDic, std::vector<std::string>& LogTruckSequence)
+    PorterTransport(OrderedMap<std::string, int>& storagePutDownDic,
+                    std::vector<std::string>& LogTruckSequence)
         : storagePutDownDic_(storagePutDownDic), logTruckSequence_(LogTruckSequence) {}
 
     // Dispatch of porters and forklifts on normal routes; at most one carrier per route leaves per pass.

@@ -64,17 +64,17 @@ UIContextData ProductionLayout::Build() {
     l.push_back(Area(Harvest, AreaType::Harvest, 1, R::Harvest_1, R::None, R::Foreast_1));
     l.push_back(Area(Planter, AreaType::Planter, 1, R::Planter_1, R::None, R::Foreast_1));
     l.push_back(Pile(LogStorage, R::LogStorage_1, 101001));
-    l.push_back(Machine(Peeling, AreaType::Peeling, R::Peeling_1, R::PeelingRes_1, R::PeelingPro_1, 0, PeelingIn,
-                        PeelingOut, 1));
+    l.push_back(Machine(Peeling, AreaType::Peeling, R::Peeling_1, R::PeelingRes_1, R::PeelingPro_1, 0,
+                        PeelingIn, PeelingOut, 1));
     l.push_back(Pile(PeelingIn, R::PeelingRes_1, 101001));
     l.push_back(Pile(PeelingOut, R::PeelingPro_1, 101002));
     l.push_back(Pile(PeeledLogStorage, R::PeeledLog_1, 101002));
-    l.push_back(Machine(CuttingPlank, AreaType::Cutting, R::Cutting_1, R::CuttingRes_1, R::CuttingPro_1, 230001,
-                        PlankIn, PlankOut, 1));
+    l.push_back(Machine(CuttingPlank, AreaType::Cutting, R::Cutting_1, R::CuttingRes_1, R::CuttingPro_1,
+                        230001, PlankIn, PlankOut, 1));
     l.push_back(Pile(PlankIn, R::CuttingRes_1, 101002));
     l.push_back(Pile(PlankOut, R::CuttingPro_1, 101003));
-    l.push_back(Machine(CuttingStrip, AreaType::Cutting, R::Cutting_1, R::CuttingRes_1, R::CuttingPro_1, 230002,
-                        StripIn, StripOut, 2));
+    l.push_back(Machine(CuttingStrip, AreaType::Cutting, R::Cutting_1, R::CuttingRes_1, R::CuttingPro_1,
+                        230002, StripIn, StripOut, 2));
     l.push_back(Pile(StripIn, R::CuttingRes_1, 101002));
     l.push_back(Pile(StripOut, R::CuttingPro_1, 101004));
     l.push_back(Pile(PlankStorage, R::ProductStorage_1, 101003));
@@ -82,10 +82,14 @@ UIContextData ProductionLayout::Build() {
     l.push_back(Pile(TruckYard, R::Truck, 0));
     l.push_back(Area(Reception, AreaType::Reception, 1, R::None));
     // The porter routes of levels 1 and 2, after the map's objects.
-    l.push_back(Route(Porters[0], R::NommalPorter, R::ForeastPro_1, R::LogStorage_1, UIPorterType::Stevedore, 1));
-    l.push_back(Route(Porters[1], R::NommalPorter, R::LogStorage_1, R::PeelingRes_1, UIPorterType::Stevedore, 2));
-    l.push_back(Route(Porters[2], R::NommalPorter, R::PeelingPro_1, R::PeeledLog_1, UIPorterType::Stevedore, 3));
-    l.push_back(Route(Porters[3], R::NommalPorter, R::PeeledLog_1, R::CuttingRes_1, UIPorterType::Stevedore, 4));
+    l.push_back(
+        Route(Porters[0], R::NommalPorter, R::ForeastPro_1, R::LogStorage_1, UIPorterType::Stevedore, 1));
+    l.push_back(
+        Route(Porters[1], R::NommalPorter, R::LogStorage_1, R::PeelingRes_1, UIPorterType::Stevedore, 2));
+    l.push_back(
+        Route(Porters[2], R::NommalPorter, R::PeelingPro_1, R::PeeledLog_1, UIPorterType::Stevedore, 3));
+    l.push_back(
+        Route(Porters[3], R::NommalPorter, R::PeeledLog_1, R::CuttingRes_1, UIPorterType::Stevedore, 4));
     l.push_back(
         Route(Porters[4], R::NommalPorter, R::CuttingPro_1, R::ProductStorage_1, UIPorterType::Stevedore, 5));
     l.push_back(Route(Porters[5], R::TradePorter, R::ProductStorage_1, R::Truck, UIPorterType::Forklift, 4));

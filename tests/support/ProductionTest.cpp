@@ -29,13 +29,21 @@ void ProductionTest::TearDown() {
     SimTest::TearDown();
 }
 
-ForestDetailInfo& ProductionTest::Forest() { return *save().ForestInfo_Save()->TryGet(ProductionLayout::Forest); }
-HarvestDetailInfo& ProductionTest::Harvest() { return *save().HarvestInfo_Save()->TryGet(ProductionLayout::Harvest); }
-PlanterDetailInfo& ProductionTest::Planter() { return *save().PlanterInfo_Save()->TryGet(ProductionLayout::Planter); }
+ForestDetailInfo& ProductionTest::Forest() {
+    return *save().ForestInfo_Save()->TryGet(ProductionLayout::Forest);
+}
+HarvestDetailInfo& ProductionTest::Harvest() {
+    return *save().HarvestInfo_Save()->TryGet(ProductionLayout::Harvest);
+}
+PlanterDetailInfo& ProductionTest::Planter() {
+    return *save().PlanterInfo_Save()->TryGet(ProductionLayout::Planter);
+}
 StorageProp& ProductionTest::Pile(const std::string& areaID) {
     return save().StorageInfo_Save()->TryGet(areaID)->props[0];
 }
-PorterDetailInfo& ProductionTest::Route(const std::string& areaID) { return *save().PorterInfo_Save()->TryGet(areaID); }
+PorterDetailInfo& ProductionTest::Route(const std::string& areaID) {
+    return *save().PorterInfo_Save()->TryGet(areaID);
+}
 PeelingDetailInfo& ProductionTest::Peeling(const std::string& areaID) {
     return *save().PeelingInfo_Save()->TryGet(areaID);
 }

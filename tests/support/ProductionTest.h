@@ -34,7 +34,8 @@ protected:
     Brenlow::UI::PeelingDetailInfo& Peeling(const std::string& areaID = ProductionLayout::Peeling);
     Brenlow::UI::CuttingDetailInfo& Cutting(const std::string& areaID);
     // A live bubble event with that id and event row, on the given area and sub-object.
-    void AddBubbleEvent(const std::string& id, int eventRow, const std::string& areaID, const std::string& subID);
+    void AddBubbleEvent(const std::string& id, int eventRow, const std::string& areaID,
+                        const std::string& subID);
 
     std::unique_ptr<ProductionRig> rig;
     SceneStandIn* scene = nullptr;

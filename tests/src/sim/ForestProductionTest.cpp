@@ -18,7 +18,8 @@ protected:
     std::vector<ForestAnimContext*> Requests(ForestAnimType type) {
         std::vector<ForestAnimContext*> out;
         for (const auto& m : scene->Requests(UIAnimType::Forest))
-            if (auto* c = dynamic_cast<ForestAnimContext*>(m.context.get()); c && c->type == type) out.push_back(c);
+            if (auto* c = dynamic_cast<ForestAnimContext*>(m.context.get()); c && c->type == type)
+                out.push_back(c);
         return out;
     }
     // Every tree but the first `n` is an empty spot nobody plants (no planter pass runs).
@@ -219,7 +220,7 @@ TEST_F(ForestTest, ASeedlingWithoutPlanterGrowsUnpaid) {
 TEST_F(ForestTest, APausingBubbleRestsTheLumberjackAndHoldsItsHut) {
     struct Case {
         const char* name;
-        int eventRow;   // 0: the event is not live any more
+        int eventRow;  // 0: the event is not live any more
         UIWorkState first;
         size_t assigned;
     } cases[] = {
@@ -234,7 +235,8 @@ TEST_F(ForestTest, APausingBubbleRestsTheLumberjackAndHoldsItsHut) {
         save().EventDetailInfo_Save()->clear();
         Worker& first = Harvest().workers[0];
         first.eventID = "bubble_1";
-        if (c.eventRow) AddBubbleEvent("bubble_1", c.eventRow, ProductionLayout::Harvest, std::to_string(first.ID));
+        if (c.eventRow)
+            AddBubbleEvent("bubble_1", c.eventRow, ProductionLayout::Harvest, std::to_string(first.ID));
         rig->forest.StartCutTreeAnim(true);
         EXPECT_EQ(first.state, c.first);
         EXPECT_EQ(first.eventID.empty(), c.eventRow == 0);

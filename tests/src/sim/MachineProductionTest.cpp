@@ -220,8 +220,8 @@ TEST_F(MachineTest, ConstructionEndsWhenItsTimeIsUp) {
     std::vector<std::string> unlocked;
     for (const AreaEvent& e : events.all)
         if (e.type == CommonEventType::Unlock) unlocked.push_back(e.areaID);
-    EXPECT_THAT(unlocked,
-                ElementsAre(ProductionLayout::CuttingStrip, ProductionLayout::StripOut, ProductionLayout::StripIn));
+    EXPECT_THAT(unlocked, ElementsAre(ProductionLayout::CuttingStrip, ProductionLayout::StripOut,
+                                      ProductionLayout::StripIn));
 
     AdvanceSeconds(10);
     rig->machines.CheckPeelingUnlock(false);  // as at start-up: no events

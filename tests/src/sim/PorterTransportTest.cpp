@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
 #include "engine/io/PlayerPrefs.h"
 #include "sim/PorterAnimContext.h"
 #include "support/ProductionTest.h"
@@ -21,7 +20,8 @@ std::vector<std::string> Names(const SaveList<NullableString>& list) {
 std::vector<PorterAnimContext*> Requests(const TestSupport::SceneStandIn& scene, PorterAnimType type) {
     std::vector<PorterAnimContext*> out;
     for (const auto& m : scene.Requests(UIAnimType::Porter))
-        if (auto* c = dynamic_cast<PorterAnimContext*>(m.context.get()); c && c->type == type) out.push_back(c);
+        if (auto* c = dynamic_cast<PorterAnimContext*>(m.context.get()); c && c->type == type)
+            out.push_back(c);
     return out;
 }
 
@@ -104,25 +104,40 @@ TEST_F(PorterTest, DispatchesAlternateBetweenTargets) {
     for (int pass = 0; pass < 3; ++pass) rig->porters.StartPorterMoveToResAnim(true);
     std::vector<std::string> targets;
     for (const Stevedore& s : toCutters.stevedores) targets.push_back(s.preAreaID);
-    EXPECT_THAT(targets, ElementsAre(ProductionLayout::PlankIn, ProductionLayout::StripIn, ProductionLayout::PlankIn));
+    EXPECT_THAT(targets,
+                ElementsAre(ProductionLayout::PlankIn, ProductionLayout::StripIn, ProductionLayout::PlankIn));
     EXPECT_THAT(Names(toCutters.endStorageList), ElementsAre(ProductionLayout::PlankIn));
     EXPECT_THAT(Names(toCutters.startStorageList), ElementsAre(ProductionLayout::PeeledLogStorage));
 }
 
-enum class Untakable { StockAllPromised, TargetFull, SourceLocked, TutorialOfTheRoutePending, RouteUnderConstruction };
+enum class Untakable {
+    StockAllPromised,
+    TargetFull,
+    SourceLocked,
+    TutorialOfTheRoutePending,
+    RouteUnderConstruction
+};
 
 class PorterRefusalTest : public PorterTest, public ::testing::WithParamInterface<Untakable> {};
 
 TEST_P(PorterRefusalTest, NoCarrierLeaves) {
     Pile(ProductionLayout::LogStorage).num = 4;
     switch (GetParam()) {
-        case Untakable::StockAllPromised: Pile(ProductionLayout::LogStorage).preMinusNum = 4; break;
-        case Untakable::TargetFull: Pile(ProductionLayout::PeelingIn).num = Pile(ProductionLayout::PeelingIn).max; break;
+        case Untakable::StockAllPromised:
+            Pile(ProductionLayout::LogStorage).preMinusNum = 4;
+            break;
+        case Untakable::TargetFull:
+            Pile(ProductionLayout::PeelingIn).num = Pile(ProductionLayout::PeelingIn).max;
+            break;
         case Untakable::SourceLocked:
             save().StorageInfo_Save()->TryGet(ProductionLayout::LogStorage)->state = UIBuildingState::Locked;
             break;
-        case Untakable::TutorialOfTheRoutePending: Engine::PlayerPrefs::DeleteKey("Tul_14_completeAlready"); break;
-        case Untakable::RouteUnderConstruction: ToPeeler().state = UIBuildingState::Build; break;
+        case Untakable::TutorialOfTheRoutePending:
+            Engine::PlayerPrefs::DeleteKey("Tul_14_completeAlready");
+            break;
+        case Untakable::RouteUnderConstruction:
+            ToPeeler().state = UIBuildingState::Build;
+            break;
     }
     rig->porters.StartPorterMoveToResAnim(true);
     EXPECT_EQ(Carrier(ToPeeler()).state, UIStevedoreState::Free);
@@ -130,8 +145,8 @@ TEST_P(PorterRefusalTest, NoCarrierLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Porters, PorterRefusalTest,
-                         ::testing::Values(Untakable::StockAllPromised, Untakable::TargetFull, Untakable::SourceLocked,
-                                           Untakable::TutorialOfTheRoutePending,
+                         ::testing::Values(Untakable::StockAllPromised, Untakable::TargetFull,
+                                           Untakable::SourceLocked, Untakable::TutorialOfTheRoutePending,
                                            Untakable::RouteUnderConstruction));
 
 // A target that filled between dispatch and loading: the carrier still takes one unit, and waits at the
