@@ -16,10 +16,6 @@ const EventDetailInfo* LiveEvent(const std::string& eventID) {
 
 }  // namespace
 
-bool BubbleCheck::StartBubbleEvent(const std::string& eventID) {
-    return LiveEvent(eventID) != nullptr;
-}
-
 bool BubbleCheck::Pauses(const std::string& eventID) {
     const EventDetailInfo* e = LiveEvent(eventID);
     if (!e) return false;

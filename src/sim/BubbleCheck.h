@@ -4,6 +4,7 @@
 
 #include "save/SaveInfoManager.h"
 #include "save/SaveInfoType.h"
+#include "sim/ProductionEventHelper.h"
 
 namespace Brenlow::UI {
 
@@ -16,9 +17,6 @@ namespace Brenlow::UI {
 //
 //   if (BubbleCheck::Run(worker, UIWorkState::Relax, UIWorkState::Free, SaveInfoType::Harveset)) return;
 struct BubbleCheck {
-    // Whether the event with that id runs. Until the event rules start and drop bubble events themselves,
-    // an event runs while it is in the live list.
-    static bool StartBubbleEvent(const std::string& eventID);
     // The live event with that id exists and its event row pauses work.
     static bool Pauses(const std::string& eventID);
 
@@ -27,7 +25,8 @@ struct BubbleCheck {
     template <class W, class State>
     static bool Run(W& worker, State relax, State free, SaveInfoType file) {
         if (worker.eventID.empty()) return false;
-        if (StartBubbleEvent(worker.eventID)) {
+        // The event rules start the event now if it waits to start, or drop it.
+        if (ProductionEventHelper::StartBubbleEvent(worker.eventID)) {
             if (!Pauses(worker.eventID)) return false;
             worker.state = relax;
         } else {

@@ -13,6 +13,7 @@
 #include "sim/BubbleCheck.h"
 #include "sim/PorterAnimContext.h"
 #include "sim/PropsHelper.h"
+#include "sim/TradePorterTransport.h"
 
 namespace Brenlow::UI {
 
@@ -449,8 +450,8 @@ void PorterTransport::EndStevedorePutDownAnim(const std::string& areaID, int sub
     Save().WriteSaveInfo(SaveInfoType::Porter);
 
     if (route->endRegion == UIRegionType::Truck) {
-        if (route->type == UIPorterType::Forklift && OnTradeDelivery) {
-            OnTradeDelivery(TradeDelivery{route, carrier, amount, item, target});
+        if (route->type == UIPorterType::Forklift) {
+            TradePorterTransport::DeliverToOrder(*route, *carrier, carrier->orderID, amount, item, target);
         } else {
             Debuger::LogError(StringFormat::Format("搬运 区域{0}的搬运工id:{1}送到{2}的{3}个{4}无人接收",
                                                    route->areaID.str(), carrier->ID, target, amount, item));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,18 +21,9 @@ struct Stevedore;
 // the engine keeps the goods announced for put-down at each pile (not saved). Log trucks reserve nothing:
 // they visit the forests' log piles in turn (`LogTruckSequence`), never two trucks of a route at one pile.
 // Trade porters are sent out by the order rules and then move with these handlers; what they bring to the
-// truck yard goes to `OnTradeDelivery`.
+// truck yard goes into their order.
 class PorterTransport {
 public:
-    // A trade porter unloaded at the truck yard: the goods belong to its order.
-    struct TradeDelivery {
-        PorterDetailInfo* route = nullptr;
-        Stevedore* carrier = nullptr;
-        int amount = 0;
-        int propID = 0;
-        std::string truckAreaID;
-    };
-
     // Over the engine's goods announced for put-down per pile and the log trucks' round of piles.
     PorterTransport(OrderedMap<std::string, int>& storagePutDownDic,
                     std::vector<std::string>& LogTruckSequence)
@@ -70,8 +60,6 @@ public:
 
     // Units announced for put-down at the pile and not yet put down.
     int PendingPutDown(const std::string& storageID) const;
-
-    std::function<void(const TradeDelivery&)> OnTradeDelivery;
 
 private:
     // A candidate pile during dispatch: free space of a target, stock of a source.

@@ -4,10 +4,11 @@
 
 namespace TestSupport {
 
-// A fresh folder in memory (/dev/shm) or else under the system temporary folder, removed with everything in
-// it at the end of its scope.
+// A fresh folder, removed with everything in it at the end of its scope. It lies in memory where the machine
+// offers it: every save write syncs its file to disk, milliseconds each and many more under load.
 class TempFolder {
 public:
+    // Under MemoryParent().
     TempFolder();
     // Under `parent` instead.
     explicit TempFolder(const std::string& parent);
