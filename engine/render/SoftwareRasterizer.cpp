@@ -7,6 +7,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+// Eight-pixel kernels for processors with AVX2, chosen at run time; the build itself stays baseline.
+#define BRENLOW_AVX2 1
+#define AVX2_FN __attribute__((target("avx2")))
+#endif
 
 namespace Engine {
 
@@ -47,14 +53,25 @@ inline uint32_t Desaturate(uint32_t p, uint32_t grey) {
     return PackRGBA(mix(r), mix(g), mix(b), PixelA(p));
 }
 
+// The texel under a sample position, kept inside [lo, hi] (lo >= 0, so truncation is the floor).
+inline int SampleIndex(float x, int lo, int hi) {
+    return static_cast<int>(std::clamp(x, static_cast<float>(lo), static_cast<float>(hi)));
+}
+
 // ---- sources of a span ----
 
 struct Contiguous {
     const uint32_t* p;
     uint32_t At(int i) const { return p[i]; }
+    Contiguous From(int i) const { return {p + i}; }
 #if defined(__SSE2__)
     __m128i At4(int i) const {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    }
+#endif
+#if defined(BRENLOW_AVX2)
+    AVX2_FN __m256i At8(int i) const {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
     }
 #endif
 };
@@ -62,10 +79,17 @@ struct Contiguous {
 struct Reversed {
     const uint32_t* p;  // the first pixel; later ones lie to the left
     uint32_t At(int i) const { return p[-i]; }
+    Reversed From(int i) const { return {p - i}; }
 #if defined(__SSE2__)
     __m128i At4(int i) const {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - i - 3));
         return _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3));
+    }
+#endif
+#if defined(BRENLOW_AVX2)
+    AVX2_FN __m256i At8(int i) const {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - i - 7));
+        return _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
     }
 #endif
 };
@@ -74,10 +98,22 @@ struct Gather {
     const uint32_t* row;
     const int* cols;
     uint32_t At(int i) const { return row[cols[i]]; }
+    Gather From(int i) const { return {row, cols + i}; }
 #if defined(__SSE2__)
     __m128i At4(int i) const {
         return _mm_set_epi32(static_cast<int>(row[cols[i + 3]]), static_cast<int>(row[cols[i + 2]]),
                              static_cast<int>(row[cols[i + 1]]), static_cast<int>(row[cols[i]]));
+    }
+#endif
+#if defined(BRENLOW_AVX2)
+    // Plain loads: the hardware gather is slower than this on the processors we run on.
+    AVX2_FN __m256i At8(int i) const {
+        const int* c = cols + i;
+        const __m128i lo = _mm_set_epi32(static_cast<int>(row[c[3]]), static_cast<int>(row[c[2]]),
+                                         static_cast<int>(row[c[1]]), static_cast<int>(row[c[0]]));
+        const __m128i hi = _mm_set_epi32(static_cast<int>(row[c[7]]), static_cast<int>(row[c[6]]),
+                                         static_cast<int>(row[c[5]]), static_cast<int>(row[c[4]]));
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
     }
 #endif
 };
@@ -122,8 +158,9 @@ inline __m128i Tint16(uint32_t tint) {
 }
 #endif
 
-// Blends `n` source pixels (times `tint` unless white) over dst.
-template <bool Tinted, class Src>
+// Blends `n` source pixels (times `tint` unless white) over dst, or, drawing front to back (Under),
+// under it: dst + src * (1 - dst.alpha), skipping pixels already opaque before reading their texels.
+template <bool Under, bool Tinted, class Src>
 void BlendSpan(uint32_t* dst, int n, const Src& src, uint32_t tint) {
     int i = 0;
 #if defined(__SSE2__)
@@ -131,45 +168,217 @@ void BlendSpan(uint32_t* dst, int n, const Src& src, uint32_t tint) {
     const __m128i z = _mm_setzero_si128();
     [[maybe_unused]] const __m128i tint16 = Tint16(tint);
     for (; i + 4 <= n; i += 4) {
-        __m128i s = src.At4(i);
-        if constexpr (Tinted) s = Modulate4(s, tint16);
-        const __m128i a = _mm_and_si128(s, alphaMask);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, z)) == 0xFFFF) continue;
         __m128i* d = reinterpret_cast<__m128i*>(dst + i);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
-            _mm_storeu_si128(d, s);
+        if constexpr (Under) {
+            const __m128i dv = _mm_loadu_si128(d);
+            const __m128i da = _mm_and_si128(dv, alphaMask);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(da, alphaMask)) == 0xFFFF) continue;
+            __m128i s = src.At4(i);
+            if constexpr (Tinted) s = Modulate4(s, tint16);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), z)) == 0xFFFF) continue;
+            _mm_storeu_si128(d, _mm_movemask_epi8(_mm_cmpeq_epi32(da, z)) == 0xFFFF ? s : Over4(dv, s));
         } else {
-            _mm_storeu_si128(d, Over4(s, _mm_loadu_si128(d)));
+            __m128i s = src.At4(i);
+            if constexpr (Tinted) s = Modulate4(s, tint16);
+            const __m128i a = _mm_and_si128(s, alphaMask);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, z)) == 0xFFFF) continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
+                _mm_storeu_si128(d, s);
+            } else {
+                _mm_storeu_si128(d, Over4(s, _mm_loadu_si128(d)));
+            }
         }
     }
 #endif
     for (; i < n; ++i) {
+        if constexpr (Under) {
+            if (PixelA(dst[i]) == 255) continue;
+        }
         uint32_t s = src.At(i);
         if constexpr (Tinted) s = Modulate(s, tint);
         const uint32_t a = PixelA(s);
         if (a == 0) continue;
-        dst[i] = a == 255 ? s : Over(s, dst[i]);
+        if constexpr (Under)
+            dst[i] = Over(dst[i], s);
+        else
+            dst[i] = a == 255 ? s : Over(s, dst[i]);
     }
 }
 
-template <class Src>
+#if defined(BRENLOW_AVX2)
+bool HasAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+AVX2_FN inline __m256i Div255x16(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// s + d * (1 - s.alpha) for eight premultiplied pixels.
+AVX2_FN inline __m256i Over8(__m256i s, __m256i d) {
+    const __m256i z = _mm256_setzero_si256();
+    __m256i a = _mm256_srli_epi32(s, 24);
+    a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    const __m256i k255 = _mm256_set1_epi16(255);
+    const __m256i ialo = _mm256_sub_epi16(k255, _mm256_unpacklo_epi32(a, a));
+    const __m256i iahi = _mm256_sub_epi16(k255, _mm256_unpackhi_epi32(a, a));
+    const __m256i dlo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, z), ialo));
+    const __m256i dhi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, z), iahi));
+    return _mm256_adds_epu8(s, _mm256_packus_epi16(dlo, dhi));
+}
+
+AVX2_FN inline __m256i Modulate8(__m256i s, __m256i tint16) {
+    const __m256i z = _mm256_setzero_si256();
+    const __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, z), tint16));
+    const __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, z), tint16));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+AVX2_FN inline __m256i Tint16x(uint32_t c) {
+    const uint64_t t = uint64_t{PixelR(c)} | (uint64_t{PixelG(c)} << 16) | (uint64_t{PixelB(c)} << 32) |
+                       (uint64_t{PixelA(c)} << 48);
+    return _mm256_set1_epi64x(static_cast<long long>(t));
+}
+
+AVX2_FN inline bool All(__m256i mask) {
+    return _mm256_movemask_epi8(mask) == -1;
+}
+
+// BlendSpan<true, ...> eight pixels at a time.
+template <bool Tinted, class Src>
+AVX2_FN inline void UnderSpan8(uint32_t* dst, int n, const Src& src, uint32_t tint) {
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i z = _mm256_setzero_si256();
+    [[maybe_unused]] const __m256i tint16 = Tint16x(tint);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i* d = reinterpret_cast<__m256i*>(dst + i);
+        const __m256i dv = _mm256_loadu_si256(d);
+        const __m256i da = _mm256_and_si256(dv, alphaMask);
+        if (All(_mm256_cmpeq_epi32(da, alphaMask))) continue;
+        __m256i s = src.At8(i);
+        if constexpr (Tinted) s = Modulate8(s, tint16);
+        if (All(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaMask), z))) continue;
+        _mm256_storeu_si256(d, All(_mm256_cmpeq_epi32(da, z)) ? s : Over8(dv, s));
+    }
+    // The last few pixels here too: calling the baseline kernels from here would switch the processor
+    // between vector encodings, which costs more than the pixels.
+    for (; i < n; ++i) {
+        if (PixelA(dst[i]) == 255) continue;
+        uint32_t s = src.At(i);
+        if constexpr (Tinted) s = Modulate(s, tint);
+        if (PixelA(s) != 0) dst[i] = Over(dst[i], s);
+    }
+}
+
+AVX2_FN void UnderSolid8(uint32_t* dst, int n, uint32_t color) {
+    const __m256i s = _mm256_set1_epi32(static_cast<int>(color));
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i z = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i* d = reinterpret_cast<__m256i*>(dst + i);
+        const __m256i dv = _mm256_loadu_si256(d);
+        const __m256i da = _mm256_and_si256(dv, alphaMask);
+        if (All(_mm256_cmpeq_epi32(da, alphaMask))) continue;
+        _mm256_storeu_si256(d, All(_mm256_cmpeq_epi32(da, z)) ? s : Over8(dv, s));
+    }
+    for (; i < n; ++i)
+        if (PixelA(dst[i]) != 255) dst[i] = Over(dst[i], color);
+}
+
+// A rectangle item's rows, front to back: the row loop and the eight-pixel kernel in one piece, so
+// the kernel's constants are set up once per item rather than once per row.
+struct RowJob {
+    Image* target;
+    const Image* image;
+    int px0, py0, py1, n;
+    float tv0, dv;
+    int rowMin, rowMax;
+    int first, spanLo, spanHi;  // the row's first texel, and the texels a row touches
+    const int* cols;            // gathered columns (mode 2)
+    uint32_t tint;
+};
+
+template <bool Tinted, int Mode>
+AVX2_FN void UnderRows8(const RowJob& j) {
+    for (int y = j.py0; y < j.py1; ++y) {
+        const int ty = SampleIndex(j.tv0 + static_cast<float>(y - j.py0) * j.dv, j.rowMin, j.rowMax);
+        const uint32_t* srcRow = j.image->row(ty);
+        if (y + 1 < j.py1) {
+            // Texels of the next row are fetched while this one is drawn.
+            const int next =
+                SampleIndex(j.tv0 + static_cast<float>(y + 1 - j.py0) * j.dv, j.rowMin, j.rowMax);
+            const char* p = reinterpret_cast<const char*>(j.image->row(next) + j.spanLo);
+            const char* end = reinterpret_cast<const char*>(j.image->row(next) + j.spanHi + 1);
+            for (; p < end; p += 64) _mm_prefetch(p, _MM_HINT_T0);
+        }
+        uint32_t* dst = j.target->row(y) + j.px0;
+        if constexpr (Mode == 0)
+            UnderSpan8<Tinted>(dst, j.n, Contiguous{srcRow + j.first}, j.tint);
+        else if constexpr (Mode == 1)
+            UnderSpan8<Tinted>(dst, j.n, Reversed{srcRow + j.first}, j.tint);
+        else
+            UnderSpan8<Tinted>(dst, j.n, Gather{srcRow, j.cols}, j.tint);
+    }
+}
+
+// Glyph coverage straight from a page row, under dst.
+AVX2_FN void UnderCoverage8(uint32_t* dst, int n, const uint8_t* cov, uint32_t color) {
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i z = _mm256_setzero_si256();
+    const __m256i color16 = Tint16x(color);
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4,
+                                            4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t c8;
+        std::memcpy(&c8, cov + i, 8);
+        if (c8 == 0) continue;
+        __m256i* d = reinterpret_cast<__m256i*>(dst + i);
+        const __m256i dv = _mm256_loadu_si256(d);
+        if (All(_mm256_cmpeq_epi32(_mm256_and_si256(dv, alphaMask), alphaMask))) continue;
+        // Each pixel's coverage in its four channels, then the colour times coverage.
+        const __m256i c =
+            _mm256_shuffle_epi8(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(c8))), spread);
+        const __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(c, z), color16));
+        const __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(c, z), color16));
+        _mm256_storeu_si256(d, Over8(dv, _mm256_packus_epi16(lo, hi)));
+    }
+    for (; i < n; ++i)
+        if (cov[i] && PixelA(dst[i]) != 255) dst[i] = Over(dst[i], Scale(color, cov[i]));
+}
+#endif
+
+template <bool Under, class Src>
 void BlendSpanGrey(uint32_t* dst, int n, const Src& src, uint32_t tint, uint32_t grey) {
     for (int i = 0; i < n; ++i) {
+        if (Under && PixelA(dst[i]) == 255) continue;
         uint32_t s = src.At(i);
         if (tint != kWhite) s = Modulate(s, tint);
         if (PixelA(s) == 0) continue;
-        dst[i] = Over(Desaturate(s, grey), dst[i]);
+        s = Desaturate(s, grey);
+        dst[i] = Under ? Over(dst[i], s) : Over(s, dst[i]);
     }
 }
 
-template <class Src>
+template <bool Under, class Src>
 void BlendSpanAny(uint32_t* dst, int n, const Src& src, uint32_t tint, uint32_t grey) {
     if (grey) {
-        BlendSpanGrey(dst, n, src, tint, grey);
+        BlendSpanGrey<Under>(dst, n, src, tint, grey);
+#if defined(BRENLOW_AVX2)
+    } else if (Under && HasAvx2()) {
+        if (tint == kWhite)
+            UnderSpan8<false>(dst, n, src, tint);
+        else
+            UnderSpan8<true>(dst, n, src, tint);
+#endif
     } else if (tint == kWhite) {
-        BlendSpan<false>(dst, n, src, tint);
+        BlendSpan<Under, false>(dst, n, src, tint);
     } else {
-        BlendSpan<true>(dst, n, src, tint);
+        BlendSpan<Under, true>(dst, n, src, tint);
     }
 }
 
@@ -200,28 +409,32 @@ struct CoverageGather {
     }
 };
 
-// Blends `color` times coverage over dst.
-template <class Cov>
+// Blends `color` times coverage over (or under) dst.
+template <bool Under, class Cov>
 void CoverageSpan(uint32_t* dst, int n, const Cov& cov, uint32_t color, uint32_t grey) {
     if (grey) color = Desaturate(color, grey);
     const bool opaque = PixelA(color) == 255;
     int i = 0;
 #if defined(__SSE2__)
     const __m128i z = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i color16 = Tint16(color);
     for (; i + 4 <= n; i += 4) {
         const uint32_t c4 = cov.At4(i);
         if (c4 == 0) continue;
         __m128i* d = reinterpret_cast<__m128i*>(dst + i);
-        if (c4 == 0xFFFFFFFFu && opaque) {
+        const __m128i dv = _mm_loadu_si128(d);
+        if constexpr (Under) {
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(dv, alphaMask), alphaMask)) == 0xFFFF)
+                continue;
+        } else if (c4 == 0xFFFFFFFFu && opaque) {
             _mm_storeu_si128(d, _mm_set1_epi32(static_cast<int>(color)));
             continue;
         }
         __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(c4)), z);  // c0 c1 c2 c3 as 16-bit
         c = _mm_unpacklo_epi16(c, c);                                               // c0 c0 c1 c1 ...
         const __m128i clo = _mm_unpacklo_epi32(c, c), chi = _mm_unpackhi_epi32(c, c);
-        const __m128i dv = _mm_loadu_si128(d);
-        if (opaque) {
+        if (!Under && opaque) {
             // An opaque colour mixes straight in: (color * c + dst * (255 - c)) / 255 stays in 16 bits.
             const __m128i k255 = _mm_set1_epi16(255);
             const __m128i lo =
@@ -235,37 +448,127 @@ void CoverageSpan(uint32_t* dst, int n, const Cov& cov, uint32_t color, uint32_t
         }
         const __m128i s = _mm_packus_epi16(Div255x8(_mm_mullo_epi16(color16, clo)),
                                            Div255x8(_mm_mullo_epi16(color16, chi)));
-        _mm_storeu_si128(d, Over4(s, dv));
+        _mm_storeu_si128(d, Under ? Over4(dv, s) : Over4(s, dv));
     }
 #endif
     for (; i < n; ++i) {
         const uint32_t c = cov.At(i);
         if (c == 0) continue;
-        dst[i] = (c == 255 && opaque) ? color : Over(Scale(color, c), dst[i]);
+        if constexpr (Under) {
+            if (PixelA(dst[i]) != 255) dst[i] = Over(dst[i], Scale(color, c));
+        } else {
+            dst[i] = (c == 255 && opaque) ? color : Over(Scale(color, c), dst[i]);
+        }
     }
 }
 
+template <bool Under>
 void SolidSpan(uint32_t* dst, int n, uint32_t color) {
     const uint32_t a = PixelA(color);
-    if (a == 255) {
+    if (!Under && a == 255) {
         std::fill(dst, dst + n, color);
         return;
     }
-    if (a == 0 && color == 0) return;
+    if (color == 0) return;
+#if defined(BRENLOW_AVX2)
+    if (Under && HasAvx2()) {
+        UnderSolid8(dst, n, color);
+        return;
+    }
+#endif
     int i = 0;
 #if defined(__SSE2__)
     const __m128i s = _mm_set1_epi32(static_cast<int>(color));
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i z = _mm_setzero_si128();
     for (; i + 4 <= n; i += 4) {
         __m128i* d = reinterpret_cast<__m128i*>(dst + i);
-        _mm_storeu_si128(d, Over4(s, _mm_loadu_si128(d)));
+        const __m128i dv = _mm_loadu_si128(d);
+        if constexpr (Under) {
+            const __m128i da = _mm_and_si128(dv, alphaMask);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(da, alphaMask)) == 0xFFFF) continue;
+            _mm_storeu_si128(d, _mm_movemask_epi8(_mm_cmpeq_epi32(da, z)) == 0xFFFF ? s : Over4(dv, s));
+        } else {
+            _mm_storeu_si128(d, Over4(s, dv));
+        }
     }
 #endif
-    for (; i < n; ++i) dst[i] = Over(color, dst[i]);
+    for (; i < n; ++i) {
+        if constexpr (Under) {
+            if (PixelA(dst[i]) != 255) dst[i] = Over(dst[i], color);
+        } else {
+            dst[i] = Over(color, dst[i]);
+        }
+    }
+}
+
+// floor() for the sampling loops: the baseline x86-64 build has no rounding instruction, and the
+// library call costs more than the pixel.
+inline int FloorInt(float x) {
+    x = std::clamp(x, -1e8f, 1e8f);
+    const int i = static_cast<int>(x);
+    return i - (x < static_cast<float>(i));
+}
+
+// SampleIndex(tu0 + i * du) for i in [0, n), four at a time.
+void ColumnTable(int* out, int n, float tu0, float du, int lo, int hi) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128 base = _mm_set1_ps(tu0), step = _mm_set1_ps(du);
+    const __m128 flo = _mm_set1_ps(static_cast<float>(lo)), fhi = _mm_set1_ps(static_cast<float>(hi));
+    for (; i + 4 <= n; i += 4) {
+        const __m128 k = _mm_cvtepi32_ps(_mm_setr_epi32(i, i + 1, i + 2, i + 3));
+        const __m128 x = _mm_add_ps(base, _mm_mul_ps(k, step));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(x, flo), fhi)));
+    }
+#endif
+    for (; i < n; ++i) out[i] = SampleIndex(tu0 + static_cast<float>(i) * du, lo, hi);
 }
 
 // First pixel whose centre lies at or after `edge`.
 inline int PixelStart(float edge) {
     return static_cast<int>(std::ceil(edge - 0.5f));
+}
+
+// The texel rectangle a Rect item samples at level 0, or false when it samples nothing.
+bool SampledTexels(const DrawItem& item, int& colMin, int& colMax, int& rowMin, int& rowMax) {
+    const Texture* tex = item.texture;
+    const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+    colMin = std::max(0, static_cast<int>(std::floor(std::min(item.u0, item.u1) * tw + 1e-3f)));
+    colMax =
+        std::min(tex->width() - 1, static_cast<int>(std::ceil(std::max(item.u0, item.u1) * tw - 1e-3f)) - 1);
+    rowMin = std::max(0, static_cast<int>(std::floor(std::min(item.v0, item.v1) * th + 1e-3f)));
+    rowMax =
+        std::min(tex->height() - 1, static_cast<int>(std::ceil(std::max(item.v0, item.v1) * th - 1e-3f)) - 1);
+    return colMax >= colMin && rowMax >= rowMin;
+}
+
+// A colour texture region of at most 64 texels that all hold one colour (flat-colour sprites).
+bool UniformTexels(const Image& image, int colMin, int colMax, int rowMin, int rowMax, uint32_t& color) {
+    if ((colMax - colMin + 1) * (rowMax - rowMin + 1) > 64) return false;
+    color = image.At(colMin, rowMin);
+    for (int ty = rowMin; ty <= rowMax; ++ty)
+        for (int tx = colMin; tx <= colMax; ++tx)
+            if (image.At(tx, ty) != color) return false;
+    return true;
+}
+
+// The pixels a Rect or Clear item paints with opaque colour, every one of them; empty when it may leave
+// something below showing.
+RectInt OpaqueCover(const DrawItem& item, const RectInt& clip) {
+    if (item.kind == DrawKind::Clear) return PixelA(item.color) == 255 ? clip : RectInt{};
+    if (item.kind != DrawKind::Rect || PixelA(item.color) != 255) return {};
+    if (item.texture) {
+        if (item.texture->format() != TextureFormat::RGBA32) return {};
+        int c0, c1, r0, r1;
+        uint32_t c = 0;
+        if (!SampledTexels(item, c0, c1, r0, r1) ||
+            !UniformTexels(item.texture->pixels(), c0, c1, r0, r1, c) || PixelA(c) != 255)
+            return {};
+    }
+    const int x0 = PixelStart(item.x0), y0 = PixelStart(item.y0);
+    return RectInt{x0, y0, PixelStart(item.x1) - x0, PixelStart(item.y1) - y0}.Intersect(clip);
 }
 
 }  // namespace
@@ -280,9 +583,13 @@ void SoftwareRasterizer::Draw(const DrawList& list, Image& target) {
     const auto& items = list.items();
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
+    covers_.resize(items.size());
+    itemColumns_.assign(items.size(), ItemColumns{});
+    columnPool_.clear();
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         const RectInt clip = item.clip.Intersect(bounds);
+        covers_[i] = clip.empty() ? RectInt{} : OpaqueCover(item, clip);
         if (clip.empty()) continue;
         int y0 = clip.y, y1 = clip.yMax();
         if (item.kind == DrawKind::Rect) {
@@ -304,27 +611,57 @@ void SoftwareRasterizer::Draw(const DrawList& list, Image& target) {
     }
     for (int b = 0; b < bandCount; ++b) {
         const RectInt band = RectInt{0, b * kBandHeight, target.width(), kBandHeight}.Intersect(bounds);
-        for (uint32_t i : bands_[static_cast<size_t>(b)]) {
-            const DrawItem& item = items[i];
-            const RectInt clip = item.clip.Intersect(band);
-            if (clip.empty()) continue;
-            switch (item.kind) {
-                case DrawKind::Clear:
-                    for (int y = clip.y; y < clip.yMax(); ++y)
-                        std::fill(target.row(y) + clip.x, target.row(y) + clip.xMax(), item.color);
-                    break;
-                case DrawKind::Rect:
-                    DrawRect(item, clip, target);
-                    break;
-                case DrawKind::Triangles:
-                    DrawTriangles(list, item, clip, target);
-                    break;
+        const std::vector<uint32_t>& inBand = bands_[static_cast<size_t>(b)];
+        // Front to back from the last item that paints the whole band opaque (a clear, a backdrop; what
+        // lies before it is hidden), unless a clear after it lets what is below show through.
+        size_t from = inBand.size();
+        bool frontToBack = true;
+        for (size_t k = inBand.size(); k-- > 0;) {
+            const DrawItem& item = items[inBand[k]];
+            if (item.kind == DrawKind::Clear && PixelA(item.color) != 255) {
+                frontToBack = false;
+                break;
             }
+            if (covers_[inBand[k]].Intersect(band) == band) {
+                from = k;
+                break;
+            }
+        }
+        if (frontToBack && from < inBand.size()) {
+            for (int y = band.y; y < band.yMax(); ++y)
+                std::fill(target.row(y), target.row(y) + band.width, 0u);
+            for (size_t k = inBand.size(); k-- > from;) DrawItemIn<true>(list, inBand[k], band, target);
+        } else {
+            for (uint32_t i : inBand) DrawItemIn<false>(list, i, band, target);
         }
     }
 }
 
-void SoftwareRasterizer::DrawRect(const DrawItem& item, const RectInt& clip, Image& target) {
+template <bool Under>
+void SoftwareRasterizer::DrawItemIn(const DrawList& list, size_t index, const RectInt& band, Image& target) {
+    const DrawItem& item = list.items()[index];
+    const RectInt clip = item.clip.Intersect(band);
+    if (clip.empty()) return;
+    switch (item.kind) {
+        case DrawKind::Clear:
+            for (int y = clip.y; y < clip.yMax(); ++y) {
+                if constexpr (Under)
+                    SolidSpan<true>(target.row(y) + clip.x, clip.width, item.color);
+                else
+                    std::fill(target.row(y) + clip.x, target.row(y) + clip.xMax(), item.color);
+            }
+            break;
+        case DrawKind::Rect:
+            DrawRect<Under>(item, index, clip, target);
+            break;
+        case DrawKind::Triangles:
+            DrawTriangles<Under>(list, item, clip, target);
+            break;
+    }
+}
+
+template <bool Under>
+void SoftwareRasterizer::DrawRect(const DrawItem& item, size_t index, const RectInt& clip, Image& target) {
     if (!(item.x1 > item.x0) || !(item.y1 > item.y0) || item.color == 0) return;
     const int px0 = std::max(PixelStart(item.x0), clip.x), px1 = std::min(PixelStart(item.x1), clip.xMax());
     const int py0 = std::max(PixelStart(item.y0), clip.y), py1 = std::min(PixelStart(item.y1), clip.yMax());
@@ -333,7 +670,7 @@ void SoftwareRasterizer::DrawRect(const DrawItem& item, const RectInt& clip, Ima
     const Texture* tex = item.texture;
     if (!tex || tex->width() == 0 || tex->height() == 0) {
         uint32_t color = item.grey ? Desaturate(item.color, item.grey) : item.color;
-        for (int y = py0; y < py1; ++y) SolidSpan(target.row(y) + px0, n, color);
+        for (int y = py0; y < py1; ++y) SolidSpan<Under>(target.row(y) + px0, n, color);
         return;
     }
 
@@ -361,9 +698,7 @@ void SoftwareRasterizer::DrawRect(const DrawItem& item, const RectInt& clip, Ima
     const int rowMax =
         std::min(texH - 1, static_cast<int>(std::ceil(std::max(item.v0, item.v1) * th - 1e-3f)) - 1);
     if (colMax < colMin || rowMax < rowMin) return;
-    auto column = [&](int i) {
-        return std::clamp(static_cast<int>(std::floor(tu0 + static_cast<float>(i) * du)), colMin, colMax);
-    };
+    auto column = [&](int i) { return SampleIndex(tu0 + static_cast<float>(i) * du, colMin, colMax); };
 
     // Unscaled spans walk the texture row directly, forwards or mirrored.
     const int first = column(0), last = column(n - 1);
@@ -372,34 +707,49 @@ void SoftwareRasterizer::DrawRect(const DrawItem& item, const RectInt& clip, Ima
         mode = 0;
     else if (std::fabs(du + 1.0f) * static_cast<float>(n) < 0.25f && first - last == n - 1)
         mode = 1;
+    // The gathered columns are the same in every band the item crosses: made once per frame.
+    const int* cols = nullptr;
     if (mode == 2) {
-        columns_.resize(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) columns_[static_cast<size_t>(i)] = column(i);
+        ItemColumns& cached = itemColumns_[index];
+        if (cached.count != n || cached.offset < 0) {
+            cached.offset = static_cast<int>(columnPool_.size());
+            cached.count = n;
+            columnPool_.resize(columnPool_.size() + static_cast<size_t>(n));
+            ColumnTable(columnPool_.data() + cached.offset, n, tu0, du, colMin, colMax);
+        }
+        cols = columnPool_.data() + cached.offset;
     }
 
     const uint32_t tint = item.color, grey = item.grey;
     // A few texels of one colour stretched over many pixels (flat-colour sprites): a solid fill.
-    const int texels = (colMax - colMin + 1) * (rowMax - rowMin + 1);
-    if (tex->format() == TextureFormat::RGBA32 && texels <= 64 && n * (py1 - py0) >= 16 * texels) {
-        const Image& px = image;
-        const uint32_t c = px.At(colMin, rowMin);
-        bool uniform = true;
-        for (int ty = rowMin; ty <= rowMax && uniform; ++ty)
-            for (int tx = colMin; tx <= colMax && uniform; ++tx) uniform = px.At(tx, ty) == c;
-        if (uniform) {
-            uint32_t color = tint == kWhite ? c : Modulate(c, tint);
-            if (grey) color = Desaturate(color, grey);
-            for (int y = py0; y < py1; ++y) SolidSpan(target.row(y) + px0, n, color);
-            return;
-        }
+    uint32_t flat = 0;
+    if (tex->format() == TextureFormat::RGBA32 && n * (py1 - py0) >= 16 * 64 &&
+        UniformTexels(image, colMin, colMax, rowMin, rowMax, flat)) {
+        uint32_t color = tint == kWhite ? flat : Modulate(flat, tint);
+        if (grey) color = Desaturate(color, grey);
+        for (int y = py0; y < py1; ++y) SolidSpan<Under>(target.row(y) + px0, n, color);
+        return;
     }
     auto texelRow = [&](int y) {
-        return std::clamp(static_cast<int>(std::floor(tv0 + static_cast<float>(y - py0) * dv)), rowMin,
-                          rowMax);
+        return SampleIndex(tv0 + static_cast<float>(y - py0) * dv, rowMin, rowMax);
     };
     // Texels of the next row are fetched while this one is drawn.
     constexpr int kPrefetchRows = 1;
     const int spanLo = std::min(first, last), spanHi = std::max(first, last);
+#if defined(BRENLOW_AVX2)
+    if (Under && !grey && tex->format() == TextureFormat::RGBA32 && HasAvx2()) {
+        const RowJob job{&target, &image, px0,   py0,    py1,    n,    tv0, dv,
+                         rowMin,  rowMax, first, spanLo, spanHi, cols, tint};
+        const bool tinted = tint != kWhite;
+        if (mode == 0)
+            tinted ? UnderRows8<true, 0>(job) : UnderRows8<false, 0>(job);
+        else if (mode == 1)
+            tinted ? UnderRows8<true, 1>(job) : UnderRows8<false, 1>(job);
+        else
+            tinted ? UnderRows8<true, 2>(job) : UnderRows8<false, 2>(job);
+        return;
+    }
+#endif
     for (int y = py0; y < py1; ++y) {
         const int ty = texelRow(y);
         uint32_t* dst = target.row(y) + px0;
@@ -414,23 +764,30 @@ void SoftwareRasterizer::DrawRect(const DrawItem& item, const RectInt& clip, Ima
             }
 #endif
             if (mode == 0)
-                BlendSpanAny(dst, n, Contiguous{srcRow + first}, tint, grey);
+                BlendSpanAny<Under>(dst, n, Contiguous{srcRow + first}, tint, grey);
             else if (mode == 1)
-                BlendSpanAny(dst, n, Reversed{srcRow + first}, tint, grey);
+                BlendSpanAny<Under>(dst, n, Reversed{srcRow + first}, tint, grey);
             else
-                BlendSpanAny(dst, n, Gather{srcRow, columns_.data()}, tint, grey);
+                BlendSpanAny<Under>(dst, n, Gather{srcRow, cols}, tint, grey);
         } else {
             const uint8_t* covRow = tex->alpha() + static_cast<size_t>(ty) * tex->width();
-            if (mode == 0)
-                CoverageSpan(dst, n, CoverageContiguous{covRow + first}, tint, grey);
-            else if (mode == 1)
-                CoverageSpan(dst, n, CoverageReversed{covRow + first}, tint, grey);
+            if (mode == 0) {
+#if defined(BRENLOW_AVX2)
+                if (Under && HasAvx2()) {
+                    UnderCoverage8(dst, n, covRow + first, grey ? Desaturate(tint, grey) : tint);
+                    continue;
+                }
+#endif
+                CoverageSpan<Under>(dst, n, CoverageContiguous{covRow + first}, tint, grey);
+            } else if (mode == 1)
+                CoverageSpan<Under>(dst, n, CoverageReversed{covRow + first}, tint, grey);
             else
-                CoverageSpan(dst, n, CoverageGather{covRow, columns_.data()}, tint, grey);
+                CoverageSpan<Under>(dst, n, CoverageGather{covRow, cols}, tint, grey);
         }
     }
 }
 
+template <bool Under>
 void SoftwareRasterizer::DrawTriangles(const DrawList& list, const DrawItem& item, const RectInt& clip,
                                        Image& target) {
     if (item.color == 0) return;
@@ -444,7 +801,10 @@ void SoftwareRasterizer::DrawTriangles(const DrawList& list, const DrawItem& ite
     const uint32_t solid = grey ? Desaturate(tint, grey) : tint;
 
     const size_t end = std::min<size_t>(size_t{item.firstIndex} + item.indexCount, idx.size());
-    for (size_t t = item.firstIndex; t + 3 <= end; t += 3) {
+    // Front to back, the mesh's later triangles come first too.
+    const size_t count = end > item.firstIndex ? (end - item.firstIndex) / 3 : 0;
+    for (size_t tri = 0; tri < count; ++tri) {
+        const size_t t = item.firstIndex + 3 * (Under ? count - 1 - tri : tri);
         const DrawVertex& a = verts[idx[t]];
         const DrawVertex& b = verts[idx[t + 1]];
         const DrawVertex& c = verts[idx[t + 2]];
@@ -494,14 +854,15 @@ void SoftwareRasterizer::DrawTriangles(const DrawList& list, const DrawItem& ite
             if (x1 <= x0) continue;
             uint32_t* dst = target.row(y);
             if (!tex) {
-                SolidSpan(dst + x0, x1 - x0, solid);
+                SolidSpan<Under>(dst + x0, x1 - x0, solid);
                 continue;
             }
             float u = ux * (static_cast<float>(x0) + 0.5f) + uy * yc + uc;
             float v = vx * (static_cast<float>(x0) + 0.5f) + vy * yc + vc;
             for (int x = x0; x < x1; ++x, u += ux, v += vx) {
-                const int tx = std::clamp(static_cast<int>(std::floor(u)), 0, tex->width() - 1);
-                const int ty = std::clamp(static_cast<int>(std::floor(v)), 0, tex->height() - 1);
+                if (Under && PixelA(dst[x]) == 255) continue;
+                const int tx = std::clamp(FloorInt(u), 0, tex->width() - 1);
+                const int ty = std::clamp(FloorInt(v), 0, tex->height() - 1);
                 uint32_t s;
                 if (tex->format() == TextureFormat::RGBA32) {
                     s = tex->pixels().At(tx, ty);
@@ -511,7 +872,10 @@ void SoftwareRasterizer::DrawTriangles(const DrawList& list, const DrawItem& ite
                     s = Scale(solid, tex->alpha()[static_cast<size_t>(ty) * tex->width() + tx]);
                 }
                 if (PixelA(s) == 0) continue;
-                dst[x] = PixelA(s) == 255 ? s : Over(s, dst[x]);
+                if constexpr (Under)
+                    dst[x] = Over(dst[x], s);
+                else
+                    dst[x] = PixelA(s) == 255 ? s : Over(s, dst[x]);
             }
         }
     }

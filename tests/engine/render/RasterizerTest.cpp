@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/Random.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/SpriteGeometry.h"
 
@@ -278,6 +279,89 @@ TEST(RasterizerBandsTest, MinifiedTexturesSampleTheirAveragedLevels) {
     EXPECT_TRUE(target.At(32, 0) == kBlue && target.At(33, 0) == kRed);
     EXPECT_EQ(tex->mip(1).width(), 32);
     EXPECT_EQ(tex->mip(5).width(), 16);  // levels stop at the deepest one kept
+}
+
+}  // namespace
+
+namespace {
+
+// Front to back under an opaque clear, back to front without one: the same picture either way.
+TEST(RasterizerBandsTest, FrontToBackPaintsWhatBackToFrontPaints) {
+    Random::InitState(7);
+    auto rnd = [](int lo, int hi) { return Random::Range(lo, hi); };
+    Image sheet(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const uint32_t a = (x * 4 + y) % 3 == 0 ? 0u : (x + y) % 5 == 0 ? 128u : 255u;
+            sheet.Set(x, y, PackRGBA(static_cast<uint32_t>(x * 4), static_cast<uint32_t>(y * 4), 200, a));
+        }
+    auto tex = Texture::FromImage(sheet);
+    auto glyphs = Texture::CreateAlpha8(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) glyphs->alphaRow(y)[x] = static_cast<uint8_t>((x * 37 + y * 11) % 256);
+
+    const uint32_t background = PackRGBA(20, 40, 60, 255);
+    DrawList withClear, withoutClear;
+    withClear.AddClear({0, 0, 160, 300}, background);
+    for (int i = 0; i < 120; ++i) {
+        DrawItem it;
+        const int kind = rnd(0, 6);
+        it.texture = kind < 3 ? tex.get() : kind == 3 ? glyphs.get() : nullptr;
+        it.color = PremultipliedRGBA(
+            Color(rnd(50, 101) / 100.0f, rnd(50, 101) / 100.0f, 1.0f, rnd(30, 101) / 100.0f));
+        if (kind == 1) it.color = 0xFFFFFFFFu;
+        it.grey = kind == 2 ? static_cast<uint8_t>(rnd(0, 256)) : 0;
+        it.clip = {rnd(0, 40), rnd(0, 80), rnd(60, 160), rnd(100, 300)};
+        const float x = static_cast<float>(rnd(-20, 150)), y = static_cast<float>(rnd(-20, 290));
+        const float w = static_cast<float>(rnd(4, 90)), h = static_cast<float>(rnd(4, 90));
+        if (kind == 5) {
+            QuadStyle style{it.color, it.grey, it.clip};
+            const Affine2D turn{0.8f, 0.6f, -0.6f, 0.8f, x, y};
+            SpriteGeometry::Quad(withClear, tex.get(), turn, Rect(0, 0, w, h), {0.1f, 0.1f, 0.9f, 0.7f},
+                                 style);
+            SpriteGeometry::Quad(withoutClear, tex.get(), turn, Rect(0, 0, w, h), {0.1f, 0.1f, 0.9f, 0.7f},
+                                 style);
+            continue;
+        }
+        it.x0 = x;
+        it.y0 = y;
+        it.x1 = x + w;
+        it.y1 = y + h;
+        it.u0 = rnd(0, 40) / 64.0f;
+        it.v0 = rnd(0, 40) / 64.0f;
+        it.u1 = it.u0 + rnd(4, 24) / 64.0f;
+        it.v1 = it.v0 + rnd(4, 24) / 64.0f;
+        if (rnd(0, 4) == 0) std::swap(it.u0, it.u1);
+        withClear.AddRect(it);
+        withoutClear.AddRect(it);
+    }
+    // A camera clearing its own corner half way through.
+    withClear.AddClear({100, 200, 60, 100}, kGreen);
+    withoutClear.AddClear({100, 200, 60, 100}, kGreen);
+    DrawItem last;
+    last.color = PremultipliedRGBA(Color(1, 0, 0, 0.5f));
+    last.clip = {0, 0, 160, 300};
+    last.x0 = 90;
+    last.y0 = 190;
+    last.x1 = 140;
+    last.y1 = 260;
+    withClear.AddRect(last);
+    withoutClear.AddRect(last);
+
+    Image a(160, 300, 0), b(160, 300, background);
+    SoftwareRasterizer().Draw(withClear, a);
+    SoftwareRasterizer().Draw(withoutClear, b);
+    int worst = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const uint32_t p = a.At(x, y), q = b.At(x, y);
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                                 static_cast<int>((q >> shift) & 0xFF)));
+        }
+    EXPECT_LE(worst, 3) << "worst channel difference";  // rounding in a different order, nothing more
+    EXPECT_EQ(PixelA(a.At(5, 5)), 255u);
+    EXPECT_EQ(a.At(150, 290), kGreen);
 }
 
 }  // namespace
