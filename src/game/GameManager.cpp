@@ -98,6 +98,7 @@ void GameManager::Initialize(const UIContextData& data) {
     _BtnClickTimer = Quorvel::Util::TimeUtil::GetCurTimeM();
     Debuger::EnableDebugLog(LogUtil::_isDebug);
     SaveInfoManager::I()->SaveAll();
+    SaveInfoManager::I()->WriteDelay(SaveInfoManager::GameWriteDelay);
     PlayerHelper::SetLastEnterGameTime(TimeUtility::GetCurrentTimestamp());
     MineralCaveHelper::OfflineCheckDue(true);  // the stored leave time is the last run's
     MessageManager::AddBuyHistoryCallback(
@@ -252,6 +253,7 @@ void GameManager::OnApplicationPause(bool paused) {
     if (Debuger::EnableDebug()) Debuger::Log(StringFormat::Format("游戏是否暂停了:{0}", paused), 5);
     const int64_t now = TimeUtility::GetCurrentTimestamp();
     if (paused) {
+        SaveInfoManager::I()->SaveAll();  // the app may not come back
         PlayerHelper::SetLastQuitGameTime(now);
         if (MineralCaveHelper::HasUnlockMinerCave()) MineralCaveHelper::SetOfflineMineralProduceTime();
     } else {

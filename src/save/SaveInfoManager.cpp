@@ -6,6 +6,7 @@
 #include "core/Debuger.h"
 #include "core/LogUtil.h"
 #include "core/StringFormat.h"
+#include "engine/core/Time.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
@@ -50,6 +51,7 @@ SaveInfoManager::SaveInfoManager()
 // ---- Start-up load ----
 
 void SaveInfoManager::Initialize(const UIContextData& data) {
+    SaveAll();  // what the last map changed reaches its files before they are read
     iniOver = false;
     // A layout the saves cannot be built from stops the load before any file is touched.
     const ConfigManager* config = ConfigManager::I();
@@ -223,6 +225,40 @@ bool SaveInfoManager::SerializeSet(SaveInfoType type, std::string& out) const {
 }
 
 bool SaveInfoManager::WriteSaveInfo(SaveInfoType saveType) {
+    if (writeDelay_ > 0.0f && SaveInfoKinds::IsKind(saveType)) {
+        if (!pending_.any()) writeTimer_ = writeDelay_;
+        pending_.set(static_cast<size_t>(saveType));
+        return true;
+    }
+    return WriteKind(saveType);
+}
+
+bool SaveInfoManager::SaveAll() {
+    bool ok = true;
+    for (int k = 1; k <= SaveInfoKinds::Count; ++k) {
+        if (!pending_.test(static_cast<size_t>(k))) continue;
+        pending_.reset(static_cast<size_t>(k));
+        if (!WriteKind(static_cast<SaveInfoType>(k))) ok = false;
+    }
+    return ok;
+}
+
+void SaveInfoManager::WriteDelay(float seconds) {
+    writeDelay_ = seconds > 0.0f ? seconds : 0.0f;
+    if (writeDelay_ == 0.0f) SaveAll();
+}
+
+void SaveInfoManager::LateUpdate() {
+    if (!pending_.any()) return;
+    writeTimer_ -= Engine::Time::unscaledDeltaTime();
+    if (writeTimer_ <= 0.0f) SaveAll();
+}
+
+void SaveInfoManager::OnDestroy() {
+    SaveAll();
+}
+
+bool SaveInfoManager::WriteKind(SaveInfoType saveType) {
     std::string text;
     if (!SerializeSet(saveType, text) || text.empty()) return false;
     if (holdWrites_[static_cast<size_t>(saveType)]) {

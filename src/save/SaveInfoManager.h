@@ -15,6 +15,7 @@
 // valid until the record is removed or its set replaced (every Initialize replaces them all).
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,10 +44,23 @@ public:
     bool InitializeOver() const { return iniOver; }
 
     // Rewrites one kind's whole file from memory: an absent set is logged ("<set> was null") and written
-    // as null; a value outside 1 to 21 writes nothing. False when nothing was written.
+    // as null; a value outside 1 to 21 writes nothing. False when nothing was written. While a write delay
+    // is set, the kind is only marked and true returned: its file is written with the next flush.
     bool WriteSaveInfo(SaveInfoType saveType);
-    // Every change has been written by its own WriteSaveInfo already.
-    void SaveAll() {}
+    // Writes the marked kinds now, in kind order; false when a write failed (each failure is logged).
+    bool SaveAll();
+    bool HasPendingWrites() const { return pending_.any(); }
+
+    // How long the writes of one changing moment are gathered. Play changes a few records many times a
+    // second, and every file write is a durable replace that syncs to disk: the game gathers each second's
+    // writes and makes them once, at the end of the frame in which the second is up (and at every pause,
+    // quit and map load). Zero, the start value, writes at once.
+    static constexpr float GameWriteDelay = 1.0f;
+    void WriteDelay(float seconds);
+    float WriteDelay() const { return writeDelay_; }
+    // Counts the delay down with the frame's unscaled time; when it is up, the marked kinds are written.
+    void LateUpdate() override;
+    void OnDestroy() override;
     // Stores the language id in the settings record and rewrites the settings file.
     void ChangeLanguaue(int language);
     // The kind's file; the save folder itself for a value outside 1 to 21.
@@ -214,6 +228,8 @@ private:
     // Moves an unreadable file out of the way under a new name beside it; false when it could not.
     bool SetAside(SaveInfoType type, const std::string& reason);
     bool SerializeSet(SaveInfoType type, std::string& out) const;
+    // The file write of one kind, now.
+    bool WriteKind(SaveInfoType saveType);
 
     void RebuildAreaTypeDic();
     void RebuildStorageToCuttingDic();
@@ -229,6 +245,10 @@ private:
     // Kinds whose unreadable file could not be set aside: they are not written this run, so the file
     // survives for repair.
     std::array<bool, SaveInfoKinds::Count + 1> holdWrites_{};
+    // Kinds whose write waits for the end of the write delay, and the time left of it.
+    std::bitset<SaveInfoKinds::Count + 1> pending_;
+    float writeDelay_ = 0.0f;
+    float writeTimer_ = 0.0f;
 
     std::unique_ptr<AreaInfoSet> areaInfo_;
     std::unique_ptr<HarvestInfoSet> harvestInfo_;

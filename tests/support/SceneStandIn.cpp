@@ -81,9 +81,11 @@ void SceneStandIn::OnDisable() {
 }
 
 void SceneStandIn::OnMMEvent(const AnimStartEvent& e) {
-    requests_.push_back({e.animType, e.context, Engine::Time::frameCount()});
-    const std::shared_ptr<AnimEventContext>& c = e.context;
-    switch (e.animType) {
+    // An answer sent at once brings further requests through the bus's one record: keep this one's own.
+    const UIAnimType kind = e.animType;
+    const std::shared_ptr<AnimEventContext> c = e.context;
+    requests_.push_back({kind, c, Engine::Time::frameCount()});
+    switch (kind) {
         case UIAnimType::Forest:
             if (auto* forest = As<ForestAnimContext>(c)) {
                 if (forest->type == ForestAnimType::CuttingTree ||
@@ -93,7 +95,7 @@ void SceneStandIn::OnMMEvent(const AnimStartEvent& e) {
                     answer->areaID = forest->areaID;
                     answer->tree = forest->tree;
                     answer->type = forest->type;
-                    Answer(e.animType, answer);
+                    Answer(kind, answer);
                 }
             }
             break;
@@ -108,15 +110,15 @@ void SceneStandIn::OnMMEvent(const AnimStartEvent& e) {
                             refresh->detailInfo = porter->detailInfo;
                             refresh->stevedore = porter->stevedore;
                             refresh->isOriginTarArea = porter->isOriginTarArea;
-                            Answer(e.animType, refresh);
+                            Answer(kind, refresh);
                         }
-                        Answer(e.animType, c);
+                        Answer(kind, c);
                         break;
                     case PorterAnimType::MoveStevedoreToRes:
                     case PorterAnimType::MoveStevedoreToTar:
                     case PorterAnimType::PutDown:
                     case PorterAnimType::WalkToWaitPlace:
-                        Answer(e.animType, c);
+                        Answer(kind, c);
                         break;
                     default:
                         break;
@@ -125,26 +127,26 @@ void SceneStandIn::OnMMEvent(const AnimStartEvent& e) {
             break;
         case UIAnimType::Peeling:
             if (auto* peeling = As<PeelingAnimContext>(c); peeling && IsFactoryAnswer(peeling->type))
-                Answer(e.animType, c);
+                Answer(kind, c);
             break;
         case UIAnimType::Cutting:
             if (auto* cutting = As<CuttingAnimContext>(c); cutting && IsFactoryAnswer(cutting->type))
-                Answer(e.animType, c);
+                Answer(kind, c);
             break;
         case UIAnimType::Reception:
             if (auto* reception = As<ReceptionAnimContext>(c)) {
                 if (reception->type == ReceptionAnimType::PreComplete) {
-                    Answer(e.animType, c);
-                    Answer(e.animType, TradeBusBack(), DelayOf(e.animType));
+                    Answer(kind, c);
+                    Answer(kind, TradeBusBack(), DelayOf(kind));
                 } else if (reception->type == ReceptionAnimType::CompleteAutoOrder) {
-                    Answer(e.animType, TradeBusBack());
+                    Answer(kind, TradeBusBack());
                 }
             }
             break;
         case UIAnimType::SpecialEvent:
             if (auto* special = As<SpecialEventAnimContext>(c)) {
                 bubbles_[special->id] = c;
-                if (special->state == UIEventState::Enter) Answer(e.animType, c);
+                if (special->state == UIEventState::Enter) Answer(kind, c);
             }
             break;
         case UIAnimType::Mineral:
@@ -152,15 +154,15 @@ void SceneStandIn::OnMMEvent(const AnimStartEvent& e) {
                 if (mineral->state == MineralCaveAnimState::MoveToTar ||
                     mineral->state == MineralCaveAnimState::PutDownRes ||
                     mineral->state == MineralCaveAnimState::Back)
-                    Answer(e.animType, c);
+                    Answer(kind, c);
             }
             break;
         case UIAnimType::Train:
             if (auto* train = As<TrainAnimContext>(c)) {
                 if (train->state == TrainAnimState::Leave || train->state == TrainAnimState::Back)
-                    Answer(e.animType, c);
+                    Answer(kind, c);
                 else if (train->state == TrainAnimState::UnlockBack)
-                    Send(e.animType, c);
+                    Send(kind, c);
             }
             break;
         case UIAnimType::Storage:
