@@ -326,7 +326,7 @@ AVX2_FN void UnderRows8(const RowJob& j) {
 }
 
 // Glyph coverage straight from a page row, under dst.
-AVX2_FN void UnderCoverage8(uint32_t* dst, int n, const uint8_t* cov, uint32_t color) {
+AVX2_FN inline void UnderCoverage8(uint32_t* dst, int n, const uint8_t* cov, uint32_t color) {
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i z = _mm256_setzero_si256();
     const __m256i color16 = Tint16x(color);
@@ -349,6 +349,13 @@ AVX2_FN void UnderCoverage8(uint32_t* dst, int n, const uint8_t* cov, uint32_t c
     }
     for (; i < n; ++i)
         if (cov[i] && PixelA(dst[i]) != 255) dst[i] = Over(dst[i], Scale(color, cov[i]));
+}
+
+// A glyph's rows: coverage at texel (x + column, row + gy) for pixel (x, row), under dst.
+AVX2_FN void UnderCoverageRows8(Image& target, int px0, int py0, int py1, int n, const uint8_t* page,
+                                int pitch, int gy, uint32_t color) {
+    for (int y = py0; y < py1; ++y)
+        UnderCoverage8(target.row(y) + px0, n, page + static_cast<size_t>(y + gy) * pitch, color);
 }
 #endif
 
@@ -673,6 +680,20 @@ void SoftwareRasterizer::DrawRect(const DrawItem& item, size_t index, const Rect
         for (int y = py0; y < py1; ++y) SolidSpan<Under>(target.row(y) + px0, n, color);
         return;
     }
+#if defined(BRENLOW_AVX2)
+    // Glyphs: coverage bitmaps placed on whole pixels at their own size, the bulk of any text.
+    if (Under && tex->format() == TextureFormat::Alpha8 && HasAvx2()) {
+        const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
+        const float gx = item.u0 * w - item.x0, gy = item.v0 * h - item.y0;  // texel minus pixel
+        if (item.u1 > item.u0 && item.v1 > item.v0 && (item.u1 - item.u0) * w == item.x1 - item.x0 &&
+            (item.v1 - item.v0) * h == item.y1 - item.y0 && gx == std::floor(gx) && gy == std::floor(gy)) {
+            const uint32_t color = item.grey ? Desaturate(item.color, item.grey) : item.color;
+            UnderCoverageRows8(target, px0, py0, py1, n, tex->alpha() + static_cast<int>(gx) + px0,
+                               tex->width(), static_cast<int>(gy), color);
+            return;
+        }
+    }
+#endif
 
     // Minified colour textures are sampled from the mip level nearest to one texel per pixel.
     int level = 0;
