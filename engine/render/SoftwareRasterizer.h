@@ -8,11 +8,12 @@
 namespace Engine {
 
 // Draws a DrawList into a premultiplied RGBA image on the CPU: integer spans, nearest sampling (from
-// mip levels when minified), blending four pixels at a time, band by band through the frame so the rows
-// being drawn stay in the cache. A band that an opaque clear covers is drawn front to back, each item
-// under what is already there (dst + src * (1 - dst.alpha)), so pixels hidden behind opaque ones cost
-// a look at the destination and no texel fetch; the result is the list painted in order. Single-threaded;
-// keeps its scratch buffers between frames.
+// mip levels when minified), blending four pixels at a time (eight on processors with AVX2, chosen at
+// run time), band by band through the frame so the rows being drawn stay in the cache. A band that an
+// opaque clear or backdrop covers is drawn front to back, each item under what is already there
+// (dst + src * (1 - dst.alpha)), so pixels hidden behind opaque ones cost a look at the destination and
+// no texel fetch; the result is the list painted in order. Single-threaded; keeps its scratch buffers
+// between frames.
 class SoftwareRasterizer {
 public:
     void Draw(const DrawList& list, Image& target);
