@@ -9,6 +9,7 @@
 #include "core/StringFormat.h"
 #include "events/AnimStartEvent.h"
 #include "save/SaveInfoManager.h"
+#include "sim/BubbleCheck.h"
 #include "sim/OrderHelper.h"
 #include "sim/PorterAnimContext.h"
 #include "sim/PropsHelper.h"
@@ -110,6 +111,8 @@ void TradePorterTransport::StartTradePorterMoveToResAnim(bool autoSave) {
     std::vector<std::shared_ptr<PorterAnimContext>> requests;
     for (Stevedore& carrier : area->stevedores) {
         if (carrier.state != UIStevedoreState::Free) continue;
+        // A carrier held by a bubble event rests, and the route sends nobody else this pass.
+        if (BubbleCheck::Run(carrier, UIStevedoreState::Relax, UIStevedoreState::Free, SaveInfoType::Porter)) break;
         for (ProductInfo& line : order->productList) {
             if (line.completeNum >= line.total) continue;
             StorageDetailInfo* storage = nullptr;

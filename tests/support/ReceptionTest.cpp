@@ -1,6 +1,5 @@
 #include "support/ReceptionTest.h"
 
-#include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
@@ -13,7 +12,6 @@ using namespace Brenlow::UI;
 
 void ReceptionTest::SetUp() {
     SimTest::SetUp();
-    Engine::FileSystem::SetDataRoot(saves.Path());
     heard = std::make_unique<Heard<AnimStartEvent>>();
     MenuTipManager::Clear();
     BuildReception();

@@ -8,7 +8,6 @@
 #include "save/OrderInfo.h"
 #include "sim/ReceptionAnimContext.h"
 #include "support/SimTest.h"
-#include "support/TempFolder.h"
 
 namespace TestSupport {
 
@@ -61,7 +60,6 @@ protected:
     void ClearHeard() { heard->all.clear(); }
 
     std::unique_ptr<Heard<AnimStartEvent>> heard;
-    TempFolder saves{TempFolder::MemoryParent()};  // the save files, rewritten at every step
 };
 
 }  // namespace TestSupport

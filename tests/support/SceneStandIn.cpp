@@ -249,6 +249,12 @@ std::vector<SceneStandIn::Message> SceneStandIn::Answers(UIAnimType kind) const 
     return out;
 }
 
+void SceneStandIn::RebindWaiting(
+    const std::function<void(UIAnimType, std::shared_ptr<AnimEventContext>&)>& rebind) {
+    for (Due& d : waiting_) rebind(d.kind, d.context);
+    for (auto& [id, bubble] : bubbles_) rebind(UIAnimType::SpecialEvent, bubble);
+}
+
 void SceneStandIn::ClearRecord() {
     requests_.clear();
     answers_.clear();

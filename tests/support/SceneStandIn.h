@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -71,6 +72,9 @@ public:
     std::vector<Message> Answers(UIAnimType kind) const;
     size_t Waiting() const { return waiting_.size(); }
     void ClearRecord();  // forgets what was heard and sent; waiting answers stay
+    // Lets a test point the answers still to come at other records (after the saves were read again, say):
+    // `rebind` may replace each waiting answer's context, in the order they would go out.
+    void RebindWaiting(const std::function<void(UIAnimType, std::shared_ptr<AnimEventContext>&)>& rebind);
 
     void OnEnable() override;
     void OnDisable() override;

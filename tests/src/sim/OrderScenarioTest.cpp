@@ -110,13 +110,12 @@ TEST_F(OrderScenarioTest, GuestsAreSeatedProducedFinishedAndPaid) {
 }
 
 TEST_F(OrderScenarioTest, AnswersNamingAnOrderNoLongerKeptAreDropped) {
-    OrderInfo& order = AddMaking("m", S::Producing, Plank, 2);
+    AddMaking("m", S::Producing, Plank, 2);
     TradePorterTransport::DeliverToOrder(Route(), Route().stevedores[0], "m", 2, Plank, TruckYard);
     std::shared_ptr<AnimEventContext> preComplete = heard->all.back().context;
     OrderHelper::CompleteOrder("m");
     OrderHelper::GetAllCompleteOrderReward(false);  // paid: the record is gone
     const BigNum paid = PropsHelper::GetGoldNum();
-    (void)order;
 
     LogCapture logs;
     AnimEndEvent::Trigger(UIAnimType::Reception, preComplete);
