@@ -100,6 +100,7 @@ protected:
                 if (reception->order && !reception->keptOrder) named[c] = reception->order->id;
             }
         });
+        save().SaveAll();  // writes still gathered, if any
         LoadLayout(ProductionLayout::Build());
         SaveInfoManager& s = save();
         scene->RebindWaiting([&](UIAnimType, std::shared_ptr<AnimEventContext>& context) {
@@ -130,6 +131,7 @@ protected:
     }
 
     Outcome Result() {
+        save().SaveAll();
         Outcome o;
         for (int kind = 1; kind <= 21; ++kind) {
             const std::string path = SaveInfoManager::GetSavePath(static_cast<SaveInfoType>(kind));
