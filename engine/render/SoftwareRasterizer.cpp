@@ -516,6 +516,9 @@ inline int FloorInt(float x) {
     const int i = static_cast<int>(x);
     return i - (x < static_cast<float>(i));
 }
+inline int CeilInt(float x) {
+    return -FloorInt(-x);
+}
 
 // SampleIndex(tu0 + i * du) for i in [0, n), four at a time.
 void ColumnTable(int* out, int n, float tu0, float du, int lo, int hi) {
@@ -535,19 +538,17 @@ void ColumnTable(int* out, int n, float tu0, float du, int lo, int hi) {
 
 // First pixel whose centre lies at or after `edge`.
 inline int PixelStart(float edge) {
-    return static_cast<int>(std::ceil(edge - 0.5f));
+    return CeilInt(edge - 0.5f);
 }
 
 // The texel rectangle a Rect item samples at level 0, or false when it samples nothing.
 bool SampledTexels(const DrawItem& item, int& colMin, int& colMax, int& rowMin, int& rowMax) {
     const Texture* tex = item.texture;
     const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
-    colMin = std::max(0, static_cast<int>(std::floor(std::min(item.u0, item.u1) * tw + 1e-3f)));
-    colMax =
-        std::min(tex->width() - 1, static_cast<int>(std::ceil(std::max(item.u0, item.u1) * tw - 1e-3f)) - 1);
-    rowMin = std::max(0, static_cast<int>(std::floor(std::min(item.v0, item.v1) * th + 1e-3f)));
-    rowMax =
-        std::min(tex->height() - 1, static_cast<int>(std::ceil(std::max(item.v0, item.v1) * th - 1e-3f)) - 1);
+    colMin = std::max(0, FloorInt(std::min(item.u0, item.u1) * tw + 1e-3f));
+    colMax = std::min(tex->width() - 1, CeilInt(std::max(item.u0, item.u1) * tw - 1e-3f) - 1);
+    rowMin = std::max(0, FloorInt(std::min(item.v0, item.v1) * th + 1e-3f));
+    rowMax = std::min(tex->height() - 1, CeilInt(std::max(item.v0, item.v1) * th - 1e-3f) - 1);
     return colMax >= colMin && rowMax >= rowMin;
 }
 
@@ -686,7 +687,8 @@ void SoftwareRasterizer::DrawRect(const DrawItem& item, size_t index, const Rect
         const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
         const float gx = item.u0 * w - item.x0, gy = item.v0 * h - item.y0;  // texel minus pixel
         if (item.u1 > item.u0 && item.v1 > item.v0 && (item.u1 - item.u0) * w == item.x1 - item.x0 &&
-            (item.v1 - item.v0) * h == item.y1 - item.y0 && gx == std::floor(gx) && gy == std::floor(gy)) {
+            (item.v1 - item.v0) * h == item.y1 - item.y0 && gx == static_cast<float>(FloorInt(gx)) &&
+            gy == static_cast<float>(FloorInt(gy))) {
             const uint32_t color = item.grey ? Desaturate(item.color, item.grey) : item.color;
             UnderCoverageRows8(target, px0, py0, py1, n, tex->alpha() + static_cast<int>(gx) + px0,
                                tex->width(), static_cast<int>(gy), color);
@@ -712,12 +714,10 @@ void SoftwareRasterizer::DrawRect(const DrawItem& item, size_t index, const Rect
     const float tu0 = item.u0 * tw + (static_cast<float>(px0) + 0.5f - item.x0) * du;
     const float tv0 = item.v0 * th + (static_cast<float>(py0) + 0.5f - item.y0) * dv;
     // Texels of the item's own region only, so neighbours in an atlas never bleed in.
-    const int colMin = std::max(0, static_cast<int>(std::floor(std::min(item.u0, item.u1) * tw + 1e-3f)));
-    const int colMax =
-        std::min(texW - 1, static_cast<int>(std::ceil(std::max(item.u0, item.u1) * tw - 1e-3f)) - 1);
-    const int rowMin = std::max(0, static_cast<int>(std::floor(std::min(item.v0, item.v1) * th + 1e-3f)));
-    const int rowMax =
-        std::min(texH - 1, static_cast<int>(std::ceil(std::max(item.v0, item.v1) * th - 1e-3f)) - 1);
+    const int colMin = std::max(0, FloorInt(std::min(item.u0, item.u1) * tw + 1e-3f));
+    const int colMax = std::min(texW - 1, CeilInt(std::max(item.u0, item.u1) * tw - 1e-3f) - 1);
+    const int rowMin = std::max(0, FloorInt(std::min(item.v0, item.v1) * th + 1e-3f));
+    const int rowMax = std::min(texH - 1, CeilInt(std::max(item.v0, item.v1) * th - 1e-3f) - 1);
     if (colMax < colMin || rowMax < rowMin) return;
     auto column = [&](int i) { return SampleIndex(tu0 + static_cast<float>(i) * du, colMin, colMax); };
 
