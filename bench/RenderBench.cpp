@@ -82,7 +82,9 @@ RuntimeOptions BenchRuntime(const char* name) {
     return o;
 }
 
-// One headless frame: culling, sorting, draw list and software rasterization at 1080 x 1920.
+// One headless frame: culling, sorting, draw list and software rasterization at 1080 x 1920. The
+// rasterizer draws bands on worker threads, so the figure is the frame's wall time (UseRealTime); the
+// CPU column is the calling thread's share only.
 void BM_RenderFrame(benchmark::State& state) {
     Screen::SetResolution(1080, 1920);
     Runtime rt(BenchRuntime("brenlow-bench-render"));
@@ -93,7 +95,7 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["visible"] = static_cast<double>(rs.visibleCount());
     state.counters["items"] = static_cast<double>(rs.drawList().size());
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same frame in parts, for tuning: sprites, labels, ground (0 or 1) as arguments.
 void BM_RenderFrameParts(benchmark::State& state) {
@@ -109,6 +111,7 @@ BENCHMARK(BM_RenderFrameParts)
     ->Args({0, 0, 1})
     ->Args({2000, 0, 0})
     ->Args({0, 200, 0})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -33,6 +33,7 @@ public:
         return true;
     }
     const Image& frame() const { return frame_; }
+    SoftwareRasterizer& rasterizer() { return rasterizer_; }
 
 private:
     Image frame_;

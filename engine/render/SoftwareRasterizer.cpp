@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -294,7 +296,8 @@ AVX2_FN void UnderSolid8(uint32_t* dst, int n, uint32_t color) {
 struct RowJob {
     Image* target;
     const Image* image;
-    int px0, py0, py1, n;
+    int px0, py0, py1, n;  // the pixels drawn
+    int yRef;              // the row whose texel row is tv0
     float tv0, dv;
     int rowMin, rowMax;
     int first, spanLo, spanHi;  // the row's first texel, and the texels a row touches
@@ -305,12 +308,12 @@ struct RowJob {
 template <bool Tinted, int Mode>
 AVX2_FN void UnderRows8(const RowJob& j) {
     for (int y = j.py0; y < j.py1; ++y) {
-        const int ty = SampleIndex(j.tv0 + static_cast<float>(y - j.py0) * j.dv, j.rowMin, j.rowMax);
+        const int ty = SampleIndex(j.tv0 + static_cast<float>(y - j.yRef) * j.dv, j.rowMin, j.rowMax);
         const uint32_t* srcRow = j.image->row(ty);
         if (y + 1 < j.py1) {
             // Texels of the next row are fetched while this one is drawn.
             const int next =
-                SampleIndex(j.tv0 + static_cast<float>(y + 1 - j.py0) * j.dv, j.rowMin, j.rowMax);
+                SampleIndex(j.tv0 + static_cast<float>(y + 1 - j.yRef) * j.dv, j.rowMin, j.rowMax);
             const char* p = reinterpret_cast<const char*>(j.image->row(next) + j.spanLo);
             const char* end = reinterpret_cast<const char*>(j.image->row(next) + j.spanHi + 1);
             for (; p < end; p += 64) _mm_prefetch(p, _MM_HINT_T0);
@@ -581,7 +584,23 @@ RectInt OpaqueCover(const DrawItem& item, const RectInt& clip) {
 
 }  // namespace
 
+SoftwareRasterizer::SoftwareRasterizer() : pool_(DefaultThreadCount()) {}
+
+int SoftwareRasterizer::DefaultThreadCount() {
+    if (const char* forced = std::getenv("BRENLOW_RENDER_THREADS")) {
+        const int n = std::atoi(forced);
+        if (n > 0) return std::min(n, 64);
+    }
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+}
+
 void SoftwareRasterizer::Draw(const DrawList& list, Image& target) {
+    Prepare(list, target);
+    auto band = [&](int b) { DrawBand(list, b, target); };
+    pool_.Run(static_cast<int>(bands_.size()), band);
+}
+
+void SoftwareRasterizer::Prepare(const DrawList& list, Image& target) {
     const RectInt bounds{0, 0, target.width(), target.height()};
     // The frame is drawn band by band, each band small enough to stay in the cache while every item
     // that touches it is drawn; items keep their order within a band.
@@ -592,7 +611,7 @@ void SoftwareRasterizer::Draw(const DrawList& list, Image& target) {
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     covers_.resize(items.size());
-    itemColumns_.assign(items.size(), ItemColumns{});
+    plans_.resize(items.size());
     columnPool_.clear();
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
@@ -601,8 +620,11 @@ void SoftwareRasterizer::Draw(const DrawList& list, Image& target) {
         if (clip.empty()) continue;
         int y0 = clip.y, y1 = clip.yMax();
         if (item.kind == DrawKind::Rect) {
-            y0 = std::max(y0, PixelStart(item.y0));
-            y1 = std::min(y1, PixelStart(item.y1));
+            RectPlan& plan = plans_[i];
+            PlanRect(item, clip, plan);
+            if (plan.path == RectPlan::Path::None) continue;
+            y0 = plan.py0;
+            y1 = plan.py1;
         } else if (item.kind == DrawKind::Triangles) {
             float lo = 1e30f, hi = -1e30f;
             const size_t end = std::min<size_t>(size_t{item.firstIndex} + item.indexCount, indices.size());
@@ -617,36 +639,127 @@ void SoftwareRasterizer::Draw(const DrawList& list, Image& target) {
         for (int b = y0 / kBandHeight; b <= (y1 - 1) / kBandHeight; ++b)
             bands_[static_cast<size_t>(b)].push_back(static_cast<uint32_t>(i));
     }
-    for (int b = 0; b < bandCount; ++b) {
-        const RectInt band = RectInt{0, b * kBandHeight, target.width(), kBandHeight}.Intersect(bounds);
-        const std::vector<uint32_t>& inBand = bands_[static_cast<size_t>(b)];
-        // Front to back from the last item that paints the whole band opaque (a clear, a backdrop; what
-        // lies before it is hidden), unless a clear after it lets what is below show through.
-        size_t from = inBand.size();
-        bool frontToBack = true;
-        for (size_t k = inBand.size(); k-- > 0;) {
-            const DrawItem& item = items[inBand[k]];
-            if (item.kind == DrawKind::Clear && PixelA(item.color) != 255) {
-                frontToBack = false;
-                break;
-            }
-            if (covers_[inBand[k]].Intersect(band) == band) {
-                from = k;
-                break;
-            }
+}
+
+void SoftwareRasterizer::PlanRect(const DrawItem& item, const RectInt& clip, RectPlan& plan) {
+    plan = RectPlan{};
+    if (!(item.x1 > item.x0) || !(item.y1 > item.y0) || item.color == 0) return;
+    plan.px0 = std::max(PixelStart(item.x0), clip.x);
+    plan.px1 = std::min(PixelStart(item.x1), clip.xMax());
+    plan.py0 = std::max(PixelStart(item.y0), clip.y);
+    plan.py1 = std::min(PixelStart(item.y1), clip.yMax());
+    const int px0 = plan.px0, py0 = plan.py0, n = plan.px1 - plan.px0, rows = plan.py1 - plan.py0;
+    if (n <= 0 || rows <= 0) return;
+    const Texture* tex = item.texture;
+    const uint32_t tint = item.color, grey = item.grey;
+    if (!tex || tex->width() == 0 || tex->height() == 0) {
+        plan.path = RectPlan::Path::Solid;
+        plan.color = grey ? Desaturate(tint, grey) : tint;
+        return;
+    }
+    plan.texture = tex;
+    plan.coverage = tex->format() == TextureFormat::Alpha8;
+    plan.grey = item.grey;
+    plan.color = tint;
+    if (plan.coverage) {
+        // Glyphs: coverage bitmaps placed on whole pixels at their own size, the bulk of any text.
+        const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
+        const float gx = item.u0 * w - item.x0, gy = item.v0 * h - item.y0;  // texel minus pixel
+        plan.direct = item.u1 > item.u0 && item.v1 > item.v0 &&
+                      (item.u1 - item.u0) * w == item.x1 - item.x0 &&
+                      (item.v1 - item.v0) * h == item.y1 - item.y0 &&
+                      gx == static_cast<float>(FloorInt(gx)) && gy == static_cast<float>(FloorInt(gy));
+        if (plan.direct) {
+            plan.directX = static_cast<int>(gx);
+            plan.directY = static_cast<int>(gy);
         }
-        if (frontToBack && from < inBand.size()) {
-            for (int y = band.y; y < band.yMax(); ++y)
-                std::fill(target.row(y), target.row(y) + band.width, 0u);
-            for (size_t k = inBand.size(); k-- > from;) DrawItemIn<true>(list, inBand[k], band, target);
-        } else {
-            for (uint32_t i : inBand) DrawItemIn<false>(list, i, band, target);
+    }
+
+    // Minified colour textures are sampled from the mip level nearest to one texel per pixel.
+    int level = 0;
+    if (!plan.coverage) {
+        const float texelsPerPixel = std::min(
+            std::fabs((item.u1 - item.u0) * static_cast<float>(tex->width()) / (item.x1 - item.x0)),
+            std::fabs((item.v1 - item.v0) * static_cast<float>(tex->height()) / (item.y1 - item.y0)));
+        if (texelsPerPixel >= 1.41f) level = texelsPerPixel >= 2.83f ? 2 : 1;
+    }
+    const Image& image = tex->mip(level);  // levels are made here, before any band reads them
+    plan.image = &image;
+    const int texW = plan.coverage ? tex->width() : image.width();
+    const int texH = plan.coverage ? tex->height() : image.height();
+    const float tw = static_cast<float>(texW), th = static_cast<float>(texH);
+    const float du = (item.u1 - item.u0) * tw / (item.x1 - item.x0);
+    const float dv = (item.v1 - item.v0) * th / (item.y1 - item.y0);
+    const float tu0 = item.u0 * tw + (static_cast<float>(px0) + 0.5f - item.x0) * du;
+    plan.dv = dv;
+    plan.tv0 = item.v0 * th + (static_cast<float>(py0) + 0.5f - item.y0) * dv;
+    // Texels of the item's own region only, so neighbours in an atlas never bleed in.
+    const int colMin = std::max(0, FloorInt(std::min(item.u0, item.u1) * tw + 1e-3f));
+    const int colMax = std::min(texW - 1, CeilInt(std::max(item.u0, item.u1) * tw - 1e-3f) - 1);
+    plan.rowMin = std::max(0, FloorInt(std::min(item.v0, item.v1) * th + 1e-3f));
+    plan.rowMax = std::min(texH - 1, CeilInt(std::max(item.v0, item.v1) * th - 1e-3f) - 1);
+    if (colMax < colMin || plan.rowMax < plan.rowMin) return;
+
+    // A few texels of one colour stretched over many pixels (flat-colour sprites): a solid fill.
+    uint32_t flat = 0;
+    if (!plan.coverage && n * rows >= 16 * 64 &&
+        UniformTexels(image, colMin, colMax, plan.rowMin, plan.rowMax, flat)) {
+        uint32_t color = tint == kWhite ? flat : Modulate(flat, tint);
+        if (grey) color = Desaturate(color, grey);
+        plan.path = RectPlan::Path::Solid;
+        plan.color = color;
+        return;
+    }
+    plan.path = RectPlan::Path::Texels;
+    // Unscaled spans walk the texture row directly, forwards or mirrored; others gather their columns.
+    auto column = [&](int i) { return SampleIndex(tu0 + static_cast<float>(i) * du, colMin, colMax); };
+    plan.first = column(0);
+    const int last = column(n - 1);
+    plan.spanLo = std::min(plan.first, last);
+    plan.spanHi = std::max(plan.first, last);
+    plan.mode = 2;
+    if (std::fabs(du - 1.0f) * static_cast<float>(n) < 0.25f && last - plan.first == n - 1)
+        plan.mode = 0;
+    else if (std::fabs(du + 1.0f) * static_cast<float>(n) < 0.25f && plan.first - last == n - 1)
+        plan.mode = 1;
+    if (plan.mode == 2) {
+        plan.columns = static_cast<int>(columnPool_.size());
+        columnPool_.resize(columnPool_.size() + static_cast<size_t>(n));
+        ColumnTable(columnPool_.data() + plan.columns, n, tu0, du, colMin, colMax);
+    }
+}
+
+void SoftwareRasterizer::DrawBand(const DrawList& list, int b, Image& target) const {
+    const auto& items = list.items();
+    const RectInt band = RectInt{0, b * kBandHeight, target.width(), kBandHeight}.Intersect(
+        {0, 0, target.width(), target.height()});
+    const std::vector<uint32_t>& inBand = bands_[static_cast<size_t>(b)];
+    // Front to back from the last item that paints the whole band opaque (a clear, a backdrop; what
+    // lies before it is hidden), unless a clear after it lets what is below show through.
+    size_t from = inBand.size();
+    bool frontToBack = true;
+    for (size_t k = inBand.size(); k-- > 0;) {
+        const DrawItem& item = items[inBand[k]];
+        if (item.kind == DrawKind::Clear && PixelA(item.color) != 255) {
+            frontToBack = false;
+            break;
         }
+        if (covers_[inBand[k]].Intersect(band) == band) {
+            from = k;
+            break;
+        }
+    }
+    if (frontToBack && from < inBand.size()) {
+        for (int y = band.y; y < band.yMax(); ++y) std::fill(target.row(y), target.row(y) + band.width, 0u);
+        for (size_t k = inBand.size(); k-- > from;) DrawItemIn<true>(list, inBand[k], band, target);
+    } else {
+        for (uint32_t i : inBand) DrawItemIn<false>(list, i, band, target);
     }
 }
 
 template <bool Under>
-void SoftwareRasterizer::DrawItemIn(const DrawList& list, size_t index, const RectInt& band, Image& target) {
+void SoftwareRasterizer::DrawItemIn(const DrawList& list, size_t index, const RectInt& band,
+                                    Image& target) const {
     const DrawItem& item = list.items()[index];
     const RectInt clip = item.clip.Intersect(band);
     if (clip.empty()) return;
@@ -660,7 +773,7 @@ void SoftwareRasterizer::DrawItemIn(const DrawList& list, size_t index, const Re
             }
             break;
         case DrawKind::Rect:
-            DrawRect<Under>(item, index, clip, target);
+            DrawRect<Under>(plans_[index], band, target);
             break;
         case DrawKind::Triangles:
             DrawTriangles<Under>(list, item, clip, target);
@@ -669,98 +782,33 @@ void SoftwareRasterizer::DrawItemIn(const DrawList& list, size_t index, const Re
 }
 
 template <bool Under>
-void SoftwareRasterizer::DrawRect(const DrawItem& item, size_t index, const RectInt& clip, Image& target) {
-    if (!(item.x1 > item.x0) || !(item.y1 > item.y0) || item.color == 0) return;
-    const int px0 = std::max(PixelStart(item.x0), clip.x), px1 = std::min(PixelStart(item.x1), clip.xMax());
-    const int py0 = std::max(PixelStart(item.y0), clip.y), py1 = std::min(PixelStart(item.y1), clip.yMax());
-    const int n = px1 - px0;
-    if (n <= 0 || py1 <= py0) return;
-    const Texture* tex = item.texture;
-    if (!tex || tex->width() == 0 || tex->height() == 0) {
-        uint32_t color = item.grey ? Desaturate(item.color, item.grey) : item.color;
-        for (int y = py0; y < py1; ++y) SolidSpan<Under>(target.row(y) + px0, n, color);
+void SoftwareRasterizer::DrawRect(const RectPlan& plan, const RectInt& band, Image& target) const {
+    const int px0 = plan.px0, n = plan.px1 - plan.px0;
+    const int py0 = std::max(plan.py0, band.y), py1 = std::min(plan.py1, band.yMax());
+    if (plan.path == RectPlan::Path::None || py1 <= py0) return;
+    if (plan.path == RectPlan::Path::Solid) {
+        for (int y = py0; y < py1; ++y) SolidSpan<Under>(target.row(y) + px0, n, plan.color);
         return;
     }
+    const Texture* tex = plan.texture;
+    const uint32_t tint = plan.color, grey = plan.grey;
 #if defined(BRENLOW_AVX2)
-    // Glyphs: coverage bitmaps placed on whole pixels at their own size, the bulk of any text.
-    if (Under && tex->format() == TextureFormat::Alpha8 && HasAvx2()) {
-        const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
-        const float gx = item.u0 * w - item.x0, gy = item.v0 * h - item.y0;  // texel minus pixel
-        if (item.u1 > item.u0 && item.v1 > item.v0 && (item.u1 - item.u0) * w == item.x1 - item.x0 &&
-            (item.v1 - item.v0) * h == item.y1 - item.y0 && gx == static_cast<float>(FloorInt(gx)) &&
-            gy == static_cast<float>(FloorInt(gy))) {
-            const uint32_t color = item.grey ? Desaturate(item.color, item.grey) : item.color;
-            UnderCoverageRows8(target, px0, py0, py1, n, tex->alpha() + static_cast<int>(gx) + px0,
-                               tex->width(), static_cast<int>(gy), color);
-            return;
-        }
+    if (Under && plan.direct && HasAvx2()) {
+        UnderCoverageRows8(target, px0, py0, py1, n, tex->alpha() + plan.directX + px0, tex->width(),
+                           plan.directY, grey ? Desaturate(tint, grey) : tint);
+        return;
     }
 #endif
-
-    // Minified colour textures are sampled from the mip level nearest to one texel per pixel.
-    int level = 0;
-    if (tex->format() == TextureFormat::RGBA32) {
-        const float texelsPerPixel = std::min(
-            std::fabs((item.u1 - item.u0) * static_cast<float>(tex->width()) / (item.x1 - item.x0)),
-            std::fabs((item.v1 - item.v0) * static_cast<float>(tex->height()) / (item.y1 - item.y0)));
-        if (texelsPerPixel >= 1.41f) level = texelsPerPixel >= 2.83f ? 2 : 1;
-    }
-    const Image& image = tex->mip(level);
-    const int texW = tex->format() == TextureFormat::RGBA32 ? image.width() : tex->width();
-    const int texH = tex->format() == TextureFormat::RGBA32 ? image.height() : tex->height();
-    const float tw = static_cast<float>(texW), th = static_cast<float>(texH);
-    const float du = (item.u1 - item.u0) * tw / (item.x1 - item.x0);
-    const float dv = (item.v1 - item.v0) * th / (item.y1 - item.y0);
-    const float tu0 = item.u0 * tw + (static_cast<float>(px0) + 0.5f - item.x0) * du;
-    const float tv0 = item.v0 * th + (static_cast<float>(py0) + 0.5f - item.y0) * dv;
-    // Texels of the item's own region only, so neighbours in an atlas never bleed in.
-    const int colMin = std::max(0, FloorInt(std::min(item.u0, item.u1) * tw + 1e-3f));
-    const int colMax = std::min(texW - 1, CeilInt(std::max(item.u0, item.u1) * tw - 1e-3f) - 1);
-    const int rowMin = std::max(0, FloorInt(std::min(item.v0, item.v1) * th + 1e-3f));
-    const int rowMax = std::min(texH - 1, CeilInt(std::max(item.v0, item.v1) * th - 1e-3f) - 1);
-    if (colMax < colMin || rowMax < rowMin) return;
-    auto column = [&](int i) { return SampleIndex(tu0 + static_cast<float>(i) * du, colMin, colMax); };
-
-    // Unscaled spans walk the texture row directly, forwards or mirrored.
-    const int first = column(0), last = column(n - 1);
-    int mode = 2;  // 0 forwards, 1 mirrored, 2 gathered
-    if (std::fabs(du - 1.0f) * static_cast<float>(n) < 0.25f && last - first == n - 1)
-        mode = 0;
-    else if (std::fabs(du + 1.0f) * static_cast<float>(n) < 0.25f && first - last == n - 1)
-        mode = 1;
-    // The gathered columns are the same in every band the item crosses: made once per frame.
-    const int* cols = nullptr;
-    if (mode == 2) {
-        ItemColumns& cached = itemColumns_[index];
-        if (cached.count != n || cached.offset < 0) {
-            cached.offset = static_cast<int>(columnPool_.size());
-            cached.count = n;
-            columnPool_.resize(columnPool_.size() + static_cast<size_t>(n));
-            ColumnTable(columnPool_.data() + cached.offset, n, tu0, du, colMin, colMax);
-        }
-        cols = columnPool_.data() + cached.offset;
-    }
-
-    const uint32_t tint = item.color, grey = item.grey;
-    // A few texels of one colour stretched over many pixels (flat-colour sprites): a solid fill.
-    uint32_t flat = 0;
-    if (tex->format() == TextureFormat::RGBA32 && n * (py1 - py0) >= 16 * 64 &&
-        UniformTexels(image, colMin, colMax, rowMin, rowMax, flat)) {
-        uint32_t color = tint == kWhite ? flat : Modulate(flat, tint);
-        if (grey) color = Desaturate(color, grey);
-        for (int y = py0; y < py1; ++y) SolidSpan<Under>(target.row(y) + px0, n, color);
-        return;
-    }
+    const int* cols = plan.columns >= 0 ? columnPool_.data() + plan.columns : nullptr;
+    const int first = plan.first, mode = plan.mode;
     auto texelRow = [&](int y) {
-        return SampleIndex(tv0 + static_cast<float>(y - py0) * dv, rowMin, rowMax);
+        return SampleIndex(plan.tv0 + static_cast<float>(y - plan.py0) * plan.dv, plan.rowMin, plan.rowMax);
     };
-    // Texels of the next row are fetched while this one is drawn.
-    constexpr int kPrefetchRows = 1;
-    const int spanLo = std::min(first, last), spanHi = std::max(first, last);
 #if defined(BRENLOW_AVX2)
-    if (Under && !grey && tex->format() == TextureFormat::RGBA32 && HasAvx2()) {
-        const RowJob job{&target, &image, px0,   py0,    py1,    n,    tv0, dv,
-                         rowMin,  rowMax, first, spanLo, spanHi, cols, tint};
+    if (Under && !grey && !plan.coverage && HasAvx2()) {
+        const RowJob job{&target,     plan.image,  px0,     py0,         py1,         n,
+                         plan.py0,    plan.tv0,    plan.dv, plan.rowMin, plan.rowMax, first,
+                         plan.spanLo, plan.spanHi, cols,    tint};
         const bool tinted = tint != kWhite;
         if (mode == 0)
             tinted ? UnderRows8<true, 0>(job) : UnderRows8<false, 0>(job);
@@ -771,16 +819,19 @@ void SoftwareRasterizer::DrawRect(const DrawItem& item, size_t index, const Rect
         return;
     }
 #endif
+    // Texels of the next row are fetched while this one is drawn.
+    constexpr int kPrefetchRows = 1;
     for (int y = py0; y < py1; ++y) {
         const int ty = texelRow(y);
         uint32_t* dst = target.row(y) + px0;
-        if (tex->format() == TextureFormat::RGBA32) {
+        if (!plan.coverage) {
+            const Image& image = *plan.image;
             const uint32_t* srcRow = image.row(ty);
 #if defined(__SSE2__)
             if (y + kPrefetchRows < py1) {
                 const uint32_t* ahead = image.row(texelRow(y + kPrefetchRows));
-                const char* next = reinterpret_cast<const char*>(ahead + spanLo);
-                const char* end = reinterpret_cast<const char*>(ahead + spanHi + 1);
+                const char* next = reinterpret_cast<const char*>(ahead + plan.spanLo);
+                const char* end = reinterpret_cast<const char*>(ahead + plan.spanHi + 1);
                 for (; next < end; next += 64) _mm_prefetch(next, _MM_HINT_T0);
             }
 #endif
@@ -810,7 +861,7 @@ void SoftwareRasterizer::DrawRect(const DrawItem& item, size_t index, const Rect
 
 template <bool Under>
 void SoftwareRasterizer::DrawTriangles(const DrawList& list, const DrawItem& item, const RectInt& clip,
-                                       Image& target) {
+                                       Image& target) const {
     if (item.color == 0) return;
     const auto& verts = list.vertices();
     const auto& idx = list.indices();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/io/Random.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/SpriteGeometry.h"
@@ -285,69 +287,83 @@ TEST(RasterizerBandsTest, MinifiedTexturesSampleTheirAveragedLevels) {
 
 namespace {
 
+// 120 random items over 160 x 300 pixels (five bands): textured, tinted, grey, glyph, solid and turned
+// ones, clipped at random; a second clear half way through. withClear starts with an opaque clear
+// (bands drawn front to back), withoutClear is drawn over `background` (back to front).
+struct MixedScene {
+    static constexpr uint32_t background = PackRGBA(20, 40, 60, 255);
+    std::shared_ptr<Texture> tex, glyphs;
+    DrawList withClear, withoutClear;
+
+    MixedScene() {
+        Random::InitState(7);
+        auto rnd = [](int lo, int hi) { return Random::Range(lo, hi); };
+        Image sheet(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const uint32_t a = (x * 4 + y) % 3 == 0 ? 0u : (x + y) % 5 == 0 ? 128u : 255u;
+                sheet.Set(x, y, PackRGBA(static_cast<uint32_t>(x * 4), static_cast<uint32_t>(y * 4), 200, a));
+            }
+        tex = Texture::FromImage(sheet);
+        glyphs = Texture::CreateAlpha8(32, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                glyphs->alphaRow(y)[x] = static_cast<uint8_t>((x * 37 + y * 11) % 256);
+
+        withClear.AddClear({0, 0, 160, 300}, background);
+        for (int i = 0; i < 120; ++i) {
+            DrawItem it;
+            const int kind = rnd(0, 6);
+            it.texture = kind < 3 ? tex.get() : kind == 3 ? glyphs.get() : nullptr;
+            it.color = PremultipliedRGBA(
+                Color(rnd(50, 101) / 100.0f, rnd(50, 101) / 100.0f, 1.0f, rnd(30, 101) / 100.0f));
+            if (kind == 1) it.color = 0xFFFFFFFFu;
+            it.grey = kind == 2 ? static_cast<uint8_t>(rnd(0, 256)) : 0;
+            it.clip = {rnd(0, 40), rnd(0, 80), rnd(60, 160), rnd(100, 300)};
+            const float x = static_cast<float>(rnd(-20, 150)), y = static_cast<float>(rnd(-20, 290));
+            const float w = static_cast<float>(rnd(4, 90)), h = static_cast<float>(rnd(4, 90));
+            if (kind == 5) {
+                QuadStyle style{it.color, it.grey, it.clip};
+                const Affine2D turn{0.8f, 0.6f, -0.6f, 0.8f, x, y};
+                SpriteGeometry::Quad(withClear, tex.get(), turn, Rect(0, 0, w, h), {0.1f, 0.1f, 0.9f, 0.7f},
+                                     style);
+                SpriteGeometry::Quad(withoutClear, tex.get(), turn, Rect(0, 0, w, h),
+                                     {0.1f, 0.1f, 0.9f, 0.7f}, style);
+                continue;
+            }
+            it.x0 = x;
+            it.y0 = y;
+            it.x1 = x + w;
+            it.y1 = y + h;
+            it.u0 = rnd(0, 40) / 64.0f;
+            it.v0 = rnd(0, 40) / 64.0f;
+            it.u1 = it.u0 + rnd(4, 24) / 64.0f;
+            it.v1 = it.v0 + rnd(4, 24) / 64.0f;
+            if (rnd(0, 4) == 0) std::swap(it.u0, it.u1);
+            withClear.AddRect(it);
+            withoutClear.AddRect(it);
+        }
+        // A camera clearing its own corner half way through.
+        withClear.AddClear({100, 200, 60, 100}, kGreen);
+        withoutClear.AddClear({100, 200, 60, 100}, kGreen);
+        DrawItem last;
+        last.color = PremultipliedRGBA(Color(1, 0, 0, 0.5f));
+        last.clip = {0, 0, 160, 300};
+        last.x0 = 90;
+        last.y0 = 190;
+        last.x1 = 140;
+        last.y1 = 260;
+        withClear.AddRect(last);
+        withoutClear.AddRect(last);
+    }
+};
+
 // Front to back under an opaque clear, back to front without one: the same picture either way.
 TEST(RasterizerBandsTest, FrontToBackPaintsWhatBackToFrontPaints) {
-    Random::InitState(7);
-    auto rnd = [](int lo, int hi) { return Random::Range(lo, hi); };
-    Image sheet(64, 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const uint32_t a = (x * 4 + y) % 3 == 0 ? 0u : (x + y) % 5 == 0 ? 128u : 255u;
-            sheet.Set(x, y, PackRGBA(static_cast<uint32_t>(x * 4), static_cast<uint32_t>(y * 4), 200, a));
-        }
-    auto tex = Texture::FromImage(sheet);
-    auto glyphs = Texture::CreateAlpha8(32, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) glyphs->alphaRow(y)[x] = static_cast<uint8_t>((x * 37 + y * 11) % 256);
-
-    const uint32_t background = PackRGBA(20, 40, 60, 255);
-    DrawList withClear, withoutClear;
-    withClear.AddClear({0, 0, 160, 300}, background);
-    for (int i = 0; i < 120; ++i) {
-        DrawItem it;
-        const int kind = rnd(0, 6);
-        it.texture = kind < 3 ? tex.get() : kind == 3 ? glyphs.get() : nullptr;
-        it.color = PremultipliedRGBA(
-            Color(rnd(50, 101) / 100.0f, rnd(50, 101) / 100.0f, 1.0f, rnd(30, 101) / 100.0f));
-        if (kind == 1) it.color = 0xFFFFFFFFu;
-        it.grey = kind == 2 ? static_cast<uint8_t>(rnd(0, 256)) : 0;
-        it.clip = {rnd(0, 40), rnd(0, 80), rnd(60, 160), rnd(100, 300)};
-        const float x = static_cast<float>(rnd(-20, 150)), y = static_cast<float>(rnd(-20, 290));
-        const float w = static_cast<float>(rnd(4, 90)), h = static_cast<float>(rnd(4, 90));
-        if (kind == 5) {
-            QuadStyle style{it.color, it.grey, it.clip};
-            const Affine2D turn{0.8f, 0.6f, -0.6f, 0.8f, x, y};
-            SpriteGeometry::Quad(withClear, tex.get(), turn, Rect(0, 0, w, h), {0.1f, 0.1f, 0.9f, 0.7f},
-                                 style);
-            SpriteGeometry::Quad(withoutClear, tex.get(), turn, Rect(0, 0, w, h), {0.1f, 0.1f, 0.9f, 0.7f},
-                                 style);
-            continue;
-        }
-        it.x0 = x;
-        it.y0 = y;
-        it.x1 = x + w;
-        it.y1 = y + h;
-        it.u0 = rnd(0, 40) / 64.0f;
-        it.v0 = rnd(0, 40) / 64.0f;
-        it.u1 = it.u0 + rnd(4, 24) / 64.0f;
-        it.v1 = it.v0 + rnd(4, 24) / 64.0f;
-        if (rnd(0, 4) == 0) std::swap(it.u0, it.u1);
-        withClear.AddRect(it);
-        withoutClear.AddRect(it);
-    }
-    // A camera clearing its own corner half way through.
-    withClear.AddClear({100, 200, 60, 100}, kGreen);
-    withoutClear.AddClear({100, 200, 60, 100}, kGreen);
-    DrawItem last;
-    last.color = PremultipliedRGBA(Color(1, 0, 0, 0.5f));
-    last.clip = {0, 0, 160, 300};
-    last.x0 = 90;
-    last.y0 = 190;
-    last.x1 = 140;
-    last.y1 = 260;
-    withClear.AddRect(last);
-    withoutClear.AddRect(last);
-
+    MixedScene scene;
+    const uint32_t background = MixedScene::background;
+    const DrawList& withClear = scene.withClear;
+    const DrawList& withoutClear = scene.withoutClear;
     Image a(160, 300, 0), b(160, 300, background);
     SoftwareRasterizer().Draw(withClear, a);
     SoftwareRasterizer().Draw(withoutClear, b);
@@ -362,6 +378,26 @@ TEST(RasterizerBandsTest, FrontToBackPaintsWhatBackToFrontPaints) {
     EXPECT_LE(worst, 3) << "worst channel difference";  // rounding in a different order, nothing more
     EXPECT_EQ(PixelA(a.At(5, 5)), 255u);
     EXPECT_EQ(a.At(150, 290), kGreen);
+}
+
+// Bands drawn on any number of threads paint the same bytes, in either drawing order.
+TEST(RasterizerBandsTest, AnyThreadCountPaintsTheSameBytes) {
+    MixedScene scene;
+    auto draw = [&](const DrawList& list, int threads) {
+        SoftwareRasterizer raster;
+        raster.SetThreadCount(threads);
+        Image out(160, 300, MixedScene::background);
+        raster.Draw(list, out);
+        raster.Draw(list, out);  // again on threads already started, over the last frame
+        return out;
+    };
+    for (const DrawList* list : {&scene.withClear, &scene.withoutClear}) {
+        const Image one = draw(*list, 1);
+        for (int threads : {2, 3, 6}) {
+            const Image many = draw(*list, threads);
+            EXPECT_EQ(std::memcmp(one.data(), many.data(), sizeof(uint32_t) * 160 * 300), 0) << threads;
+        }
+    }
 }
 
 }  // namespace

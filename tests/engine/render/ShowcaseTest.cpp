@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderShowcase.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -141,6 +142,21 @@ TEST_F(ShowcaseTest, UnchangedLabelsAreNotLaidOutAgain) {
     scene.labels[0]->SetText("Changed");
     ASSERT_TRUE(RenderSystem::Get().CaptureFrame(again));
     EXPECT_EQ(label.layoutCount(), before + 1);
+}
+
+// Bands drawn on any number of threads make the same frame, byte for byte.
+TEST_F(ShowcaseTest, AnyThreadCountDrawsTheSameFrame) {
+    auto* software = dynamic_cast<SoftwareBackend*>(&RenderSystem::Get().backend());
+    ASSERT_NE(software, nullptr);
+    const size_t bytes = sizeof(uint32_t) * frame.width() * frame.height();
+    for (int threads : {1, 2, 3, 7}) {
+        software->rasterizer().SetThreadCount(threads);
+        Image again;
+        ASSERT_TRUE(RenderSystem::Get().CaptureFrame(again));
+        ASSERT_EQ(again.width(), frame.width());
+        ASSERT_EQ(again.height(), frame.height());
+        EXPECT_EQ(std::memcmp(again.data(), frame.data(), bytes), 0) << threads << " threads";
+    }
 }
 
 }  // namespace
