@@ -100,7 +100,10 @@ void GameManager::Initialize(const UIContextData& data) {
     SaveInfoManager::I()->SaveAll();
     SaveInfoManager::I()->WriteDelay(SaveInfoManager::GameWriteDelay);
     PlayerHelper::SetLastEnterGameTime(TimeUtility::GetCurrentTimestamp());
-    MineralCaveHelper::OfflineCheckDue(true);  // the stored leave time is the last run's
+    // Only the process's first map finds the last run's leave time; a later one (a level-up's map switch)
+    // comes in the middle of play, which is no time away.
+    if (firstStartUp) MineralCaveHelper::OfflineCheckDue(true);
+    firstStartUp = false;
     MessageManager::AddBuyHistoryCallback(
         this, [this](ProductType type, const ProductBean& bean) { OnBuyInAppHistory(type, bean); });
     if (!PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine))

@@ -90,6 +90,7 @@ private:
     bool RunStep(const char* what, const std::function<bool()>& step);
 
     bool iniOver = false;
+    bool firstStartUp = true;  // no start-up of this process has finished yet
     Engine::Ref<Brenlow::UI::UITutorialWindow> tutorialWindow;
     int64_t _BtnClickTimer = 0;
     int64_t _EnterWindowTimer = 0;

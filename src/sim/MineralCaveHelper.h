@@ -82,8 +82,9 @@ struct MineralCaveHelper {
     static int GetOfflineMineralProduceTime();
     static void SetOfflineMineralProduceTime();
     static void CheckOfflineMineralProduce();
-    // Whether the next check may count time away. Set at start-up (the leave time is the last run's) and by
-    // each stored leave time; cleared by each check and by a cave's unlock.
+    // Whether the next check may count time away. Set by the process's first start-up (the leave time is the
+    // last run's; later map loads come in the middle of play) and by each stored leave time; cleared by each
+    // check and by a cave's unlock.
     static bool OfflineCheckDue() { return offlineCheckDue; }
     static void OfflineCheckDue(bool value) { offlineCheckDue = value; }
 

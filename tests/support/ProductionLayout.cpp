@@ -96,4 +96,19 @@ UIContextData ProductionLayout::Build() {
     return data;
 }
 
+UIContextData ProductionLayout::BuildLevel3() {
+    UIContextData data = Build();
+    std::vector<AreaInfo>& l = data.areaInfos;
+    for (AreaInfo& a : l)
+        if (a.areaID == Porters[0]) a.porterType = UIPorterType::LogTruck;
+    AreaInfo cave = Area(Cave, AreaType::MineralCave, 0, R::MineralCave, R::None, R::MineralTrain);
+    cave.id = 400001;
+    cave.sortID = 1;
+    l.push_back(cave);
+    AreaInfo train = Area(Train, AreaType::Train, 1, R::MineralTrain);
+    train.sortID = 1;
+    l.push_back(train);
+    return data;
+}
+
 }  // namespace TestSupport

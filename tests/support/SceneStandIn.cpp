@@ -67,6 +67,11 @@ void SceneStandIn::Flush() {
     SendDue(true);
 }
 
+void SceneStandIn::Drop(UIAnimType kind) {
+    std::erase_if(waiting_, [kind](const Due& d) { return d.kind == kind; });
+    if (kind == UIAnimType::SpecialEvent) bubbles_.clear();
+}
+
 int SceneStandIn::DelayOf(UIAnimType kind) const {
     auto it = kindDelay_.find(static_cast<int>(kind));
     return it == kindDelay_.end() ? delay_ : it->second;

@@ -58,6 +58,9 @@ public:
     void Hold(UIAnimType kind, bool hold = true);
     void Release(UIAnimType kind);  // holds no more; the held answers go out with their delay counted
     void Flush();                   // every waiting answer, held ones too, goes out now
+    // The answers of that kind still to come never go out (their scene objects left with the old map); for
+    // SpecialEvent the kept bubbles go too.
+    void Drop(UIAnimType kind);
 
     // What the player does in the scene.
     void TapCustomer(Brenlow::UI::OrderInfo* order);     // Reception CreateOrder: seat a waiting customer

@@ -6,12 +6,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/ConfigManager.h"
+#include "config/MinerConfig.h"
+#include "config/MineralTrainOrderConfig.h"
+#include "core/Debuger.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/CuttingAnimContext.h"
 #include "sim/ForestAnimContext.h"
+#include "sim/ManagerHelper.h"
+#include "sim/MineralCaveHelper.h"
 #include "sim/OrderHelper.h"
 #include "sim/PeelingAnimContext.h"
 #include "sim/PlayerHelper.h"
@@ -19,6 +26,9 @@
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "sim/ReceptionAnimContext.h"
+#include "sim/TaskHelper.h"
+#include "sim/TrainHelper.h"
+#include "support/LogCapture.h"
 #include "support/ProductionLayout.h"
 #include "support/ProductionTest.h"
 #include "support/SceneStandIn.h"
@@ -31,7 +41,7 @@ using TestSupport::ProductionLayout;
 using TestSupport::SceneStandIn;
 
 // The whole economy from a new save on the shipped configuration: the small layout of levels 1 and 2 at
-// progression level 2, the production engine's schedule at 10 frames a second, the scene stand-in taking
+// progression level 2, the game's start-up and frame loop at 10 frames a second, the scene stand-in taking
 // one to two seconds per step, and a player who seats every guest and collects the gold pile now and then.
 class EconomyRunTest : public TestSupport::SimTest {
 protected:
@@ -48,9 +58,10 @@ protected:
     void StartRun() {
         TestSupport::ProductionTest::CompleteTutorial();
         PlayerHelper::ProgressionLevelUp(1);
-        LoadLayout(ProductionLayout::Build());
+        GameManager::I()->Initialize(ProductionLayout::Build());  // the game's start-up with this layout
+        ASSERT_TRUE(GameManager::I()->InitializeOver());
+        Debuger::EnableDebugLog(false);  // twenty minutes of developer lines say nothing here
         profit = ProfitManager::I();
-        profit->Initialize();
         profit->CheckAfterInitialize();
         scene = SceneStandIn::Create(10);
         scene->Delay(UIAnimType::Forest, 15);
@@ -70,15 +81,14 @@ protected:
         for (int s = 0; s < seconds; ++s) {
             for (int f = 0; f < 10; ++f) {
                 Engine::WallClock::Advance(100);
-                profit->OnUpdate(FrameTime, FrameTime);
-                Step(1, FrameTime);
+                Step(1, FrameTime);  // the game manager ticks the engine
             }
             Player(++second);
         }
     }
 
     // Seats every guest that has reached the desk; collects the gold pile every half minute.
-    void Player(int now) {
+    virtual void Player(int now) {
         std::vector<OrderInfo*> guests;
         for (auto& [id, order] : *save().WaitingOrderInfo_Save())
             if (order.state == UIOrderState::WalkingOrder) guests.push_back(&order);
@@ -86,10 +96,10 @@ protected:
         if (now % 30 == 0) scene->TapGoldPile();
     }
 
-    // The saves are read again from their files; the answers still to come are pointed at the new records
-    // (the ids they name are taken before the old records go).
-    void ReloadSaves() {
-        std::unordered_map<const AnimEventContext*, std::string> named;
+    // The ids of the records that the answers still to come point at, taken before the old records go.
+    using Named = std::unordered_map<const AnimEventContext*, std::string>;
+    Named NameWaiting() {
+        Named named;
         scene->RebindWaiting([&](UIAnimType, std::shared_ptr<AnimEventContext>& context) {
             const AnimEventContext* c = context.get();
             if (auto* forest = dynamic_cast<const ForestAnimContext*>(c)) {
@@ -100,8 +110,11 @@ protected:
                 if (reception->order && !reception->keptOrder) named[c] = reception->order->id;
             }
         });
-        save().SaveAll();  // writes still gathered, if any
-        LoadLayout(ProductionLayout::Build());
+        return named;
+    }
+
+    // Points the answers still to come at the records read again.
+    void RebindWaiting(const Named& named) {
         SaveInfoManager& s = save();
         scene->RebindWaiting([&](UIAnimType, std::shared_ptr<AnimEventContext>& context) {
             AnimEventContext* c = context.get();
@@ -123,11 +136,20 @@ protected:
             } else if (auto* reception = dynamic_cast<ReceptionAnimContext*>(c)) {
                 if (reception->keptOrder || !reception->order) return;
                 reception->order = nullptr;
-                for (OrderInfoSet* set : {s.WaitingOrderInfo_Save(), s.MakingOrderInfo_Save(), s.CompleteOrderInfo_Save()})
+                for (OrderInfoSet* set :
+                     {s.WaitingOrderInfo_Save(), s.MakingOrderInfo_Save(), s.CompleteOrderInfo_Save()})
                     if (OrderInfo* o = set->TryGet(id)) reception->order = o;
                 if (!reception->order) reception->order = OrderHelper::GetAutoOrder(id);
             }
         });
+    }
+
+    // The saves are read again from their files, with the answers still to come pointed at the new records.
+    void ReloadSaves() {
+        const Named named = NameWaiting();
+        save().SaveAll();  // writes still gathered, if any
+        LoadLayout(ProductionLayout::Build());
+        RebindWaiting(named);
     }
 
     Outcome Result() {
@@ -135,7 +157,8 @@ protected:
         Outcome o;
         for (int kind = 1; kind <= 21; ++kind) {
             const std::string path = SaveInfoManager::GetSavePath(static_cast<SaveInfoType>(kind));
-            if (auto text = Engine::FileSystem::ReadAllText(path)) o.saves += std::to_string(kind) + ":" + *text + "\n";
+            if (auto text = Engine::FileSystem::ReadAllText(path))
+                o.saves += std::to_string(kind) + ":" + *text + "\n";
         }
         o.gold = PropsHelper::GetGoldNum();
         o.fame = PropsHelper::GetFame();
@@ -200,6 +223,175 @@ TEST_F(EconomyRunTest, SavesReadBackMidRunContinueLikeAnUninterruptedRun) {
     EXPECT_EQ(reloaded.fame, straight.fame);
     EXPECT_EQ(reloaded.ordersPaid, straight.ordersPaid);
     EXPECT_EQ(reloaded.planks, straight.planks);
+}
+
+// Thirty minutes from a new save to the mine: six minutes of the economy above at level 2, the expansion to
+// level 3 with its map (the log truck, the iron cave and the train), and a player who also claims every
+// finished task, opens the cave when it waits for the tap, hires and trains its first miner, sends the cart
+// whenever the train wants ore and collects the train's rewards.
+class LevelThreeRunTest : public EconomyRunTest {
+protected:
+    // A player reaches level 3 after hours, with gold put by; the run grants at the expansion what the first
+    // miner's hire and four trainings cost (250 000 + 288 300) in place of those hours.
+    static constexpr const char* Savings = "540000";
+    static constexpr int TrainedMinerLevel = 5;  // dig power 10
+
+    // The expansion window's confirm (the window is not built yet), then the map of the new level. The
+    // level's condition and price (every porter at level 12, 250 000 gold, 40 fame, 100 planks) are far
+    // beyond a six-minute business: the run confirms without them.
+    void Expand() {
+        PropsHelper::AddGoldNum(BigNum(std::string_view(Savings)));
+        PlayerHelper::ProgressionLevelUp(1);
+        PlayerHelper::InitData();
+        TaskHelper::ExecuteTask(TaskType::progress, {});
+        // The new map: the old scene's carriers, operators and bubbles go with it (the reset freed them);
+        // its trees and the reception's trucks come back in the new scene and finish their steps.
+        for (UIAnimType kind :
+             {UIAnimType::Porter, UIAnimType::Peeling, UIAnimType::Cutting, UIAnimType::SpecialEvent})
+            scene->Drop(kind);
+        LoadMap(ProductionLayout::BuildLevel3());
+    }
+
+    // A map load as the game runs it: production held, the start-up, the scene restored, the after-load step
+    // (the train-order check included) and the HUD's checks.
+    void LoadMap(const UIContextData& layout) {
+        profit->StopUpdate(true);
+        const Named named = NameWaiting();
+        GameManager::I()->Initialize(layout);
+        ASSERT_TRUE(GameManager::I()->InitializeOver());
+        Debuger::EnableDebugLog(false);
+        RebindWaiting(named);
+        profit->CheckAfterInitialize();
+        TrainHelper::CheckAllTrainOrderCreate();
+        profit->StopUpdate(false);
+        profit->MenuLoadOver(true);
+        profit->CheckOffline();
+        if (MineralCaveHelper::HasUnlockMinerCave()) MineralCaveHelper::CheckOfflineMineralProduce();
+    }
+
+    void Player(int now) override {
+        EconomyRunTest::Player(now);
+        ClaimTasks();
+        if (PlayerHelper::GetProgressionLevel() >= 3) Mine();
+    }
+
+    // The task window: every finished task is claimed and pays its row's reward.
+    void ClaimTasks() {
+        std::vector<int> done;
+        for (const TaskInfo& task : save().TaskInfo_Save()->infos)
+            if (task.state == TaskState::Complete) done.push_back(task.id);
+        for (int id : done) {
+            const TaskConfig* row = config().GetTaskConfig(id);
+            ASSERT_NE(row, nullptr);
+            const BigNum gold = PropsHelper::GetGoldNum(), diamonds = PropsHelper::GetDiamondNum();
+            ASSERT_TRUE(TaskHelper::CompleteTask(id)) << id;
+            const BigNum reward{std::string_view(row->rewardValue)};
+            const bool inGold = row->rewardType == 1;
+            EXPECT_EQ(PropsHelper::GetGoldNum(), inGold ? gold + reward : gold) << id;
+            EXPECT_EQ(PropsHelper::GetDiamondNum(), inGold ? diamonds : diamonds + reward) << id;
+            ++tasksClaimed;
+        }
+    }
+
+    // The cave's wait sign, the miner row's hire and level-up buttons, the cart button and the train's
+    // reward button.
+    void Mine() {
+        MineralCaveDetailInfo* cave = MineralCaveHelper::GetMineralCaveInfo(ProductionLayout::Cave);
+        ASSERT_NE(cave, nullptr);
+        if (cave->waitTouchUnlock) {
+            MineralCaveHelper::UnlockCave(cave->areaID, true);
+            return;
+        }
+        if (cave->state != UIBuildingState::Unlock) return;
+
+        MinerDetailInfo& miner = cave->workers[0];
+        if (miner.level < TrainedMinerLevel) {
+            const MinerLevelConfig* price =
+                MineralCaveHelper::GetMinerLevelConfig(miner.id, miner.unlock ? miner.level + 1 : 1);
+            ASSERT_NE(price, nullptr);
+            if (PropsHelper::CheckPrice(price->priceType, price->priceValue)) {
+                const BigNum gold = PropsHelper::GetGoldNum();
+                PropsHelper::PayPrice(price->priceType, price->priceValue);
+                EXPECT_EQ(PropsHelper::GetGoldNum(), gold - BigNum(std::string_view(price->priceValue)));
+                if (miner.unlock)
+                    MineralCaveHelper::LvUpMiner(cave->id, miner.id);
+                else
+                    MineralCaveHelper::UnlockMiner(cave->id, miner.id);
+                goldAfterShopping = PropsHelper::GetGoldNum();
+            }
+        }
+        if (cave->animState == MineralCaveAnimState::Free && cave->mineralCapCur > 0 &&
+            MineralCaveHelper::CanSendMineral(cave->endRegion, cave->mineralId))
+            MineralCaveHelper::SendMineral(cave->areaID);
+
+        TrainDetailInfo* train = TrainHelper::GetTrainInfo(ProductionLayout::Train);
+        ASSERT_NE(train, nullptr);
+        if (train->animState != TrainAnimState::Reward) return;
+        const MineralTrainOrderConfig* order = TrainHelper::GetMineralOrderConfig(train->orderID);
+        ASSERT_NE(order, nullptr);
+        const BigNum diamonds = PropsHelper::GetDiamondNum();
+        const int tickets = ManagerHelper::GetManagerTicketNum();
+        TrainHelper::GetTrainOrderReward(train->areaID, true);
+        BigNum diamondReward;
+        int ticketReward = 0;
+        for (const IntTypeKey& reward : order->rewardInfos) {
+            if (reward.type == PropsHelper::PROPID_DIAMOND)
+                diamondReward = diamondReward + BigNum(reward.value);
+            if (reward.type == PropsHelper::PROPID_MANAGER_TICKET) ticketReward += reward.value;
+        }
+        EXPECT_GT(diamondReward, BigNum(0));
+        EXPECT_EQ(PropsHelper::GetDiamondNum(), diamonds + diamondReward);
+        EXPECT_EQ(ManagerHelper::GetManagerTicketNum(), tickets + ticketReward);
+        EXPECT_EQ(train->animState, TrainAnimState::Free);
+        EXPECT_GT(train->orderID, 0) << "the next order drawn";
+        ++trainRewards;
+    }
+
+    int tasksClaimed = 0;
+    int trainRewards = 0;
+    BigNum goldAfterShopping;
+};
+
+TEST_F(LevelThreeRunTest, ThirtyMinutesToTheMineClaimTasksOpenTheCaveAndPayTrainOrders) {
+    TestSupport::LogCapture log;
+    StartRun();
+    RunSeconds(360);
+    const Outcome level2 = Result();
+    EXPECT_GT(level2.ordersPaid, 0);
+    EXPECT_GT(level2.gold, startGold);
+    // The builds, logs, planks and orders of the first rows; the rows after them ask for area level-ups,
+    // which the area windows make.
+    EXPECT_GT(tasksClaimed, 0) << "tasks claimed";
+
+    Expand();
+    ASSERT_EQ(PlayerHelper::GetProgressionLevel(), 3);
+    const MineralCaveDetailInfo& cave = *MineralCaveHelper::GetMineralCaveInfo(ProductionLayout::Cave);
+    EXPECT_TRUE(cave.waitTouchUnlock) << "the after-load check found level 3 reached";
+    EXPECT_EQ(save().PorterInfo_Save()->TryGet(ProductionLayout::Porters[0])->type, UIPorterType::LogTruck);
+    scene->ClearRecord();
+    RunSeconds(1440);
+    const Outcome end = Result();
+
+    EXPECT_EQ(cave.state, UIBuildingState::Unlock) << "cave unlocked";
+    EXPECT_EQ(MineralCaveHelper::GetDigAtk(cave), 10);
+    const TrainDetailInfo& train = *TrainHelper::GetTrainInfo(ProductionLayout::Train);
+    EXPECT_EQ(train.state, UIBuildingState::Unlock);
+    EXPECT_GE(PlayerHelper::GetTarDataCount(PlayerHelper::Add_MinerOrder_SaveKey, 0), 1)
+        << "train order full";
+    EXPECT_GE(trainRewards, 1) << "and paid";
+
+    // The level-3 floor works on: the truck carries the logs, goods are made and orders paid.
+    int truckLoads = 0;
+    for (const auto& m : scene->Requests(UIAnimType::Porter))
+        if (auto* p = dynamic_cast<const PorterAnimContext*>(m.context.get()))
+            truckLoads += p->areaID == ProductionLayout::Porters[0] && p->type == PorterAnimType::PutDown;
+    EXPECT_GT(truckLoads, 0);
+    EXPECT_GT(end.planks, level2.planks);
+    EXPECT_GT(end.ordersPaid, level2.ordersPaid);
+    EXPECT_GT(end.gold, goldAfterShopping) << "gold rising";
+
+    for (const auto& e : log.Entries())
+        EXPECT_TRUE(e.type != Engine::LogType::Error && e.type != Engine::LogType::Exception) << e.text;
 }
 
 }  // namespace

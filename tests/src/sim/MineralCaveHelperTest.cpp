@@ -8,15 +8,16 @@
 #include "events/AnimStartEvent.h"
 #include "events/AreaEvent.h"
 #include "events/PropChangeEvent.h"
+#include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/MineralAnimContext.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
+#include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "sim/TrainAnimContext.h"
 #include "sim/TrainHelper.h"
 #include "support/LogCapture.h"
-#include "sim/ProfitManager.h"
 #include "support/SceneStandIn.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
@@ -276,6 +277,27 @@ TEST_F(MineralCaveTest, ChecksDuringPlayDoNotPayForTimePlayed) {
     AdvanceSeconds(20 * 60);
     Cave::CheckOfflineMineralProduce();  // next start-up
     EXPECT_EQ(cave.mineralCapCur, 150);
+}
+
+// The game's own loads: the start-up runs again for every map, but only the first of the process finds the
+// last run's leave time; a level-up's map switch later on is no time away.
+TEST_F(MineralCaveTest, AMapSwitchAfterAResumeDoesNotPayForTimePlayed) {
+    SetLevel(3);
+    GameManager* game = GameManager::I();
+    game->Initialize(StandardLayout::Build());
+    ASSERT_TRUE(game->InitializeOver());
+    OpenCave1(10);
+    save().WriteSaveInfo(SaveInfoType::MineralCave);
+    runtime->SendApplicationPause(true);
+    AdvanceSeconds(10 * 60);
+    runtime->SendApplicationPause(false);
+    EXPECT_EQ(Info(StandardLayout::Cave1).mineralCapCur, 50);
+
+    AdvanceSeconds(45 * 60);  // playing
+    game->Initialize(StandardLayout::Build());
+    ASSERT_TRUE(game->InitializeOver());
+    Cave::CheckOfflineMineralProduce();  // the HUD of the new map
+    EXPECT_EQ(Info(StandardLayout::Cave1).mineralCapCur, 50);
 }
 
 TEST_F(MineralCaveTest, ACaveOpenedDuringPlayIsNotPaidForTheLastTimeAway) {
