@@ -102,7 +102,10 @@ void GameManager::Initialize(const UIContextData& data) {
     PlayerHelper::SetLastEnterGameTime(TimeUtility::GetCurrentTimestamp());
     // Only the process's first map finds the last run's leave time; a later one (a level-up's map switch)
     // comes in the middle of play, which is no time away.
-    if (firstStartUp) MineralCaveHelper::OfflineCheckDue(true);
+    if (firstStartUp) {
+        MineralCaveHelper::OfflineCheckDue(true);
+        ProfitManager::I()->MeasureTimeAway();
+    }
     firstStartUp = false;
     MessageManager::AddBuyHistoryCallback(
         this, [this](ProductType type, const ProductBean& bean) { OnBuyInAppHistory(type, bean); });
@@ -261,6 +264,7 @@ void GameManager::OnApplicationPause(bool paused) {
         if (MineralCaveHelper::HasUnlockMinerCave()) MineralCaveHelper::SetOfflineMineralProduceTime();
     } else {
         PlayerHelper::SetLastEnterGameTime(now);
+        ProfitManager::I()->MeasureTimeAway();
         ProfitManager::I()->CheckOffline();
         if (MineralCaveHelper::HasUnlockMinerCave()) MineralCaveHelper::CheckOfflineMineralProduce();
     }

@@ -170,14 +170,20 @@ void ProductionEventHelper::StartThirstyBubbleEvent(EventDetailInfo& info, const
     RedDotEvent::Trigger(RedDotType::Bubble, EventHelper::HasStartedBubbleEvent());
 }
 
-void ProductionEventHelper::CheckOffline(bool& offlineWindowShowed) {
+int64_t ProductionEventHelper::MeasureTimeAway() {
+    const int64_t enter = PlayerHelper::GetLastEnterGameTime();
+    const int64_t quit = PlayerHelper::GetLastQuitGameTime();
+    return quit == 0 ? 0 : enter - quit;
+}
+
+void ProductionEventHelper::CheckOffline(bool& offlineWindowShowed, std::optional<int64_t>& timeAway) {
     GameManager* game = GameManager::I();
     if (!game->CanEnterWindow() || game->IsInTutorial || offlineWindowShowed ||
         SystemDefine::HasTutorial(TutorialStep::Tul_15))
         return;
-    const int64_t enter = PlayerHelper::GetLastEnterGameTime();
-    const int64_t quit = PlayerHelper::GetLastQuitGameTime();
-    int64_t away = quit == 0 ? 0 : enter - quit;
+    if (!timeAway) return;  // nothing measured since the last check: no time away
+    int64_t away = *timeAway;
+    timeAway.reset();
     if (away >= MaxOfflineTime) away = MaxOfflineTime;
     const int64_t minimum =
         LogUtil::_isDebug ? 60 : static_cast<int64_t>(ConfigManager::I()->GetGlobalInt(17)) * 60;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class SpecialEventAnimContext;
@@ -28,8 +29,11 @@ struct ProductionEventHelper {
     static void ChangeEvent(const SpecialEventAnimContext& context);
     // The drink: the event's Effect stage, the worker released and three times as fast.
     static void StartThirstyBubbleEvent(EventDetailInfo& info, const EventConfig& config);
-    // May open the offline-earnings window; `offlineWindowShowed` is the engine's once-per-run flag.
-    static void CheckOffline(bool& offlineWindowShowed);
+    // May open the offline-earnings window with the time away `timeAway` (taken: none afterwards);
+    // `offlineWindowShowed` is the engine's once-per-run flag.
+    static void CheckOffline(bool& offlineWindowShowed, std::optional<int64_t>& timeAway);
+    // The time away now: stored enter time minus stored quit time, 0 without a quit time.
+    static int64_t MeasureTimeAway();
 };
 
 }  // namespace Brenlow::UI

@@ -582,7 +582,11 @@ void ProfitManager::StartThirstyBubbleEvent(EventDetailInfo& info, const EventCo
     ProductionEventHelper::StartThirstyBubbleEvent(info, config);
 }
 void ProfitManager::CheckOffline() {
-    ProductionEventHelper::CheckOffline(offlineWindowShowed);
+    ProductionEventHelper::CheckOffline(offlineWindowShowed, offlineTimeAway);
+}
+
+void ProfitManager::MeasureTimeAway() {
+    offlineTimeAway = ProductionEventHelper::MeasureTimeAway();
 }
 
 }  // namespace Brenlow::UI

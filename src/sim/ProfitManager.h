@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     bool firstTimeCheck = true;  // waiting-order countdown
     bool lastIsEmpty = false;
     bool offlineWindowShowed = false;
+    // The time away the next offline check offers, measured when the process's first start-up or a resume
+    // stores the enter time; a later map load stores one in the middle of play, which is no time away.
+    std::optional<int64_t> offlineTimeAway;
 
     // Developer trace: the name and arguments of every scheduled check and answer handler as it is run
     // ("CutTree f1002 1003"). Empty: nothing is traced.
@@ -140,6 +144,8 @@ public:
     void ChangeEvent(const SpecialEventAnimContext& context);
     void StartThirstyBubbleEvent(EventDetailInfo& info, const EventConfig& config);
     void CheckOffline();
+    // Measures the time away for the next CheckOffline (right after the enter time is stored).
+    void MeasureTimeAway();
 
 private:
     void RunSecondSlot(int slot);

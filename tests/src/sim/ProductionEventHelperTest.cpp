@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "EventsWorld.h"
 #include "core/LogUtil.h"
@@ -326,13 +327,27 @@ protected:
         LogUtil::_isDebug = false;
         Engine::PlayerPrefs::SetString("TutorialSaveKey" + ToString(TutorialStep::Tul_15), "1");
     }
+    // The time away measured from the stored times, then the check.
+    static void Check(bool& shown) {
+        std::optional<int64_t> away = P::MeasureTimeAway();
+        P::CheckOffline(shown, away);
+    }
     // Away for `seconds` (quit then enter), then the check; the seconds the window got, or -1 for none.
     int64_t CheckAfter(int64_t seconds, bool& shown) {
-        return CheckAfter(seconds, [&] { P::CheckOffline(shown); });
+        return CheckAfter(seconds, [&] { Check(shown); });
     }
-    // The same through the engine, with its own once-per-run flag.
+    // The same through the engine, with its own once-per-run flag, measured as a resume does.
     int64_t EngineCheckAfter(int64_t seconds) {
-        return CheckAfter(seconds, [&] { Profit()->CheckOffline(); });
+        return CheckAfter(seconds, [&] {
+            Profit()->MeasureTimeAway();
+            Profit()->CheckOffline();
+        });
+    }
+    // Only the window count: the window's seconds, or -1 for none since `before`.
+    int64_t Offered(size_t before) {
+        if (Windows() == before) return -1;
+        auto* window = LastWindow<OfflineWindowContextData>(WindowID::WindowID_Offline);
+        return window ? window->offlineTime : -2;
     }
     int64_t CheckAfter(int64_t seconds, const std::function<void()>& check) {
         NextWindowAllowed();
@@ -341,9 +356,7 @@ protected:
         PlayerHelper::SetLastEnterGameTime(enter);
         const size_t before = Windows();
         check();
-        if (Windows() == before) return -1;
-        auto* window = LastWindow<OfflineWindowContextData>(WindowID::WindowID_Offline);
-        return window ? window->offlineTime : -2;
+        return Offered(before);
     }
 };
 
@@ -387,17 +400,68 @@ TEST_F(OfflineCheckTest, OpensOncePerRunAndNotWhileHeld) {
     ASSERT_TRUE(GameManager::I()->CanEnterWindow());
     const int64_t now = Engine::WallClock::UtcNowSeconds();
     PlayerHelper::SetLastQuitGameTime(now - 3600);
-    P::CheckOffline(fresh);  // the window throttle refuses
+    Check(fresh);  // the window throttle refuses
     EXPECT_FALSE(fresh);
 
     Engine::PlayerPrefs::DeleteKey(PlayerHelper::LastQuitGameTime_SaveKey);
     NextWindowAllowed();
-    P::CheckOffline(fresh);  // first start: no quit time, away 0
+    Check(fresh);  // first start: no quit time, away 0
     EXPECT_FALSE(fresh);
 
     LogUtil::_isDebug = true;  // a debug build waits one minute
     EXPECT_EQ(CheckAfter(59, fresh), -1);
     EXPECT_EQ(CheckAfter(60, fresh), 60);
+}
+
+// The game's own loads: the start-up stores a new enter time for every map, but only the process's first
+// start-up and a resume measure the time away. A run that began after a short absence (no window) and then
+// switches maps for a level-up is offered nothing for the time spent playing.
+TEST_F(OfflineCheckTest, AMapSwitchInTheMiddleOfPlayIsNoTimeAway) {
+    config().GlobalValue[17] = "5";
+    PlayerHelper::SetLastQuitGameTime(Engine::WallClock::UtcNowSeconds() - 3 * 60);  // the last run
+    GameManager* game = GameManager::I();
+    game->Initialize(StandardLayout::Build());
+    ASSERT_TRUE(game->InitializeOver());
+    ProfitManager* engine = Profit();
+    ASSERT_EQ(engine->offlineTimeAway, std::optional<int64_t>(3 * 60));
+    NextWindowAllowed();
+    size_t before = Windows();
+    engine->CheckOffline();  // the first HUD: three minutes are under five
+    EXPECT_EQ(Offered(before), -1);
+    EXPECT_FALSE(engine->offlineTimeAway);
+
+    AdvanceSeconds(45 * 60);  // playing
+    game->Initialize(StandardLayout::Build());
+    ASSERT_TRUE(game->InitializeOver());
+    NextWindowAllowed();
+    before = Windows();
+    engine->CheckOffline();  // the HUD of the new map
+    EXPECT_EQ(Offered(before), -1) << "offered the time spent playing";
+
+    // A real absence afterwards is still offered, measured at the resume.
+    runtime->SendApplicationPause(true);
+    AdvanceSeconds(20 * 60);
+    NextWindowAllowed();
+    before = Windows();
+    runtime->SendApplicationPause(false);
+    EXPECT_EQ(Offered(before), 20 * 60 + 1);  // and the second the throttle waited
+}
+
+// A check the throttle or the tutorial holds back keeps the measured time for the next one.
+TEST_F(OfflineCheckTest, AHeldCheckKeepsTheTimeAway) {
+    ProfitManager* engine = Profit();
+    PlayerHelper::SetLastQuitGameTime(Engine::WallClock::UtcNowSeconds() - 3600);
+    PlayerHelper::SetLastEnterGameTime(Engine::WallClock::UtcNowSeconds());
+    engine->MeasureTimeAway();
+    GameManager::I()->IsInTutorial = true;
+    NextWindowAllowed();
+    engine->CheckOffline();
+    EXPECT_EQ(engine->offlineTimeAway, std::optional<int64_t>(3600));
+    GameManager::I()->IsInTutorial = false;
+    NextWindowAllowed();
+    const size_t before = Windows();
+    engine->CheckOffline();
+    EXPECT_EQ(Offered(before), 3600);
 }
 
 }  // namespace
