@@ -14,6 +14,8 @@ namespace Engine {
 
 namespace {
 
+using Kind = InputEvent::Kind;
+
 constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count_);
 constexpr int kButtons = 3;
 constexpr int kPinchFinger = 1;
@@ -255,17 +257,12 @@ bool Input::GetKeyDown(KeyCode key) { return state().down[KeyIndex(key)]; }
 bool Input::GetKey(KeyCode key) { return state().held[KeyIndex(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return state().up[KeyIndex(key)]; }
 
-void Input::InjectKeyDown(KeyCode key) { Queue({InputEvent::Kind::KeyDown, key}); }
-void Input::InjectKeyUp(KeyCode key) { Queue({InputEvent::Kind::KeyUp, key}); }
-void Input::InjectKeyPress(KeyCode key) { Queue({InputEvent::Kind::KeyPress, key}); }
+void Input::InjectKeyDown(KeyCode key) { Queue({.kind = Kind::KeyDown, .key = key}); }
+void Input::InjectKeyUp(KeyCode key) { Queue({.kind = Kind::KeyUp, .key = key}); }
+void Input::InjectKeyPress(KeyCode key) { Queue({.kind = Kind::KeyPress, .key = key}); }
 
 const std::string& Input::inputString() { return state().text; }
-void Input::InjectText(const std::string& utf8) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Text;
-    e.text = utf8;
-    Queue(std::move(e));
-}
+void Input::InjectText(const std::string& utf8) { Queue({.kind = Kind::Text, .text = utf8}); }
 
 int Input::touchCount() { return static_cast<int>(state().touches.size()); }
 
@@ -288,32 +285,15 @@ const Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::InjectTouchDown(int fingerId, Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchDown;
-    e.id = fingerId;
-    e.value = position;
-    Queue(e);
+    Queue({.kind = Kind::TouchDown, .id = fingerId, .value = position});
 }
 void Input::InjectTouchMove(int fingerId, Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchMove;
-    e.id = fingerId;
-    e.value = position;
-    Queue(e);
+    Queue({.kind = Kind::TouchMove, .id = fingerId, .value = position});
 }
 void Input::InjectTouchUp(int fingerId, Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchUp;
-    e.id = fingerId;
-    e.value = position;
-    Queue(e);
+    Queue({.kind = Kind::TouchUp, .id = fingerId, .value = position});
 }
-void Input::InjectTouchCancel(int fingerId) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchCancel;
-    e.id = fingerId;
-    Queue(e);
-}
+void Input::InjectTouchCancel(int fingerId) { Queue({.kind = Kind::TouchCancel, .id = fingerId}); }
 
 Vector2 Input::mousePosition() { return state().mouse; }
 bool Input::GetMouseButton(int button) { return button >= 0 && button < kButtons && state().buttonHeld[button]; }
@@ -323,25 +303,11 @@ bool Input::GetMouseButtonDown(int button) {
 bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < kButtons && state().buttonUp[button]; }
 Vector2 Input::mouseScrollDelta() { return state().wheel; }
 
-void Input::InjectMouseMove(Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
-    e.value = position;
-    Queue(e);
-}
+void Input::InjectMouseMove(Vector2 position) { Queue({.kind = Kind::MouseMove, .value = position}); }
 void Input::InjectMouseButton(int button, bool down) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseButton;
-    e.id = button;
-    e.down = down;
-    Queue(e);
+    Queue({.kind = Kind::MouseButton, .id = button, .down = down});
 }
-void Input::InjectMouseWheel(Vector2 delta) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseWheel;
-    e.value = delta;
-    Queue(e);
-}
+void Input::InjectMouseWheel(Vector2 delta) { Queue({.kind = Kind::MouseWheel, .value = delta}); }
 
 bool Input::mouseEmulatesTouch() { return state().mouseEmulatesTouch; }
 void Input::SetMouseEmulatesTouch(bool on) { state().mouseEmulatesTouch = on; }

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+using Kind = InputEvent::Kind;
+
 std::vector<InputEvent>& InputScript::Current() {
     if (!open_) {
         frames_.emplace_back();
@@ -18,102 +20,48 @@ Vector2 InputScript::LastPosition(int finger) const {
     return {};
 }
 
+InputScript& InputScript::Add(InputEvent e) {
+    Current().push_back(std::move(e));
+    return *this;
+}
+
 InputScript& InputScript::Down(int finger, Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchDown;
-    e.id = finger;
-    e.value = position;
-    Current().push_back(e);
     auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == finger; });
     if (it == fingers_.end()) fingers_.push_back({finger, position});
     else it->at = position;
-    return *this;
+    return Add({.kind = Kind::TouchDown, .id = finger, .value = position});
 }
 
 InputScript& InputScript::Move(int finger, Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchMove;
-    e.id = finger;
-    e.value = position;
-    Current().push_back(e);
     for (Finger& f : fingers_)
         if (f.id == finger) f.at = position;
-    return *this;
+    return Add({.kind = Kind::TouchMove, .id = finger, .value = position});
 }
 
 InputScript& InputScript::Up(int finger) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchUp;
-    e.id = finger;
-    e.value = LastPosition(finger);
-    Current().push_back(e);
-    return *this;
+    return Add({.kind = Kind::TouchUp, .id = finger, .value = LastPosition(finger)});
 }
 
 InputScript& InputScript::Cancel(int finger) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchCancel;
-    e.id = finger;
-    e.value = LastPosition(finger);
-    Current().push_back(e);
-    return *this;
+    return Add({.kind = Kind::TouchCancel, .id = finger, .value = LastPosition(finger)});
 }
 
-InputScript& InputScript::Key(KeyCode key) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyPress;
-    e.key = key;
-    Current().push_back(e);
-    return *this;
-}
-
-InputScript& InputScript::KeyDown(KeyCode key) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyDown;
-    e.key = key;
-    Current().push_back(e);
-    return *this;
-}
-
-InputScript& InputScript::KeyUp(KeyCode key) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyUp;
-    e.key = key;
-    Current().push_back(e);
-    return *this;
-}
+InputScript& InputScript::Key(KeyCode key) { return Add({.kind = Kind::KeyPress, .key = key}); }
+InputScript& InputScript::KeyDown(KeyCode key) { return Add({.kind = Kind::KeyDown, .key = key}); }
+InputScript& InputScript::KeyUp(KeyCode key) { return Add({.kind = Kind::KeyUp, .key = key}); }
 
 InputScript& InputScript::Text(std::string utf8) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Text;
-    e.text = std::move(utf8);
-    Current().push_back(e);
-    return *this;
+    return Add({.kind = Kind::Text, .text = std::move(utf8)});
 }
 
-InputScript& InputScript::Wheel(Vector2 delta) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseWheel;
-    e.value = delta;
-    Current().push_back(e);
-    return *this;
-}
+InputScript& InputScript::Wheel(Vector2 delta) { return Add({.kind = Kind::MouseWheel, .value = delta}); }
 
 InputScript& InputScript::MouseMove(Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
-    e.value = position;
-    Current().push_back(e);
-    return *this;
+    return Add({.kind = Kind::MouseMove, .value = position});
 }
 
 InputScript& InputScript::MouseButton(int button, bool down) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseButton;
-    e.id = button;
-    e.down = down;
-    Current().push_back(e);
-    return *this;
+    return Add({.kind = Kind::MouseButton, .id = button, .down = down});
 }
 
 InputScript& InputScript::Frame(int count) {

@@ -58,6 +58,7 @@ public:
 
 private:
     std::vector<InputEvent>& Current();
+    InputScript& Add(InputEvent e);  // to the current frame
     Vector2 LastPosition(int finger) const;
 
     std::vector<std::vector<InputEvent>> frames_;
