@@ -39,6 +39,38 @@ protected:
             heard.log.push_back(line);
         });
     }
+
+    // A paid action's checks in order: a debug build grants at once (off the phone the debug flag is on, so
+    // even offline), a release build without a network shows the tip, otherwise the phone is asked with
+    // `nativeCall`. `granted` is what the listeners hear of an immediate grant.
+    void ExpectDebugThenNetworkThenPlatform(const std::function<void()>& action, const std::string& granted,
+                                            const std::string& nativeCall) {
+        ListenToVideosAndPurchases();
+        const struct {
+            const char* name;
+            bool android, debug, online;
+            std::vector<std::string> calls;
+            bool granted;
+        } cases[] = {
+            {"desktop", false, true, true, {}, true},
+            {"desktop offline", false, true, false, {}, true},
+            {"phone debug offline", true, true, false, {"isDebug"}, true},
+            {"phone release offline", true, false, false, {"isDebug", "showNetworkTip"}, false},
+            {"phone release online", true, false, true, {"isDebug", nativeCall}, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            Engine::Platform::Reset();
+            Bridge::ReleaseBridge();
+            if (c.android) Android(c.debug);
+            if (!c.online) Offline();
+            heard.log.clear();
+            native->ClearCalls();
+            action();
+            EXPECT_EQ(Methods(), c.calls);
+            EXPECT_EQ(heard.log, c.granted ? std::vector<std::string>{granted} : std::vector<std::string>{});
+        }
+    }
 };
 
 TEST_F(NativeBridgeTest, OffAndroidDefaults) {
@@ -216,32 +248,8 @@ TEST_F(NativeBridgeTest, AnswersAreReadAsTheirTypes) {
 }
 
 TEST_F(NativeBridgeTest, ShowVideoChecksDebugThenNetworkThenPlatform) {
-    ListenToVideosAndPurchases();
-    const struct {
-        const char* name;
-        bool android, debug, online;
-        std::vector<std::string> calls;
-        std::vector<std::string> heard;
-    } cases[] = {
-        // Off the phone the debug flag is on: the reward is granted at once, even offline.
-        {"desktop", false, true, true, {}, {"video:SPEED_UP"}},
-        {"desktop offline", false, true, false, {}, {"video:SPEED_UP"}},
-        {"phone debug offline", true, true, false, {"isDebug"}, {"video:SPEED_UP"}},
-        {"phone release offline", true, false, false, {"isDebug", "showNetworkTip"}, {}},
-        {"phone release online", true, false, true, {"isDebug", "showVideo"}, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Engine::Platform::Reset();
-        Bridge::ReleaseBridge();
-        if (c.android) Android(c.debug);
-        if (!c.online) Offline();
-        heard.log.clear();
-        native->ClearCalls();
-        Bridge::ShowVideo("SPEED_UP", "ADID_SPEED_UP", "area_1", "main", "-1");
-        EXPECT_EQ(Methods(), c.calls);
-        EXPECT_EQ(heard.log, c.heard);
-    }
+    ExpectDebugThenNetworkThenPlatform([] { Bridge::ShowVideo("SPEED_UP", "ADID_SPEED_UP", "area_1", "main", "-1"); },
+                                       "video:SPEED_UP", "showVideo");
     // The video call carries the five texts in order.
     const auto shown = native->CallsTo("showVideo");
     ASSERT_EQ(shown.size(), 1u);
@@ -258,31 +266,8 @@ TEST_F(NativeBridgeTest, ImmediateVideoRewardSendsNoReports) {
 }
 
 TEST_F(NativeBridgeTest, BuyProductChecksDebugThenNetworkThenPlatform) {
-    ListenToVideosAndPurchases();
-    const struct {
-        const char* name;
-        bool android, debug, online;
-        std::vector<std::string> calls;
-        std::vector<std::string> heard;
-    } cases[] = {
-        {"desktop", false, true, true, {}, {"bought:SUB:inapp_sub=999"}},
-        {"desktop offline", false, true, false, {}, {"bought:SUB:inapp_sub=999"}},
-        {"phone debug", true, true, false, {"isDebug"}, {"bought:SUB:inapp_sub=999"}},
-        {"phone release offline", true, false, false, {"isDebug", "showNetworkTip"}, {}},
-        {"phone release online", true, false, true, {"isDebug", "buyProduct"}, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Engine::Platform::Reset();
-        Bridge::ReleaseBridge();
-        if (c.android) Android(c.debug);
-        if (!c.online) Offline();
-        heard.log.clear();
-        native->ClearCalls();
-        Bridge::BuyProduct(ProductType::SUB, "inapp_sub");
-        EXPECT_EQ(Methods(), c.calls);
-        EXPECT_EQ(heard.log, c.heard);
-    }
+    ExpectDebugThenNetworkThenPlatform([] { Bridge::BuyProduct(ProductType::SUB, "inapp_sub"); },
+                                       "bought:SUB:inapp_sub=999", "buyProduct");
     const auto bought = native->CallsTo("buyProduct");
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought[0].args, (NativeArgs{int32_t{1}, std::string("inapp_sub")}));
