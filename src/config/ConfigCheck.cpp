@@ -159,6 +159,20 @@ private:
         }
     }
 
+    // A level table: its run of levels, then check(row, label) on each row, labelled "row 3 (level 3)".
+    template <class T, class Check>
+    void LevelRows(const char* asset, const std::vector<T>& rows, Check check) {
+        CheckLevels(asset, "", rows);
+        for (size_t i = 0; i < rows.size(); ++i) check(rows[i], RowLabel(i, "level", rows[i].level));
+    }
+
+    // An id table: its repeated ids, then check(row, label) on each row, labelled "row 3 (id 201003)".
+    template <class T, class Check>
+    void IdRows(const char* asset, const std::vector<T>& rows, Check check) {
+        UniqueIds(asset, rows);
+        for (size_t i = 0; i < rows.size(); ++i) check(rows[i], RowLabel(i, "id", rows[i].id));
+    }
+
     template <class T>
     static const T* Find(const std::vector<T>& rows, int id) {
         for (const T& row : rows)
@@ -233,63 +247,48 @@ private:
 
     void CheckHarvest() {
         const char* asset = ConfigDefine::HarvestConfig_LocalPath;
-        CheckLevels(asset, "", c.Harvest_Configs);
-        for (size_t i = 0; i < c.Harvest_Configs.size(); ++i) {
-            const HarvestConfig& r = c.Harvest_Configs[i];
-            const std::string row = RowLabel(i, "level", r.level);
+        LevelRows(asset, c.Harvest_Configs, [&](const HarvestConfig& r, const std::string& row) {
             CheckPricedLevel(asset, row, "", r);
             Digits(asset, row, "goldValue", r.goldValue);
             Positive(asset, row, "attackDamage", r.attackDamage);
             AtLeast(asset, row, "quantity", r.quantity, 1);
-        }
+        });
     }
 
     void CheckPlanter() {
         const char* asset = ConfigDefine::Planter_LocalPath;
-        CheckLevels(asset, "", c.Planter_Configs);
-        for (size_t i = 0; i < c.Planter_Configs.size(); ++i) {
-            const PlanterConfig& r = c.Planter_Configs[i];
-            const std::string row = RowLabel(i, "level", r.level);
+        LevelRows(asset, c.Planter_Configs, [&](const PlanterConfig& r, const std::string& row) {
             CheckPricedLevel(asset, row, "", r);
             Digits(asset, row, "goldValue", r.goldValue);
             Positive(asset, row, "plantTime", r.plantTime);
             AtLeast(asset, row, "quantity", r.quantity, 1);
-        }
+        });
     }
 
     void CheckTrees() {
         const char* asset = ConfigDefine::TreeConfig_LocalPath;
         NotEmpty(asset, c.Tree_Configs.size());
-        UniqueIds(asset, c.Tree_Configs);
-        for (size_t i = 0; i < c.Tree_Configs.size(); ++i) {
-            const TreeConfig& r = c.Tree_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.Tree_Configs, [&](const TreeConfig& r, const std::string& row) {
             Positive(asset, row, "hp", r.hp);
             AtLeast(asset, row, "growTime", r.growTime, 0);
-        }
+        });
         if (!Find(c.Tree_Configs, FirstTree)) Add(asset, "", "id", "tree kind " + std::to_string(FirstTree) + " is missing");
     }
 
     void CheckPeeling() {
         const char* asset = ConfigDefine::PeelingConfig_LocalPath;
-        CheckLevels(asset, "", c.Peeling_Configs);
-        for (size_t i = 0; i < c.Peeling_Configs.size(); ++i) {
-            const PeelingConfig& r = c.Peeling_Configs[i];
-            const std::string row = RowLabel(i, "level", r.level);
+        LevelRows(asset, c.Peeling_Configs, [&](const PeelingConfig& r, const std::string& row) {
             CheckPricedLevel(asset, row, "", r);
             Digits(asset, row, "goldValue", r.goldValue);
             Positive(asset, row, "speedRatio", r.speedRatio);
             Positive(asset, row, "peelSpeed", r.peelSpeed);
             AtLeast(asset, row, "buildTime", r.buildTime, 0);
-        }
+        });
     }
 
     void CheckCutting() {
         const char* asset = ConfigDefine::Cutting_LocalPath;
-        UniqueIds(asset, c.Cutting_Configs);
-        for (size_t i = 0; i < c.Cutting_Configs.size(); ++i) {
-            const CuttingConfig& r = c.Cutting_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.Cutting_Configs, [&](const CuttingConfig& r, const std::string& row) {
             Positive(asset, row, "brenlowValue", r.brenlowValue);
             AtLeast(asset, row, "buildTime", r.buildTime, 0);
             TextKey(asset, row, "nameKey", r.nameKey);
@@ -302,7 +301,7 @@ private:
                 Positive(asset, row, p + "speedRatio", l.speedRatio);
                 Positive(asset, row, p + "cutSpeed", l.cutSpeed);
             }
-        }
+        });
         for (auto [id, product] : {std::pair{PlankMachine, PlankProp}, std::pair{StripMachine, StripProp}}) {
             const CuttingConfig* machine = Find(c.Cutting_Configs, id);
             if (!machine) Add(asset, "", "id", "cutting machine " + std::to_string(id) + " is missing");
@@ -337,15 +336,12 @@ private:
 
     void CheckReception() {
         const char* asset = ConfigDefine::ReceptionConfig_LocalPath;
-        CheckLevels(asset, "", c.Reception_Configs);
-        for (size_t i = 0; i < c.Reception_Configs.size(); ++i) {
-            const ReceptionConfig& r = c.Reception_Configs[i];
-            const std::string row = RowLabel(i, "level", r.level);
+        LevelRows(asset, c.Reception_Configs, [&](const ReceptionConfig& r, const std::string& row) {
             AtLeast(asset, row, "lineCap", r.lineCap, 1);
             AtLeast(asset, row, "guestCap", r.guestCap, 1);
             AtLeast(asset, row, "guestPer", r.guestPer, 1);
             AtLeast(asset, row, "cooldown", r.cooldown, 0);
-        }
+        });
     }
 
     void CheckCharacters() {
@@ -358,30 +354,24 @@ private:
     }
 
     void CheckPorters(const char* asset, const std::vector<PorterConfig>& rows) {
-        CheckLevels(asset, "", rows);
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const PorterConfig& r = rows[i];
-            const std::string row = RowLabel(i, "level", r.level);
+        LevelRows(asset, rows, [&](const PorterConfig& r, const std::string& row) {
             CheckPricedLevel(asset, row, "", r);
             Positive(asset, row, "speedRatio", r.speedRatio);
             AtLeast(asset, row, "capacity", r.capacity, 1);
             AtLeast(asset, row, "quantity", r.quantity, 1);
-        }
+        });
     }
 
     void CheckTasks() {
         const char* asset = ConfigDefine::TaskConfig_LocalPath;
         NotEmpty(asset, c.Task_Configs.size(), 3);  // a new save starts with the first three
-        UniqueIds(asset, c.Task_Configs);
-        for (size_t i = 0; i < c.Task_Configs.size(); ++i) {
-            const TaskConfig& r = c.Task_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.Task_Configs, [&](const TaskConfig& r, const std::string& row) {
             TextKey(asset, row, "taskDescKey", r.taskDescKey);
             if (r.rewardType != 1 && r.rewardType != 2) Add(asset, row, "rewardType", "must be 1 (gold) or 2 (diamonds)");
             Digits(asset, row, "rewardValue", r.rewardValue);
             if (!TaskKinds.count(r.taskType)) {
                 Add(asset, row, "taskType", "\"" + r.taskType + "\" is not a task kind");
-                continue;
+                return;
             }
             // The positions of taskInfos that the task record parses as integers.
             std::vector<size_t> numbers;
@@ -394,16 +384,13 @@ private:
             }
             if ((r.taskType == "build" || r.taskType == "levelup") && r.taskInfos.size() > 1 && r.taskInfos[1].empty())
                 Add(asset, row, "taskInfos[1]", "names no area");
-        }
+        });
     }
 
     void CheckEvents() {
         const char* asset = ConfigDefine::EventConfig_LocalPath;
         NotEmpty(asset, c.Event_Configs.size());
-        UniqueIds(asset, c.Event_Configs);
-        for (size_t i = 0; i < c.Event_Configs.size(); ++i) {
-            const EventConfig& r = c.Event_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.Event_Configs, [&](const EventConfig& r, const std::string& row) {
             const auto& info = r.eventInfos;
             if (BubbleKinds.count(r.eventType)) {
                 int kind = 0;
@@ -436,7 +423,7 @@ private:
             } else {
                 Add(asset, row, "eventType", "\"" + r.eventType + "\" is not an event kind");
             }
-        }
+        });
         const EventConfig* tutorial = Find(c.Event_Configs, TutorialBubbleEvent);
         if (!tutorial) Add(asset, "", "id", "the tutorial bubble event " + std::to_string(TutorialBubbleEvent) + " is missing");
         else if (!BubbleKinds.count(tutorial->eventType))
@@ -445,10 +432,7 @@ private:
 
     void CheckEventRandom() {
         const char* asset = ConfigDefine::EventRandomConfig_LocalPath;
-        UniqueIds(asset, c.EventRandom_Configs);
-        for (size_t i = 0; i < c.EventRandom_Configs.size(); ++i) {
-            const EventRandomConfig& r = c.EventRandom_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.EventRandom_Configs, [&](const EventRandomConfig& r, const std::string& row) {
             const bool overall = r.triggerType == "overall";
             const bool bubble = r.triggerType == "bubbleall";
             if (!overall && !bubble) Add(asset, row, "triggerType", "\"" + r.triggerType + "\" is not a trigger kind");
@@ -468,7 +452,7 @@ private:
                 drawable = drawable || d.weight >= 1;
             }
             if (!drawable) Add(asset, row, "infos", "no event of weight 1 or more to draw");
-        }
+        });
         const EventRandomConfig* global = Find(c.EventRandom_Configs, 1);
         const EventRandomConfig* bubbles = Find(c.EventRandom_Configs, 2);
         if (!global || global->triggerType != "overall") Add(asset, "", "id", "row 1 must be the \"overall\" trigger");
@@ -486,10 +470,7 @@ private:
 
     void CheckManagers() {
         const char* asset = ConfigDefine::ManagerConfig_LocalPath;
-        UniqueIds(asset, c.Manager_Configs);
-        for (size_t i = 0; i < c.Manager_Configs.size(); ++i) {
-            const ManagerConfig& r = c.Manager_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.Manager_Configs, [&](const ManagerConfig& r, const std::string& row) {
             TextKey(asset, row, "nameKey", r.nameKey);
             TextKey(asset, row, "descKey", r.descKey);
             if (r.areaKey.empty()) Add(asset, row, "areaKey", "names no area");
@@ -517,24 +498,21 @@ private:
                 Digits(asset, row, p + "tokenValue", l.tokenValue);
                 CheckBuffs(asset, row, p, l.buffs);
             }
-        }
+        });
         for (int id = 510001; id <= 510014; ++id)
             if (!Find(c.Manager_Configs, id)) Add(asset, "", "id", "manager " + std::to_string(id) + " is missing");
     }
 
     void CheckSkins() {
         const char* asset = ConfigDefine::ManagerSkinConfig_LocalPath;
-        UniqueIds(asset, c.ManagerSkin_Configs);
-        for (size_t i = 0; i < c.ManagerSkin_Configs.size(); ++i) {
-            const ManagerSkinConfig& r = c.ManagerSkin_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.ManagerSkin_Configs, [&](const ManagerSkinConfig& r, const std::string& row) {
             if (!Find(c.Manager_Configs, r.managerId)) Add(asset, row, "managerId", "manager " + std::to_string(r.managerId) + " is not in " + ConfigDefine::ManagerConfig_LocalPath);
             if (!SkinCurrencies.count(r.priceType)) Add(asset, row, "priceType", "must be gold, diamonds or tickets");
             Digits(asset, row, "priceValue", r.priceValue);
             CheckBuffs(asset, row, "", r.buffs);
             for (size_t k = 0; k < r.buffs.size(); ++k)
                 if (r.buffs[k].type == "machine") Add(asset, row, Indexed("buffs", k) + ".type", "a skin must not carry a machine skin bonus: it adds to the level's");
-        }
+        });
     }
 
     void CheckOrderMultiple(const char* asset, const std::vector<OrderMultipleConfig>& rows, bool required) {
@@ -549,13 +527,10 @@ private:
 
     void CheckItems() {
         const char* asset = ConfigDefine::PropConfig_LocalPath;
-        UniqueIds(asset, c.Prop_Configs);
-        for (size_t i = 0; i < c.Prop_Configs.size(); ++i) {
-            const PropConfig& r = c.Prop_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.Prop_Configs, [&](const PropConfig& r, const std::string& row) {
             if (r.itemType == FragmentItemType && !Find(c.Manager_Configs, r.id))
                 Add(asset, row, "id", "fragments of manager " + std::to_string(r.id) + ", which is not in " + ConfigDefine::ManagerConfig_LocalPath);
-        }
+        });
     }
 
     void CheckGacha() {
@@ -594,10 +569,7 @@ private:
 
     void CheckCaves() {
         const char* asset = ConfigDefine::CavesConfig_LocalPath;
-        UniqueIds(asset, c.MineralCaves_Configs);
-        for (size_t i = 0; i < c.MineralCaves_Configs.size(); ++i) {
-            const MineralCaveConfig& r = c.MineralCaves_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.MineralCaves_Configs, [&](const MineralCaveConfig& r, const std::string& row) {
             TextKey(asset, row, "nameKey", r.nameKey);
             if (!OreProps.count(r.mineralId)) Add(asset, row, "mineralId", "must be iron ore 100005 or copper ore 100006");
             for (size_t k = 0; k < r.unlockPrice.size(); ++k)
@@ -614,7 +586,7 @@ private:
                 if (!CurrencyProps.count(r.infos[k].priceType)) Add(asset, row, p + "priceType", "must be gold, diamonds, fame or tickets");
                 Digits(asset, row, p + "priceValue", r.infos[k].priceValue);
             }
-        }
+        });
         for (auto [id, mineral] : CaveMinerals) {
             const MineralCaveConfig* cave = Find(c.MineralCaves_Configs, id);
             if (!cave) Add(asset, "", "id", "cave " + std::to_string(id) + " is missing");
@@ -624,10 +596,7 @@ private:
 
     void CheckMiners() {
         const char* asset = ConfigDefine::MinerConfig_LocalPath;
-        UniqueIds(asset, c.Miner_Configs);
-        for (size_t i = 0; i < c.Miner_Configs.size(); ++i) {
-            const MinerConfig& r = c.Miner_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.Miner_Configs, [&](const MinerConfig& r, const std::string& row) {
             TextKey(asset, row, "nameKey", r.nameKey);
             CheckLevels(asset, row, r.infos);
             for (size_t k = 0; k < r.infos.size(); ++k) {
@@ -637,15 +606,12 @@ private:
                 if (!CurrencyProps.count(r.infos[k].priceType)) Add(asset, row, p + "priceType", "must be gold, diamonds, fame or tickets");
                 Digits(asset, row, p + "priceValue", r.infos[k].priceValue);
             }
-        }
+        });
     }
 
     void CheckTrainOrders() {
         const char* asset = ConfigDefine::TrainOrdersConfig_LocalPath;
-        UniqueIds(asset, c.MineralTrainOrder_Configs);
-        for (size_t i = 0; i < c.MineralTrainOrder_Configs.size(); ++i) {
-            const MineralTrainOrderConfig& r = c.MineralTrainOrder_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.MineralTrainOrder_Configs, [&](const MineralTrainOrderConfig& r, const std::string& row) {
             if (r.needsInfos.empty()) Add(asset, row, "needsInfos", "asks for nothing");
             for (size_t k = 0; k < r.needsInfos.size(); ++k) {
                 if (!OreProps.count(r.needsInfos[k].type)) Add(asset, row, Indexed("needsInfos", k) + ".type", "must be an ore");
@@ -655,22 +621,19 @@ private:
                 if (!CurrencyProps.count(r.rewardInfos[k].type)) Add(asset, row, Indexed("rewardInfos", k) + ".type", "must be gold, diamonds, fame or tickets");
                 AtLeast(asset, row, Indexed("rewardInfos", k) + ".value", r.rewardInfos[k].value, 1);
             }
-        }
+        });
     }
 
     void CheckTrainRandom() {
         const char* asset = ConfigDefine::TrainRandomConfig_LocalPath;
         NotEmpty(asset, c.MineralTrainRandom_Configs.size());
-        UniqueIds(asset, c.MineralTrainRandom_Configs);
-        for (size_t i = 0; i < c.MineralTrainRandom_Configs.size(); ++i) {
-            const MineralTrainRandomConfig& r = c.MineralTrainRandom_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.MineralTrainRandom_Configs, [&](const MineralTrainRandomConfig& r, const std::string& row) {
             if (r.needsGroup.empty()) Add(asset, row, "needsGroup", "has no train order to draw");
             for (size_t k = 0; k < r.needsGroup.size(); ++k)
                 if (!Find(c.MineralTrainOrder_Configs, r.needsGroup[k]))
                     Add(asset, row, Indexed("needsGroup", k), "train order " + std::to_string(r.needsGroup[k]) + " is not in " + ConfigDefine::TrainOrdersConfig_LocalPath);
             AtLeast(asset, row, "elapsedTime", r.elapsedTime, 0);
-        }
+        });
         if (c.MineralTrainRandom_Configs.empty()) return;
         // Every number of unlocked caves from 1 up to the last row's has rows to draw from.
         const int last = c.MineralTrainRandom_Configs.back().cavesLimit;
@@ -684,11 +647,8 @@ private:
 
     void CheckMachines() {
         const char* asset = ConfigDefine::MachineConfig_LocalPath;
-        UniqueIds(asset, c.Machine_Configs);
         std::map<int, int> products;
-        for (size_t i = 0; i < c.Machine_Configs.size(); ++i) {
-            const MachineConfig& r = c.Machine_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.Machine_Configs, [&](const MachineConfig& r, const std::string& row) {
             TextKey(asset, row, "nameKey", r.nameKey);
             if (r.unlockTypeKey == 1 && !Find(c.Machine_Configs, r.unlockValue))
                 Add(asset, row, "unlockValue", "machine " + std::to_string(r.unlockValue) + " is not in " + asset);
@@ -702,19 +662,16 @@ private:
                 else if (auto [it, added] = products.emplace(l.productId, r.id); !added)
                     Add(asset, row, p + "productId", "product " + std::to_string(l.productId) + " already belongs to machine " + std::to_string(it->second));
             }
-        }
+        });
     }
 
     void CheckProducts() {
         const char* asset = ConfigDefine::ProductConfig_LocalPath;
-        UniqueIds(asset, c.Product_Configs);
-        for (size_t i = 0; i < c.Product_Configs.size(); ++i) {
-            const ProductConfig& r = c.Product_Configs[i];
-            const std::string row = RowLabel(i, "id", r.id);
+        IdRows(asset, c.Product_Configs, [&](const ProductConfig& r, const std::string& row) {
             Digits(asset, row, "pricetagValue", r.pricetagValue);
             TextKey(asset, row, "nameKey", r.nameKey);
             TextKey(asset, row, "descKey", r.descKey);
-        }
+        });
     }
 };
 
