@@ -59,6 +59,25 @@ struct Decimal {
     }
 
     void RoundToDecimals(int decimals) { RoundToDigits(exp + decimals); }
+
+    // The integer digits, zero-padded on the left to at least minDigits.
+    std::string IntPart(int minDigits) const {
+        std::string out;
+        for (int i = 0; i < exp; ++i) out += i < static_cast<int>(digits.size()) ? digits[i] : '0';
+        if (static_cast<int>(out.size()) < minDigits) out.insert(0, minDigits - out.size(), '0');
+        return out;
+    }
+
+    // `places` fraction digits, trailing zeros dropped down to minPlaces.
+    std::string Fraction(int places, int minPlaces) const {
+        std::string out;
+        for (int i = 0; i < places; ++i) {
+            int idx = exp + i;
+            out += (idx >= 0 && idx < static_cast<int>(digits.size())) ? digits[idx] : '0';
+        }
+        while (!out.empty() && static_cast<int>(out.size()) > minPlaces && out.back() == '0') out.pop_back();
+        return out;
+    }
 };
 
 Decimal FromUnsigned(uint64_t v, bool negative) {
@@ -122,18 +141,8 @@ void AppendFixed(std::string& out, const Decimal& d, int decimals, bool group, i
                  int minDecimals = -1) {
     if (minDecimals < 0) minDecimals = decimals;
     if (d.negative && !d.IsZero()) out += '-';
-    std::string intPart;
-    if (d.exp > 0) {
-        for (int i = 0; i < d.exp; ++i) intPart += i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
-    }
-    if (static_cast<int>(intPart.size()) < minIntDigits) intPart.insert(0, minIntDigits - intPart.size(), '0');
-    AppendGrouped(out, intPart, group);
-    std::string frac;
-    for (int i = 0; i < decimals; ++i) {
-        int idx = d.exp + i;
-        frac += (idx >= 0 && idx < static_cast<int>(d.digits.size())) ? d.digits[idx] : '0';
-    }
-    while (static_cast<int>(frac.size()) > minDecimals && !frac.empty() && frac.back() == '0') frac.pop_back();
+    AppendGrouped(out, d.IntPart(minIntDigits), group);
+    const std::string frac = d.Fraction(decimals, minDecimals);
     if (!frac.empty()) {
         out += g_decimal;
         out += frac;
@@ -254,19 +263,9 @@ bool AppendCustom(std::string& out, Decimal d, std::string_view spec) {
     d.RoundToDecimals(fracPlaces);
 
     std::string number;
-    {
-        if (d.negative && !d.IsZero()) number += '-';
-        std::string intPart;
-        for (int i = 0; i < d.exp; ++i) intPart += i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
-        if (static_cast<int>(intPart.size()) < minInt) intPart.insert(0, minInt - intPart.size(), '0');
-        AppendGrouped(number, intPart, group);
-    }
-    std::string frac;
-    for (int i = 0; i < fracPlaces; ++i) {
-        int idx = d.exp + i;
-        frac += (idx >= 0 && idx < static_cast<int>(d.digits.size())) ? d.digits[idx] : '0';
-    }
-    while (static_cast<int>(frac.size()) > minFrac && frac.back() == '0') frac.pop_back();
+    if (d.negative && !d.IsZero()) number += '-';
+    AppendGrouped(number, d.IntPart(minInt), group);
+    const std::string frac = d.Fraction(fracPlaces, minFrac);
 
     // Second pass: literals in place, the integer part at the first digit place, the fraction at the point.
     bool numberDone = false, inFraction = false;
