@@ -504,6 +504,12 @@ public:
     }
 };
 
+// True for an OrderedMap of any key, value, hash and equality.
+template <class T>
+struct IsOrderedMap : std::false_type {};
+template <class K, class V, class H, class E>
+struct IsOrderedMap<OrderedMap<K, V, H, E>> : std::true_type {};
+
 template <class K, class Hash = OrderedHash<K>, class Equal = OrderedEqual<K>>
 class OrderedSet : public OrderedDetail::Table<const K, K, OrderedDetail::Identity, Hash, Equal> {
     using Base = OrderedDetail::Table<const K, K, OrderedDetail::Identity, Hash, Equal>;

@@ -243,15 +243,9 @@ PorterDetailInfo NewPorter(SaveInfoManager& save, const AreaInfo& area) {
     return route;
 }
 
-const MineralCaveConfig* CaveRow(int id) {
-    for (const MineralCaveConfig& row : Config().MineralCaves_Configs)
-        if (row.id == id) return &row;
-    return nullptr;
-}
-
 // False (with an error log) for a cave without its row.
 bool AddCave(MineralCaveInfoSet& set, const AreaInfo& area) {
-    const MineralCaveConfig* row = CaveRow(area.id);
+    const MineralCaveConfig* row = MineralCaveHelper::GetMineralCaveConfig(area.id);
     if (!row) {
         Debuger::LogError("cave " + area.areaID + ": no cave row " + std::to_string(area.id) +
                           "; not created");

@@ -62,15 +62,6 @@ private:
     static char* ToChars(char* buffer, int64_t value);
     static char* ToChars(char* buffer, uint64_t value);
 
-    template <class T>
-    struct IsSaveList : std::false_type {};
-    template <class T>
-    struct IsSaveList<SaveList<T>> : std::true_type {};
-    template <class T>
-    struct IsOrderedMap : std::false_type {};
-    template <class K, class V, class H, class E>
-    struct IsOrderedMap<OrderedMap<K, V, H, E>> : std::true_type {};
-
     struct FieldWriter {
         std::string& out;
         bool first = true;

@@ -49,15 +49,6 @@ private:
         void PrefixIndex(size_t index);
     };
 
-    template <class T>
-    struct IsSaveList : std::false_type {};
-    template <class T>
-    struct IsSaveList<SaveList<T>> : std::true_type {};
-    template <class T>
-    struct IsOrderedMap : std::false_type {};
-    template <class K, class V, class H, class E>
-    struct IsOrderedMap<OrderedMap<K, V, H, E>> : std::true_type {};
-
     struct MemberMatcher {
         SaveJsonReader& reader;
         std::string_view key;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,12 @@ private:
     Nodes nodes_;
     bool null_ = true;
 };
+
+// True for a SaveList of any element.
+template <class T>
+struct IsSaveList : std::false_type {};
+template <class T>
+struct IsSaveList<SaveList<T>> : std::true_type {};
 
 template <class T>
 void JsonRead(const Engine::Json::Value& j, SaveList<T>& out) {

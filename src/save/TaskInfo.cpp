@@ -1,7 +1,6 @@
 #include "save/TaskInfo.h"
 
-#include <charconv>
-
+#include "config/ConfigCheck.h"
 #include "config/TaskConfig.h"
 #include "engine/io/Log.h"
 
@@ -10,12 +9,6 @@ namespace Brenlow::UI {
 namespace {
 
 constexpr const char* kTaskTypeNames[] = {"build", "levelup", "make", "orderdone", "orderup", "progress"};
-
-bool ParseInt(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto r = std::from_chars(text.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
-}
 
 }  // namespace
 
@@ -52,7 +45,7 @@ std::optional<TaskInfo> TaskInfo::FromRow(int id, std::string_view taskType,
     task.id = id;
     task.state = TaskState::Uncomplete;
     task.type = *type;
-    auto entry = [&](size_t i, int& out) { return i < taskInfos.size() && ParseInt(taskInfos[i], out); };
+    auto entry = [&](size_t i, int& out) { return i < taskInfos.size() && ConfigCheck::ParseInt(taskInfos[i], out); };
     switch (*type) {
         case TaskType::orderdone:
         case TaskType::orderup:
