@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "save/SaveInfoManager.h"
 #include "save/SaveJson.h"
 #include "support/LateGameSave.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -21,7 +20,8 @@ using Brenlow::UI::SaveInfoType;
 
 // A late-game save written into a data folder of its own.
 struct SaveFolder {
-    std::string root;
+    // On disk, not in memory: the writes' syncs are part of what is measured.
+    TestSupport::TempFolder root{std::filesystem::temp_directory_path().string()};
     TestSupport::LateGameSave game;
     SaveInfoManager save;
     SaveInfoType largest = SaveInfoType::Invaild;
@@ -29,9 +29,7 @@ struct SaveFolder {
     size_t totalSize = 0;
 
     SaveFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brenlow-bench-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        Engine::FileSystem::SetDataRoot(root);
+        Engine::FileSystem::SetDataRoot(root.Path());
         Engine::PlayerPrefs::SetString("CheckPorterBornAreaID", "value");  // the one-time repair is done
         Brenlow::UI::PathUtilsEx::InitDir();
         game.Fill(save);
@@ -46,10 +44,6 @@ struct SaveFolder {
                 largest = type;
             }
         }
-    }
-    ~SaveFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 };
 
