@@ -1,10 +1,10 @@
 #include "sim/MineralCaveHelper.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
+#include "config/ConfigCheck.h"
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
@@ -33,12 +33,9 @@ MineralCaveInfoSet* Caves() {
 // A whole number from a configuration text; `what` names it in the error log of a text that is none.
 int ParseInt(const std::string& text, const std::string& what) {
     int value = 0;
-    const char* end = text.data() + text.size();
-    if (auto [p, ec] = std::from_chars(text.data(), end, value); ec != std::errc() || p != end) {
-        Debuger::LogError(what + ": \"" + text + "\" is not a whole number; read as 0");
-        return 0;
-    }
-    return value;
+    if (ConfigCheck::ParseInt(text, value)) return value;
+    Debuger::LogError(what + ": \"" + text + "\" is not a whole number; read as 0");
+    return 0;
 }
 
 template <class Row>
@@ -200,9 +197,7 @@ bool MineralCaveHelper::CanCaveUnlock(const MineralCaveConfig& config, const std
     for (const StringKeyValue& condition : config.unlockPrice) {
         if (condition.key != "1" && condition.key != "2") continue;
         int required = 0;
-        const char* end = condition.value.data() + condition.value.size();
-        if (auto [p, ec] = std::from_chars(condition.value.data(), end, required);
-            ec != std::errc() || p != end) {
+        if (!ConfigCheck::ParseInt(condition.value, required)) {
             Debuger::LogError("cave " + std::to_string(config.id) + ": unlock value \"" + condition.value +
                               "\" is not a number");
             return false;

@@ -1,9 +1,9 @@
 #include "sim/TaskHelper.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
+#include "config/ConfigCheck.h"
 #include "config/ConfigManager.h"
 #include "core/BigNum.h"
 #include "core/Debuger.h"
@@ -54,20 +54,12 @@ bool KnownArea(const std::string& areaID) {
     return area && area->type != AreaType::Invaild;
 }
 
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    if (auto [p, ec] = std::from_chars(text.data(), end, value); ec != std::errc() || p != end)
-        return std::nullopt;
-    return value;
-}
-
 // The integer of a report entry; none, with an error log, for a text that is not one.
 std::optional<int> Entry(TaskType type, const std::string& text) {
-    std::optional<int> value = ParseInt(text);
-    if (!value)
-        Debuger::LogError("task report " + ToString(type) + ": \"" + text + "\" is not a whole number");
-    return value;
+    int value = 0;
+    if (ConfigCheck::ParseInt(text, value)) return value;
+    Debuger::LogError("task report " + ToString(type) + ": \"" + text + "\" is not a whole number");
+    return std::nullopt;
 }
 
 TaskDetailInfo* Tasks() {
