@@ -1,5 +1,7 @@
 #include "support/ProductionLayout.h"
 
+#include "support/LayoutAreas.h"
+
 namespace TestSupport {
 
 using namespace Brenlow::UI;
@@ -7,24 +9,11 @@ using namespace Brenlow::UI;
 namespace {
 
 using R = UIRegionType;
-
-AreaInfo Area(const char* id, AreaType type, int level, R region, R startRegion = R::None,
-              R endRegion = R::None) {
-    AreaInfo a;
-    a.areaID = id;
-    a.type = type;
-    a.level = level;
-    a.region = region;
-    a.startRegion = startRegion;
-    a.endRegion = endRegion;
-    a.resStorageID = nullptr;
-    a.proStorageID = nullptr;
-    return a;
-}
+using L = LayoutAreas;
 
 AreaInfo Machine(const char* id, AreaType type, R region, R res, R pro, int kind, const char* in,
                  const char* out, int sortID) {
-    AreaInfo a = Area(id, type, 1, region, res, pro);
+    AreaInfo a = L::Area(id, type, 1, region, res, pro);
     a.id = kind;
     a.resStorageID = in;
     a.proStorageID = out;
@@ -33,24 +22,20 @@ AreaInfo Machine(const char* id, AreaType type, R region, R res, R pro, int kind
 }
 
 AreaInfo Route(const char* id, R region, R from, R to, UIPorterType porterType, int sortID) {
-    AreaInfo a = Area(id, AreaType::Porter, 1, region, from, to);
+    AreaInfo a = L::Area(id, AreaType::Porter, 1, region, from, to);
     a.porterType = porterType;
     a.sortID = sortID;
     return a;
 }
 
-AreaInfo Pile(const char* id, R region, int propID) {
-    AreaInfo a = Area(id, AreaType::Storage, 1, region);
-    a.id = propID;
-    return a;
-}
+AreaInfo Pile(const char* id, R region, int propID) { return L::Pile(id, 1, region, propID); }
 
 }  // namespace
 
 UIContextData ProductionLayout::Build() {
     UIContextData data;
     std::vector<AreaInfo>& l = data.areaInfos;
-    AreaInfo forest = Area(Forest, AreaType::Forest, 1, R::Foreast_1, R::None, R::ForeastPro_1);
+    AreaInfo forest = L::Area(Forest, AreaType::Forest, 1, R::Foreast_1, R::None, R::ForeastPro_1);
     forest.proStorageID = LogPile;
     forest.id = 201001;
     forest.trees = SaveList<Tree>::Empty();
@@ -61,8 +46,8 @@ UIContextData ProductionLayout::Build() {
     }
     l.push_back(forest);
     l.push_back(Pile(LogPile, R::ForeastPro_1, 101001));
-    l.push_back(Area(Harvest, AreaType::Harvest, 1, R::Harvest_1, R::None, R::Foreast_1));
-    l.push_back(Area(Planter, AreaType::Planter, 1, R::Planter_1, R::None, R::Foreast_1));
+    l.push_back(L::Area(Harvest, AreaType::Harvest, 1, R::Harvest_1, R::None, R::Foreast_1));
+    l.push_back(L::Area(Planter, AreaType::Planter, 1, R::Planter_1, R::None, R::Foreast_1));
     l.push_back(Pile(LogStorage, R::LogStorage_1, 101001));
     l.push_back(Machine(Peeling, AreaType::Peeling, R::Peeling_1, R::PeelingRes_1, R::PeelingPro_1, 0,
                         PeelingIn, PeelingOut, 1));
@@ -80,7 +65,7 @@ UIContextData ProductionLayout::Build() {
     l.push_back(Pile(PlankStorage, R::ProductStorage_1, 101003));
     l.push_back(Pile(StripStorage, R::ProductStorage_1, 101004));
     l.push_back(Pile(TruckYard, R::Truck, 0));
-    l.push_back(Area(Reception, AreaType::Reception, 1, R::None));
+    l.push_back(L::Area(Reception, AreaType::Reception, 1, R::None));
     // The porter routes of levels 1 and 2, after the map's objects.
     l.push_back(
         Route(Porters[0], R::NommalPorter, R::ForeastPro_1, R::LogStorage_1, UIPorterType::Stevedore, 1));
@@ -101,13 +86,8 @@ UIContextData ProductionLayout::BuildLevel3() {
     std::vector<AreaInfo>& l = data.areaInfos;
     for (AreaInfo& a : l)
         if (a.areaID == Porters[0]) a.porterType = UIPorterType::LogTruck;
-    AreaInfo cave = Area(Cave, AreaType::MineralCave, 0, R::MineralCave, R::None, R::MineralTrain);
-    cave.id = 400001;
-    cave.sortID = 1;
-    l.push_back(cave);
-    AreaInfo train = Area(Train, AreaType::Train, 1, R::MineralTrain);
-    train.sortID = 1;
-    l.push_back(train);
+    l.push_back(L::Cave(Cave, 400001));
+    l.push_back(L::Train(Train));
     return data;
 }
 

@@ -7,6 +7,7 @@
 
 #include "config/ConfigManager.h"
 #include "core/DateTime.h"
+#include "events/AnimStartEvent.h"
 #include "events/MMEventListener.h"
 #include "events/MMEventManager.h"
 #include "save/SaveInfoManager.h"
@@ -47,5 +48,14 @@ public:
     void OnMMEvent(const T& e) override { all.push_back(e); }
     std::vector<T> all;
 };
+
+// Every heard scene request whose context is a T, in order.
+template <class T>
+std::vector<T> Published(const Heard<AnimStartEvent>& heard) {
+    std::vector<T> out;
+    for (const AnimStartEvent& e : heard.all)
+        if (auto* c = dynamic_cast<T*>(e.context.get())) out.push_back(*c);
+    return out;
+}
 
 }  // namespace TestSupport

@@ -1,5 +1,7 @@
 #include "support/StandardLayout.h"
 
+#include "support/LayoutAreas.h"
+
 namespace TestSupport {
 
 using namespace Brenlow::UI;
@@ -7,23 +9,10 @@ using namespace Brenlow::UI;
 namespace {
 
 using R = UIRegionType;
-
-AreaInfo Area(const char* id, AreaType type, int level, R region, R startRegion = R::None,
-              R endRegion = R::None) {
-    AreaInfo a;
-    a.areaID = id;
-    a.type = type;
-    a.level = level;
-    a.region = region;
-    a.startRegion = startRegion;
-    a.endRegion = endRegion;
-    a.resStorageID = nullptr;
-    a.proStorageID = nullptr;
-    return a;
-}
+using L = LayoutAreas;
 
 AreaInfo Forest(const char* id, const char* logPile, int firstKey) {
-    AreaInfo a = Area(id, AreaType::Forest, 1, R::Foreast_1, R::None, R::ForeastPro_1);
+    AreaInfo a = L::Area(id, AreaType::Forest, 1, R::Foreast_1, R::None, R::ForeastPro_1);
     a.proStorageID = logPile;
     a.id = 201001;
     a.trees = SaveList<Tree>::Empty();
@@ -37,7 +26,7 @@ AreaInfo Forest(const char* id, const char* logPile, int firstKey) {
 
 AreaInfo Machine(const char* id, AreaType type, R region, R res, R pro, int kind, const char* in,
                  const char* out) {
-    AreaInfo a = Area(id, type, 0, region, res, pro);
+    AreaInfo a = L::Area(id, type, 0, region, res, pro);
     a.id = kind;
     a.resStorageID = in;
     a.proStorageID = out;
@@ -45,15 +34,9 @@ AreaInfo Machine(const char* id, AreaType type, R region, R res, R pro, int kind
 }
 
 AreaInfo Route(const char* id, R region, R from, R to, UIPorterType porterType, int routeID) {
-    AreaInfo a = Area(id, AreaType::Porter, 1, region, from, to);
+    AreaInfo a = L::Area(id, AreaType::Porter, 1, region, from, to);
     a.porterType = porterType;
     a.id = routeID;
-    return a;
-}
-
-AreaInfo Pile(const char* id, int level, R region, int propID) {
-    AreaInfo a = Area(id, AreaType::Storage, level, region);
-    a.id = propID;
     return a;
 }
 
@@ -65,8 +48,8 @@ UIContextData StandardLayout::Build() {
     l.push_back(Forest(Forest1, "tree_logArea_01", 0));
     l.push_back(Forest(Forest2, "tree_logArea_02", 10));
     l.push_back(Forest(Forest3, "tree_logArea_03", 20));
-    l.push_back(Area(Harvest, AreaType::Harvest, 1, R::Harvest_1, R::None, R::Foreast_1));
-    l.push_back(Area(Planter, AreaType::Planter, 1, R::Planter_1, R::None, R::Foreast_1));
+    l.push_back(L::Area(Harvest, AreaType::Harvest, 1, R::Harvest_1, R::None, R::Foreast_1));
+    l.push_back(L::Area(Planter, AreaType::Planter, 1, R::Planter_1, R::None, R::Foreast_1));
     l.push_back(Machine(Peeling1, AreaType::Peeling, R::Peeling_1, R::PeelingRes_1, R::PeelingPro_1, 0,
                         "s2003", "s2004"));
     l.push_back(Machine(Peeling2, AreaType::Peeling, R::Peeling_1, R::PeelingRes_1, R::PeelingPro_1, 0,
@@ -90,38 +73,30 @@ UIContextData StandardLayout::Build() {
     l.push_back(
         Route(Porters[4], R::NommalPorter, R::CuttingPro_1, R::ProductStorage_1, UIPorterType::Forklift, 5));
     l.push_back(Route(Porters[5], R::TradePorter, R::ProductStorage_1, R::Truck, UIPorterType::Forklift, 6));
-    l.push_back(Pile("tree_logArea_01", 1, R::ForeastPro_1, 101001));
-    l.push_back(Pile("tree_logArea_02", 1, R::ForeastPro_1, 101001));
-    l.push_back(Pile("tree_logArea_03", 1, R::ForeastPro_1, 101001));
-    l.push_back(Pile(LogStorage, 1, R::LogStorage_1, 101001));
-    l.push_back(Pile("s2003", 0, R::PeelingRes_1, 101001));
-    l.push_back(Pile("s20032", 0, R::PeelingRes_1, 101001));
-    l.push_back(Pile("s2004", 0, R::PeelingPro_1, 101002));
-    l.push_back(Pile("s20042", 0, R::PeelingPro_1, 101002));
-    l.push_back(Pile(PeeledLogStorage, 1, R::PeeledLog_1, 101002));
-    l.push_back(Pile("s2006", 0, R::CuttingRes_1, 101002));
-    l.push_back(Pile("s20062", 0, R::CuttingRes_1, 101002));
-    l.push_back(Pile("s2007", 0, R::CuttingPro_1, 101003));
-    l.push_back(Pile("s20072", 0, R::CuttingPro_1, 101003));
-    l.push_back(Pile("s2008", 0, R::CuttingRes_1, 101002));
-    l.push_back(Pile("s20082", 0, R::CuttingRes_1, 101002));
-    l.push_back(Pile("s2009", 0, R::CuttingPro_1, 101004));
-    l.push_back(Pile("s20092", 0, R::CuttingPro_1, 101004));
-    l.push_back(Pile(PlankStorage, 1, R::ProductStorage_1, 101003));
-    l.push_back(Pile(StripStorage, 1, R::ProductStorage_1, 101004));
-    l.push_back(Pile(TruckYard, 1, R::Truck, 0));
-    l.push_back(Area(Reception, AreaType::Reception, 1, R::None));
-    AreaInfo cave1 = Area(Cave1, AreaType::MineralCave, 0, R::MineralCave, R::None, R::MineralTrain);
-    cave1.id = 400001;
-    cave1.sortID = 1;
-    l.push_back(cave1);
-    AreaInfo cave2 = Area(Cave2, AreaType::MineralCave, 0, R::MineralCave, R::None, R::MineralTrain);
-    cave2.id = 400002;
-    cave2.sortID = 1;
-    l.push_back(cave2);
-    AreaInfo train = Area(Train, AreaType::Train, 1, R::MineralTrain);
-    train.sortID = 1;
-    l.push_back(train);
+    l.push_back(L::Pile("tree_logArea_01", 1, R::ForeastPro_1, 101001));
+    l.push_back(L::Pile("tree_logArea_02", 1, R::ForeastPro_1, 101001));
+    l.push_back(L::Pile("tree_logArea_03", 1, R::ForeastPro_1, 101001));
+    l.push_back(L::Pile(LogStorage, 1, R::LogStorage_1, 101001));
+    l.push_back(L::Pile("s2003", 0, R::PeelingRes_1, 101001));
+    l.push_back(L::Pile("s20032", 0, R::PeelingRes_1, 101001));
+    l.push_back(L::Pile("s2004", 0, R::PeelingPro_1, 101002));
+    l.push_back(L::Pile("s20042", 0, R::PeelingPro_1, 101002));
+    l.push_back(L::Pile(PeeledLogStorage, 1, R::PeeledLog_1, 101002));
+    l.push_back(L::Pile("s2006", 0, R::CuttingRes_1, 101002));
+    l.push_back(L::Pile("s20062", 0, R::CuttingRes_1, 101002));
+    l.push_back(L::Pile("s2007", 0, R::CuttingPro_1, 101003));
+    l.push_back(L::Pile("s20072", 0, R::CuttingPro_1, 101003));
+    l.push_back(L::Pile("s2008", 0, R::CuttingRes_1, 101002));
+    l.push_back(L::Pile("s20082", 0, R::CuttingRes_1, 101002));
+    l.push_back(L::Pile("s2009", 0, R::CuttingPro_1, 101004));
+    l.push_back(L::Pile("s20092", 0, R::CuttingPro_1, 101004));
+    l.push_back(L::Pile(PlankStorage, 1, R::ProductStorage_1, 101003));
+    l.push_back(L::Pile(StripStorage, 1, R::ProductStorage_1, 101004));
+    l.push_back(L::Pile(TruckYard, 1, R::Truck, 0));
+    l.push_back(L::Area(Reception, AreaType::Reception, 1, R::None));
+    l.push_back(L::Cave(Cave1, 400001));
+    l.push_back(L::Cave(Cave2, 400002));
+    l.push_back(L::Train(Train));
     return data;
 }
 

@@ -24,15 +24,7 @@ namespace {
 
 using TestSupport::Heard;
 using TestSupport::LogCapture;
-
-// Every published context of one record class, in order.
-template <class T>
-std::vector<T> Published(const Heard<AnimStartEvent>& heard) {
-    std::vector<T> out;
-    for (const AnimStartEvent& e : heard.all)
-        if (auto* c = dynamic_cast<T*>(e.context.get())) out.push_back(*c);
-    return out;
-}
+using TestSupport::Published;
 
 class EventHelperTest : public EventsWorld {
 protected:

@@ -20,19 +20,12 @@ namespace {
 using M = ManagerHelper;
 using TestSupport::Heard;
 using TestSupport::LogCapture;
+using TestSupport::Published;
 
 constexpr int HutManager = 510001;       // workerHostel_01; level 1: 10 cards, cash 10, speed 5, worker 1
 constexpr int PlanterManager = 510002;   // plantHostel_01
 constexpr int ForkliftManager = 510005;  // porterArea_03, rows by porter kind
 constexpr int CutterManager = 510011;    // cut_v_01; skin 520022 carries an outfit
-
-template <class T>
-std::vector<T> Published(const Heard<AnimStartEvent>& heard) {
-    std::vector<T> out;
-    for (const AnimStartEvent& e : heard.all)
-        if (auto* c = dynamic_cast<T*>(e.context.get())) out.push_back(*c);
-    return out;
-}
 
 class ManagerTest : public EventsWorld {
 protected:

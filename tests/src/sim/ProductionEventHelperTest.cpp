@@ -29,15 +29,8 @@ namespace {
 
 using P = ProductionEventHelper;
 using TestSupport::Heard;
+using TestSupport::Published;
 using TestSupport::SceneStandIn;
-
-template <class T>
-std::vector<T> Published(const Heard<AnimStartEvent>& heard) {
-    std::vector<T> out;
-    for (const AnimStartEvent& e : heard.all)
-        if (auto* c = dynamic_cast<T*>(e.context.get())) out.push_back(*c);
-    return out;
-}
 
 class ProductionEventTest : public EventsWorld {
 protected:
