@@ -24,6 +24,8 @@ Text::Text(const Text& other) : MaskableGraphic(other), settings_(other.settings
 
 void Text::Changed(bool layoutToo) {
     laidOutValid_ = false;
+    preferredWidth_ = -1.0f;
+    preferredHeight_ = -1.0f;
     SetVerticesDirty();
     if (layoutToo) SetLayoutDirty();
 }
@@ -69,19 +71,19 @@ void Text::SetLanguage(const std::string& language) {
     if (Assign(settings_.language, language)) Changed();
 }
 
-TextSettings Text::Settings() const {
-    TextSettings s = settings_;
+Vector2 Text::Extents() const {
     const RectTransform* rt = rectTransform();
     const Vector2 size = rt ? rt->rect().size() : Vector2{};
-    s.extents = {std::max(size.x, 0.0f), std::max(size.y, 0.0f)};
-    return s;
+    return {std::max(size.x, 0.0f), std::max(size.y, 0.0f)};
 }
 
 const TextLayoutResult& Text::layout() const {
-    const TextSettings s = Settings();
-    if (!laidOutValid_ || !(s == laidOut_)) {
+    const Vector2 extents = Extents();
+    if (!laidOutValid_ || extents != laidOutIn_) {
+        TextSettings s = settings_;
+        s.extents = extents;
         TextLayout::Layout(s, layout_);
-        laidOut_ = s;
+        laidOutIn_ = extents;
         laidOutValid_ = true;
         glyphs_.Reset();
     }
@@ -89,23 +91,22 @@ const TextLayoutResult& Text::layout() const {
 }
 
 float Text::preferredWidth() const {
-    TextSettings s = settings_;
-    s.extents = {};
-    s.bestFit = false;
-    if (preferredWidth_ < 0.0f || !(s == widthFor_)) {
+    if (preferredWidth_ < 0.0f) {
+        TextSettings s = settings_;
+        s.bestFit = false;
         preferredWidth_ = TextLayout::PreferredWidth(s);
-        widthFor_ = s;
     }
     return preferredWidth_;
 }
 
 float Text::preferredHeight() const {
-    TextSettings s = Settings();
-    s.extents.y = 0.0f;
-    s.bestFit = false;
-    if (preferredHeight_ < 0.0f || !(s == heightFor_)) {
+    const float width = Extents().x;
+    if (preferredHeight_ < 0.0f || width != heightForWidth_) {
+        TextSettings s = settings_;
+        s.extents = {width, 0.0f};
+        s.bestFit = false;
         preferredHeight_ = TextLayout::PreferredHeight(s);
-        heightFor_ = s;
+        heightForWidth_ = width;
     }
     return preferredHeight_;
 }

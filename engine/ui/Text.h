@@ -61,18 +61,19 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override { vh.Clear(); }
 
 private:
+    // Every change of `settings_` goes through here: what was laid out and measured is stale.
     void Changed(bool layoutToo = true);
-    TextSettings Settings() const;  // with the current rectangle
+    Vector2 Extents() const;  // the current rectangle's size
 
     TextSettings settings_;
     int fontSize_ = 14;
+    // Laid out and measured from `settings_` as it stands, in rectangles of the recorded sizes.
     mutable TextLayoutResult layout_;
-    mutable TextSettings laidOut_;
+    mutable Vector2 laidOutIn_;
     mutable bool laidOutValid_ = false;
     mutable float preferredWidth_ = -1.0f;
-    mutable TextSettings widthFor_;
     mutable float preferredHeight_ = -1.0f;
-    mutable TextSettings heightFor_;
+    mutable float heightForWidth_ = 0.0f;
     mutable GlyphQuads glyphs_;
 };
 
