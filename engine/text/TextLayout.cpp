@@ -286,8 +286,13 @@ struct Arranged {
     float width = 0.0f, height = 0.0f;
 };
 
+// A line's ink width, and its baseline and descent from the top of the block.
+struct LineMetrics {
+    float width, baseline, descent;
+};
+
 void Measure(const Shaped& s, float base, float maxWidth, float lineSpacing, float asc, float desc,
-             Arranged& a, std::vector<float>* lineWidths = nullptr) {
+             Arranged& a, std::vector<LineMetrics>* lines = nullptr) {
     BreakLines(s, base, maxWidth, a.spans);
     a.width = 0.0f;
     a.height = 0.0f;
@@ -307,7 +312,7 @@ void Measure(const Shaped& s, float base, float maxWidth, float lineSpacing, flo
         prevDesc = desc * size;
         a.width = std::max(a.width, ink);
         a.height = baseline + prevDesc;
-        if (lineWidths) lineWidths->push_back(ink);
+        if (lines) lines->push_back({ink, baseline, prevDesc});
     }
 }
 
@@ -358,32 +363,19 @@ void TextLayout::Layout(const TextSettings& settings, TextLayoutResult& out) {
         base = static_cast<float>(best);
     }
     out.fontSize = base;
-    std::vector<float> lineWidths;
-    Measure(s, base, maxWidth, spacing, asc, desc, a, &lineWidths);
+    std::vector<LineMetrics> metrics;
+    Measure(s, base, maxWidth, spacing, asc, desc, a, &metrics);
 
-    // Line baselines from the top of the block; truncation keeps the lines that fit entirely.
-    std::vector<float> baselines, descents;
-    float baseline = 0.0f, prevDesc = 0.0f;
-    for (size_t li = 0; li < a.spans.size(); ++li) {
-        const LineSpan& l = a.spans[li];
-        const Paragraph& p = s.paragraphs[static_cast<size_t>(l.paragraph)];
-        float size = 0.0f;
-        for (int c = l.start; c < l.end; ++c) {
-            const float cs = s.absSize[static_cast<size_t>(p.offset + c)];
-            size = std::max(size, cs > 0.0f ? cs : base);
-        }
-        if (size <= 0.0f) size = base;
-        baseline = li == 0 ? asc * size : baseline + spacing * (prevDesc + asc * size);
-        prevDesc = desc * size;
+    // Truncation keeps the lines that fit entirely.
+    size_t kept = 0;
+    for (; kept < metrics.size(); ++kept) {
         if (settings.verticalOverflow == VerticalWrapMode::Truncate && boxH > 0.0f &&
-            baseline + prevDesc > boxH + 1e-3f) {
+            metrics[kept].baseline + metrics[kept].descent > boxH + 1e-3f) {
             out.truncated = true;
             break;
         }
-        baselines.push_back(baseline);
-        descents.push_back(prevDesc);
     }
-    const float blockHeight = baselines.empty() ? 0.0f : baselines.back() + descents.back();
+    const float blockHeight = kept == 0 ? 0.0f : metrics[kept - 1].baseline + metrics[kept - 1].descent;
 
     const int anchor = static_cast<int>(settings.alignment);
     const int column = anchor % 3, row = anchor / 3;
@@ -393,17 +385,17 @@ void TextLayout::Layout(const TextSettings& settings, TextLayoutResult& out) {
     const float alignWidth = boxW > 0.0f ? boxW : a.width;
 
     float minX = 1e30f, maxX = -1e30f;
-    for (size_t li = 0; li < baselines.size(); ++li) {
+    for (size_t li = 0; li < kept; ++li) {
         const LineSpan& l = a.spans[li];
         const Paragraph& p = s.paragraphs[static_cast<size_t>(l.paragraph)];
-        const float width = lineWidths[li];
+        const float width = metrics[li].width;
         const float x0 = column == 0 ? 0.0f : column == 1 ? (alignWidth - width) * 0.5f : alignWidth - width;
         TextLine line;
         line.start = p.offset + l.start;
         line.end = p.offset + l.end;
         line.x = x0;
         line.width = width;
-        line.baseline = blockTop + baselines[li];
+        line.baseline = blockTop + metrics[li].baseline;
         out.lines.push_back(line);
         minX = std::min(minX, x0);
         maxX = std::max(maxX, x0 + width);
