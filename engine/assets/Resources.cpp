@@ -1,11 +1,10 @@
 #include "engine/assets/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 
 namespace Engine {
@@ -58,11 +57,7 @@ std::optional<std::string> Resources::Resolve(const std::string& path) {
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     auto file = Resolve(path);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return FileSystem::ReadAllText(*file);
 }
 
 std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path) {

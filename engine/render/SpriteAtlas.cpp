@@ -1,10 +1,9 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/Resources.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "engine/json/Json.h"
 
@@ -70,15 +69,13 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& resourcePath) 
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& file, std::string& error) {
     namespace fs = std::filesystem;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = FileSystem::ReadAllText(file);
+    if (!text) {
         error = "cannot open " + file;
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     AtlasRecord record;
-    if (!Json::FromText(text.str(), record, error)) {
+    if (!Json::FromText(*text, record, error)) {
         error = file + ": " + error;
         return nullptr;
     }

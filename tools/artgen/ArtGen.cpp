@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/io/FileSystem.h"
 #include "engine/json/Json.h"
 #include "engine/render/Image.h"
 #include "tools/artgen/Canvas.h"
@@ -145,16 +145,14 @@ void Pack(std::vector<Drawn>& sprites, int& width, int& height) {
 }
 
 int Run(const std::string& listPath, const std::string& outDir) {
-    std::ifstream in(listPath, std::ios::binary);
-    if (!in) {
+    const auto text = Engine::FileSystem::ReadAllText(listPath);
+    if (!text) {
         std::fprintf(stderr, "artgen: cannot open %s\n", listPath.c_str());
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     ArtList list;
     std::string error;
-    if (!Json::FromText(text.str(), list, error)) {
+    if (!Json::FromText(*text, list, error)) {
         std::fprintf(stderr, "artgen: %s: %s\n", listPath.c_str(), error.c_str());
         return 1;
     }

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/WavFile.h"
+#include "engine/io/FileSystem.h"
 #include "engine/json/Json.h"
 #include "tools/sfxgen/Synth.h"
 
@@ -58,13 +58,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: sfxgen LIST OUTDIR\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    const auto text = Engine::FileSystem::ReadAllText(argv[1]);
     SoundList list;
     std::string error;
-    if (!in || !Engine::Json::FromText(text.str(), list, error)) {
-        std::fprintf(stderr, "sfxgen: %s: %s\n", argv[1], in ? error.c_str() : "cannot read");
+    if (!text || !Engine::Json::FromText(*text, list, error)) {
+        std::fprintf(stderr, "sfxgen: %s: %s\n", argv[1], text ? error.c_str() : "cannot read");
         return 1;
     }
     const std::filesystem::path dir = argv[2];

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/FileSystem.h"
 #include "engine/json/Json.h"
 #include "tools/skelgen/Parts.h"
 #include "tools/skelgen/Rig.h"
@@ -165,13 +166,11 @@ bool WriteSheet(const std::filesystem::path& dir, std::vector<Part>& parts, std:
 }
 
 int Run(const std::string& listPath, const std::string& outDir) {
-    std::ifstream in(listPath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    const auto text = Engine::FileSystem::ReadAllText(listPath);
     Json list;
     std::string error;
-    if (!in || !Engine::Json::Parse(text.str(), list, error)) {
-        std::fprintf(stderr, "skelgen: %s: %s\n", listPath.c_str(), in ? error.c_str() : "cannot read");
+    if (!text || !Engine::Json::Parse(*text, list, error)) {
+        std::fprintf(stderr, "skelgen: %s: %s\n", listPath.c_str(), text ? error.c_str() : "cannot read");
         return 1;
     }
     const std::string atlas = list.value("atlas", "Skeletons/Parts");
