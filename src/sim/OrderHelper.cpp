@@ -82,6 +82,25 @@ void CountReport(const char* counter, const char* report) {
     DKHelper::SendCountingReport(report, PlayerHelper::GetTarDataCount(counter, 0), "");
 }
 
+// A new order joins the waiting set under its id; null, logged, when an order of that id already waits.
+OrderInfo* AddWaiting(OrderInfoSet& waiting, OrderInfo order) {
+    const std::string id = order.id;
+    auto [entry, added] = waiting.try_emplace(id, std::move(order));
+    if (added) return &entry->second;
+    Debuger::LogError("订单 an order " + id + " is already waiting; the new one is dropped");
+    return nullptr;
+}
+
+// The end of a creation pass: the waiting set is written, the next creation waits for the cool-down, the
+// pass is counted and the scene hears of the new guests.
+void EndCreation(SaveInfoManager& save, const ReceptionConfig& config, int64_t now,
+                 std::vector<std::shared_ptr<ReceptionAnimContext>>& requests) {
+    save.WriteSaveInfo(SaveInfoType::WaitingOrder);
+    OrderHelper::SetNextOrderCreateTime(OrderHelper::NextOrder_CreateTime, now + config.cooldown);
+    PlayerHelper::AddTarDataCount(PlayerHelper::Add_OrderRefresh_SaveKey, 1);
+    for (auto& request : requests) Publish(std::move(request));
+}
+
 }  // namespace
 
 int64_t OrderHelper::GetNextOrderCreateTime(const std::string& key) {
@@ -196,18 +215,10 @@ void OrderHelper::CreateOrder(const ReceptionDetailInfo& info, const ReceptionCo
         Debuger::Log(StringFormat::Format("创建了新的订单id:{0} characterID:{1} orderID:{2}", std::string(order.id),
                                           order.characterID, order.orderID),
                      1);
-        const std::string id = order.id;
-        auto [entry, added] = waiting->try_emplace(id, std::move(order));
-        if (!added) {
-            Debuger::LogError("订单 an order " + id + " is already waiting; the new one is dropped");
-            continue;
-        }
-        if (notify) requests.push_back(Request(info.areaID, ReceptionAnimType::CreateOrder, &entry->second));
+        OrderInfo* added = AddWaiting(*waiting, std::move(order));
+        if (added && notify) requests.push_back(Request(info.areaID, ReceptionAnimType::CreateOrder, added));
     }
-    save->WriteSaveInfo(SaveInfoType::WaitingOrder);
-    SetNextOrderCreateTime(NextOrder_CreateTime, now + config.cooldown);
-    PlayerHelper::AddTarDataCount(PlayerHelper::Add_OrderRefresh_SaveKey, 1);
-    for (auto& request : requests) Publish(std::move(request));
+    EndCreation(*save, config, now, requests);
 }
 
 void OrderHelper::CreateEmptyOrder(const ReceptionDetailInfo& info, const ReceptionConfig& config, bool notify) {
@@ -240,18 +251,10 @@ void OrderHelper::CreateEmptyOrder(const ReceptionDetailInfo& info, const Recept
         Debuger::Log(StringFormat::Format("创建了空的手动订单id:{0} characterID:{1} ", std::string(order.id),
                                           order.characterID),
                      1);
-        const std::string id = order.id;
-        auto [entry, added] = waiting->try_emplace(id, std::move(order));
-        if (!added) {
-            Debuger::LogError("订单 an order " + id + " is already waiting; the new one is dropped");
-            continue;
-        }
-        if (notify) requests.push_back(Request(info.areaID, ReceptionAnimType::CreateOrder, &entry->second));
+        OrderInfo* added = AddWaiting(*waiting, std::move(order));
+        if (added && notify) requests.push_back(Request(info.areaID, ReceptionAnimType::CreateOrder, added));
     }
-    save->WriteSaveInfo(SaveInfoType::WaitingOrder);
-    SetNextOrderCreateTime(NextOrder_CreateTime, now + config.cooldown);
-    PlayerHelper::AddTarDataCount(PlayerHelper::Add_OrderRefresh_SaveKey, 1);
-    for (auto& request : requests) Publish(std::move(request));
+    EndCreation(*save, config, now, requests);
 }
 
 void OrderHelper::CheckOrderSeat(const std::string& id) {
