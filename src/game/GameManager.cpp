@@ -14,7 +14,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
-#include "events/AnimStartEvent.h"
 #include "game/StartupFailure.h"
 #include "lang/GlobalManager.h"
 #include "platform/AudioManager.h"
@@ -22,7 +21,6 @@
 #include "platform/MessageManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/SaveInfoManager.h"
-#include "sim/ManagerAnimContext.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
@@ -31,6 +29,7 @@
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/meta/UIShopWindow.h"
 
 using namespace Brenlow::UI;
 using namespace Brenlow::NativeBridge;
@@ -244,15 +243,7 @@ void GameManager::OnBuyInAppHistory(ProductType type, const ProductBean& bean) {
     }
 }
 
-void GameManager::OnOfflineManagerStateChange() {
-    if (PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine)) return;
-    PropsHelper::AddGlobalManager(PropsHelper::MID_OffLine, false);
-    auto context = std::make_shared<ManagerAnimContext>();
-    context->type = ManagerType::Offline;
-    context->ID = PropsHelper::MID_OffLine;
-    context->state = ManagerState::Show;
-    AnimStartEvent::Trigger(UIAnimType::Manager, context);
-}
+void GameManager::OnOfflineManagerStateChange() { UIShopWindow::OnOfflineManagerStateChange(); }
 
 void GameManager::OnApplicationPause(bool paused) {
     if (!iniOver) return;
