@@ -34,17 +34,6 @@ namespace Brenlow::UI {
 
 using Brenlow::NativeBridge::DKHelper;
 
-namespace {
-
-std::string Work(const char* name, const std::string& areaID) {
-    return std::string(name) + " " + areaID;
-}
-std::string Work(const char* name, const std::string& areaID, int id) {
-    return Work(name, areaID) + " " + std::to_string(id);
-}
-
-}  // namespace
-
 // ---- Life ----
 
 void ProfitManager::OnEnable() {
@@ -285,7 +274,7 @@ void ProfitManager::OnForest(const AnimEndEvent& e) {
                           " names no tree; dropped");
         return;
     }
-    Trace(Work(name, c->areaID, c->tree->ID));
+    Trace(name, c->areaID, c->tree->ID);
     (this->*handler)(c->areaID, c->tree->ID);
 }
 
@@ -321,7 +310,7 @@ void ProfitManager::OnPorter(const AnimEndEvent& e) {
                           " names no porter; dropped");
         return;
     }
-    Trace(Work(name, c->areaID, c->stevedore->ID));
+    Trace(name, c->areaID, c->stevedore->ID);
     (this->*handler)(c->areaID, c->stevedore->ID);
 }
 
@@ -348,7 +337,7 @@ void ProfitManager::OnPeeling(const AnimEndEvent& e) {
         {"EndPeelingPutInStorage", &ProfitManager::EndPeelingPutInStorage},
     };
     if (const auto* step = MachineStep(c->type, handlers)) {
-        Trace(Work(step->first, c->areaID));
+        Trace(step->first, c->areaID);
         (this->*step->second)(c->areaID);
     }
 }
@@ -364,7 +353,7 @@ void ProfitManager::OnCutting(const AnimEndEvent& e) {
         {"EndCuttingPutInStorage", &ProfitManager::EndCuttingPutInStorage},
     };
     if (const auto* step = MachineStep(c->type, handlers)) {
-        Trace(Work(step->first, c->areaID));
+        Trace(step->first, c->areaID);
         (this->*step->second)(c->areaID);
     }
 }
@@ -388,7 +377,7 @@ void ProfitManager::OnReception(const AnimEndEvent& e) {
         case ReceptionAnimType::CreateOrder:
             if (const OrderInfo* o = order("CreateOrder")) {
                 const std::string id = o->id;
-                Trace(Work("OrderHelper.CheckOrderSeat", id));
+                Trace("OrderHelper.CheckOrderSeat", id);
                 OrderHelper::CheckOrderSeat(id);
             }
             return;
@@ -396,7 +385,7 @@ void ProfitManager::OnReception(const AnimEndEvent& e) {
         case ReceptionAnimType::Cancel:
             if (const OrderInfo* o = order("Uncomplete")) {
                 const std::string id = o->id;  // the record goes with its entry
-                Trace(Work("RemoveWaitingOrder", id));
+                Trace("RemoveWaitingOrder", id);
                 SaveInfoManager* save = SaveInfoManager::I();
                 if (OrderInfoSet* waiting = save ? save->WaitingOrderInfo_Save() : nullptr)
                     waiting->erase(id);
@@ -406,14 +395,14 @@ void ProfitManager::OnReception(const AnimEndEvent& e) {
         case ReceptionAnimType::GetReward:
             if (const OrderInfo* o = order("GetReward")) {
                 const std::string id = o->id;
-                Trace(Work("OrderHelper.GetOrderReward", id));
+                Trace("OrderHelper.GetOrderReward", id);
                 OrderHelper::GetOrderReward(id);
             }
             return;
         case ReceptionAnimType::PreComplete:
             if (const OrderInfo* o = order("PreComplete")) {
                 const std::string id = o->id;
-                Trace(Work("OrderHelper.CompleteOrder", id));
+                Trace("OrderHelper.CompleteOrder", id);
                 OrderHelper::CompleteOrder(id);
             }
             return;
@@ -445,7 +434,7 @@ void ProfitManager::OnSpecialEvent(const AnimEndEvent& e) {
         open = !(ui && ui->IsAnyWindowShowed()) || forceEnter;
     }
     if (!open) return;
-    Trace(Work("ChangeEvent", c->id));
+    Trace("ChangeEvent", c->id);
     ChangeEvent(*c);
 }
 
@@ -454,15 +443,15 @@ void ProfitManager::OnMineral(const AnimEndEvent& e) {
     if (!c) return;
     switch (c->state) {
         case MineralCaveAnimState::MoveToTar:
-            Trace(Work("MineralCaveHelper.StarPutDown", c->areaID));
+            Trace("MineralCaveHelper.StarPutDown", c->areaID);
             MineralCaveHelper::StarPutDown(c->areaID);
             return;
         case MineralCaveAnimState::PutDownRes:
-            Trace(Work("MineralCaveHelper.PutDownMineral", c->areaID) + " " + c->trainAreaID);
+            Trace("MineralCaveHelper.PutDownMineral", c->areaID, c->trainAreaID);
             MineralCaveHelper::PutDownMineral(c->areaID, c->trainAreaID);
             return;
         case MineralCaveAnimState::Back:
-            Trace(Work("MineralCaveHelper.FreeMineralCave", c->areaID));
+            Trace("MineralCaveHelper.FreeMineralCave", c->areaID);
             MineralCaveHelper::FreeMineralCave(c->areaID);
             return;
         default:
@@ -475,17 +464,17 @@ void ProfitManager::OnTrain(const AnimEndEvent& e) {
     if (!c) return;
     switch (c->state) {
         case TrainAnimState::Leave:
-            Trace(Work("TrainHelper.ChangeTrainState", c->areaID) + " WaitForback");
+            Trace("TrainHelper.ChangeTrainState", c->areaID, "WaitForback");
             TrainHelper::ChangeTrainState(c->areaID, TrainAnimState::WaitForback);
             return;
         case TrainAnimState::Back:
-            Trace(Work("TrainHelper.ChangeTrainState", c->areaID) + " Reward");
+            Trace("TrainHelper.ChangeTrainState", c->areaID, "Reward");
             TrainHelper::ChangeTrainState(c->areaID, TrainAnimState::Reward);
             return;
         case TrainAnimState::UnlockBack:
-            Trace(Work("TrainHelper.ChangeTrainState", c->areaID) + " Free");
+            Trace("TrainHelper.ChangeTrainState", c->areaID, "Free");
             TrainHelper::ChangeTrainState(c->areaID, TrainAnimState::Free);
-            Trace(Work("TrainHelper.CreateTrainOrder", c->areaID));
+            Trace("TrainHelper.CreateTrainOrder", c->areaID);
             TrainHelper::CreateTrainOrder(c->areaID, true);
             return;
         default:

@@ -151,9 +151,17 @@ private:
     void RunSecondSlot(int slot);
     void RunAcceleratedSlot(int slot);
     void SendUserProperties();
-    void Trace(const std::string& work) const {
-        if (workTrace) workTrace(work);
+    // Traces the words joined by spaces; nothing is built while no trace is set.
+    template <class First, class... Rest>
+    void Trace(const First& first, const Rest&... rest) const {
+        if (!workTrace) return;
+        std::string work(first);
+        ((work += ' ', work += TraceWord(rest)), ...);
+        workTrace(work);
     }
+    static std::string TraceWord(int id) { return std::to_string(id); }
+    static const std::string& TraceWord(const std::string& word) { return word; }
+    static const char* TraceWord(const char* word) { return word; }
     void OnForest(const AnimEndEvent& e);
     void OnPorter(const AnimEndEvent& e);
     void OnPeeling(const AnimEndEvent& e);
