@@ -15,6 +15,23 @@ void Broadcast(GameObject* go) {
     go->GetComponentsInChildren<UIBehaviour>(list, true);
     for (UIBehaviour* b : list) b->OnCanvasGroupChanged();
 }
+
+// Visits the enabled groups on the object and up its parents, up to the level of a group that ignores
+// its parents; a visit that returns false ends the walk.
+template <class Visit>
+void ForEachGroup(const GameObject* go, Visit&& visit) {
+    for (const GameObject* g = go; g; g = g->parent()) {
+        bool stop = false;
+        for (const auto& c : g->components()) {
+            if (!(RolesOf(c.get()) & kRoleCanvasGroup)) continue;
+            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+            if (!group || !group->enabled() || group->IsDestroying()) continue;
+            if (!visit(*group)) return;
+            stop = stop || group->ignoreParentGroups();
+        }
+        if (stop) break;
+    }
+}
 }  // namespace
 
 void CanvasGroup::SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
@@ -41,33 +58,20 @@ void CanvasGroup::Changed() {
 
 float CanvasGroup::GroupAlpha(const GameObject* go) {
     float a = 1.0f;
-    for (const GameObject* g = go; g; g = g->parent()) {
-        bool stop = false;
-        for (const auto& c : g->components()) {
-            if (!(RolesOf(c.get()) & kRoleCanvasGroup)) continue;
-            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!group || !group->enabled() || group->IsDestroying()) continue;
-            a *= group->alpha_;
-            stop = stop || group->ignoreParentGroups_;
-        }
-        if (stop) break;
-    }
+    ForEachGroup(go, [&](const CanvasGroup& group) {
+        a *= group.alpha();
+        return true;
+    });
     return a;
 }
 
 bool CanvasGroup::GroupsAllowInteraction(const GameObject* go) {
-    for (const GameObject* g = go; g; g = g->parent()) {
-        bool stop = false;
-        for (const auto& c : g->components()) {
-            if (!(RolesOf(c.get()) & kRoleCanvasGroup)) continue;
-            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!group || !group->enabled() || group->IsDestroying()) continue;
-            if (!group->interactable_) return false;
-            stop = stop || group->ignoreParentGroups_;
-        }
-        if (stop) break;
-    }
-    return true;
+    bool allowed = true;
+    ForEachGroup(go, [&](const CanvasGroup& group) {
+        allowed = group.interactable();
+        return allowed;
+    });
+    return allowed;
 }
 
 }  // namespace Engine::UI
