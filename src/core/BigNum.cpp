@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/NumberText.h"
 #include "core/StringFormat.h"
 #include "engine/io/Log.h"
 #include "engine/json/Json.h"
@@ -68,15 +69,6 @@ void AppendShort(std::string& out, double m, int decimals) {
     out.append(p, static_cast<size_t>(buf + sizeof buf - p));
 }
 
-bool ParseDecimal(std::string_view text, double& out) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size();
-}
-
 bool AllDigits(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -92,7 +84,7 @@ BigNum::BigNum(std::string_view digits) {
     if (n == 0) return;
     if (n <= 3) {
         double v = 0;
-        if (!ParseDecimal(digits, v)) {
+        if (!NumberText::ParseTrimmed(digits, v)) {
             Engine::Log::Error("BigNum: \"" + std::string(digits) + "\" is not a number; read as 0");
             return;
         }

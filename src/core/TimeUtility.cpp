@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Debuger.h"
+#include "core/NumberText.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtil.h"
 #include "platform/NativeBridgeManager.h"
@@ -29,12 +30,8 @@ namespace {
 
 // A part that is not a whole number reads as 0.
 int PartNumber(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     int v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) ? 0 : v;
+    return NumberText::ParseTrimmed(s, v) ? v : 0;
 }
 
 }  // namespace
@@ -105,15 +102,8 @@ void TimeUtility::SaveTimestamp(const std::string& tag) { SaveTimestamp(tag, Get
 
 int64_t TimeUtility::LoadTimestamp(const std::string& tag) {
     if (!Engine::PlayerPrefs::HasKey(tag)) return 0;
-    std::string text = Engine::PlayerPrefs::GetString(tag);
-    std::string_view s = text;
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     int64_t value = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return 0;
-    return value;
+    return NumberText::ParseTrimmed(Engine::PlayerPrefs::GetString(tag), value, " \t") ? value : 0;
 }
 
 Engine::Routine TimeUtility::WaitCallback(float sec, Quorvel::Delegate::OnCallback<> callback) {

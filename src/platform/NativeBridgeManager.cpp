@@ -1,12 +1,12 @@
 #include "platform/NativeBridgeManager.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "core/LogUtil.h"
+#include "core/NumberText.h"
 #include "core/TimeUtil.h"
 #include "engine/core/Application.h"
 #include "engine/io/Log.h"
@@ -360,15 +360,8 @@ void Drop(const std::string& why, const std::string& value) {
 
 // A decimal integer, as the store's product kind is sent (surrounding blanks allowed).
 std::optional<int> ParseCode(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return std::nullopt;
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    if (*begin == '+') ++begin;
     int code = 0;
-    auto [p, ec] = std::from_chars(begin, end, code);
-    if (ec != std::errc() || p != end) return std::nullopt;
+    if (!NumberText::ParseTrimmed(text, code, " \t\r\n")) return std::nullopt;
     return code;
 }
 

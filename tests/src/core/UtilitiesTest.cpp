@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <regex>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/Extend.h"
+#include "core/NumberText.h"
 #include "core/OrderedMap.h"
 #include "core/SetPropertyUtilityExt.h"
 #include "core/StateManager.h"
@@ -116,6 +118,35 @@ TEST(SetPropertyUtilityExtTest, SettersReportWhetherTheValueChanged) {
     EXPECT_FALSE(SetPropertyUtilityExt::SetColor(color, {1, 0, 0, 1}));
     EXPECT_TRUE(SetPropertyUtilityExt::SetColor(color, {1, 0, 0, 0.5f}));
     EXPECT_EQ(color, (Engine::Color{1, 0, 0, 0.5f}));
+}
+
+TEST(NumberTextTest, ReadsANumberBetweenBlanksAndLeavesTheTargetAloneOtherwise) {
+    struct Case {
+        const char* text;
+        const char* blanks;
+        bool ok;
+        int64_t want;
+    };
+    const Case cases[] = {
+        {"42", " ", true, 42},           {"  +42 ", " ", true, 42},       {"-7", " ", true, -7},
+        {"\t42\n", " \t\r\n", true, 42}, {"\t42", " ", false, 0},       {"4 2", " ", false, 0},
+        {"42x", " ", false, 0},          {"+", " ", false, 0},            {"   ", " ", false, 0},
+        {"", " ", false, 0},             {"1.0", " ", false, 0},
+    };
+    for (const Case& c : cases) {
+        int64_t value = -99;
+        EXPECT_EQ(NumberText::ParseTrimmed(c.text, value, c.blanks), c.ok) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.ok ? c.want : -99) << '"' << c.text << '"';
+    }
+
+    int small = -99;
+    EXPECT_FALSE(NumberText::ParseTrimmed("99999999999", small));  // past an int
+    EXPECT_EQ(small, -99);
+    double d = -1.0;
+    EXPECT_TRUE(NumberText::ParseTrimmed(" +2.5 ", d));
+    EXPECT_EQ(d, 2.5);
+    EXPECT_FALSE(NumberText::ParseTrimmed("1e3", d));  // fixed notation only
+    EXPECT_EQ(d, 2.5);
 }
 
 }  // namespace
