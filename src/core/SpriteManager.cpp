@@ -32,19 +32,21 @@ void SpriteManager::Initialize() {
     SetPeelingAtlas();
 }
 
-void SpriteManager::SetAtlas(AtlasType type) {
-    if (auto it = atlasDic.find(type); it != atlasDic.end() && it->second) return;
+Engine::SpriteAtlas* SpriteManager::SetAtlas(AtlasType type) {
+    if (auto it = atlasDic.find(type); it != atlasDic.end() && it->second) return it->second.get();
     const std::string path = AtlasPath(type);
-    if (path.empty()) return;
+    if (path.empty()) return nullptr;
     // A missing or damaged atlas is logged by the loader and stays out of the cache.
-    if (auto atlas = Engine::SpriteAtlas::Load(path)) atlasDic[type] = std::move(atlas);
+    auto atlas = Engine::SpriteAtlas::Load(path);
+    if (!atlas) return nullptr;
+    Engine::SpriteAtlas* loaded = atlas.get();
+    atlasDic[type] = std::move(atlas);
+    return loaded;
 }
 
 SpriteManager::SpritePtr SpriteManager::Lookup(AtlasType type, const std::string& spriteName) {
-    SetAtlas(type);
-    auto it = atlasDic.find(type);
-    if (it == atlasDic.end() || !it->second) return nullptr;
-    return it->second->GetSprite(spriteName);
+    Engine::SpriteAtlas* atlas = SetAtlas(type);
+    return atlas ? atlas->GetSprite(spriteName) : nullptr;
 }
 
 SpriteManager::SpritePtr SpriteManager::GetTreeTypeSprite(int id) {

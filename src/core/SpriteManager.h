@@ -88,6 +88,7 @@ public:
     static void RemoveAtlas(AtlasType type);
 
 private:
-    static void SetAtlas(AtlasType type);
+    // The cached atlas of the kind, loaded first when the cache lacks it; none when it cannot load.
+    static Engine::SpriteAtlas* SetAtlas(AtlasType type);
     static SpritePtr Lookup(AtlasType type, const std::string& spriteName);
 };
