@@ -30,10 +30,6 @@ const T* ById(const std::vector<T>& rows, int id) {
     return nullptr;
 }
 
-void LogMissingCutting(int id) {
-    Debuger::LogError("未获取到对应切割机id:" + std::to_string(id) + "的配置文件");
-}
-
 }  // namespace
 
 bool ConfigManager::Initialize() {
@@ -158,10 +154,8 @@ void ConfigManager::SetPropIDtoNumDic() {
     units[101001] = 1;
     units[101002] = 1;
     // Planks and strips travel in the output of one cutting cycle. The data check guarantees both machines.
-    if (const CuttingConfig* planks = ById(Cutting_Configs, 230001)) units[101003] = planks->brenlowValue;
-    else LogMissingCutting(230001);
-    if (const CuttingConfig* strips = ById(Cutting_Configs, 230002)) units[101004] = strips->brenlowValue;
-    else LogMissingCutting(230002);
+    if (const CuttingConfig* planks = GetCuttingConfig(230001)) units[101003] = planks->brenlowValue;
+    if (const CuttingConfig* strips = GetCuttingConfig(230002)) units[101004] = strips->brenlowValue;
     PropIDtoNumDic = std::move(units);
 }
 
@@ -204,7 +198,7 @@ const TreeConfig* ConfigManager::GetTreeConfig(int id) const {
 
 const CuttingConfig* ConfigManager::GetCuttingConfig(int id) const {
     const CuttingConfig* row = ById(Cutting_Configs, id);
-    if (!row) LogMissingCutting(id);
+    if (!row) Debuger::LogError("未获取到对应切割机id:" + std::to_string(id) + "的配置文件");
     return row;
 }
 
