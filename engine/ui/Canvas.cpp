@@ -120,23 +120,24 @@ void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     RectTransform* rt = rectTransform();
     if (!rt || renderMode_ == RenderMode::WorldSpace) return;
     const float s = scaleFactor_;
+    // Runs every frame: a transform set to what it already is would mark the whole canvas moved.
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
-    rt->SetLocalEulerAngles({});
+    if (rt->localEulerAngles() != Vector3{}) rt->SetLocalEulerAngles({});
     if (const Camera* cam = eventCamera()) {
         // In front of the camera, filling its view: one canvas unit is 1/s of its pixels.
         const Rect px = cam->pixelRect();
         const Rect view = cam->ViewRect();
         rt->SetSizeDelta({px.width / s, px.height / s});
         const float unit = px.height > 0.0f ? view.height / (px.height / s) : 1.0f;
-        rt->SetLocalScale({unit, unit, unit});
+        if (const Vector3 scale{unit, unit, unit}; rt->localScale() != scale) rt->SetLocalScale(scale);
         const Vector3 c = cam->transform()->position();
         const Vector3 target{view.center().x, view.center().y, c.z + planeDistance_};
         if (rt->position() != target) rt->SetPosition(target);
         return;
     }
     rt->SetSizeDelta({static_cast<float>(screenWidth) / s, static_cast<float>(screenHeight) / s});
-    rt->SetLocalScale({s, s, 1.0f});
+    if (const Vector3 scale{s, s, 1.0f}; rt->localScale() != scale) rt->SetLocalScale(scale);
     const Vector3 p = rt->position();
     const Vector3 target{static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, p.z};
     if (p != target) rt->SetPosition(target);
