@@ -1,8 +1,7 @@
 #include "engine/ui/UIRoles.h"
 
 #include <typeinfo>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Canvas.h"
@@ -16,11 +15,10 @@ namespace Engine::UI {
 
 uint32_t RolesOf(const Component* c) {
     if (!c) return 0;
-    // Few concrete types exist; their type records are unique, so a scan by address is quick.
-    static std::vector<std::pair<const std::type_info*, uint32_t>> known;
+    // By the address of the concrete type's record, which is unique to the type.
+    static std::unordered_map<const std::type_info*, uint32_t> known;
     const std::type_info* type = &typeid(*c);
-    for (const auto& [t, roles] : known)
-        if (t == type) return roles;
+    if (auto it = known.find(type); it != known.end()) return it->second;
     uint32_t roles = 0;
     if (dynamic_cast<const ILayoutElement*>(c)) roles |= kRoleLayoutElement;
     if (dynamic_cast<const ILayoutController*>(c)) roles |= kRoleLayoutController;
@@ -33,7 +31,7 @@ uint32_t RolesOf(const Component* c) {
     if (dynamic_cast<const Graphic*>(c)) roles |= kRoleGraphic;
     if (dynamic_cast<const RectMask2D*>(c)) roles |= kRoleRectMask;
     if (dynamic_cast<const IMeshModifier*>(c)) roles |= kRoleMeshModifier;
-    known.emplace_back(type, roles);
+    known.emplace(type, roles);
     return roles;
 }
 
