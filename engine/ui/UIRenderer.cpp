@@ -60,7 +60,8 @@ void UIRenderer::EmitMesh(UIDrawContext& ctx, const UIMesh& mesh, const Matrix4x
                           const Texture* texture, Color tint, float grey) {
     if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
     const Affine2D toPixels = ctx.worldToPixels * Affine2D::FromMatrix(localToWorld);
-    std::vector<DrawVertex> verts(mesh.vertices.size());
+    static thread_local std::vector<DrawVertex> verts;  // scratch, kept between graphics
+    verts.resize(mesh.vertices.size());
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const UIVertex& v = mesh.vertices[i];
