@@ -100,6 +100,13 @@ void PublishSpeedUp(SpeedUpState state, float ratio, const std::string& areaID, 
     AnimStartEvent::Trigger(UIAnimType::SpeedUp, context);
 }
 
+// The "Event" row of that id with its kind; null when there is no such row or its kind is not one.
+const EventConfig* EventRow(int id, UIEventType& type) {
+    const ConfigManager* tables = ConfigManager::I();
+    const EventConfig* config = tables ? tables->GetEventConfig(id) : nullptr;
+    return config && EventHelper::TryParseEventType(config->eventType, type) ? config : nullptr;
+}
+
 // A new record's key: the creation second, then the live list's length as it was.
 std::string NewEventID(int64_t now, size_t count) {
     return std::to_string(now) + std::to_string(count);
@@ -225,10 +232,9 @@ void CreateOverall(const EventRandomConfig& row) {
             StringFormat::Format("event row {0}: no event meets its condition; nothing created", row.id));
         return;
     }
-    const EventConfig* config =
-        ConfigManager::I()->GetEventConfig(events[GameUtility::GetIndexByWeight(weights)]);
     UIEventType type = UIEventType::None;
-    if (!config || !EventHelper::TryParseEventType(config->eventType, type)) {
+    const EventConfig* config = EventRow(events[GameUtility::GetIndexByWeight(weights)], type);
+    if (!config) {
         Debuger::LogError(
             StringFormat::Format("event row {0}: the drawn event has no valid row; nothing created", row.id));
         return;
@@ -305,10 +311,9 @@ void CreateBubble(const EventRandomConfig& row) {
             StringFormat::Format("event row {0}: no bubble has a free target; nothing created", row.id));
         return;
     }
-    const EventConfig* config =
-        ConfigManager::I()->GetEventConfig(events[GameUtility::GetIndexByWeight(weights)]);
     UIEventType type = UIEventType::None;
-    if (!config || !EventHelper::TryParseEventType(config->eventType, type)) {
+    const EventConfig* config = EventRow(events[GameUtility::GetIndexByWeight(weights)], type);
+    if (!config) {
         Debuger::LogError(StringFormat::Format(
             "event row {0}: the drawn bubble has no valid row; nothing created", row.id));
         return;
@@ -418,9 +423,9 @@ int EventHelper::GetTarEventRandomTypeCount(int randomID) {
 }
 
 bool EventHelper::EventCanShow(int id, int subCondition) {
-    const EventConfig* config = ConfigManager::I() ? ConfigManager::I()->GetEventConfig(id) : nullptr;
     UIEventType type = UIEventType::None;
-    if (!config || !TryParseEventType(config->eventType, type)) {
+    const EventConfig* config = EventRow(id, type);
+    if (!config) {
         Debuger::LogError("events: event " + std::to_string(id) + " has no valid row");
         return false;
     }
@@ -741,10 +746,10 @@ void EventHelper::CheckEventShow() {
 }
 
 BigNum EventHelper::GetEventReward(int eventID) {
-    const EventConfig* config = ConfigManager::I()->GetEventConfig(eventID);
     UIEventType type = UIEventType::None;
+    const EventConfig* config = EventRow(eventID, type);
     BigNum reward(0, 0);
-    if (!config || !TryParseEventType(config->eventType, type)) {
+    if (!config) {
         Debuger::LogError("events: event " + std::to_string(eventID) + " has no valid row; no reward");
         return reward;
     }
@@ -779,9 +784,9 @@ void EventHelper::CreateTulBubbleEvent() {
             row = &r;
             break;
         }
-    const EventConfig* config = tables->GetEventConfig(TutorialBubbleEventID);
     UIEventType type = UIEventType::None;
-    if (!row || !config || !TryParseEventType(config->eventType, type)) {
+    const EventConfig* config = EventRow(TutorialBubbleEventID, type);
+    if (!row || !config) {
         Debuger::LogError(
             "events: the tutorial bubble needs a \"bubbleall\" row and event 610015; not created");
         return;
