@@ -204,6 +204,31 @@ void Release(Member& member, const std::string& eventID, State relax, State free
     if (member.state == relax) member.state = freeState;
 }
 
+// Stores a new bubble of that row and event on its target, shown from state Enter, marks the target and
+// refreshes the bubble lists. `duration` is its countdown as well.
+void AddBubble(EventDetailInfoSet& live, std::string id, int duration, const EventRandomConfig& row,
+               int interval, const EventConfig& config, UIEventType type, const std::string& area,
+               const std::string& sub) {
+    EventDetailInfo record;
+    record.id = std::move(id);
+    record.endTime = duration;
+    record.duration = duration;
+    record.eventID = config.id;
+    record.randomID = row.id;
+    record.type = type;
+    record.state = UIEventState::Enter;
+    record.interval = interval;
+    record.areaID = area;
+    record.subID = sub;
+    Debuger::Log(StringFormat::Format("事件 bubble 已创建事件id:{0} type:{1}  区域:{2} sub:{3}",
+                                      record.eventID, record.type, record.areaID, record.subID),
+                 3);
+    const EventDetailInfo& added = live.push_back(std::move(record));
+    WriteEvents();
+    EventHelper::SetBubbleEventToTar(added);
+    EventHelper::RefreshBubbleAreaList();
+}
+
 void CreateOverall(const EventRandomConfig& row) {
     Debuger::Log("事件 overall 开始检测可否生成新的全局事件", 1);
     if (PlayerHelper::GetProgressionLevel() <= 1) return;
@@ -327,24 +352,8 @@ void CreateBubble(const EventRandomConfig& row) {
         return;
     }
 
-    EventDetailInfo record;
-    record.id = NewEventID(now, live->size());
-    record.endTime = config->duration;
-    record.duration = config->duration;
-    record.eventID = config->id;
-    record.randomID = row.id;
-    record.type = type;
-    record.state = UIEventState::Enter;
-    record.interval = interval;
-    record.areaID = area;
-    record.subID = sub;
-    Debuger::Log(StringFormat::Format("事件 bubble 已创建事件id:{0} type:{1}  区域:{2} sub:{3}",
-                                      record.eventID, record.type, record.areaID, record.subID),
-                 3);
-    const EventDetailInfo& added = live->push_back(std::move(record));
-    WriteEvents();
-    EventHelper::SetBubbleEventToTar(added);
-    EventHelper::RefreshBubbleAreaList();
+    AddBubble(*live, NewEventID(now, live->size()), config->duration, row, interval, *config, type, area,
+              sub);
 }
 
 }  // namespace
@@ -795,24 +804,9 @@ void EventHelper::CreateTulBubbleEvent() {
     std::string sub = GetBubbleEventTarID(*config, area);
     if (area.empty()) return;  // logged by the target search
 
-    EventDetailInfo record;
-    record.id = NewEventID(Now(), 0);
-    record.endTime = -1;
-    record.duration = -1;
-    record.eventID = config->id;
-    record.randomID = row->id;
-    record.type = type;
-    record.state = UIEventState::Enter;
-    record.interval = Entry(row->triggerValue, 0, "triggerValue[0]");
-    record.areaID = area;
-    record.subID = sub;
-    Debuger::Log(StringFormat::Format("事件 bubble 已创建事件id:{0} type:{1}  区域:{2} sub:{3}",
-                                      record.eventID, record.type, record.areaID, record.subID),
-                 3);
-    const EventDetailInfo& added = live->push_back(std::move(record));
-    WriteEvents();
-    SetBubbleEventToTar(added);
-    RefreshBubbleAreaList();
+    // A duration of -1: never counted down.
+    AddBubble(*live, NewEventID(Now(), 0), -1, *row, Entry(row->triggerValue, 0, "triggerValue[0]"), *config,
+              type, area, sub);
 }
 
 }  // namespace Brenlow::UI
