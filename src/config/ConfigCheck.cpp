@@ -8,6 +8,7 @@
 
 #include "config/ConfigDefine.h"
 #include "config/ConfigManager.h"
+#include "core/Debuger.h"
 
 namespace Brenlow::UI {
 
@@ -689,6 +690,13 @@ bool ConfigCheck::ParseInt(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+int ConfigCheck::IntOrZero(const std::string& text, const char* tables, const char* what) {
+    int value = 0;
+    if (ParseInt(text, value)) return value;
+    Debuger::LogError(std::string(tables) + ": " + what + " \"" + text + "\" is not an integer");
+    return 0;
 }
 
 bool ConfigCheck::ParseDecimal(const std::string& text, double& value) {

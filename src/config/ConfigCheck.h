@@ -25,6 +25,9 @@ public:
     static bool IsDigitString(const std::string& text);
     // The whole text as a decimal integer (an optional leading minus).
     static bool ParseInt(const std::string& text, int& value);
+    // ParseInt for a text the game reads from its tables: 0, with the error log
+    // `<tables>: <what> "<text>" is not an integer`, for a text that is none.
+    static int IntOrZero(const std::string& text, const char* tables, const char* what);
     // The whole text as a decimal number in the invariant form ("1.5").
     static bool ParseDecimal(const std::string& text, double& value);
 };

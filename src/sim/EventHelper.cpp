@@ -38,10 +38,7 @@ int64_t Now() {
 
 // A number read from a table row; a text that is not an integer is logged and reads as 0.
 int Int(const std::string& text, const char* what) {
-    int value = 0;
-    if (ConfigCheck::ParseInt(text, value)) return value;
-    Debuger::LogError(std::string("event tables: ") + what + " \"" + text + "\" is not an integer");
-    return 0;
+    return ConfigCheck::IntOrZero(text, "event tables", what);
 }
 
 int Entry(const std::vector<std::string>& list, size_t i, const char* what) {

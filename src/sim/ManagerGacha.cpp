@@ -23,10 +23,7 @@ namespace {
 using Brenlow::NativeBridge::DKHelper;
 
 int Int(const std::string& text, const char* what) {
-    int value = 0;
-    if (ConfigCheck::ParseInt(text, value)) return value;
-    Debuger::LogError(std::string("gacha tables: ") + what + " \"" + text + "\" is not an integer");
-    return 0;
+    return ConfigCheck::IntOrZero(text, "gacha tables", what);
 }
 
 const PropConfig* ItemRow(int id) {

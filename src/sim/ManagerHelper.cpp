@@ -30,10 +30,7 @@ using Brenlow::NativeBridge::DKHelper;
 
 // A number read from a manager row; a text that is not an integer is logged and reads as 0.
 int Int(const std::string& text, const char* what) {
-    int value = 0;
-    if (ConfigCheck::ParseInt(text, value)) return value;
-    Debuger::LogError(std::string("manager tables: ") + what + " \"" + text + "\" is not an integer");
-    return 0;
+    return ConfigCheck::IntOrZero(text, "manager tables", what);
 }
 
 const BaseAreaInfo* AreaEntry(const std::string& areaID) {
