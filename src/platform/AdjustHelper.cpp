@@ -6,7 +6,7 @@
 namespace Brenlow::NativeBridge {
 
 void AdjustHelper::SendReport(const std::string& eventID) {
-    Debuger::Log("Adjust埋点 eventID:" + eventID, 1);
+    if (Debuger::EnableDebug()) Debuger::Log("Adjust埋点 eventID:" + eventID, 1);
     NativeBridgeManager::Adjust(eventID);
 }
 

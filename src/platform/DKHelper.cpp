@@ -83,12 +83,13 @@ std::string DKHelper::PairsText(const ReportItems& values) {
 }
 
 void DKHelper::SendReport(const std::string& eventID, const ReportItems& values) {
-    Debuger::Log("DK埋点 eventID:" + eventID + " content:" + PairsText(values), 3);
+    if (Debuger::EnableDebug()) Debuger::Log("DK埋点 eventID:" + eventID + " content:" + PairsText(values), 3);
     NativeBridgeManager::doskelEvent(eventID, values);
 }
 
 void DKHelper::SendUserSetReport(const std::string& eventKey, const std::string& value, bool setOnce) {
-    Debuger::Log(StringFormat::Format("DK埋点 用户属性{0} value:{1} setOnce:{2}", eventKey, value, setOnce), 1);
+    if (Debuger::EnableDebug())
+        Debuger::Log(StringFormat::Format("DK埋点 用户属性{0} value:{1} setOnce:{2}", eventKey, value, setOnce), 1);
     NativeBridgeManager::setUserProperty(setOnce, eventKey, value);
 }
 
@@ -102,7 +103,7 @@ void DKHelper::SendManagerCardNum() {
 }
 
 void DKHelper::AdBtnShowReport(const std::string& ad_id, const std::string& area_id) {
-    Debuger::Log("DK埋点 广告按钮显示埋点ad_id:" + ad_id + " area_id:" + area_id, 1);
+    if (Debuger::EnableDebug()) Debuger::Log("DK埋点 广告按钮显示埋点ad_id:" + ad_id + " area_id:" + area_id, 1);
     EventReportManager::OnAdButtonEvent(area_id, ad_id);
 }
 
