@@ -7,11 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "engine/io/WallClock.h"
 
 namespace Engine {
 
@@ -56,16 +57,14 @@ const char* TypeName(LogType type) {
     return "?";
 }
 
+// The machine's own time, local, to the millisecond (a test's fixed clock does not move it).
 std::string Stamp() {
     using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm tm{};
-    localtime_r(&t, &tm);
+    const LocalDateTime t =
+        WallClock::ToLocal(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", tm.tm_year + 1900,
-                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second, t.millisecond);
     return buffer;
 }
 

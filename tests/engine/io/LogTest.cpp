@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "engine/io/FileSystem.h"
@@ -108,6 +110,9 @@ TEST_F(LogTest, FileReceivesEveryLineAndIsAppendedTo) {
     ASSERT_NE(first, std::string::npos) << text;
     ASSERT_NE(boom, std::string::npos) << text;
     ASSERT_NE(third, std::string::npos) << text;
+    // Each line opens with the local date and time to the millisecond.
+    const std::regex stamped(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} \[Info\] first)");
+    EXPECT_TRUE(std::regex_search(text, stamped)) << text;
     EXPECT_LT(first, boom);
     EXPECT_LT(boom, third);
     Log::SetFile("");
