@@ -1,6 +1,5 @@
 #include "engine/platform/NativeMessages.h"
 
-#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -20,7 +19,7 @@ struct Message {
 
 struct Queue {
     std::mutex mutex;
-    std::deque<Message> pending;
+    std::vector<Message> pending;  // in the order sent
 };
 Queue& queue() {
     static Queue q;
@@ -70,7 +69,8 @@ void NativeMessages::Attach() {
 }
 
 void NativeMessages::Deliver() {
-    std::deque<Message> batch;
+    // Runs every frame; an empty vector, unlike a deque, costs no allocation.
+    std::vector<Message> batch;
     {
         std::lock_guard lock(queue().mutex);
         batch.swap(queue().pending);
