@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 #include "core/LogUtil.h"
 #include "core/TimeUtil.h"
@@ -11,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "engine/platform/NativeJournal.h"
 #include "platform/NativeBridgeManager.h"
+#include "support/JournalLines.h"
 #include "support/LogCapture.h"
 #include "src/platform/PlatformFixture.h"
 
@@ -18,6 +18,7 @@ using namespace Brenlow::NativeBridge;
 using Engine::NativeArgs;
 using Engine::NativeValue;
 using PlatformTests::PlatformFixture;
+using TestSupport::JournalLines;
 
 namespace {
 
@@ -330,22 +331,6 @@ TEST_F(NativeBridgeTest, SafeHeightAsksThePhoneOnlyWithoutAComputedInset) {
         EXPECT_EQ(Bridge::GetSafeHeight(), c.height) << c.android << " " << c.safeTop;
         EXPECT_EQ(native->CountOf("getSafeHeight"), c.asked ? 1 : 0);
     }
-}
-
-std::vector<Engine::Json::Value> JournalLines() {
-    std::vector<Engine::Json::Value> out;
-    const auto text = Engine::FileSystem::ReadAllText(Engine::NativeJournal::Path());
-    if (!text) return out;
-    std::istringstream in(*text);
-    for (std::string line; std::getline(in, line);) {
-        Engine::Json::Value v;
-        std::string error;
-        if (Engine::Json::Parse(line, v, error)) {
-            v.erase("time");
-            out.push_back(v);
-        }
-    }
-    return out;
 }
 
 TEST_F(NativeBridgeTest, ReportsAreJournaledOnAndOffThePhone) {

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/platform/NativeJournal.h"
 #include "events/RedDotEvent.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
+#include "support/JournalLines.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
 
@@ -19,23 +17,6 @@ using Engine::PlayerPrefs;
 using TestSupport::Heard;
 using TestSupport::StandardLayout;
 using PH = PlayerHelper;
-
-// The native calls journaled so far, without their times.
-std::vector<Engine::Json::Value> Journal() {
-    std::vector<Engine::Json::Value> out;
-    const auto text = Engine::FileSystem::ReadAllText(Engine::NativeJournal::Path());
-    if (!text) return out;
-    std::istringstream in(*text);
-    for (std::string line; std::getline(in, line);) {
-        Engine::Json::Value v;
-        std::string error;
-        if (Engine::Json::Parse(line, v, error)) {
-            v.erase("time");
-            out.push_back(v);
-        }
-    }
-    return out;
-}
 
 class PlayerTest : public TestSupport::SimTest {};
 
@@ -85,7 +66,7 @@ TEST_F(PlayerTest, ALevelUpReportsTheMinutesSinceThePreviousOne) {
     EXPECT_EQ(PlayerPrefs::GetInt(PH::Time_GameLvUp), 179);
 
     std::vector<std::string> upgrades, fields;
-    for (const auto& line : Journal()) {
+    for (const auto& line : TestSupport::JournalLines()) {
         if (line.value("eventId", "") == "upgrade") upgrades.push_back(line.value("value", ""));
         if (line.value("call", "") == "setEventCommonField" && line.value("key", "") == "progress_level")
             fields.push_back(line.value("value", ""));

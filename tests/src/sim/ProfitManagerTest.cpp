@@ -3,11 +3,9 @@
 
 #include <functional>
 #include <ostream>
-#include <sstream>
 
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/platform/NativeJournal.h"
 #include "events/AnimEndEvent.h"
 #include "events/AnimStartEvent.h"
 #include "save/SaveHelper.h"
@@ -25,6 +23,7 @@
 #include "sim/SpeedUpAnimContext.h"
 #include "sim/StorageAnimContext.h"
 #include "sim/TrainAnimContext.h"
+#include "support/JournalLines.h"
 #include "support/LogCapture.h"
 #include "support/SceneStandIn.h"
 #include "support/SimTest.h"
@@ -181,14 +180,8 @@ TEST_F(ProfitTest, StopUpdateFreezesEveryTimer) {
 
 std::vector<Engine::Json::Value> UserProperties() {
     std::vector<Engine::Json::Value> out;
-    const auto text = Engine::FileSystem::ReadAllText(Engine::NativeJournal::Path());
-    if (!text) return out;
-    std::istringstream in(*text);
-    for (std::string line; std::getline(in, line);) {
-        Engine::Json::Value v;
-        std::string error;
-        if (Engine::Json::Parse(line, v, error) && v.value("call", "") == "setUserProperty") out.push_back(v);
-    }
+    for (Engine::Json::Value& v : TestSupport::JournalLines())
+        if (v.value("call", "") == "setUserProperty") out.push_back(std::move(v));
     return out;
 }
 

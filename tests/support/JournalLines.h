@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/json/Json.h"
+
+namespace TestSupport {
+
+// The native calls journaled so far in the runtime's data folder, in order, without their times.
+std::vector<Engine::Json::Value> JournalLines();
+
+}  // namespace TestSupport
