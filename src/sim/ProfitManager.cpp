@@ -497,9 +497,6 @@ void ProfitManager::PlantingTree(const std::string& areaID, int treeID) { forest
 void ProfitManager::StartPorterMoveToResAnim(bool autoSave) { porters.StartPorterMoveToResAnim(autoSave); }
 void ProfitManager::StartLogTruckMoveToResAnim(bool autoSave) { porters.StartLogTruckMoveToResAnim(autoSave); }
 void ProfitManager::StartStevedorePutDownAnim(bool autoSave) { porters.StartStevedorePutDownAnim(autoSave); }
-int ProfitManager::GetLogTruckStorageIndex(const std::string& areaID) const {
-    return porters.GetLogTruckStorageIndex(areaID);
-}
 void ProfitManager::EndMovePorterToResAnim(const std::string& areaID, int subID) {
     porters.EndMovePorterToResAnim(areaID, subID);
 }
@@ -512,14 +509,10 @@ void ProfitManager::EndMoveStevedoreToTarAnim(const std::string& areaID, int sub
 void ProfitManager::EndStevedorePutDownAnim(const std::string& areaID, int subID) {
     porters.EndStevedorePutDownAnim(areaID, subID);
 }
-void ProfitManager::SetPorterToWaitPlace(const std::string& areaID, int subID) {
-    porters.SetPorterToWaitPlace(areaID, subID);
-}
 void ProfitManager::SetPorterToFree(const std::string& areaID, int subID) { porters.SetPorterToFree(areaID, subID); }
 void ProfitManager::PorterRefreshStorageAnim(const std::string& areaID, int subID) {
     porters.PorterRefreshStorageAnim(areaID, subID);
 }
-void ProfitManager::EndPutInTrackStorageAnim(const std::string& areaID) { porters.EndPutInTrackStorageAnim(areaID); }
 
 void ProfitManager::RefreshProductList() { machines.RefreshProductList(); }
 void ProfitManager::CheckCuttingUnlock(bool notify) { machines.CheckCuttingUnlock(notify); }

@@ -102,15 +102,12 @@ public:
     void StartPorterMoveToResAnim(bool autoSave);
     void StartLogTruckMoveToResAnim(bool autoSave);
     void StartStevedorePutDownAnim(bool autoSave);
-    int GetLogTruckStorageIndex(const std::string& areaID) const;
     void EndMovePorterToResAnim(const std::string& areaID, int subID);
     void EndStevedoreGetResAnim(const std::string& areaID, int subID);
     void EndMoveStevedoreToTarAnim(const std::string& areaID, int subID);
     void EndStevedorePutDownAnim(const std::string& areaID, int subID);
-    void SetPorterToWaitPlace(const std::string& areaID, int subID);
     void SetPorterToFree(const std::string& areaID, int subID);
     void PorterRefreshStorageAnim(const std::string& areaID, int subID);
-    void EndPutInTrackStorageAnim(const std::string& areaID);
     // Peeling and cutting machines.
     void RefreshProductList();
     void CheckCuttingUnlock(bool notify);
