@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/StringFormat.h"
 #include "engine/core/Component.h"
 
 // The game's developer log: colour-tagged lines at five levels while its switch is on, warnings while
@@ -37,6 +38,11 @@ public:
     // Levels 2 to 5 have their own colour and tag; any other level writes as level 1. A colour given
     // replaces the level's.
     static void Log(std::string_view content, int level = 1, std::string_view color = {});
+    // Log of a StringFormat text, formatted only while the switch is on.
+    template <class... A>
+    static void LogFormat(int level, std::string_view format, const A&... args) {
+        if (enableDebug) Log(StringFormat::Format(format, args...), level);
+    }
     static void LogWarning(std::string_view message, const Engine::Object* context = nullptr);
     static void LogError(std::string_view message, const Engine::Object* context = nullptr);
 

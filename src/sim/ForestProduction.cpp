@@ -23,11 +23,6 @@ namespace {
 
 using Requests = std::vector<std::shared_ptr<ForestAnimContext>>;
 
-template <class... A>
-void DevLog(int level, std::string_view format, const A&... args) {
-    if (Debuger::EnableDebug()) Debuger::Log(StringFormat::Format(format, args...), level);
-}
-
 SaveInfoManager& Save() {
     return *SaveInfoManager::I();
 }
@@ -143,7 +138,7 @@ void ForestProduction::StartCutTreeAnim(bool autoSave) {
                 worker.state = UIWorkState::Working;
                 worker.treeID = first->ID;
                 requests.push_back(Request(ForestAnimType::CuttingTree, forest.areaID, first, &worker));
-                DevLog(1, "森林 分配新的伐木工id:{0} 开始砍树id:{1}", worker.ID, first->ID);
+                Debuger::LogFormat(1, "森林 分配新的伐木工id:{0} 开始砍树id:{1}", worker.ID, first->ID);
                 break;
             }
         }
@@ -180,7 +175,7 @@ void ForestProduction::CutTree(const std::string& areaID, int treeID) {
     const int damage =
         row->attackDamage * (TestHelper::UseTestHarvestPlanter ? TestHelper::TestHarvestMutiple : 1);
     tree->hp = std::max(tree->hp - damage, 0);
-    DevLog(2, "森林 已砍树id:{0},剩余HP:{1}", tree->ID, tree->hp);
+    Debuger::LogFormat(2, "森林 已砍树id:{0},剩余HP:{1}", tree->ID, tree->hp);
 
     std::shared_ptr<ForestAnimContext> request;
     if (tree->hp > 0) {
@@ -191,13 +186,13 @@ void ForestProduction::CutTree(const std::string& areaID, int treeID) {
         StorageInfoSet* storages = Save().StorageInfo_Save();
         if (HasRoom(storages ? storages->TryGet(pileID) : nullptr, promised)) {
             promised += 1;
-            DevLog(2, "森林 树id:{0}开始砍倒", tree->ID);
+            Debuger::LogFormat(2, "森林 树id:{0}开始砍倒", tree->ID);
             tree->hp = 0;
             tree->state = UITreeState::CuttingDown;
             request = Request(ForestAnimType::CuttingDownTree, areaID, tree, l.worker);
             request->coin = FellingCoin(*row, *tree);
         } else {
-            DevLog(2, "森林 储存区id:{0}对应资源已满，树{1}进入等待砍倒状态", pileID, tree->ID);
+            Debuger::LogFormat(2, "森林 储存区id:{0}对应资源已满，树{1}进入等待砍倒状态", pileID, tree->ID);
             tree->state = UITreeState::WaitForCutDown;
             request = Request(ForestAnimType::WaitCutting, areaID, tree, l.worker);
         }
@@ -222,7 +217,7 @@ void ForestProduction::StarCuttingDownTreeAnim(bool /*autoSave*/) {
             const Lumberjack l = LumberjackOf(tree);
             const HarvestConfig* row = l.hut ? HarvestRow(l.hut->level) : nullptr;
             promised += 1;
-            DevLog(2, "森林 树id:{0}开始砍倒", tree.ID);
+            Debuger::LogFormat(2, "森林 树id:{0}开始砍倒", tree.ID);
             tree.state = UITreeState::CuttingDown;
             tree.hp = 0;
             auto request = Request(ForestAnimType::CuttingDownTree, forest.areaID, &tree, l.worker);
@@ -253,8 +248,8 @@ void ForestProduction::CuttingDownTree(const std::string& areaID, int treeID) {
     Promised(pileID) -= 1;
     if (row) PropsHelper::AddGoldNum(gold);
     PropsHelper::ChangeStorageResNum(pileID, 1, true, 0);
-    DevLog(2, "森林 树id:{0}已砍倒,工人id:{1}已闲置,获得金币{2}", tree->ID, l.worker ? l.worker->ID : -1,
-           gold.ToString());
+    Debuger::LogFormat(2, "森林 树id:{0}已砍倒,工人id:{1}已闲置,获得金币{2}", tree->ID,
+                       l.worker ? l.worker->ID : -1, gold.ToString());
     const StorageProp* logs = LogStock(pileID);
     TaskHelper::ExecuteTask(TaskType::make, {std::to_string(logs ? logs->id : PropsHelper::PROPID_LOG), "1"});
     if (l.worker) BubbleCheck::Run(*l.worker, UIWorkState::Relax, UIWorkState::Free, SaveInfoType::Harveset);
@@ -290,7 +285,7 @@ void ForestProduction::StartPlantTreeAnim(bool autoSave) {
                 worker.state = UIWorkState::Working;
                 worker.treeID = tree.ID;
                 requests.push_back(Request(ForestAnimType::StartPlanting, forest.areaID, &tree, &worker));
-                DevLog(1, "森林模块 分配新的种植工id:{0} 去种树id:{1}", worker.ID, tree.ID);
+                Debuger::LogFormat(1, "森林模块 分配新的种植工id:{0} 去种树id:{1}", worker.ID, tree.ID);
                 break;
             }
         }
@@ -303,7 +298,7 @@ void ForestProduction::StartPlantTreeAnim(bool autoSave) {
 }
 
 void ForestProduction::PlantingTree(const std::string& areaID, int treeID) {
-    DevLog(2, "森林 森林id:{0}开始种树id:{1}", areaID, treeID);
+    Debuger::LogFormat(2, "森林 森林id:{0}开始种树id:{1}", areaID, treeID);
     ForestInfoSet* forests = Save().ForestInfo_Save();
     if (ForestDetailInfo* forest = forests ? forests->TryGet(areaID) : nullptr)
         if (Tree* tree = TreeOf(*forest, treeID)) tree->state = UITreeState::Planting;
@@ -319,7 +314,8 @@ void ForestProduction::MinusPlantingTime() {
             if (tree.state != UITreeState::Planting) continue;
             tree.seedTime -= 1;
             counted = true;
-            DevLog(1, "森林 树ID:{0}种植时间,剩余{1}秒,总共{2}秒", tree.ID, tree.seedTime, tree.plantTime);
+            Debuger::LogFormat(1, "森林 树ID:{0}种植时间,剩余{1}秒,总共{2}秒", tree.ID, tree.seedTime,
+                               tree.plantTime);
         }
     }
     if (counted) Save().WriteSaveInfo(SaveInfoType::Forest);
@@ -350,7 +346,7 @@ void ForestProduction::StartGrowingAnim(bool /*autoSave*/) {
             tree.seedTime = 0;
             tree.state = UITreeState::Growing;
             tree.plantTime = TimeUtility::GetCurrentTimestamp() + growTime;
-            DevLog(1, "森林模块 树id:{0}已播种完，开始生长倒计时{1}", tree.ID, growTime);
+            Debuger::LogFormat(1, "森林模块 树id:{0}已播种完，开始生长倒计时{1}", tree.ID, growTime);
             TaskHelper::ExecuteTask(TaskType::make, {std::to_string(tree.type), "1"});
             Save().WriteSaveInfo(SaveInfoType::Forest);
             Save().WriteSaveInfo(SaveInfoType::Planter);
@@ -376,7 +372,7 @@ void ForestProduction::StartEndGrowingAnim(bool autoSave) {
             tree.hp = tree.maxHp = row ? row->hp : 0;
             tree.workerID = -1;
             requests.push_back(Request(ForestAnimType::EndGrowing, tree.areaID, &tree, nullptr));
-            DevLog(1, "森林模块 树id:{0}生长完成", tree.ID);
+            Debuger::LogFormat(1, "森林模块 树id:{0}生长完成", tree.ID);
         }
     }
     if (!requests.empty() && autoSave) Save().WriteSaveInfo(SaveInfoType::Forest);

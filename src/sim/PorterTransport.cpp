@@ -24,11 +24,6 @@ using NameList = SaveList<NullableString>;
 
 constexpr const char* kTul14Done = "Tul_14_completeAlready";
 
-template <class... A>
-void DevLog(int level, std::string_view format, const A&... args) {
-    if (Debuger::EnableDebug()) Debuger::Log(StringFormat::Format(format, args...), level);
-}
-
 SaveInfoManager& Save() {
     return *SaveInfoManager::I();
 }
@@ -214,8 +209,8 @@ void PorterTransport::StartPorterMoveToResAnim(bool autoSave) {
             carrier.propID = source->id;
             carrier.state = UIStevedoreState::MoveToRes;
             FirstItem(*source->areaID)->preMinusNum += Load(route, carrier, source->id);
-            DevLog(1, "搬运 搬运工id:{0} 从{1}搬往{2}", carrier.ID, carrier.tarAreaID.str(),
-                   carrier.preAreaID.str());
+            Debuger::LogFormat(1, "搬运 搬运工id:{0} 从{1}搬往{2}", carrier.ID, carrier.tarAreaID.str(),
+                               carrier.preAreaID.str());
             requests.push_back(Request(PorterAnimType::MoveStevedoreToRes, route, carrier));
             break;  // one carrier of a route per pass
         }
@@ -263,7 +258,7 @@ void PorterTransport::StartLogTruckMoveToResAnim(bool autoSave) {
             truck.tarAreaID = destination;
             truck.state = UIStevedoreState::MoveToRes;
             visiting.push_back(destination);
-            DevLog(1, "搬运 运木车id:{0} 前往{1}", truck.ID, destination);
+            Debuger::LogFormat(1, "搬运 运木车id:{0} 前往{1}", truck.ID, destination);
             requests.push_back(Request(PorterAnimType::MoveStevedoreToRes, route, truck));
             break;
         }
