@@ -217,9 +217,8 @@ void AddBubble(EventDetailInfoSet& live, std::string id, int duration, const Eve
     record.interval = interval;
     record.areaID = area;
     record.subID = sub;
-    Debuger::Log(StringFormat::Format("事件 bubble 已创建事件id:{0} type:{1}  区域:{2} sub:{3}",
-                                      record.eventID, record.type, record.areaID, record.subID),
-                 3);
+    Debuger::LogFormat(3, "事件 bubble 已创建事件id:{0} type:{1}  区域:{2} sub:{3}", record.eventID,
+                       record.type, record.areaID, record.subID);
     const EventDetailInfo& added = live.push_back(std::move(record));
     WriteEvents();
     EventHelper::SetBubbleEventToTar(added);
@@ -231,12 +230,9 @@ void CreateOverall(const EventRandomConfig& row) {
     if (PlayerHelper::GetProgressionLevel() <= 1) return;
     const int n = EventHelper::GetTarEventRandomTypeCount(row.id);
     if (n >= row.eventNum) return;
-    Debuger::Log(StringFormat::Format("事件 overall 已满足创建随机事件id:{0}的数量要求 当前所属事件数量:{1}",
-                                      row.id, n),
-                 1);
+    Debuger::LogFormat(1, "事件 overall 已满足创建随机事件id:{0}的数量要求 当前所属事件数量:{1}", row.id, n);
     if (!EventHelper::CanCreateOverAllEvent(row.id)) return;
-    Debuger::Log(
-        StringFormat::Format("事件 overall 已满足创建随机事件 id:{0}的间隔,开始创建随机事件", row.id), 1);
+    Debuger::LogFormat(1, "事件 overall 已满足创建随机事件 id:{0}的间隔,开始创建随机事件", row.id);
     const int64_t now = Now();
 
     std::vector<int> weights;
@@ -298,9 +294,8 @@ void CreateOverall(const EventRandomConfig& row) {
     record.subID = "";
     const EventDetailInfo& added = live->push_back(std::move(record));
     WriteEvents();
-    Debuger::Log(StringFormat::Format("事件 overall 已创建事件id:{0} type:{1} 状态:{2}", added.eventID,
-                                      added.type, added.state),
-                 1);
+    Debuger::LogFormat(1, "事件 overall 已创建事件id:{0} type:{1} 状态:{2}", added.eventID, added.type,
+                       added.state);
     PublishEvent(added.state, added.type, added.id, added.areaID, "");
 }
 
@@ -310,11 +305,9 @@ void CreateBubble(const EventRandomConfig& row) {
     const int n = EventHelper::GetTarEventRandomTypeCount(row.id);
     const int max = Entry(row.triggerValue, 1, "triggerValue[1]");
     if (n >= max) return;
-    Debuger::Log(StringFormat::Format("事件 bubble 可生成新的气泡事件 当前气泡事件数量:{0} 上限:{1}", n, max),
-                 1);
+    Debuger::LogFormat(1, "事件 bubble 可生成新的气泡事件 当前气泡事件数量:{0} 上限:{1}", n, max);
     if (!EventHelper::CanCreateOverAllEvent(row.id)) return;
-    Debuger::Log(StringFormat::Format("事件 bubble 已满足创建随机事件id:{0}的间隔,开始创建随机事件", row.id),
-                 1);
+    Debuger::LogFormat(1, "事件 bubble 已满足创建随机事件id:{0}的间隔,开始创建随机事件", row.id);
     const int interval = Entry(row.triggerValue, 0, "triggerValue[0]");
     EventHelper::SetOverAllEventCheckNextTime(
         row.id, TestHelper::UseTestBubbleInterval ? TestHelper::TestBubbleInterval : interval);
@@ -417,7 +410,7 @@ bool EventHelper::CanCreateOverAllEvent(int id) {
         next = 0;
     }
     const int64_t now = Now();
-    if (id == 1) Debuger::Log(StringFormat::Format("事件 overall 还差时间:{0}s", now - next), 1);
+    if (id == 1) Debuger::LogFormat(1, "事件 overall 还差时间:{0}s", now - next);
     return now >= next;
 }
 
@@ -475,12 +468,10 @@ bool EventHelper::EventCanShow(int id, int subCondition) {
                                       "; storage " + areaID + " not counted");
                     continue;
                 }
-                Debuger::Log(
-                    StringFormat::Format("事件 overall {0} 木材id:{1} 木材数量:{2}", type, prop.id, prop.num),
-                    1);
+                Debuger::LogFormat(1, "事件 overall {0} 木材id:{1} 木材数量:{2}", type, prop.id, prop.num);
                 total += static_cast<int>(std::ceil(static_cast<double>(prop.num) / unit->second));
             }
-            Debuger::Log(StringFormat::Format("事件 overall {0} 转化后的数量:{1}", type, total), 1);
+            Debuger::LogFormat(1, "事件 overall {0} 转化后的数量:{1}", type, total);
             result = total >= subCondition;
         }
     } else if (type == UIEventType::instantgrow) {
@@ -493,7 +484,7 @@ bool EventHelper::EventCanShow(int id, int subCondition) {
     } else {
         result = true;
     }
-    Debuger::Log(StringFormat::Format("事件 {0} id:{1} 是否满足条件:{2}", type, id, result), 1);
+    Debuger::LogFormat(1, "事件 {0} id:{1} 是否满足条件:{2}", type, id, result);
     return result;
 }
 
@@ -612,9 +603,8 @@ void EventHelper::MinusEventTime(int sec) {
         if ((e.state != UIEventState::Start && e.state != UIEventState::Effect) || e.duration <= 0) continue;
         if (IsBubbleKind(e.type)) {
             e.endTime = std::max<int64_t>(0, e.endTime - sec);
-            Debuger::Log(StringFormat::Format("事件 bubble 减少事件type:{0} id:{1}的剩余时间:{2}", e.type,
-                                              e.eventID, e.endTime),
-                         2);
+            Debuger::LogFormat(2, "事件 bubble 减少事件type:{0} id:{1}的剩余时间:{2}", e.type, e.eventID,
+                               e.endTime);
             if (e.endTime > 0) continue;
             if (e.type == UIEventType::thirsty && e.state == UIEventState::Effect) {
                 const std::string id = e.id, area = e.areaID, sub = e.subID;
@@ -624,9 +614,8 @@ void EventHelper::MinusEventTime(int sec) {
                 ended.push_back(e.id);
             }
         } else if (IsGlobalKind(e.type)) {
-            Debuger::Log(StringFormat::Format("事件 overall {0} 减少事件id:{1}的剩余时间:{2}", e.type, e.id,
-                                              e.endTime - now),
-                         1);
+            Debuger::LogFormat(1, "事件 overall {0} 减少事件id:{1}的剩余时间:{2}", e.type, e.id,
+                               e.endTime - now);
             if (now >= e.endTime) ended.push_back(e.id);
         }
     }
@@ -647,9 +636,8 @@ void EventHelper::RemoveEvent(const std::string& id, UIEventState state) {
             SetOverAllEventCheckNextTime(e->randomID,
                                          overallTest ? TestHelper::TestOverallEventInterval : e->interval);
             if (e->type != UIEventType::instantgrow) area = FirstReceptionAreaID();
-            Debuger::Log(StringFormat::Format("事件 overall 移除事件id:{0} 种类:{1} 移除时状态:{2}", e->id,
-                                              e->type, state),
-                         3);
+            Debuger::LogFormat(3, "事件 overall 移除事件id:{0} 种类:{1} 移除时状态:{2}", e->id, e->type,
+                               state);
             break;
         case UIEventType::rest:
         case UIEventType::sleep:
@@ -662,10 +650,8 @@ void EventHelper::RemoveEvent(const std::string& id, UIEventState state) {
             // resting would never work again.
             ReleaseWorker(*e);
             RefreshBubbleAreaList();
-            Debuger::Log(
-                StringFormat::Format("事件 bubble 移除事件id:{0} 种类:{1} 区域:{2} sub:{3} 移除时状态:{4}",
-                                     e->id, e->type, e->areaID, e->subID, state),
-                3);
+            Debuger::LogFormat(3, "事件 bubble 移除事件id:{0} 种类:{1} 区域:{2} sub:{3} 移除时状态:{4}",
+                               e->id, e->type, e->areaID, e->subID, state);
             break;
         default:
             break;
@@ -736,9 +722,8 @@ void EventHelper::CheckEventShow() {
         std::vector<EventDetailInfo> shown(live->begin(), live->end());
         for (const EventDetailInfo& e : shown) {
             if (IsGlobalKind(e.type)) {
-                Debuger::Log(StringFormat::Format("事件 overall 初始化事件id:{0} 类型:{1} 状态:{2}", e.id,
-                                                  e.type, e.state),
-                             1);
+                Debuger::LogFormat(1, "事件 overall 初始化事件id:{0} 类型:{1} 状态:{2}", e.id, e.type,
+                                   e.state);
                 PublishEvent(e.state, e.type, e.id, FirstReceptionAreaID(), "");
             } else if (IsBubbleKind(e.type)) {
                 if (e.state == UIEventState::Start)
