@@ -1,5 +1,7 @@
 #include "engine/render/RenderShowcase.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
@@ -14,12 +16,21 @@ namespace Engine {
 
 namespace {
 
-std::shared_ptr<Sprite> Find(const char* atlas, const char* name) {
-    auto a = SpriteAtlas::Load(atlas);
-    auto s = a ? a->GetSprite(name) : nullptr;
-    if (!s) Log::Error(std::string("Showcase: no sprite ") + name + " in " + atlas);
-    return s;
-}
+// Sprites by atlas and name. A sprite does not keep its atlas loaded, so the finder holds each atlas it
+// opened: every one is read once for the whole scene.
+class SpriteFinder {
+public:
+    std::shared_ptr<Sprite> operator()(const char* atlas, const char* name) {
+        auto a = SpriteAtlas::Load(atlas);
+        if (a && std::find(held_.begin(), held_.end(), a) == held_.end()) held_.push_back(a);
+        auto s = a ? a->GetSprite(name) : nullptr;
+        if (!s) Log::Error(std::string("Showcase: no sprite ") + name + " in " + atlas);
+        return s;
+    }
+
+private:
+    std::vector<std::shared_ptr<SpriteAtlas>> held_;
+};
 
 SpriteRenderer* Put(const std::shared_ptr<Sprite>& sprite, Vector3 at, float scale = 1.0f,
                     Transform* parent = nullptr, const char* name = "sprite") {
@@ -49,6 +60,7 @@ TextMesh* Label(const char* text, Vector3 at, float width, int layer, const char
 
 RenderShowcase RenderShowcase::Build() {
     RenderShowcase s;
+    SpriteFinder Find;
     const int ground = SortingLayer::Define("Ground");
     const int world = SortingLayer::Define("World");
     const int ui = SortingLayer::Define("UI");
