@@ -17,6 +17,11 @@ TweenManager* Manager() {
     return &Runtime::Current().Service<TweenManager>();
 }
 
+// The manager when the runtime has made one; the queries and kills below need none made for them.
+TweenManager* Existing() {
+    return Runtime::Exists() ? Runtime::Current().FindService<TweenManager>() : nullptr;
+}
+
 template <class T>
 Tween Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration, const Object* target) {
     TweenManager* m = Manager();
@@ -188,26 +193,26 @@ Tween Tweens::RotateZ(Transform* t, float degrees, float duration, RotateMode mo
 }
 
 int Tweens::Kill(const Object* target, bool complete) {
-    auto* m = Runtime::Exists() ? Runtime::Current().FindService<TweenManager>() : nullptr;
+    TweenManager* m = Existing();
     return m ? m->KillTarget(target, complete) : 0;
 }
 
 int Tweens::Complete(const Object* target) {
-    auto* m = Runtime::Exists() ? Runtime::Current().FindService<TweenManager>() : nullptr;
+    TweenManager* m = Existing();
     return m ? m->CompleteTarget(target) : 0;
 }
 
 bool Tweens::IsTweening(const Object* target) {
-    auto* m = Runtime::Exists() ? Runtime::Current().FindService<TweenManager>() : nullptr;
+    TweenManager* m = Existing();
     return m && m->IsTweening(target);
 }
 
 void Tweens::KillAll(bool complete) {
-    if (auto* m = Runtime::Exists() ? Runtime::Current().FindService<TweenManager>() : nullptr) m->KillAll(complete);
+    if (TweenManager* m = Existing()) m->KillAll(complete);
 }
 
 int Tweens::ActiveCount() {
-    auto* m = Runtime::Exists() ? Runtime::Current().FindService<TweenManager>() : nullptr;
+    TweenManager* m = Existing();
     return m ? m->ActiveCount() : 0;
 }
 
