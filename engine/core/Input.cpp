@@ -44,6 +44,7 @@ struct State {
     int primaryFinger = -1;     // the real finger that drives the mouse state
 
     std::vector<InputEvent> queued;
+    std::vector<InputEvent> waiting;  // scratch of BeginFrame: the events that wait for a later frame
 
     InputScript script;
     int scriptFrame = 0;
@@ -369,13 +370,13 @@ void Input::BeginFrame() {
     }
 
     // Apply in order; an event that must wait holds back every later event of its source.
-    std::vector<InputEvent> later;
     for (InputEvent& e : s.queued) {
-        const bool blocked =
-            std::any_of(later.begin(), later.end(), [&](const InputEvent& w) { return SameSource(w, e); });
-        if (blocked || !Apply(e)) later.push_back(std::move(e));
+        const bool blocked = std::any_of(s.waiting.begin(), s.waiting.end(),
+                                         [&](const InputEvent& w) { return SameSource(w, e); });
+        if (blocked || !Apply(e)) s.waiting.push_back(std::move(e));
     }
-    s.queued = std::move(later);
+    s.queued.swap(s.waiting);
+    s.waiting.clear();  // the events applied; both lists keep their storage for the next frames
 
     const float dt = Time::unscaledDeltaTime();
     s.touches.clear();
