@@ -2,7 +2,6 @@
 
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
-#include "core/StringFormat.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/json/Json.h"
 #include "platform/EventReportManager.h"
@@ -88,8 +87,7 @@ void DKHelper::SendReport(const std::string& eventID, const ReportItems& values)
 }
 
 void DKHelper::SendUserSetReport(const std::string& eventKey, const std::string& value, bool setOnce) {
-    if (Debuger::EnableDebug())
-        Debuger::Log(StringFormat::Format("DK埋点 用户属性{0} value:{1} setOnce:{2}", eventKey, value, setOnce), 1);
+    Debuger::LogFormat(1, "DK埋点 用户属性{0} value:{1} setOnce:{2}", eventKey, value, setOnce);
     NativeBridgeManager::setUserProperty(setOnce, eventKey, value);
 }
 
