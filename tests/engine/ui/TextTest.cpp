@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "UITestSupport.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -51,6 +54,48 @@ TEST_F(Texts, PreferredSizeFollowsTheTextAndFittersUseIt) {
     Step();
     EXPECT_GT(t->rectTransform()->rect().height, oneLine * 1.8f);
     EXPECT_EQ(t->layout().lines.size(), 2u);
+}
+
+// What a label laid out and measured amounts to, to compare two labels by.
+std::string Shape(Text* t) {
+    const TextLayoutResult& l = t->layout();
+    std::string out = std::to_string(l.fontSize) + " " + std::to_string(l.glyphs.size()) + " " +
+                      std::to_string(t->preferredWidth()) + " " + std::to_string(t->preferredHeight());
+    for (const TextLine& line : l.lines)
+        out += " [" + std::to_string(line.start) + "-" + std::to_string(line.end) + " " + std::to_string(line.x) +
+               " " + std::to_string(line.baseline) + "]";
+    return out;
+}
+
+TEST_F(Texts, EveryChangeLaysOutAndMeasuresAfresh) {
+    const struct {
+        const char* name;
+        std::function<void(Text*)> change;
+    } cases[] = {
+        {"text", [](Text* t) { t->SetText("Logs"); }},
+        {"font size", [](Text* t) { t->SetFontSize(30); }},
+        {"font style", [](Text* t) { t->SetFontStyle(FontStyle::Bold); }},
+        {"alignment", [](Text* t) { t->SetAlignment(TextAnchor::MiddleCenter); }},
+        {"rich text", [](Text* t) { t->SetSupportRichText(false); }},
+        {"line spacing", [](Text* t) { t->SetLineSpacing(0.5f); }},
+        {"horizontal overflow", [](Text* t) { t->SetHorizontalOverflow(HorizontalWrapMode::Overflow); }},
+        {"vertical overflow", [](Text* t) { t->SetVerticalOverflow(VerticalWrapMode::Overflow); }},
+        {"best fit", [](Text* t) { t->SetResizeTextForBestFit(true); }},
+        {"rectangle", [](Text* t) { t->rectTransform()->SetSizeDelta({150, 100}); }},
+    };
+    const std::string text = "<b>Wood</b> and planks for sale";
+    const Rect rect{0, 0, 300, 100};
+    const std::string before = Shape(MakeText(text, rect));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text* used = MakeText(text, rect);
+        ASSERT_EQ(Shape(used), before);
+        c.change(used);
+        Text* fresh = MakeText(text, rect);
+        c.change(fresh);
+        EXPECT_NE(Shape(fresh), before);
+        EXPECT_EQ(Shape(used), Shape(fresh));
+    }
 }
 
 TEST_F(Texts, BestFitShrinksToTheRectangle) {
