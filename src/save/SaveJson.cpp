@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/io/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace Brenlow::UI {
 
@@ -36,34 +37,6 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-// Length of the valid UTF-8 sequence at s (n bytes left), or 0 when it is not valid.
-size_t Utf8Length(const unsigned char* s, size_t n) {
-    const unsigned char c = s[0];
-    size_t len;
-    uint32_t cp;
-    if (c >= 0xC2 && c <= 0xDF) {
-        len = 2;
-        cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        cp = c & 0x07;
-    } else {
-        return 0;
-    }
-    if (n < len) return 0;
-    for (size_t i = 1; i < len; ++i) {
-        if ((s[i] & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (s[i] & 0x3F);
-    }
-    if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-        (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
-        return 0;
-    return len;
-}
-
 }  // namespace
 
 void SaveJson::AppendString(std::string& out, std::string_view text) {
@@ -79,7 +52,8 @@ void SaveJson::AppendString(std::string& out, std::string_view text) {
             continue;
         }
         if (c >= 0x80) {
-            const size_t len = Utf8Length(s + i, n - i);
+            char32_t cp;
+            const size_t len = Engine::ReadUtf8(s + i, n - i, cp);
             if (len > 0) {
                 i += len;
                 continue;
