@@ -1,6 +1,8 @@
 #include "save/SaveInfoManager.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
@@ -40,6 +42,17 @@ T* WithID(SaveList<T>& items, int ID) {
     for (T& w : items)
         if (w.ID == ID) return &w;
     return nullptr;
+}
+
+// The first hut of the set whose workers include the worker of this id, with that worker; both null when
+// no hut has it.
+template <class Set>
+auto HutOfWorker(Set* set, int ID) {
+    using Hut = std::remove_reference_t<decltype(set->front().second)>;
+    if (set)
+        for (auto& [id, hut] : *set)
+            if (Worker* worker = WithID(hut.workers, ID)) return std::pair<Hut*, Worker*>{&hut, worker};
+    return std::pair<Hut*, Worker*>{nullptr, nullptr};
 }
 
 }  // namespace
@@ -540,18 +553,20 @@ ForestDetailInfo* SaveInfoManager::GetForestAreaInfo(const std::string& areaID) 
     return ByAreaID(forestInfo_.get(), areaID);
 }
 
+std::pair<HarvestDetailInfo*, Worker*> SaveInfoManager::GetHarvestAreaAndWorkerByID(int ID) {
+    return HutOfWorker(harvestInfo_.get(), ID);
+}
+
+std::pair<PlanterDetailInfo*, Worker*> SaveInfoManager::GetPlanterAreaAndWorkerByID(int ID) {
+    return HutOfWorker(planterInfo_.get(), ID);
+}
+
 HarvestDetailInfo* SaveInfoManager::GetHarvestAreaInfoByWorkerID(int ID) {
-    if (!harvestInfo_) return nullptr;
-    for (auto& [id, hut] : *harvestInfo_)
-        if (WithID(hut.workers, ID)) return &hut;
-    return nullptr;
+    return GetHarvestAreaAndWorkerByID(ID).first;
 }
 
 PlanterDetailInfo* SaveInfoManager::GetPlanterByWorkerID(int ID) {
-    if (!planterInfo_) return nullptr;
-    for (auto& [id, hut] : *planterInfo_)
-        if (WithID(hut.workers, ID)) return &hut;
-    return nullptr;
+    return GetPlanterAreaAndWorkerByID(ID).first;
 }
 
 Worker* SaveInfoManager::GetWorkerByID(const std::string& areaID, int ID) {
@@ -560,13 +575,11 @@ Worker* SaveInfoManager::GetWorkerByID(const std::string& areaID, int ID) {
 }
 
 Worker* SaveInfoManager::GetHarvestWorkerByID(int ID) {
-    HarvestDetailInfo* hut = GetHarvestAreaInfoByWorkerID(ID);
-    return hut ? WithID(hut->workers, ID) : nullptr;
+    return GetHarvestAreaAndWorkerByID(ID).second;
 }
 
 Worker* SaveInfoManager::GetPlanterWorkerByID(int ID) {
-    PlanterDetailInfo* hut = GetPlanterByWorkerID(ID);
-    return hut ? WithID(hut->workers, ID) : nullptr;
+    return GetPlanterAreaAndWorkerByID(ID).second;
 }
 
 Tree* SaveInfoManager::GetTreeByID(const std::string& areaID, int ID) {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/BigNum.h"
@@ -105,6 +106,9 @@ public:
     HarvestDetailInfo* GetHarvestAreaInfo(const std::string& areaID);
     PlanterDetailInfo* GetPlanterAreaInfo(const std::string& areaID);
     ForestDetailInfo* GetForestAreaInfo(const std::string& areaID);
+    // The hut employing the worker of this id, with that worker, found in one pass.
+    std::pair<HarvestDetailInfo*, Worker*> GetHarvestAreaAndWorkerByID(int ID);
+    std::pair<PlanterDetailInfo*, Worker*> GetPlanterAreaAndWorkerByID(int ID);
     HarvestDetailInfo* GetHarvestAreaInfoByWorkerID(int ID);
     HarvestDetailInfo* GetHarvestByWorkerID(int ID) { return GetHarvestAreaInfoByWorkerID(ID); }
     PlanterDetailInfo* GetPlanterByWorkerID(int ID);

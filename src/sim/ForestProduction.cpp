@@ -68,8 +68,8 @@ struct Lumberjack {
 
 // The lumberjack busy at a tree; a tree whose lumberjack is missing is a damaged save, logged here.
 Lumberjack LumberjackOf(const Tree& tree) {
-    Lumberjack l{Save().GetHarvestWorkerByID(tree.workerID),
-                 Save().GetHarvestAreaInfoByWorkerID(tree.workerID)};
+    const auto [hut, worker] = Save().GetHarvestAreaAndWorkerByID(tree.workerID);
+    Lumberjack l{worker, hut};
     if (!l.worker || !l.hut)
         Debuger::LogError(StringFormat::Format("森林 树id:{0}的伐木工id:{1}不存在", tree.ID, tree.workerID));
     return l;
@@ -330,8 +330,8 @@ void ForestProduction::StartGrowingAnim(bool /*autoSave*/) {
         for (Tree& tree : forest.trees) {
             if (tree.state != UITreeState::Planting || tree.seedTime >= 1) continue;
             // A tree placed as a seedling has no planter: it grows without pay.
-            Worker* planter = tree.workerID < 0 ? nullptr : Save().GetPlanterWorkerByID(tree.workerID);
-            PlanterDetailInfo* hut = planter ? Save().GetPlanterByWorkerID(tree.workerID) : nullptr;
+            auto [hut, planter] = tree.workerID < 0 ? std::pair<PlanterDetailInfo*, Worker*>{}
+                                                    : Save().GetPlanterAreaAndWorkerByID(tree.workerID);
             const PlanterConfig* row = hut ? Config().GetPlanterConfig(hut->level) : nullptr;
             BigNum gold(0, 0);
             if (row) {

@@ -163,6 +163,14 @@ TEST_F(SaveQueriesTest, Lookups) {
     EXPECT_EQ(save.GetHarvestWorkerByID(101000)->treeID, 1003);
     EXPECT_EQ(save.GetPlanterWorkerByID(201000)->treeID, 1001);
     EXPECT_EQ(save.GetPlanterWorkerByID(101000), nullptr);
+    {
+        const auto [hut, worker] = save.GetHarvestAreaAndWorkerByID(101001);
+        EXPECT_EQ(hut, &save.HarvestInfo_Save()->at("harvest_01"));
+        EXPECT_EQ(worker, save.GetWorkerByID("harvest_01", 101001));
+        const auto [noHut, noWorker] = save.GetPlanterAreaAndWorkerByID(101001);
+        EXPECT_EQ(noHut, nullptr);
+        EXPECT_EQ(noWorker, nullptr);
+    }
     EXPECT_EQ(save.GetTreeByID("forest_01", 1003)->workerID, 101000);
     EXPECT_EQ(save.GetTreeByID(1002)->key, "tree_c");
     EXPECT_EQ(save.GetTreeByID(4242), nullptr);
