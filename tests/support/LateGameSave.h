@@ -1,7 +1,8 @@
 #pragma once
 
 // A late-game save for benchmarks and load tests: hundreds of workers, trees, porters and orders over
-// every kind, with the level layout that matches it. Header-only so the benchmarks can use it too.
+// every kind, with the level layout that matches it (it passes the layout check against the shipped
+// configuration). Header-only so the benchmarks can use it too.
 
 #include <string>
 
@@ -16,7 +17,8 @@ struct LateGameSave {
     void Fill(Brenlow::UI::SaveInfoManager& save) {
         using namespace Brenlow::UI;
         AreaInfoSet areas;
-        auto area = [&](const std::string& id, AreaType type) {
+        // The layout's record of an area, for its piles, regions and tree spots.
+        auto area = [&](const std::string& id, AreaType type, UIRegionType region) -> AreaInfo& {
             BaseAreaInfo info;
             info.areaID = id;
             info.type = type;
@@ -24,6 +26,8 @@ struct LateGameSave {
             AreaInfo& a = layout.areaInfos.emplace_back();
             a.areaID = id;
             a.type = type;
+            a.region = region;
+            return a;
         };
         auto base = [](BaseDetailInfo& r, const std::string& id, UIRegionType region, int i) {
             r.areaID = id;
@@ -42,9 +46,10 @@ struct LateGameSave {
         ForestInfoSet forests;
         for (int k = 1; k <= 10; ++k) {
             const std::string hid = name("harvest", k), pid = name("planter", k), fid = name("forest", k);
-            area(hid, AreaType::Harvest);
-            area(pid, AreaType::Planter);
-            area(fid, AreaType::Forest);
+            area(hid, AreaType::Harvest, UIRegionType::Harvest_1);
+            area(pid, AreaType::Planter, UIRegionType::Planter_1);
+            AreaInfo& spots = area(fid, AreaType::Forest, UIRegionType::Foreast_1);
+            spots.trees = SaveList<Tree>::Empty();
             HarvestDetailInfo& h = harvest[hid];
             base(h, hid, UIRegionType::Harvest_1, k);
             PlanterDetailInfo& p = planters[pid];
@@ -52,7 +57,9 @@ struct LateGameSave {
             ForestDetailInfo& f = forests[fid];
             base(f, fid, UIRegionType::Foreast_1, k);
             f.ID = 5000 + k;
-            f.productStorageID = name("forestPro", k);
+            // The log piles: storages 10, 20, 30 and 40 lie beside the forests and feed no machine.
+            f.productStorageID = name("storage", 10 * (1 + (k - 1) % 4));
+            spots.proStorageID = f.productStorageID;
             for (int i = 0; i < 30; ++i) {
                 Worker& w = h.workers.emplace_back();
                 w.ID = 100000 + 1000 * k + i;
@@ -78,6 +85,9 @@ struct LateGameSave {
                 t.maxHp = 10;
                 t.seedTime = 30;
                 t.plantTime = 1709820000 + 60 * i;
+                Tree& spot = spots.trees.emplace_back();
+                spot.key = t.key;
+                spot.type = t.type;
             }
         }
 
@@ -86,9 +96,10 @@ struct LateGameSave {
         PeelingInfoSet peeling;
         for (int k = 1; k <= 40; ++k) {
             const std::string sid = name("storage", k);
-            area(sid, AreaType::Storage);
+            const auto region = static_cast<UIRegionType>(4 + k % 10);
+            area(sid, AreaType::Storage, region);
             StorageDetailInfo& s = storages[sid];
-            base(s, sid, static_cast<UIRegionType>(4 + k % 10), k);
+            base(s, sid, region, k);
             StorageProp& prop = s.props.emplace_back();
             prop.id = 101001 + k % 4;
             prop.num = 3 * k;
@@ -97,19 +108,24 @@ struct LateGameSave {
         }
         for (int k = 1; k <= 8; ++k) {
             const std::string cid = name("cutting", k), eid = name("peeling", k);
-            area(cid, AreaType::Cutting);
-            area(eid, AreaType::Peeling);
+            AreaInfo& cuttingArea = area(cid, AreaType::Cutting, UIRegionType::Cutting_1);
+            AreaInfo& peelingArea = area(eid, AreaType::Peeling, UIRegionType::Peeling_1);
             CuttingDetailInfo& c = cutting[cid];
             base(c, cid, UIRegionType::Cutting_1, k);
             c.ID = 230001 + k % 2;
             c.proStorageID = name("storage", k);
             c.resStorageID = name("storage", k + 10);
+            cuttingArea.id = c.ID;
+            cuttingArea.proStorageID = c.proStorageID;
+            cuttingArea.resStorageID = c.resStorageID;
             c.speedRatio = 1.0 + 0.05 * k;
             c.mOperator.emplace().areaID = cid;
             PeelingDetailInfo& e = peeling[eid];
             base(e, eid, UIRegionType::Peeling_1, k);
             e.resStorageID = name("storage", k + 20);
             e.proStorageID = name("storage", k + 30);
+            peelingArea.resStorageID = e.resStorageID;
+            peelingArea.proStorageID = e.proStorageID;
             e.speedRatio = 1.25;
             e.mOperator.emplace().ID = 1000 * k;
         }
@@ -117,7 +133,7 @@ struct LateGameSave {
         PorterInfoSet porters;
         for (int k = 1; k <= 25; ++k) {
             const std::string rid = name("porterArea", k);
-            area(rid, AreaType::Porter);
+            AreaInfo& route = area(rid, AreaType::Porter, UIRegionType::NommalPorter);
             PorterDetailInfo& r = porters[rid];
             base(r, rid, UIRegionType::NommalPorter, k);
             r.type = k % 5 ? UIPorterType::Stevedore : UIPorterType::LogTruck;
@@ -125,6 +141,11 @@ struct LateGameSave {
             r.endRegion = UIRegionType::LogStorage_1;
             r.speedRatio = 1.5;
             r.id = k;
+            route.porterType = r.type;
+            route.startRegion = r.startRegion;
+            route.endRegion = r.endRegion;
+            route.id = r.id;
+            route.level = 1;
             r.startStorageList.push_back(name("storage", k));
             for (int i = 0; i < 12; ++i) {
                 Stevedore& s = r.stevedores.emplace_back();
@@ -142,18 +163,19 @@ struct LateGameSave {
         }
 
         ReceptionInfoSet reception;
-        area("reception_01", AreaType::Reception);
+        area("reception_01", AreaType::Reception, UIRegionType::None);
         base(reception["reception_01"], "reception_01", UIRegionType::None, 1);
 
         MineralCaveInfoSet caves = MineralCaveInfoSet::Empty();
         TrainDetailInfoSet trains = TrainDetailInfoSet::Empty();
         for (int k = 1; k <= 2; ++k) {
             const std::string mid = name("mineralCave", k), tid = name("train", k);
-            area(mid, AreaType::MineralCave);
-            area(tid, AreaType::Train);
+            AreaInfo& caveArea = area(mid, AreaType::MineralCave, UIRegionType::MineralCave);
+            area(tid, AreaType::Train, UIRegionType::MineralTrain);
             MineralCaveDetailInfo& cave = caves.emplace_back();
             base(cave, mid, UIRegionType::MineralCave, k);
-            cave.id = k;
+            cave.id = 400000 + k;  // the iron and the copper cave's rows
+            caveArea.id = cave.id;
             cave.mineralId = 100004 + k;
             cave.tarTrainAreaID = tid;
             for (int i = 0; i < 10; ++i)

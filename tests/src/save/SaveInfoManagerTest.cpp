@@ -11,7 +11,9 @@
 #include "save/SaveJson.h"
 #include "support/ChildProcess.h"
 #include "support/EngineTest.h"
+#include "support/LateGameSave.h"
 #include "support/LogCapture.h"
+#include "support/SimTest.h"
 
 namespace Brenlow::UI {
 namespace {
@@ -340,6 +342,37 @@ TEST_F(SaveInfoManagerTest, AKilledWriterNeverLeavesAnUnreadableFile) {
         EXPECT_EQ(read.at("forest_01").trees.size(), 2005u);
     }
     EXPECT_GE(writes, 8);
+}
+
+
+// The late-game save the save benchmarks read: its layout passes the layout check against the shipped
+// configuration and every kind loads from its file without an error, so the benchmarks time a whole load.
+class LateGameSaveTest : public TestSupport::SimTest {};
+
+TEST_F(LateGameSaveTest, LoadsWholeFromItsFiles) {
+    Engine::PlayerPrefs::SetString("CheckPorterBornAreaID", "value");  // the one-time repair is done
+    PathUtilsEx::InitDir();
+    TestSupport::LateGameSave game;
+    SaveInfoManager written;
+    game.Fill(written);
+    for (SaveInfoType type : kAllKinds) {
+        if (type != SaveInfoType::Machine) {
+            ASSERT_TRUE(written.WriteSaveInfo(type)) << SaveInfoKinds::SetName(type);
+        }
+    }
+
+    TestSupport::LogCapture log;
+    SaveInfoManager loaded;
+    loaded.Initialize(game.layout);
+    ASSERT_TRUE(loaded.InitializeOver());
+    EXPECT_EQ(log.Count(LogType::Error), 0) << (log.Entries().empty() ? "" : log.Entries()[0].text);
+    ASSERT_NE(loaded.ForestInfo_Save(), nullptr);
+    EXPECT_EQ(loaded.ForestInfo_Save()->size(), 10u);
+    EXPECT_EQ(loaded.ForestInfo_Save()->front().second.trees.size(), 64u);
+    ASSERT_NE(loaded.PorterInfo_Save(), nullptr);
+    EXPECT_EQ(loaded.PorterInfo_Save()->size(), 25u);
+    ASSERT_NE(loaded.CompleteOrderInfo_Save(), nullptr);
+    EXPECT_EQ(loaded.CompleteOrderInfo_Save()->size(), 300u);
 }
 
 }  // namespace
