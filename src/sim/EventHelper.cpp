@@ -194,7 +194,7 @@ bool OnMember(Record* record, Members members, const std::string& subID, Apply a
 template <class Member, class State>
 void Release(Member& member, const std::string& eventID, State relax, State freeState) {
     if (!member.eventID.empty() && member.eventID != eventID) {
-        Debuger::Log("事件 释放目标时目标已属于事件:" + member.eventID + " 本事件:" + eventID, 1);
+        Debuger::LogFormat(1, "事件 释放目标时目标已属于事件:{0} 本事件:{1}", member.eventID, eventID);
         return;
     }
     member.eventID = "";
@@ -580,7 +580,7 @@ void EventHelper::StartEvent(const std::string& id) {
     const EventConfig* config = ConfigManager::I()->GetEventConfig(e->eventID);
     e->state = UIEventState::Start;
     e->endTime = Now() + (config ? config->duration : e->duration);
-    Debuger::Log("事件 正式开启事件id:" + id + " 类型:" + ToString(e->type), 1);
+    Debuger::LogFormat(1, "事件 正式开启事件id:{0} 类型:{1}", id, ToString(e->type));
     WriteEvents();
     PublishEvent(UIEventState::Start, e->type, e->id, FirstReceptionAreaID(), "");
 }
@@ -761,7 +761,7 @@ BigNum EventHelper::GetEventReward(int eventID) {
         }
         reward = reward * Entry(config->eventInfos, 0, "eventInfos[0]");
     }
-    Debuger::Log("事件 获取事件:" + ToString(type) + " 的奖励金额:" + reward.ToString(), 1);
+    Debuger::LogFormat(1, "事件 获取事件:{0} 的奖励金额:{1}", ToString(type), reward);
     return reward;
 }
 

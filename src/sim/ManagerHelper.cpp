@@ -86,7 +86,7 @@ int MemberIdBase(int firstID, bool empty, AreaType kind, const std::string& area
     if (!empty) return firstID - firstID % 1000;
     const int kindBase = kind == AreaType::Harvest ? 100000 : kind == AreaType::Planter ? 200000 : 300000;
     const int block = kindBase + 1000 * PlayerHelper::GetTypeCurrentKeyID(ToString(kind));
-    Debuger::Log("管理员 区域" + areaID + "没有成员可参照, 新成员从编号" + std::to_string(block) + "开始", 1);
+    Debuger::LogFormat(1, "管理员 区域{0}没有成员可参照, 新成员从编号{1}开始", areaID, block);
     return block;
 }
 
@@ -171,7 +171,7 @@ void PublishNewWorker(Worker* worker, ForestAnimType type, const std::string& hu
     Tree* tree = ManagerHelper::GetFreeTree();
     if (!tree) {
         // Nothing to walk to: the worker waits free at its hut until the forest rules give it a tree.
-        Debuger::Log("管理员 新增工人" + std::to_string(worker->ID) + "没有空闲的树 区域id" + hutID, 1);
+        Debuger::LogFormat(1, "管理员 新增工人{0}没有空闲的树 区域id{1}", worker->ID, hutID);
         return;
     }
     auto context = std::make_shared<ForestAnimContext>();
@@ -489,7 +489,7 @@ void ManagerHelper::ChangeAreaManagerAddition(int managerID) {
         context->stevedore = s;
         context->detailInfo = porter;
         context->isOriginTarArea = s->isOriginTarArea;
-        Debuger::Log(StringFormat::Format("管理员 新增一个搬运工 区域id{0} ID:{1}", area, s->ID), 1);
+        Debuger::LogFormat(1, "管理员 新增一个搬运工 区域id{0} ID:{1}", area, s->ID);
         AnimStartEvent::Trigger(UIAnimType::Porter, context);
     }
 

@@ -151,7 +151,7 @@ void OrderHelper::CreateOrder(const ReceptionDetailInfo& info, const ReceptionCo
     // At least one guest when nobody waits.
     const int n = Engine::Random::Range(waitingCount == 0 ? 1 : 0, room);
     if (n < 1) return;
-    Debuger::Log(StringFormat::Format("订单 获取创建订单数量:{0}", n), 1);
+    Debuger::LogFormat(1, "订单 获取创建订单数量:{0}", n);
 
     const int64_t now = Now();
     auto skip = [&](const std::string& why) {
@@ -196,7 +196,7 @@ void OrderHelper::CreateOrder(const ReceptionDetailInfo& info, const ReceptionCo
             continue;
         }
         const int productIndex = UniformIndex(products.size());
-        Debuger::Log(StringFormat::Format("订单 propidListCount:{0} index{1}", products.size(), productIndex), 1);
+        Debuger::LogFormat(1, "订单 propidListCount:{0} index{1}", products.size(), productIndex);
         const int product = products[productIndex];
         const int units = Engine::Random::Range(row.brenlowNumRange[0], row.brenlowNumRange[1] + 1);
         const int total = units * PiecesPerUnit(product);
@@ -212,9 +212,8 @@ void OrderHelper::CreateOrder(const ReceptionDetailInfo& info, const ReceptionCo
         order.totalAmount = save->GetCuttingPropPrice(product) * total;
         order.fame = row.rewardFame;
         order.multiple = 1.0;
-        Debuger::Log(StringFormat::Format("创建了新的订单id:{0} characterID:{1} orderID:{2}", std::string(order.id),
-                                          order.characterID, order.orderID),
-                     1);
+        Debuger::LogFormat(1, "创建了新的订单id:{0} characterID:{1} orderID:{2}", order.id, order.characterID,
+                           order.orderID);
         OrderInfo* added = AddWaiting(*waiting, std::move(order));
         if (added && notify) requests.push_back(Request(info.areaID, ReceptionAnimType::CreateOrder, added));
     }
@@ -248,9 +247,7 @@ void OrderHelper::CreateEmptyOrder(const ReceptionDetailInfo& info, const Recept
         order.productList = SaveList<ProductInfo>::Empty();
         order.fame = 0;
         order.multiple = 1.0;
-        Debuger::Log(StringFormat::Format("创建了空的手动订单id:{0} characterID:{1} ", std::string(order.id),
-                                          order.characterID),
-                     1);
+        Debuger::LogFormat(1, "创建了空的手动订单id:{0} characterID:{1} ", order.id, order.characterID);
         OrderInfo* added = AddWaiting(*waiting, std::move(order));
         if (added && notify) requests.push_back(Request(info.areaID, ReceptionAnimType::CreateOrder, added));
     }
@@ -343,7 +340,7 @@ void OrderHelper::CheckAutoReceiveOrder() {
 // ---- Finishing and paying ----
 
 void OrderHelper::CompleteOrder(const std::string& orderID) {
-    Debuger::Log("订单 已完成手动订单id:" + orderID, 1);
+    Debuger::LogFormat(1, "订单 已完成手动订单id:{0}", orderID);
     SaveInfoManager* save = SaveInfoManager::I();
     OrderInfoSet* making = save->MakingOrderInfo_Save();
     OrderInfoSet* complete = save->CompleteOrderInfo_Save();
@@ -379,8 +376,7 @@ void OrderHelper::GetOrderReward(const std::string& orderID) {
     }
     PropsHelper::AddGoldNum(order->totalAmount * order->multiple);
     PropsHelper::AddFame(static_cast<int>(order->multiple * order->fame), false);
-    Debuger::Log(StringFormat::Format("订单 领取该订单奖励金币:{0}  名声:{1}", order->totalAmount.ToString(), order->fame),
-                 1);
+    Debuger::LogFormat(1, "订单 领取该订单奖励金币:{0}  名声:{1}", order->totalAmount, order->fame);
     complete->erase(orderID);
     save->WriteSaveInfo(SaveInfoType::CompleteOrder);
     CountReport(PlayerHelper::Add_OrderComplete_SaveKey, "manual_order");
@@ -400,7 +396,7 @@ void OrderHelper::GetAllCompleteOrderReward(bool notify) {
     }
     PropsHelper::AddGoldNum(gold);
     PropsHelper::AddFame(fame, false);
-    Debuger::Log(StringFormat::Format("订单 领取所有订单奖励总金币:{0}  总名声:{1}", gold.ToString(), fame), 1);
+    Debuger::LogFormat(1, "订单 领取所有订单奖励总金币:{0}  总名声:{1}", gold, fame);
     if (complete) complete->clear();
     save->WriteSaveInfo(SaveInfoType::CompleteOrder);
     if (notify) {
@@ -473,9 +469,8 @@ void OrderHelper::CreateAutoOrder(int64_t now) {
     order.totalAmount = value;
     order.fame = config->GetGlobalInt(GV_AutoOrderFame);
     order.multiple = 1.0;
-    Debuger::Log(StringFormat::Format("创建了新的自动订单id:{0} propID{1} propNum:{2} 总价值:{3}", std::string(order.id),
-                                      product, amount, value.ToString()),
-                 1);
+    Debuger::LogFormat(1, "创建了新的自动订单id:{0} propID{1} propNum:{2} 总价值:{3}", order.id, product,
+                       amount, value);
     OrderInfo& added = autoOrders->push_back(std::move(order));
     save->WriteSaveInfo(SaveInfoType::AutoOrder);
     const ReceptionDetailInfo* reception = save->GetReceptionAreaInfo();

@@ -277,7 +277,7 @@ void PlayerHelper::AddTotalGameTime(int sec) {
 
 int PlayerHelper::GetTotalGameTime() {
     const int total = Engine::PlayerPrefs::GetInt(TotalGameTime_SaveKey, 0);
-    Debuger::Log(StringFormat::Format("记录 总游戏时长:{0}秒", total), 1);
+    Debuger::LogFormat(1, "记录 总游戏时长:{0}秒", total);
     return total;
 }
 
@@ -291,12 +291,12 @@ void PlayerHelper::SaveTargetGameTime(const std::string& key) {
 
 void PlayerHelper::SetLastEnterGameTime(int64_t sec) {
     TimeUtility::SaveTimestamp(LastEnterGameTime_SaveKey, sec);
-    Debuger::Log(StringFormat::Format("离线 设置本次进入游戏的时间:{0}", sec), 1);
+    Debuger::LogFormat(1, "离线 设置本次进入游戏的时间:{0}", sec);
 }
 
 void PlayerHelper::SetLastQuitGameTime(int64_t sec) {
     TimeUtility::SaveTimestamp(LastQuitGameTime_SaveKey, sec);
-    Debuger::Log(StringFormat::Format("离线 设置最后一次离开游戏的时间:{0}", sec), 1);
+    Debuger::LogFormat(1, "离线 设置最后一次离开游戏的时间:{0}", sec);
 }
 
 int64_t PlayerHelper::GetLastEnterGameTime() {
@@ -318,7 +318,7 @@ void PlayerHelper::AddVideoCount(const std::string& ADID) {
 void PlayerHelper::AddVideoTotalCount() {
     const int count = GetVideoTotalCount() + 1;
     Engine::PlayerPrefs::SetInt(WatchVideoTotalCountFlag, count);
-    Debuger::Log(StringFormat::Format("广告 总共看了激励视频{0}次", count), 1);
+    Debuger::LogFormat(1, "广告 总共看了激励视频{0}次", count);
 }
 
 int PlayerHelper::GetVideoTotalCount() {
@@ -328,7 +328,7 @@ int PlayerHelper::GetVideoTotalCount() {
 void PlayerHelper::AddVideoTodayCount() {
     const int count = GetVideoTodayCount() + 1;
     SetVideoTodayCount(count);
-    Debuger::Log(StringFormat::Format("广告 今日看了激励视频{0}次", count), 1);
+    Debuger::LogFormat(1, "广告 今日看了激励视频{0}次", count);
 }
 
 int PlayerHelper::GetVideoTodayCount() {
@@ -342,7 +342,7 @@ void PlayerHelper::SetVideoTodayCount(int count) {
 void PlayerHelper::AddTarVideoTodayCount(const std::string& ADID) {
     const int count = GetTarVideoTodayCount(ADID) + 1;
     SetTarVideoTodayCount(ADID, count);
-    Debuger::Log(StringFormat::Format("广告 今日看了目标{0}激励视频{1}次", ADID, count), 1);
+    Debuger::LogFormat(1, "广告 今日看了目标{0}激励视频{1}次", ADID, count);
 }
 
 int PlayerHelper::GetTarVideoTodayCount(const std::string& ADID) {
@@ -365,12 +365,12 @@ void PlayerHelper::AddTarDataCount(const std::string& key, int count) {
         {Add_OrderComplete_SaveKey, "DK埋点 手动订单完成次数{0}"},
         {Add_ManagerGacha_SaveKey, "DK埋点 管理员抽奖次数{0}"},
     };
-    if (auto it = logs.find(key); it != logs.end()) Debuger::Log(StringFormat::Format(it->second, value), 1);
+    if (auto it = logs.find(key); it != logs.end()) Debuger::LogFormat(1, it->second, value);
 }
 
 int PlayerHelper::GetTarDataCount(const std::string& key, int defaultValue) {
     const int value = Engine::PlayerPrefs::GetInt(key, defaultValue);
-    Debuger::Log("记录 已获取记录key:" + key + " count:" + std::to_string(value), 1);
+    Debuger::LogFormat(1, "记录 已获取记录key:{0} count:{1}", key, value);
     return value;
 }
 
@@ -378,7 +378,7 @@ namespace {
 
 bool ReadTarBigNum(const std::string& key, BigNum& out) {
     const std::string text = Engine::PlayerPrefs::GetString(key);
-    Debuger::Log("记录 已获取大数字记录key:" + key + " str:" + text, 1);
+    Debuger::LogFormat(1, "记录 已获取大数字记录key:{0} str:{1}", key, text);
     out = BigNum(0, 0);
     if (text.empty()) return true;
     std::string error;
@@ -387,7 +387,7 @@ bool ReadTarBigNum(const std::string& key, BigNum& out) {
         out = BigNum(0, 0);
         return false;
     }
-    Debuger::Log("记录 已获取大数字记录key:" + key + " num:" + out.ToString(), 1);
+    Debuger::LogFormat(1, "记录 已获取大数字记录key:{0} num:{1}", key, out);
     return true;
 }
 

@@ -54,7 +54,7 @@ void WithLiveEvent(const std::string& id, int configID,
     EventDetailInfo* info = EventHelper::FindEvent(id);
     const EventConfig* config = ConfigManager::I()->GetEventConfig(configID);
     if (!info || !config) {
-        Debuger::Log("事件 bubble 事件已结束, 忽略窗口操作 id:" + id, 1);
+        Debuger::LogFormat(1, "事件 bubble 事件已结束, 忽略窗口操作 id:{0}", id);
         return;
     }
     action(*info, *config);
@@ -187,7 +187,7 @@ void ProductionEventHelper::CheckOffline(bool& offlineWindowShowed, std::optiona
     if (away >= MaxOfflineTime) away = MaxOfflineTime;
     const int64_t minimum =
         LogUtil::_isDebug ? 60 : static_cast<int64_t>(ConfigManager::I()->GetGlobalInt(17)) * 60;
-    Debuger::Log(StringFormat::Format("离线 离线时间:{0}s", away), 1);
+    Debuger::LogFormat(1, "离线 离线时间:{0}s", away);
     if (away < minimum) return;
     offlineWindowShowed = true;
     auto window = std::make_shared<OfflineWindowContextData>();

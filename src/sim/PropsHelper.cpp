@@ -428,10 +428,8 @@ BigNum PropsHelper::GetRevenuePerMinute() {
     }
     const float factor = config ? config->GetGlobalFloat(13, 1.0f) : 1.0f;
     const BigNum result = (h + p + e + c) * factor;
-    Debuger::Log(StringFormat::Format("收益 每分钟总体收益:{0} 总系数:{1} ", result.ToString(), factor) +
-                     "伐木工:" + h.ToString() + " 种植工:" + p.ToString() + " 剥皮机:" + e.ToString() +
-                     " 切割机:" + c.ToString(),
-                 1);
+    Debuger::LogFormat(1, "收益 每分钟总体收益:{0} 总系数:{1} 伐木工:{2} 种植工:{3} 剥皮机:{4} 切割机:{5}",
+                       result, factor, h, p, e, c);
     return result;
 }
 
@@ -448,9 +446,8 @@ BigNum PropsHelper::GetDiamondForPriceSpread(const BigNum& tarNum) {
     else
         n = static_cast<int>(std::floor(q));
     const BigNum result = BigNum(1) * n;
-    Debuger::Log("收益 补差价所需钻石数量:" + result.ToString() + " 目标价格:" + tarNum.ToString() +
-                     " 每钻石可换金币:" + perDiamond.ToString(),
-                 1);
+    Debuger::LogFormat(1, "收益 补差价所需钻石数量:{0} 目标价格:{1} 每钻石可换金币:{2}", result, tarNum,
+                       perDiamond);
     return result;
 }
 

@@ -76,8 +76,7 @@ bool Apply(TaskInfo& task, const std::vector<std::string>& subs, bool& reached) 
             task.state = TaskState::Complete;
             task.curNum = 1;
             reached = true;
-            Debuger::Log(StringFormat::Format("任务 触发建造完成任务id:{0}  区域ID:{1} ", task.id, *sub(0)),
-                         1);
+            Debuger::LogFormat(1, "任务 触发建造完成任务id:{0}  区域ID:{1} ", task.id, *sub(0));
             return true;
         case TaskType::levelup: {
             if (!sub(0) || *sub(0) != task.tarAreaID.str() || !sub(1)) return false;
@@ -183,9 +182,8 @@ bool TaskHelper::CompleteTask(int id) {
         Debuger::LogError("CompleteTask: no task row " + std::to_string(id) + "; nothing paid");
     } else {
         const char* rewardName = row->rewardType == 1 ? "Gold" : row->rewardType == 2 ? "Diamond" : "";
-        Debuger::Log(StringFormat::Format("任务 完成任务id:{0} 奖励类型:{1} 奖励数量:{2}", id, rewardName,
-                                          row->rewardValue),
-                     1);
+        Debuger::LogFormat(1, "任务 完成任务id:{0} 奖励类型:{1} 奖励数量:{2}", id, rewardName,
+                           row->rewardValue);
         if (row->rewardType == 1) {
             PropsHelper::AddGoldNum(BigNum(row->rewardValue));
         } else if (row->rewardType == 2) {
@@ -207,11 +205,10 @@ bool TaskHelper::HasCompleteTask() {
 
 void TaskHelper::AppendTask(TaskDetailInfo& tasks, const TaskConfig& row) {
     TaskInfo task(row);
-    Debuger::Log(StringFormat::Format("任务 新增任务id:{0} 任务类型:{1}", task.id, ToString(task.type)), 1);
+    Debuger::LogFormat(1, "任务 新增任务id:{0} 任务类型:{1}", task.id, ToString(task.type));
     CheckTaskComplete(task);
     if (task.state == TaskState::Complete)
-        Debuger::Log(
-            StringFormat::Format("任务 新增任务id:{0} 任务类型:{1} 已完成", task.id, ToString(task.type)), 1);
+        Debuger::LogFormat(1, "任务 新增任务id:{0} 任务类型:{1} 已完成", task.id, ToString(task.type));
     if (tasks.infos.IsNull()) tasks.infos = SaveList<TaskInfo>::Empty();
     tasks.infos.push_back(std::move(task));
 }

@@ -135,10 +135,8 @@ void TradePorterTransport::StartTradePorterMoveToResAnim(bool autoSave) {
             carrier.orderID = order->id;
             carrier.propID = item.id;
             item.preMinusNum += load;
-            Debuger::Log(StringFormat::Format("trade porter {0} sent to {1} for order {2}: {3} of prop {4}", carrier.ID,
-                                              std::string(storage->areaID), std::string(order->id), carrier.tarNum,
-                                              item.id),
-                         2);
+            Debuger::LogFormat(2, "trade porter {0} sent to {1} for order {2}: {3} of prop {4}", carrier.ID,
+                               storage->areaID, order->id, carrier.tarNum, item.id);
             auto request = std::make_shared<PorterAnimContext>();
             request->type = PorterAnimType::MoveStevedoreToRes;
             request->stevedore = &carrier;

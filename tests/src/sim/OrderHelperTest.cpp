@@ -388,6 +388,8 @@ TEST_F(OrderHelperTest, OneRewardIsDoubledButLoggedAsStored) {
     EXPECT_EQ(PropsHelper::GetGoldNum(), BigNum("3000"));
     EXPECT_EQ(PropsHelper::GetFame(), 6);
     EXPECT_TRUE(logs.Has(Engine::LogType::Info, "领取该订单奖励金币:1.5K  名声:3"));
+    EXPECT_TRUE(logs.Has(Engine::LogType::Info, "记录 已获取记录key:Add_OrderComplete_SaveKey count:4"));
+    EXPECT_TRUE(logs.Has(Engine::LogType::Info, "DK埋点 手动订单完成次数5"));
     EXPECT_TRUE(Completed().empty());
     EXPECT_EQ(Counter(PlayerHelper::Add_OrderComplete_SaveKey), 5);
 
