@@ -222,7 +222,7 @@ void GameManager::ShowVideo(const std::string& tag, const std::string& adId, con
 int GameManager::GetBannerHeight() { return NativeBridgeManager::GetBannerHeight(); }
 
 void GameManager::SetDelayAction(std::function<void()> action, float delay) {
-    StartRoutine(Quorvel::Util::TimeUtil::WaitCallback(delay, std::move(action)));
+    Invoke(std::move(action), delay);
 }
 
 UITutorialWindow* GameManager::GetTutorialWindow() {
