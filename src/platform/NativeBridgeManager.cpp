@@ -411,9 +411,12 @@ void NativeBridgeManager::OnReceiveMessage(const std::string& value) {
     if (!typeText) return Drop("no key_product_type", value);
     const std::optional<int> code = ParseCode(*typeText);
     if (!code) return Drop("key_product_type is not a whole number", value);
-    const std::optional<std::string> info = Field(message, ProtocolConstant::INFO);
-    if (!info) return Drop("no info", value);
-    const std::optional<ProductBean> bean = ProductBean::FromText(*info, error);
+    const auto info = message.find(ProtocolConstant::INFO);
+    if (info == message.end() || info->is_null()) return Drop("no info", value);
+    // The list comes as its JSON text in a string, or as the JSON value itself.
+    const std::optional<ProductBean> bean =
+        info->is_string() ? ProductBean::FromText(info->get_ref<const std::string&>(), error)
+                          : ProductBean::FromJson(*info, error);
     if (!bean) return Drop("bad info: " + error, value);
     const ProductType type = ProductBean::GetProductType(*code);
 

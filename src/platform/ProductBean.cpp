@@ -39,6 +39,10 @@ std::optional<ProductBean> ProductBean::FromText(const std::string& text, std::s
     if (text.empty()) return ProductBean();
     Engine::Json::Value j;
     if (!Engine::Json::Parse(text, j, error)) return std::nullopt;
+    return FromJson(j, error);
+}
+
+std::optional<ProductBean> ProductBean::FromJson(const Engine::Json::Value& j, std::string& error) {
     if (!j.is_array()) {
         error = "the product list is not a JSON array";
         return std::nullopt;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/ProductType.h"
 
 namespace Brenlow::NativeBridge {
@@ -25,10 +27,12 @@ public:
     ProductBean() = default;
     explicit ProductBean(std::vector<ProductInfo> lists) : lists_(std::move(lists)) {}
 
-    // Reads the text of a message's "info": empty gives an empty list; otherwise a JSON array of objects
-    // with "code" and "price" (keys in any case; strings or numbers). None, with the reason, when the text
-    // is anything else.
+    // Reads the text of a message's "info": empty gives an empty list; otherwise JSON text read as FromJson
+    // reads its value. None, with the reason, when the text is anything else.
     static std::optional<ProductBean> FromText(const std::string& text, std::string& error);
+    // Reads a JSON array of objects with "code" and "price" (keys in any case; strings or numbers). None,
+    // with the reason, for any other value.
+    static std::optional<ProductBean> FromJson(const nlohmann::ordered_json& list, std::string& error);
 
     const std::vector<ProductInfo>& lists() const { return lists_; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/json/Json.h"
 #include "platform/ProductBean.h"
 
 using Brenlow::NativeBridge::ProductBean;
@@ -47,6 +48,29 @@ TEST(ProductBean, RefusesWhatIsNotAProductList) {
         std::string error;
         EXPECT_FALSE(ProductBean::FromText(text, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+TEST(ProductBean, ReadsAParsedValueAsItsText) {
+    // Lists that read and values that are refused after parsing.
+    const char* texts[] = {"[]", R"([{"CODE":"noads","Price":5},{"price":"1"},{"code":null}])",
+                           "{}", "[1,2]",
+                           "3",  R"([{"code":"a","price":{"v":1}}])"};
+    for (const char* text : texts) {
+        Engine::Json::Value j;
+        std::string error;
+        ASSERT_TRUE(Engine::Json::Parse(text, j, error)) << text;
+        std::string textError, valueError;
+        const auto fromText = ProductBean::FromText(text, textError);
+        const auto fromValue = ProductBean::FromJson(j, valueError);
+        ASSERT_EQ(fromText.has_value(), fromValue.has_value()) << text;
+        EXPECT_EQ(textError, valueError) << text;
+        if (!fromText) continue;
+        ASSERT_EQ(fromText->lists().size(), fromValue->lists().size()) << text;
+        for (size_t i = 0; i < fromText->lists().size(); ++i) {
+            EXPECT_EQ(fromText->lists()[i]._code, fromValue->lists()[i]._code) << text;
+            EXPECT_EQ(fromText->lists()[i]._price, fromValue->lists()[i]._price) << text;
+        }
     }
 }
 
