@@ -104,9 +104,16 @@ const EventConfig* EventRow(int id, UIEventType& type) {
     return config && EventHelper::TryParseEventType(config->eventType, type) ? config : nullptr;
 }
 
-// A new record's key: the creation second, then the live list's length as it was.
-std::string NewEventID(int64_t now, size_t count) {
-    return std::to_string(now) + std::to_string(count);
+// A new record's key: the creation second, then the live list's length as it was. A removal in the same
+// second makes a length come round again; the next free number then follows, so no two live events share
+// a key.
+std::string NewEventID(int64_t now, const EventDetailInfoSet& live) {
+    const auto taken = [&](const std::string& id) {
+        return std::any_of(live.begin(), live.end(), [&](const EventDetailInfo& e) { return e.id == id; });
+    };
+    std::string id;
+    for (size_t n = live.size(); id.empty() || taken(id); ++n) id = std::to_string(now) + std::to_string(n);
+    return id;
 }
 
 bool Workable(const BaseDetailInfo& record) {
@@ -267,7 +274,7 @@ void CreateOverall(const EventRandomConfig& row) {
                              ? DebugOverallInterval
                              : Entry(row.triggerValue, 0, "triggerValue[0]");
     EventDetailInfo record;
-    record.id = NewEventID(now, live->size());
+    record.id = NewEventID(now, *live);
     switch (type) {
         case UIEventType::richsponsor:
         case UIEventType::bossbuyall:
@@ -342,7 +349,7 @@ void CreateBubble(const EventRandomConfig& row) {
         return;
     }
 
-    AddBubble(*live, NewEventID(now, live->size()), config->duration, row, interval, *config, type, area,
+    AddBubble(*live, NewEventID(now, *live), config->duration, row, interval, *config, type, area,
               sub);
 }
 
@@ -787,7 +794,7 @@ void EventHelper::CreateTulBubbleEvent() {
     if (area.empty()) return;  // logged by the target search
 
     // A duration of -1: never counted down.
-    AddBubble(*live, NewEventID(Now(), 0), -1, *row, Entry(row->triggerValue, 0, "triggerValue[0]"), *config,
+    AddBubble(*live, NewEventID(Now(), *live), -1, *row, Entry(row->triggerValue, 0, "triggerValue[0]"), *config,
               type, area, sub);
 }
 

@@ -394,6 +394,24 @@ TEST_F(EventHelperTest, TutorialBubbleWaitsForItsTap) {
 
 // ---- Mended faults ----
 
+// A key is the creation second and the live list's length; after a removal in the same second the length
+// comes round again, and the new event takes the next free number instead of a live event's key.
+TEST_F(EventHelperTest, ANewEventNeverTakesTheKeyOfALiveOne) {
+    ReleaseBuild();
+    config().EventRandom_Configs = {Row(1)};
+    const std::string second = std::to_string(Now());
+    // Made earlier in this second as the second of two events; the first has ended since.
+    AddEvent(610004, 2, UIEventType::rest, UIEventState::Start, 30, 30, StandardLayout::Harvest, "101000").id =
+        second + "1";
+    EventHelper::CheckCreateOverAllEvent();
+    ASSERT_EQ(Live().size(), 2u);
+    EXPECT_EQ(Live().front().id, second + "1");
+    EXPECT_EQ(Live().back().id, second + "2");
+    ASSERT_NE(EventHelper::FindEvent(second + "2"), nullptr);
+    EXPECT_EQ(EventHelper::FindEvent(second + "2")->type, UIEventType::richsponsor);
+    EXPECT_EQ(EventHelper::FindEvent(second + "1")->type, UIEventType::rest);
+}
+
 // Every removal of a bubble lets its target go, whatever its kind and however it ends.
 TEST_F(EventHelperTest, RemovalReleasesTheTarget) {
     SetMachineLevel(Cutter(StandardLayout::CuttingStrip1), 1);
