@@ -372,9 +372,7 @@ void SaveInfoManager::ReadPorterInfo(const std::vector<AreaInfo>& gameInfo, bool
         SaveInfoType::Porter, porterInfo_, [&] { return SaveDefaults::NewPorterInfo(*this, gameInfo); },
         [&](PorterInfoSet& set) { return SaveDefaults::TopUpPorterInfo(*this, set, gameInfo); });
     for (const auto& [id, route] : *porterInfo_) regionToAreaDic_[route.region].push_back(route.areaID);
-    // On the install's first load the start pile check below rewrites the file anyway.
-    if (autoSave && r.fresh && Engine::PlayerPrefs::HasKey(kCheckPorterBornAreaIDKey))
-        WriteSaveInfo(SaveInfoType::Porter);
+    if (autoSave && r.fresh) WriteSaveInfo(SaveInfoType::Porter);
     CheckPorterBornAreaID();
     if (LogUtil::_isDebug && Debuger::EnableDebug()) LogPorterStates();
 }
