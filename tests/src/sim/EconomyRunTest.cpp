@@ -155,7 +155,7 @@ protected:
     Outcome Result() {
         save().SaveAll();
         Outcome o;
-        for (int kind = 1; kind <= 21; ++kind) {
+        for (int kind = 1; kind <= SaveInfoKinds::Count; ++kind) {
             const std::string path = SaveInfoManager::GetSavePath(static_cast<SaveInfoType>(kind));
             if (auto text = Engine::FileSystem::ReadAllText(path))
                 o.saves += std::to_string(kind) + ":" + *text + "\n";
