@@ -17,7 +17,8 @@ bool ParseFloat(const char* s, float& out) {
 }  // namespace
 
 const char* AppOptions::Usage() {
-    return "usage: brenlow [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N] [--screenshot FILE] [--ui-sample]";
+    return "usage: brenlow [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N] "
+           "[--screenshot FILE] [--ui-sample]";
 }
 
 bool AppOptions::Parse(int argc, char** argv, std::string& error) {

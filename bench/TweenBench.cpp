@@ -24,9 +24,15 @@ void BM_Tweens10k(benchmark::State& state) {
         Transform* t = GameObject::Create("o")->transform();
         const float d = 0.5f + static_cast<float>(i % 7) * 0.25f;
         switch (i % 3) {
-            case 0: Tweens::LocalMove(t, {10.0f, 20.0f, 0.0f}, d).SetLoops(-1, LoopType::Yoyo); break;
-            case 1: Tweens::Scale(t, 1.5f, d).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo); break;
-            default: Tweens::LocalRotateZ(t, 360.0f, d, RotateMode::FastBeyond360).SetLoops(-1, LoopType::Incremental);
+            case 0:
+                Tweens::LocalMove(t, {10.0f, 20.0f, 0.0f}, d).SetLoops(-1, LoopType::Yoyo);
+                break;
+            case 1:
+                Tweens::Scale(t, 1.5f, d).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
+                break;
+            default:
+                Tweens::LocalRotateZ(t, 360.0f, d, RotateMode::FastBeyond360)
+                    .SetLoops(-1, LoopType::Incremental);
         }
     }
     rt.Step(1.0f / 30.0f);

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/format-check.sh
 cmake --preset debug
 cmake --build --preset debug
 ctest --preset debug

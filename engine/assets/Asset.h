@@ -93,7 +93,8 @@ template <class T>
 class AssetRef {
 public:
     AssetRef() = default;
-    AssetRef(std::string address, std::shared_ptr<T> asset) : address_(std::move(address)), asset_(std::move(asset)) {}
+    AssetRef(std::string address, std::shared_ptr<T> asset)
+        : address_(std::move(address)), asset_(std::move(asset)) {}
 
     const std::string& address() const { return address_; }
     T* Get() const { return asset_.get(); }

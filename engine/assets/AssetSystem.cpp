@@ -23,8 +23,8 @@ uint32_t g_nextSerial = 1;
 std::unordered_map<std::string, Assets::Loader>& Loaders() {
     static std::unordered_map<std::string, Assets::Loader> loaders = [] {
         std::unordered_map<std::string, Assets::Loader> m;
-        auto text = [](const std::string& address, const std::string& file, std::string& error)
-            -> std::shared_ptr<Asset> {
+        auto text = [](const std::string& address, const std::string& file,
+                       std::string& error) -> std::shared_ptr<Asset> {
             auto content = FileSystem::ReadAllText(file);
             if (!content) {
                 error = "cannot read " + AssetSystem::RelativeName(file);
@@ -38,7 +38,9 @@ std::unordered_map<std::string, Assets::Loader>& Loaders() {
     return loaders;
 }
 
-bool IsTemplateFile(const std::string& ext) { return ext == ".prefab" || ext == ".scene"; }
+bool IsTemplateFile(const std::string& ext) {
+    return ext == ".prefab" || ext == ".scene";
+}
 
 bool HasLoader(const std::string& file) {
     const std::string ext = fs::path(file).extension().string();
@@ -81,7 +83,8 @@ std::optional<std::string> AssetSystem::MapAddress(const std::string& address) {
 
 std::string AssetSystem::RelativeName(const std::string& file) {
     for (const std::string* root : {&Resources::Root(), &Resources::GeneratedRoot()}) {
-        if (root->empty() || file.size() <= root->size() || file.compare(0, root->size(), *root) != 0) continue;
+        if (root->empty() || file.size() <= root->size() || file.compare(0, root->size(), *root) != 0)
+            continue;
         size_t from = root->size();
         if (root->back() != '/' && file[from] != '/') continue;
         while (from < file.size() && file[from] == '/') ++from;
@@ -104,7 +107,8 @@ std::shared_ptr<Asset> AssetSystem::LoadAddress(const std::string& address, std:
     return LoadFile(address, *file, error);
 }
 
-std::shared_ptr<Asset> AssetSystem::LoadFile(const std::string& address, const std::string& file, std::string& error) {
+std::shared_ptr<Asset> AssetSystem::LoadFile(const std::string& address, const std::string& file,
+                                             std::string& error) {
     if (auto it = cache_.find(file); it != cache_.end())
         if (auto live = it->second.lock()) return live;
     if (building_.count(file)) {
@@ -183,7 +187,9 @@ bool AssetSystem::ReleaseInstance(GameObject* instance) {
     return false;
 }
 
-void AssetSystem::ReleaseAll() { entries_.clear(); }
+void AssetSystem::ReleaseAll() {
+    entries_.clear();
+}
 
 void AssetSystem::Deliver() {
     if (queue_.empty()) return;
@@ -199,8 +205,8 @@ void AssetSystem::Deliver() {
     }
 }
 
-bool AssetSystem::Collect(const Request& r, std::vector<std::shared_ptr<Asset>>& out, std::string& failedAddress,
-                          std::string& error) {
+bool AssetSystem::Collect(const Request& r, std::vector<std::shared_ptr<Asset>>& out,
+                          std::string& failedAddress, std::string& error) {
     for (const std::string& address : r.addresses) {
         failedAddress = address;
         if (r.kind != Assets::Kind::All) {
@@ -222,9 +228,10 @@ bool AssetSystem::Collect(const Request& r, std::vector<std::shared_ptr<Asset>>&
         std::error_code ec;
         std::vector<std::string> files;
         if (fs::is_directory(*file, ec)) {
-            for (auto it = fs::recursive_directory_iterator(*file, ec); !ec && it != fs::recursive_directory_iterator();
-                 it.increment(ec))
-                if (it->is_regular_file(ec) && HasLoader(it->path().string())) files.push_back(it->path().string());
+            for (auto it = fs::recursive_directory_iterator(*file, ec);
+                 !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+                if (it->is_regular_file(ec) && HasLoader(it->path().string()))
+                    files.push_back(it->path().string());
             std::sort(files.begin(), files.end());
         } else if (fs::is_regular_file(*file, ec)) {
             files.push_back(*file);
@@ -236,7 +243,8 @@ bool AssetSystem::Collect(const Request& r, std::vector<std::shared_ptr<Asset>>&
             const std::string name = f == *file ? address : RelativeName(f);
             auto asset = LoadFile(name, f, error);
             if (!asset) return false;
-            if (r.filter(*asset) && std::find(out.begin(), out.end(), asset) == out.end()) out.push_back(std::move(asset));
+            if (r.filter(*asset) && std::find(out.begin(), out.end(), asset) == out.end())
+                out.push_back(std::move(asset));
         }
     }
     return true;
@@ -305,12 +313,13 @@ AssetSystem* System(bool create) {
         if (create) Log::Error("Assets need a running engine");
         return nullptr;
     }
-    return create ? &Runtime::Current().Service<AssetSystem>() : Runtime::Current().FindService<AssetSystem>();
+    return create ? &Runtime::Current().Service<AssetSystem>()
+                  : Runtime::Current().FindService<AssetSystem>();
 }
 }  // namespace
 
-AssetHandle Assets::Start(Kind kind, std::vector<std::string> addresses, Erased done, AssetFailed failed, Filter filter,
-                          const char* typeName) {
+AssetHandle Assets::Start(Kind kind, std::vector<std::string> addresses, Erased done, AssetFailed failed,
+                          Filter filter, const char* typeName) {
     AssetSystem* s = System(true);
     if (!s) return {};
     AssetSystem::Request r;
@@ -339,7 +348,8 @@ AssetHandle Assets::InstantiateAsync(const std::string& address, Transform* pare
     return s->Enqueue(std::move(r));
 }
 
-AssetHandle Assets::LoadSceneAsync(const std::string& address, std::function<void(Scene&)> done, AssetFailed failed) {
+AssetHandle Assets::LoadSceneAsync(const std::string& address, std::function<void(Scene&)> done,
+                                   AssetFailed failed) {
     AssetSystem* s = System(true);
     if (!s) return {};
     AssetSystem::Request r;

@@ -6,13 +6,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/gesture/SimpleTap.h"
-#include "engine/ui/UIComponentTypes.h"
 #include "engine/io/Log.h"
 #include "engine/path/PathSeeker.h"
-#include "engine/ui/SkeletonGraphic.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/ui/SkeletonGraphic.h"
+#include "engine/ui/UIComponentTypes.h"
 
 namespace Engine {
 
@@ -148,9 +148,13 @@ std::vector<std::string> ComponentRegistry::Names() {
 
 namespace detail {
 
-const ComponentType* FindComponentType(std::string_view name) { return ComponentRegistry::Find(name); }
+const ComponentType* FindComponentType(std::string_view name) {
+    return ComponentRegistry::Find(name);
+}
 
-std::type_index ComponentTypeIndex(const ComponentType& type) { return type.type; }
+std::type_index ComponentTypeIndex(const ComponentType& type) {
+    return type.type;
+}
 
 std::string ComponentTypeName(std::type_index type) {
     if (const ComponentType* t = ComponentRegistry::Find(type)) return t->name;

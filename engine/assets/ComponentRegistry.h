@@ -43,10 +43,12 @@ public:
     }
 
     // For types whose fields sit behind getters and setters: `fields` is a lambda without captures,
-    //   [](auto& v, BoxCollider2D& c) { v.Property("size", c, &BoxCollider2D::size, &BoxCollider2D::SetSize); }
+    //   [](auto& v, BoxCollider2D& c) { v.Property("size", c, &BoxCollider2D::size, &BoxCollider2D::SetSize);
+    //   }
     template <class T, class F>
     static bool Register(const std::string& name, F /*fields*/) {
-        static_assert(std::is_empty_v<F> && std::is_default_constructible_v<F>, "fields must capture nothing");
+        static_assert(std::is_empty_v<F> && std::is_default_constructible_v<F>,
+                      "fields must capture nothing");
         ComponentType t = Describe<T>(name);
         t.read = [](Component& c, FieldReader& r) { F{}(r, static_cast<T&>(c)); };
         t.remap = [](Component& c, FieldRemapper& r) { F{}(r, static_cast<T&>(c)); };
@@ -61,8 +63,10 @@ private:
     template <class T>
     static ComponentType Describe(const std::string& name) {
         static_assert(std::is_base_of_v<Component, T>, "a component type derives from Component");
-        static_assert(std::is_default_constructible_v<T>, "a template makes components with their default constructor");
-        static_assert(std::is_copy_constructible_v<T>, "Instantiate copies components: the type must be copyable");
+        static_assert(std::is_default_constructible_v<T>,
+                      "a template makes components with their default constructor");
+        static_assert(std::is_copy_constructible_v<T>,
+                      "Instantiate copies components: the type must be copyable");
         ComponentType t;
         t.name = name;
         t.type = typeid(T);

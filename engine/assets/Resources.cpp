@@ -16,7 +16,8 @@ std::string DefaultRoot() {
     std::error_code ec;
     if (fs::is_directory(BRENLOW_ASSET_ROOT, ec)) return BRENLOW_ASSET_ROOT;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && fs::is_directory(exe.parent_path() / "assets", ec)) return (exe.parent_path() / "assets").string();
+    if (!ec && fs::is_directory(exe.parent_path() / "assets", ec))
+        return (exe.parent_path() / "assets").string();
     return BRENLOW_ASSET_ROOT;
 }
 
@@ -30,13 +31,21 @@ std::string& GeneratedRootSlot() {
 }
 }  // namespace
 
-void Resources::SetGeneratedRoot(const std::string& root) { GeneratedRootSlot() = root; }
+void Resources::SetGeneratedRoot(const std::string& root) {
+    GeneratedRootSlot() = root;
+}
 
-const std::string& Resources::GeneratedRoot() { return GeneratedRootSlot(); }
+const std::string& Resources::GeneratedRoot() {
+    return GeneratedRootSlot();
+}
 
-void Resources::SetRoot(const std::string& root) { RootSlot() = root; }
+void Resources::SetRoot(const std::string& root) {
+    RootSlot() = root;
+}
 
-const std::string& Resources::Root() { return RootSlot(); }
+const std::string& Resources::Root() {
+    return RootSlot();
+}
 
 std::optional<std::string> Resources::Resolve(const std::string& path) {
     namespace fs = std::filesystem;

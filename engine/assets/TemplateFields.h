@@ -63,9 +63,9 @@ std::string ComponentTypeName(std::type_index type);
 class TemplateContext {
 public:
     virtual ~TemplateContext() = default;
-    // Resolves a reference: `written` is a path string or {"path" | "template", "component"}. `assign` gets the
-    // object found and the component type named (may be empty), and returns an error text or "".
-    // Paths resolve once the whole template is built; templates load at once.
+    // Resolves a reference: `written` is a path string or {"path" | "template", "component"}. `assign` gets
+    // the object found and the component type named (may be empty), and returns an error text or "". Paths
+    // resolve once the whole template is built; templates load at once.
     using Assign = std::function<std::string(GameObject* found, const std::string& componentName)>;
     virtual void Reference(const Json::Value& written, const std::string& fieldPath, Assign assign) = 0;
     // Loads an asset a field names; throws TemplateError.
@@ -86,9 +86,13 @@ struct IsAssetRef<AssetRef<T>> : std::true_type {
 };
 
 template <class T, class V>
-concept HasFieldsFor = requires(T& t, V& v) { t.Fields(v); };
+concept HasFieldsFor = requires(T& t, V& v) {
+    t.Fields(v);
+};
 template <class T, class V>
-concept HasJsonFieldsFor = requires(T& t, V& v) { t.JsonFields(v); };
+concept HasJsonFieldsFor = requires(T& t, V& v) {
+    t.JsonFields(v);
+};
 
 // Whether a value of this type may hold references that a copy must point at its own objects.
 template <class T>
@@ -104,7 +108,8 @@ constexpr bool MayHoldRefs() {
 
 // Sets a reference field to the object found (or its component of the field's type).
 template <class T>
-std::string AssignRef(GameObject* go, const std::string& componentName, const std::function<void(Ref<T>)>& set) {
+std::string AssignRef(GameObject* go, const std::string& componentName,
+                      const std::function<void(Ref<T>)>& set) {
     if constexpr (std::is_same_v<T, GameObject>) {
         if (!componentName.empty()) return "a game object reference names no component";
         set(Ref<T>(go));
@@ -118,8 +123,9 @@ std::string AssignRef(GameObject* go, const std::string& componentName, const st
             for (const auto& c : go->components())
                 if (std::type_index(typeid(*c)) == wanted) {
                     found = dynamic_cast<T*>(c.get());
-                    if (!found) return "'" + componentName + "' does not fit a field of " +
-                                       detail::ComponentTypeName(typeid(T));
+                    if (!found)
+                        return "'" + componentName + "' does not fit a field of " +
+                               detail::ComponentTypeName(typeid(T));
                     break;
                 }
         } else if constexpr (std::is_base_of_v<Transform, T>) {
@@ -150,7 +156,8 @@ public:
         if (it == fields_.end()) return;
         const std::string path = Path(name);
         if constexpr (IsRef<F>::value) {
-            ReadRef<typename IsRef<F>::Target>(*it, path, [&field](Ref<typename IsRef<F>::Target> r) { field = r; });
+            ReadRef<typename IsRef<F>::Target>(*it, path,
+                                               [&field](Ref<typename IsRef<F>::Target> r) { field = r; });
         } else {
             Read(*it, field, path);
         }
@@ -164,7 +171,8 @@ public:
         if (it == fields_.end()) return;
         const std::string path = Path(name);
         if constexpr (IsRef<P>::value) {
-            ReadRef<typename IsRef<P>::Target>(*it, path, [&obj, setter](P r) { std::invoke(setter, obj, r); });
+            ReadRef<typename IsRef<P>::Target>(*it, path,
+                                               [&obj, setter](P r) { std::invoke(setter, obj, r); });
         } else {
             static_assert(!MayHoldRefs<P>() || !Json::IsVector<P>::value,
                           "a list of references must be a plain field, not a property");
@@ -185,7 +193,9 @@ public:
 
 private:
     std::string Path(const std::string& name) const { return prefix_.empty() ? name : prefix_ + "." + name; }
-    static std::string Where(const std::string& path) { return path.empty() ? std::string() : "field '" + path + "': "; }
+    static std::string Where(const std::string& path) {
+        return path.empty() ? std::string() : "field '" + path + "': ";
+    }
     [[noreturn]] static void Fail(const std::string& path, const std::string& what) {
         throw TemplateError(Where(path) + what);
     }
@@ -206,10 +216,14 @@ private:
         } else if (j.is_object()) {
             for (auto it = j.begin(); it != j.end(); ++it) {
                 const std::string& k = it.key();
-                if (k == "x") v.x = Number(*it, path + ".x");
-                else if (k == "y") v.y = Number(*it, path + ".y");
-                else if (k == "z" && dims == 3) v.z = Number(*it, path + ".z");
-                else Fail(path, "unexpected member '" + k + "'");
+                if (k == "x")
+                    v.x = Number(*it, path + ".x");
+                else if (k == "y")
+                    v.y = Number(*it, path + ".y");
+                else if (k == "z" && dims == 3)
+                    v.z = Number(*it, path + ".z");
+                else
+                    Fail(path, "unexpected member '" + k + "'");
             }
         } else {
             Fail(path, "expected a vector");
@@ -230,17 +244,23 @@ private:
         }
         if (j.is_array()) {
             if (j.size() < 3 || j.size() > 4) Fail(path, "expected [r, g, b] or [r, g, b, a]");
-            return {Number(j[0], path), Number(j[1], path), Number(j[2], path), j.size() > 3 ? Number(j[3], path) : 1.0f};
+            return {Number(j[0], path), Number(j[1], path), Number(j[2], path),
+                    j.size() > 3 ? Number(j[3], path) : 1.0f};
         }
         if (j.is_object()) {
             Color c;
             for (auto it = j.begin(); it != j.end(); ++it) {
                 const std::string& k = it.key();
-                if (k == "r") c.r = Number(*it, path + ".r");
-                else if (k == "g") c.g = Number(*it, path + ".g");
-                else if (k == "b") c.b = Number(*it, path + ".b");
-                else if (k == "a") c.a = Number(*it, path + ".a");
-                else Fail(path, "unexpected member '" + k + "'");
+                if (k == "r")
+                    c.r = Number(*it, path + ".r");
+                else if (k == "g")
+                    c.g = Number(*it, path + ".g");
+                else if (k == "b")
+                    c.b = Number(*it, path + ".b");
+                else if (k == "a")
+                    c.a = Number(*it, path + ".a");
+                else
+                    Fail(path, "unexpected member '" + k + "'");
             }
             return c;
         }
@@ -254,8 +274,10 @@ private:
             if (EnumFromName(name.c_str(), out)) return;
             std::string known;
             if constexpr (HasEnumNames<E>::value)
-                for (const auto& n : EnumNames(E{})) known += (known.empty() ? "" : ", ") + std::string(n.name);
-            Fail(path, "unknown value '" + name + "'" + (known.empty() ? " (this field takes numbers)" : " (one of " + known + ")"));
+                for (const auto& n : EnumNames(E{}))
+                    known += (known.empty() ? "" : ", ") + std::string(n.name);
+            Fail(path, "unknown value '" + name + "'" +
+                           (known.empty() ? " (this field takes numbers)" : " (one of " + known + ")"));
         }
         if (!j.is_number_integer()) Fail(path, "expected a name or a number");
         out = static_cast<E>(j.get<std::underlying_type_t<E>>());
@@ -283,7 +305,8 @@ private:
         } else if constexpr (std::is_enum_v<F>) {
             ReadEnum(j, out, path);
         } else if constexpr (std::is_integral_v<F>) {
-            if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
+            if (j.is_number_float() &&
+                j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
                 out = static_cast<F>(j.get<double>());
             } else {
                 if (!j.is_number_integer()) Fail(path, "expected a whole number");
@@ -336,8 +359,10 @@ private:
         } else if constexpr (HasFieldsFor<F, FieldReader> || HasJsonFieldsFor<F, FieldReader>) {
             if (!j.is_object()) Fail(path, "expected an object");
             FieldReader nested(j, context_, path);
-            if constexpr (HasFieldsFor<F, FieldReader>) out.Fields(nested);
-            else out.JsonFields(nested);
+            if constexpr (HasFieldsFor<F, FieldReader>)
+                out.Fields(nested);
+            else
+                out.JsonFields(nested);
             nested.CheckAllUsed();
         } else if constexpr (Json::HasCustomRead<F>::value) {
             try {

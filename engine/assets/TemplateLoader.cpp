@@ -58,8 +58,8 @@ public:
         auto asset = LoadAsset(templateAddress, fieldPath);
         auto* t = dynamic_cast<Template*>(asset.get());
         if (!t)
-            throw TemplateError("field '" + fieldPath + "': '" + templateAddress + "' is a " + asset->typeName() +
-                                ", not a Template");
+            throw TemplateError("field '" + fieldPath + "': '" + templateAddress + "' is a " +
+                                asset->typeName() + ", not a Template");
         if (std::string e = p.assign(t->root(), p.component); !e.empty())
             throw TemplateError("field '" + fieldPath + "': " + e);
     }
@@ -129,7 +129,9 @@ private:
                 Transform* t = scope.root->transform()->Find(p.path);
                 target = t ? t->gameObject() : nullptr;
             }
-            if (!target) throw TemplateError(scope.file + ": " + p.where + "field '" + p.fieldPath + "': no object at '" + p.path + "'");
+            if (!target)
+                throw TemplateError(scope.file + ": " + p.where + "field '" + p.fieldPath +
+                                    "': no object at '" + p.path + "'");
             if (std::string e = p.assign(target, p.component); !e.empty())
                 throw TemplateError(scope.file + ": " + p.where + "field '" + p.fieldPath + "': " + e);
         }
@@ -148,11 +150,12 @@ private:
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         std::string unknown;
         if (nested)
-            CheckKeys(node, {"template", "name", "active", "layer", "tag", "transform", "components", "children"},
+            CheckKeys(node,
+                      {"template", "name", "active", "layer", "tag", "transform", "components", "children"},
                       "object", unknown);
         else
-            CheckKeys(node, {"name", "active", "layer", "tag", "transform", "components", "children"}, "object",
-                      unknown);
+            CheckKeys(node, {"name", "active", "layer", "tag", "transform", "components", "children"},
+                      "object", unknown);
         if (!unknown.empty()) Fail(nested && !node.contains("name") ? parentPath : path, unknown);
         if (nested) return BuildNested(node, parent, rootOut, parentPath);
         GameObject* go;
@@ -244,7 +247,8 @@ private:
             if (!type) Fail(path, "unknown transform type '" + it->get<std::string>() + "'");
             if (!type->isTransform) Fail(path, "'" + type->name + "' is not a transform type");
             if (std::type_index(typeid(*go->transform())) != type->type)
-                go->AddComponent(type->create(), 0, type->cloner);  // replaces the transform, keeping placement
+                go->AddComponent(type->create(), 0,
+                                 type->cloner);  // replaces the transform, keeping placement
         }
         Transform* tr = go->transform();
         bool ok = true;
@@ -283,10 +287,12 @@ private:
         const std::string typeName = it->get<std::string>();
         const ComponentType* type = ComponentRegistry::Find(typeName);
         if (!type) Fail(path, "unknown component type '" + typeName + "'");
-        if (type->isTransform) Fail(path, "'" + typeName + "' is a transform: give it as the \"transform\" type");
+        if (type->isTransform)
+            Fail(path, "'" + typeName + "' is a transform: give it as the \"transform\" type");
         auto made = type->create();
         if (auto e = c.find("enabled"); e != c.end()) {
-            if (!e->is_boolean()) Fail(path, "component '" + typeName + "': \"enabled\" must be true or false");
+            if (!e->is_boolean())
+                Fail(path, "component '" + typeName + "': \"enabled\" must be true or false");
             made->SetEnabled(e->get<bool>());
         }
         Component* added = go->AddComponent(std::move(made), type->ticks, type->cloner);

@@ -40,8 +40,8 @@ class Template;
 class TemplateLoader {
 public:
     // Builds the template of `file`; none with the reason in `error`.
-    static std::shared_ptr<Template> Build(AssetSystem& assets, const std::string& address, const std::string& file,
-                                           std::string& error);
+    static std::shared_ptr<Template> Build(AssetSystem& assets, const std::string& address,
+                                           const std::string& file, std::string& error);
 };
 
 }  // namespace Engine

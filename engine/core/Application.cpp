@@ -19,26 +19,46 @@ Settings& settings() {
 }
 }  // namespace
 
-int Application::targetFrameRate() { return settings().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { settings().targetFrameRate = fps; }
-int Application::vSyncCount() { return settings().vSyncCount; }
-void Application::SetVSyncCount(int count) { settings().vSyncCount = count < 0 ? 0 : count; }
-bool Application::isPlaying() { return Runtime::Exists(); }
+int Application::targetFrameRate() {
+    return settings().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    settings().targetFrameRate = fps;
+}
+int Application::vSyncCount() {
+    return settings().vSyncCount;
+}
+void Application::SetVSyncCount(int count) {
+    settings().vSyncCount = count < 0 ? 0 : count;
+}
+bool Application::isPlaying() {
+    return Runtime::Exists();
+}
 void Application::Quit() {
     if (Runtime::Exists()) Runtime::Current().Quit();
 }
 
-int Screen::sleepTimeout() { return settings().sleepTimeout; }
-void Screen::SetSleepTimeout(int timeout) { settings().sleepTimeout = timeout; }
-int Screen::width() { return settings().width; }
-int Screen::height() { return settings().height; }
+int Screen::sleepTimeout() {
+    return settings().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int timeout) {
+    settings().sleepTimeout = timeout;
+}
+int Screen::width() {
+    return settings().width;
+}
+int Screen::height() {
+    return settings().height;
+}
 void Screen::SetResolution(int width, int height) {
     if (width > 0 && height > 0) {
         settings().width = width;
         settings().height = height;
     }
 }
-int Screen::refreshRate() { return settings().refreshRate; }
+int Screen::refreshRate() {
+    return settings().refreshRate;
+}
 void Screen::SetRefreshRate(int hz) {
     if (hz > 0) settings().refreshRate = hz;
 }

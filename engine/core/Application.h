@@ -5,12 +5,12 @@ namespace Engine {
 // Settings the game sets and the window honours.
 class Application {
 public:
-    static int targetFrameRate();            // -1: platform default
+    static int targetFrameRate();  // -1: platform default
     static void SetTargetFrameRate(int fps);
-    static int vSyncCount();                 // 0 off, 1 every vertical blank
+    static int vSyncCount();  // 0 off, 1 every vertical blank
     static void SetVSyncCount(int count);
     static bool isPlaying();
-    static void Quit();                      // asks the runtime to end after this frame
+    static void Quit();  // asks the runtime to end after this frame
 };
 
 // The screen. The window back end fills in the real values; headless keeps these.

@@ -13,9 +13,13 @@ Component::~Component() {
     if (Runtime::Exists()) Runtime::Current().Unregister(this);
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
-bool Component::isActiveAndEnabled() const { return enabledDelivered_; }
+bool Component::isActiveAndEnabled() const {
+    return enabledDelivered_;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

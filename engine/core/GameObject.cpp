@@ -95,7 +95,8 @@ void GameObject::RefreshActive(bool parentActive) {
         if (ch->parent_ == this) ch->RefreshActive(activeInHierarchy_);
 }
 
-Component* GameObject::AddComponent(std::unique_ptr<Component> component, unsigned ticks, ComponentCloner cloner) {
+Component* GameObject::AddComponent(std::unique_ptr<Component> component, unsigned ticks,
+                                    ComponentCloner cloner) {
     if (!component) return nullptr;
     if (auto* t = dynamic_cast<Transform*>(component.get())) {
         component.release();
@@ -112,7 +113,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, unsigned tic
     c->ticks_ = ticks;
     c->cloner_ = cloner;
     components_.push_back(std::move(component));
-    if (!Runtime::Exists() || !scene_) return c;  // outside every scene: registered when a copy is instantiated
+    if (!Runtime::Exists() || !scene_)
+        return c;  // outside every scene: registered when a copy is instantiated
     Runtime& rt = Runtime::Current();
     rt.Register(c);
     if (activeInHierarchy_ && !destroying_) {

@@ -78,7 +78,8 @@ private:
     // Propagates a change of the parent's active-in-hierarchy (or of activeSelf) through the subtree.
     void RefreshActive(bool parentActive);
     std::unique_ptr<GameObject> DetachFromContainer();
-    void AttachToContainer(std::unique_ptr<GameObject> self, GameObject* newParent, Scene* newScene, int index);
+    void AttachToContainer(std::unique_ptr<GameObject> self, GameObject* newParent, Scene* newScene,
+                           int index);
     void SetSceneRecursive(Scene* scene);
 
     Transform* transform_ = nullptr;

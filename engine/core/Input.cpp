@@ -22,7 +22,7 @@ constexpr int kPinchFinger = 1;
 
 struct TouchSlot {
     Touch touch;
-    Vector2 previous;      // position at the end of the previous frame
+    Vector2 previous;  // position at the end of the previous frame
     bool fromMouse = false;
     bool beganNow = false;  // began in this frame
     bool endedNow = false;  // ended or was cancelled in this frame
@@ -39,9 +39,9 @@ struct State {
     std::array<bool, kButtons> buttonHeld{}, buttonDown{}, buttonUp{};
     Vector2 wheel;
     bool mouseEmulatesTouch = true;
-    bool mousePinch = false;    // the current left drag is a pinch
+    bool mousePinch = false;     // the current left drag is a pinch
     bool mouseTouching = false;  // the left button is down as a touch
-    int primaryFinger = -1;     // the real finger that drives the mouse state
+    int primaryFinger = -1;      // the real finger that drives the mouse state
 
     std::vector<InputEvent> queued;
     std::vector<InputEvent> waiting;  // scratch of BeginFrame: the events that wait for a later frame
@@ -75,7 +75,8 @@ bool PinchModifier() {
 }
 
 Vector2 Mirror(Vector2 p) {
-    const Vector2 centre(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f);
+    const Vector2 centre(static_cast<float>(Screen::width()) * 0.5f,
+                         static_cast<float>(Screen::height()) * 0.5f);
     return centre * 2.0f - p;
 }
 
@@ -250,22 +251,42 @@ bool SameSource(const InputEvent& a, const InputEvent& b) {
     return true;  // the mouse and its emulated touches keep their order as a whole
 }
 
-void Queue(InputEvent e) { state().queued.push_back(std::move(e)); }
+void Queue(InputEvent e) {
+    state().queued.push_back(std::move(e));
+}
 
 }  // namespace
 
-bool Input::GetKeyDown(KeyCode key) { return state().down[KeyIndex(key)]; }
-bool Input::GetKey(KeyCode key) { return state().held[KeyIndex(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return state().up[KeyIndex(key)]; }
+bool Input::GetKeyDown(KeyCode key) {
+    return state().down[KeyIndex(key)];
+}
+bool Input::GetKey(KeyCode key) {
+    return state().held[KeyIndex(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return state().up[KeyIndex(key)];
+}
 
-void Input::InjectKeyDown(KeyCode key) { Queue({.kind = Kind::KeyDown, .key = key}); }
-void Input::InjectKeyUp(KeyCode key) { Queue({.kind = Kind::KeyUp, .key = key}); }
-void Input::InjectKeyPress(KeyCode key) { Queue({.kind = Kind::KeyPress, .key = key}); }
+void Input::InjectKeyDown(KeyCode key) {
+    Queue({.kind = Kind::KeyDown, .key = key});
+}
+void Input::InjectKeyUp(KeyCode key) {
+    Queue({.kind = Kind::KeyUp, .key = key});
+}
+void Input::InjectKeyPress(KeyCode key) {
+    Queue({.kind = Kind::KeyPress, .key = key});
+}
 
-const std::string& Input::inputString() { return state().text; }
-void Input::InjectText(const std::string& utf8) { Queue({.kind = Kind::Text, .text = utf8}); }
+const std::string& Input::inputString() {
+    return state().text;
+}
+void Input::InjectText(const std::string& utf8) {
+    Queue({.kind = Kind::Text, .text = utf8});
+}
 
-int Input::touchCount() { return static_cast<int>(state().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(state().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& t = state().touches;
@@ -277,7 +298,9 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return state().touches; }
+const std::vector<Touch>& Input::touches() {
+    return state().touches;
+}
 
 const Touch* Input::FindTouch(int fingerId) {
     for (const Touch& t : state().touches)
@@ -294,24 +317,42 @@ void Input::InjectTouchMove(int fingerId, Vector2 position) {
 void Input::InjectTouchUp(int fingerId, Vector2 position) {
     Queue({.kind = Kind::TouchUp, .id = fingerId, .value = position});
 }
-void Input::InjectTouchCancel(int fingerId) { Queue({.kind = Kind::TouchCancel, .id = fingerId}); }
+void Input::InjectTouchCancel(int fingerId) {
+    Queue({.kind = Kind::TouchCancel, .id = fingerId});
+}
 
-Vector2 Input::mousePosition() { return state().mouse; }
-bool Input::GetMouseButton(int button) { return button >= 0 && button < kButtons && state().buttonHeld[button]; }
+Vector2 Input::mousePosition() {
+    return state().mouse;
+}
+bool Input::GetMouseButton(int button) {
+    return button >= 0 && button < kButtons && state().buttonHeld[button];
+}
 bool Input::GetMouseButtonDown(int button) {
     return button >= 0 && button < kButtons && state().buttonDown[button];
 }
-bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < kButtons && state().buttonUp[button]; }
-Vector2 Input::mouseScrollDelta() { return state().wheel; }
+bool Input::GetMouseButtonUp(int button) {
+    return button >= 0 && button < kButtons && state().buttonUp[button];
+}
+Vector2 Input::mouseScrollDelta() {
+    return state().wheel;
+}
 
-void Input::InjectMouseMove(Vector2 position) { Queue({.kind = Kind::MouseMove, .value = position}); }
+void Input::InjectMouseMove(Vector2 position) {
+    Queue({.kind = Kind::MouseMove, .value = position});
+}
 void Input::InjectMouseButton(int button, bool down) {
     Queue({.kind = Kind::MouseButton, .id = button, .down = down});
 }
-void Input::InjectMouseWheel(Vector2 delta) { Queue({.kind = Kind::MouseWheel, .value = delta}); }
+void Input::InjectMouseWheel(Vector2 delta) {
+    Queue({.kind = Kind::MouseWheel, .value = delta});
+}
 
-bool Input::mouseEmulatesTouch() { return state().mouseEmulatesTouch; }
-void Input::SetMouseEmulatesTouch(bool on) { state().mouseEmulatesTouch = on; }
+bool Input::mouseEmulatesTouch() {
+    return state().mouseEmulatesTouch;
+}
+void Input::SetMouseEmulatesTouch(bool on) {
+    state().mouseEmulatesTouch = on;
+}
 
 void Input::Play(const InputScript& script) {
     State& s = state();
@@ -356,8 +397,8 @@ void Input::BeginFrame() {
             for (const InputEvent& e : s.script.frames()[static_cast<size_t>(s.scriptFrame)]) {
                 s.queued.push_back(e);
                 using K = InputEvent::Kind;
-                if (e.kind == K::TouchDown && std::find(s.scriptFingers.begin(), s.scriptFingers.end(), e.id) ==
-                                                  s.scriptFingers.end())
+                if (e.kind == K::TouchDown &&
+                    std::find(s.scriptFingers.begin(), s.scriptFingers.end(), e.id) == s.scriptFingers.end())
                     s.scriptFingers.push_back(e.id);
                 if (e.kind == K::TouchUp || e.kind == K::TouchCancel) std::erase(s.scriptFingers, e.id);
             }
@@ -393,6 +434,8 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::Reset() { state() = State{}; }
+void Input::Reset() {
+    state() = State{};
+}
 
 }  // namespace Engine

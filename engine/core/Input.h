@@ -45,7 +45,7 @@ struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vector2 position;
-    Vector2 deltaPosition;  // since the previous frame; zero in the frame it began
+    Vector2 deltaPosition;   // since the previous frame; zero in the frame it began
     float deltaTime = 0.0f;  // seconds since the previous change of this touch
     int tapCount = 1;
 };

@@ -27,8 +27,10 @@ InputScript& InputScript::Add(InputEvent e) {
 
 InputScript& InputScript::Down(int finger, Vector2 position) {
     auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == finger; });
-    if (it == fingers_.end()) fingers_.push_back({finger, position});
-    else it->at = position;
+    if (it == fingers_.end())
+        fingers_.push_back({finger, position});
+    else
+        it->at = position;
     return Add({.kind = Kind::TouchDown, .id = finger, .value = position});
 }
 
@@ -46,15 +48,23 @@ InputScript& InputScript::Cancel(int finger) {
     return Add({.kind = Kind::TouchCancel, .id = finger, .value = LastPosition(finger)});
 }
 
-InputScript& InputScript::Key(KeyCode key) { return Add({.kind = Kind::KeyPress, .key = key}); }
-InputScript& InputScript::KeyDown(KeyCode key) { return Add({.kind = Kind::KeyDown, .key = key}); }
-InputScript& InputScript::KeyUp(KeyCode key) { return Add({.kind = Kind::KeyUp, .key = key}); }
+InputScript& InputScript::Key(KeyCode key) {
+    return Add({.kind = Kind::KeyPress, .key = key});
+}
+InputScript& InputScript::KeyDown(KeyCode key) {
+    return Add({.kind = Kind::KeyDown, .key = key});
+}
+InputScript& InputScript::KeyUp(KeyCode key) {
+    return Add({.kind = Kind::KeyUp, .key = key});
+}
 
 InputScript& InputScript::Text(std::string utf8) {
     return Add({.kind = Kind::Text, .text = std::move(utf8)});
 }
 
-InputScript& InputScript::Wheel(Vector2 delta) { return Add({.kind = Kind::MouseWheel, .value = delta}); }
+InputScript& InputScript::Wheel(Vector2 delta) {
+    return Add({.kind = Kind::MouseWheel, .value = delta});
+}
 
 InputScript& InputScript::MouseMove(Vector2 position) {
     return Add({.kind = Kind::MouseMove, .value = position});
@@ -84,10 +94,13 @@ InputScript& InputScript::Drag(int finger, Vector2 from, Vector2 to, int steps) 
 InputScript& InputScript::MoveTo(int finger, Vector2 to, int steps) {
     const Vector2 from = LastPosition(finger);
     steps = std::max(1, steps);
-    for (int i = 1; i <= steps; ++i) Move(finger, Vector2::Lerp(from, to, static_cast<float>(i) / steps)).Frame();
+    for (int i = 1; i <= steps; ++i)
+        Move(finger, Vector2::Lerp(from, to, static_cast<float>(i) / steps)).Frame();
     return *this;
 }
 
-int InputScript::frameCount() const { return static_cast<int>(frames_.size()); }
+int InputScript::frameCount() const {
+    return static_cast<int>(frames_.size());
+}
 
 }  // namespace Engine

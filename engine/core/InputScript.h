@@ -10,13 +10,24 @@ namespace Engine {
 
 // One injected input event.
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, KeyPress, Text, TouchDown, TouchMove, TouchUp, TouchCancel,
-                      MouseMove, MouseButton, MouseWheel };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        KeyPress,
+        Text,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        MouseMove,
+        MouseButton,
+        MouseWheel
+    };
     Kind kind = Kind::KeyPress;
     KeyCode key = KeyCode::None;
-    int id = 0;           // finger id or mouse button
-    Vector2 value;        // position or wheel delta
-    bool down = false;    // mouse button state
+    int id = 0;         // finger id or mouse button
+    Vector2 value;      // position or wheel delta
+    bool down = false;  // mouse button state
     std::string text;
 };
 

@@ -13,20 +13,25 @@ Object::Object(std::string name) : name_(std::move(name)), life_(std::make_share
 
 Object::Object(const Object& other) : Object(other.name_) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 namespace {
 InstantiateHook g_instantiateHook = nullptr;
 }  // namespace
 
-void Object::SetInstantiateHook(InstantiateHook hook) { g_instantiateHook = hook; }
+void Object::SetInstantiateHook(InstantiateHook hook) {
+    g_instantiateHook = hook;
+}
 
 bool Object::RefuseTemplateObject(const Object* obj, const char* what) {
     const GameObject* go = dynamic_cast<const GameObject*>(obj);
     if (!go)
         if (const auto* c = dynamic_cast<const Component*>(obj)) go = c->gameObject();
     if (!go || go->scene()) return false;
-    Log::Error(std::string(what) + ": '" + go->name() + "' belongs to a loaded template; instantiate it first");
+    Log::Error(std::string(what) + ": '" + go->name() +
+               "' belongs to a loaded template; instantiate it first");
     return true;
 }
 
@@ -99,7 +104,8 @@ std::unique_ptr<GameObject> Object::CloneTree(const GameObject* src, CloneMap* c
         }
         if (c->IsDestroying()) continue;
         if (!c->cloner_) {
-            Log::Warning("Instantiate: a component of '" + src->name() + "' cannot be copied and was left out");
+            Log::Warning("Instantiate: a component of '" + src->name() +
+                         "' cannot be copied and was left out");
             continue;
         }
         auto copy = c->cloner_(*c);

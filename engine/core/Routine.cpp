@@ -21,11 +21,16 @@ void Routine::promise_type::unhandled_exception() {
 bool Routine::Ready(promise_type& p) {
     if (p.child) return Ready(p.child.promise());
     switch (p.wait) {
-        case Wait::None: return true;
-        case Wait::Frame: return Time::frameCount() > p.frame;
-        case Wait::GameTime: return Time::time() >= p.until;
-        case Wait::RealTime: return Time::realtimeSinceStartup() >= p.until;
-        case Wait::Until: return !p.predicate || p.predicate();
+        case Wait::None:
+            return true;
+        case Wait::Frame:
+            return Time::frameCount() > p.frame;
+        case Wait::GameTime:
+            return Time::time() >= p.until;
+        case Wait::RealTime:
+            return Time::realtimeSinceStartup() >= p.until;
+        case Wait::Until:
+            return !p.predicate || p.predicate();
     }
     return true;
 }

@@ -31,14 +31,16 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     Time::state() = Time::State{};
     Input::Reset();
     FileSystem::SetDataRoot(options_.dataRoot.empty() ? FileSystem::DefaultDataRoot() : options_.dataRoot);
-    if (options_.logToFile) Log::SetFile(FileSystem::Combine(FileSystem::PersistentDataPath(), "brenlow.log"));
+    if (options_.logToFile)
+        Log::SetFile(FileSystem::Combine(FileSystem::PersistentDataPath(), "brenlow.log"));
     if (options_.usePreferenceFile) {
         PlayerPrefs::Open(FileSystem::Combine(FileSystem::PersistentDataPath(), "prefs.db"));
     } else {
         PlayerPrefs::Close();
     }
-    Random::InitState(options_.seed ? *options_.seed
-                                    : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    Random::InitState(
+        options_.seed ? *options_.seed
+                      : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     scenes_.push_back(std::make_unique<Scene>("Main"));
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
     persistentScene_ = scenes_.back().get();
@@ -77,7 +79,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-bool Runtime::Exists() { return g_current != nullptr; }
+bool Runtime::Exists() {
+    return g_current != nullptr;
+}
 
 void Runtime::BeginFrameTime(float dt, double realNow) {
     Time::State& t = Time::state();
@@ -85,13 +89,16 @@ void Runtime::BeginFrameTime(float dt, double realNow) {
     t.frameCount += 1;
     t.unscaledDeltaTime = dt;
     t.deltaTime = dt * t.timeScale;
-    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2f;
+    t.smoothDeltaTime =
+        t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2f;
     t.time += t.deltaTime;
     t.unscaledTime += dt;
     t.realtime = realNow;
 }
 
-void Runtime::Step(float dt) { StepAt(dt, Time::state().realtime + (dt > 0.0f ? dt : 0.0f)); }
+void Runtime::Step(float dt) {
+    StepAt(dt, Time::state().realtime + (dt > 0.0f ? dt : 0.0f));
+}
 
 void Runtime::StepAt(float dt, double realNow) {
     BeginFrameTime(dt, realNow);
@@ -142,7 +149,8 @@ void Runtime::Run(int maxFrames, float fixedDt) {
             if (fps > 0) {
                 const double budget = 1.0 / fps;
                 const double spent = SteadySeconds() - frameStart;
-                if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+                if (spent < budget)
+                    std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
             }
         }
         ++frames;
@@ -190,8 +198,9 @@ bool Runtime::UnloadScene(Scene& scene) {
     if (&scene == scenes_[activeScene_].get() || &scene == persistentScene_) return false;
     while (!scene.roots_.empty()) DestroyNow(scene.roots_.back().get());
     Scene* active = scenes_[activeScene_].get();
-    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; }),
-                  scenes_.end());
+    scenes_.erase(
+        std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; }),
+        scenes_.end());
     for (size_t i = 0; i < scenes_.size(); ++i)
         if (scenes_[i].get() == active) activeScene_ = i;
     return true;
@@ -286,9 +295,15 @@ void Runtime::RunTicks(int list) {
         Component* c = v[i];
         if (!c || !c->started_ || !c->enabledDelivered_ || c->destroying_) continue;
         switch (list) {
-            case 0: c->Update(); break;
-            case 1: c->LateUpdate(); break;
-            default: c->FixedUpdate(); break;
+            case 0:
+                c->Update();
+                break;
+            case 1:
+                c->LateUpdate();
+                break;
+            default:
+                c->FixedUpdate();
+                break;
         }
     }
 }
@@ -320,8 +335,9 @@ void Runtime::Compact() {
 RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
     if (!routine.Valid()) return {};
     if (!owner || !owner->isActiveAndEnabled() || owner->IsDestroying()) {
-        Log::Warning("A routine cannot start on an inactive or destroyed component" +
-                     std::string(owner && owner->gameObject() ? " of '" + owner->gameObject()->name() + "'" : ""));
+        Log::Warning(
+            "A routine cannot start on an inactive or destroyed component" +
+            std::string(owner && owner->gameObject() ? " of '" + owner->gameObject()->name() + "'" : ""));
         return {};
     }
     RoutineEntry e;

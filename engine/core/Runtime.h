@@ -37,7 +37,7 @@ struct RuntimeOptions {
     std::string dataRoot;           // empty: the per-user default
     bool usePreferenceFile = true;  // false: the preference store stays in memory
     bool logToFile = true;
-    std::optional<uint64_t> seed;   // none: seeded from the clock
+    std::optional<uint64_t> seed;  // none: seeded from the clock
 };
 
 // Owns the loaded scenes and runs frames. One runtime exists at a time; tests make one per case and step

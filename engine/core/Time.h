@@ -7,17 +7,17 @@ namespace Engine {
 // Frame timing, updated by the runtime at the start of every frame.
 class Time {
 public:
-    static float deltaTime();          // scaled; the fixed step inside FixedUpdate
+    static float deltaTime();  // scaled; the fixed step inside FixedUpdate
     static float unscaledDeltaTime();
     static float smoothDeltaTime();
-    static double time();              // scaled game time since start
+    static double time();  // scaled game time since start
     static double unscaledTime();
     static double realtimeSinceStartup();
     static float timeScale();
     static void SetTimeScale(float scale);
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float step);
-    static float maximumDeltaTime();   // cap of the game time a frame may feed into fixed steps
+    static float maximumDeltaTime();  // cap of the game time a frame may feed into fixed steps
     static int64_t frameCount();
     static bool inFixedTimeStep();
 

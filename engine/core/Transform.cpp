@@ -48,7 +48,9 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-Vector3 Transform::position() const { return localToWorldMatrix().Translation(); }
+Vector3 Transform::position() const {
+    return localToWorldMatrix().Translation();
+}
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = parent();
@@ -76,13 +78,15 @@ Vector3 Transform::lossyScale() const {
 
 Vector3 Transform::TransformDirection(Vector3 d) const {
     Matrix4x4 r = Matrix4x4::TRS({}, localEuler_, Vector3::One());
-    for (const Transform* t = parent(); t; t = t->parent()) r = Matrix4x4::TRS({}, t->localEuler_, Vector3::One()) * r;
+    for (const Transform* t = parent(); t; t = t->parent())
+        r = Matrix4x4::TRS({}, t->localEuler_, Vector3::One()) * r;
     return r.MultiplyVector(d);
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 d) const {
     Matrix4x4 r = Matrix4x4::TRS({}, localEuler_, Vector3::One());
-    for (const Transform* t = parent(); t; t = t->parent()) r = Matrix4x4::TRS({}, t->localEuler_, Vector3::One()) * r;
+    for (const Transform* t = parent(); t; t = t->parent())
+        r = Matrix4x4::TRS({}, t->localEuler_, Vector3::One()) * r;
     return r.InverseAffine().MultiplyVector(d);
 }
 
@@ -96,7 +100,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (!go) return;
     GameObject* np = newParent ? newParent->gameObject() : nullptr;
     if (np == go->parent()) return;
-    if (RefuseTemplateObject(go, "Transform::SetParent") || (np && RefuseTemplateObject(np, "Transform::SetParent")))
+    if (RefuseTemplateObject(go, "Transform::SetParent") ||
+        (np && RefuseTemplateObject(np, "Transform::SetParent")))
         return;
     if (newParent && newParent->IsChildOf(this)) {
         Log::Error("Transform::SetParent: '" + go->name() + "' cannot become a child of its own descendant");
@@ -137,7 +142,8 @@ Transform* Transform::Find(const std::string& nameOrPath) const {
     size_t start = 0;
     while (cur) {
         const size_t slash = nameOrPath.find('/', start);
-        const std::string part = nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (int i = 0; i < cur->childCount(); ++i) {
             Transform* c = cur->GetChild(i);

@@ -13,7 +13,8 @@ enum class LogType { Info, Warning, Error, Exception };
 // that see every message (the game forwards errors and exceptions through one).
 class Log {
 public:
-    using Listener = std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
+    using Listener =
+        std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
 
     static void Info(std::string_view text);
     static void Warning(std::string_view text);

@@ -9,12 +9,13 @@
 namespace Engine {
 
 std::span<const EnumName<WrapMode>> EnumNames(WrapMode) {
-    static constexpr std::array<EnumName<WrapMode>, 3> names{{
-        {"Clamp", WrapMode::Clamp}, {"Loop", WrapMode::Loop}, {"PingPong", WrapMode::PingPong}}};
+    static constexpr std::array<EnumName<WrapMode>, 3> names{
+        {{"Clamp", WrapMode::Clamp}, {"Loop", WrapMode::Loop}, {"PingPong", WrapMode::PingPong}}};
     return names;
 }
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : AnimationCurve(std::vector<Keyframe>(keys)) {}
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
+    : AnimationCurve(std::vector<Keyframe>(keys)) {}
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)), ordered_(false) {}
 
@@ -33,7 +34,8 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
 
 void AnimationCurve::EnsureOrdered() const {
     if (ordered_) return;
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     ordered_ = true;
 }
 
@@ -49,9 +51,12 @@ int AnimationCurve::AddKey(const Keyframe& key) {
 namespace {
 float Wrap(WrapMode mode, float t, float start, float length) {
     switch (mode) {
-        case WrapMode::Loop: return start + Mathf::Repeat(t - start, length);
-        case WrapMode::PingPong: return start + Mathf::PingPong(t - start, length);
-        case WrapMode::Clamp: break;
+        case WrapMode::Loop:
+            return start + Mathf::Repeat(t - start, length);
+        case WrapMode::PingPong:
+            return start + Mathf::PingPong(t - start, length);
+        case WrapMode::Clamp:
+            break;
     }
     return Mathf::Clamp(t, start, start + length);
 }

@@ -15,10 +15,22 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Vector3 e, Vector3 s) {
     const float r10 = cx * sz, r11 = cx * cz, r12 = -sx;
     const float r20 = -sy * cz + cy * sx * sz, r21 = sy * sz + cy * sx * cz, r22 = cy * cx;
     Matrix4x4 r;
-    r.m[0][0] = r00 * s.x; r.m[0][1] = r10 * s.x; r.m[0][2] = r20 * s.x; r.m[0][3] = 0;
-    r.m[1][0] = r01 * s.y; r.m[1][1] = r11 * s.y; r.m[1][2] = r21 * s.y; r.m[1][3] = 0;
-    r.m[2][0] = r02 * s.z; r.m[2][1] = r12 * s.z; r.m[2][2] = r22 * s.z; r.m[2][3] = 0;
-    r.m[3][0] = t.x; r.m[3][1] = t.y; r.m[3][2] = t.z; r.m[3][3] = 1;
+    r.m[0][0] = r00 * s.x;
+    r.m[0][1] = r10 * s.x;
+    r.m[0][2] = r20 * s.x;
+    r.m[0][3] = 0;
+    r.m[1][0] = r01 * s.y;
+    r.m[1][1] = r11 * s.y;
+    r.m[1][2] = r21 * s.y;
+    r.m[1][3] = 0;
+    r.m[2][0] = r02 * s.z;
+    r.m[2][1] = r12 * s.z;
+    r.m[2][2] = r22 * s.z;
+    r.m[2][3] = 0;
+    r.m[3][0] = t.x;
+    r.m[3][1] = t.y;
+    r.m[3][2] = t.z;
+    r.m[3][3] = 1;
     return r;
 }
 
@@ -26,8 +38,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     Matrix4x4 r;
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row)
-            r.m[c][row] = m[0][row] * o.m[c][0] + m[1][row] * o.m[c][1] + m[2][row] * o.m[c][2] +
-                          m[3][row] * o.m[c][3];
+            r.m[c][row] =
+                m[0][row] * o.m[c][0] + m[1][row] * o.m[c][1] + m[2][row] * o.m[c][2] + m[3][row] * o.m[c][3];
     return r;
 }
 

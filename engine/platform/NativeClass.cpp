@@ -9,7 +9,9 @@ NativeClass::NativeClass(std::string className) : className_(std::move(className
     if (!bound_) Log::Error("native class " + className_ + " could not be bound");
 }
 
-NativeClass::~NativeClass() { Dispose(); }
+NativeClass::~NativeClass() {
+    Dispose();
+}
 
 void NativeClass::Dispose() {
     if (!bound_) return;
@@ -25,7 +27,8 @@ NativeValue NativeClass::Call(const std::string& method, const NativeArgs& args)
     return Native::Layer().CallStatic(className_, method, args);
 }
 
-void NativeClass::WrongAnswer(const std::string& method, const char* wanted, const NativeValue& answer) const {
+void NativeClass::WrongAnswer(const std::string& method, const char* wanted,
+                              const NativeValue& answer) const {
     Log::Error("native method " + className_ + "." + method + " answered a " + NativeValueKind(answer) +
                ", not a " + wanted);
 }

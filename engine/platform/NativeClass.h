@@ -44,7 +44,8 @@ public:
         } else if constexpr (std::is_same_v<R, int64_t>) {
             return ReadAs<int64_t>(method, answer);
         } else {
-            static_assert(std::is_same_v<R, std::string>, "a native call answers void, bool, int, int64_t or string");
+            static_assert(std::is_same_v<R, std::string>,
+                          "a native call answers void, bool, int, int64_t or string");
             return ReadAs<std::string>(method, answer);
         }
     }
@@ -67,10 +68,14 @@ private:
     }
     template <class T>
     static const char* KindName() {
-        if constexpr (std::is_same_v<T, bool>) return "bool";
-        else if constexpr (std::is_same_v<T, int32_t>) return "int";
-        else if constexpr (std::is_same_v<T, int64_t>) return "long";
-        else return "string";
+        if constexpr (std::is_same_v<T, bool>)
+            return "bool";
+        else if constexpr (std::is_same_v<T, int32_t>)
+            return "int";
+        else if constexpr (std::is_same_v<T, int64_t>)
+            return "long";
+        else
+            return "string";
     }
 
     std::string className_;

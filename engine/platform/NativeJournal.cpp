@@ -51,7 +51,9 @@ bool NativeJournal::Describes(const std::string& method) {
     return state().methods.count(method) != 0;
 }
 
-std::string NativeJournal::Path() { return FileSystem::Combine(FileSystem::PersistentDataPath(), FileName); }
+std::string NativeJournal::Path() {
+    return FileSystem::Combine(FileSystem::PersistentDataPath(), FileName);
+}
 
 void NativeJournal::Write(const std::string& method, const NativeArgs& args) {
     if (!Runtime::Exists()) return;

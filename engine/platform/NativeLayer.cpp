@@ -33,8 +33,12 @@ NativeLayer& Native::Layer() {
     return *layer;
 }
 
-void Native::SetLayer(std::unique_ptr<NativeLayer> layer) { Installed() = std::move(layer); }
+void Native::SetLayer(std::unique_ptr<NativeLayer> layer) {
+    Installed() = std::move(layer);
+}
 
-StandInNativeLayer* Native::StandIn() { return dynamic_cast<StandInNativeLayer*>(&Layer()); }
+StandInNativeLayer* Native::StandIn() {
+    return dynamic_cast<StandInNativeLayer*>(&Layer());
+}
 
 }  // namespace Engine

@@ -27,7 +27,8 @@ public:
     // True when a class of that name exists and can be called.
     virtual bool BindClass(const std::string& className) = 0;
     virtual void ReleaseClass(const std::string& className) = 0;
-    virtual NativeValue CallStatic(const std::string& className, const std::string& method, const NativeArgs& args) = 0;
+    virtual NativeValue CallStatic(const std::string& className, const std::string& method,
+                                   const NativeArgs& args) = 0;
 };
 
 class StandInNativeLayer;

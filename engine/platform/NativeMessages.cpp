@@ -42,13 +42,15 @@ void DeliverOne(const Message& m) {
         if (auto* receiver = dynamic_cast<NativeMessageReceiver*>(c))
             taken = receiver->ReceiveNativeMessage(m.operation, m.text) || taken;
     }
-    if (!taken) Log::Warning("native message " + m.operation + " not taken by " + m.objectName + ": " + m.text);
+    if (!taken)
+        Log::Warning("native message " + m.operation + " not taken by " + m.objectName + ": " + m.text);
 }
 
 // Delivers at the start of every frame of the runtime it belongs to.
 class NativeMessagePump final : public RuntimeService {
 public:
-    NativeMessagePump() : token_(Runtime::Current().AddSystem(FramePhase::EarlyUpdate, [] { NativeMessages::Deliver(); })) {}
+    NativeMessagePump()
+        : token_(Runtime::Current().AddSystem(FramePhase::EarlyUpdate, [] { NativeMessages::Deliver(); })) {}
     ~NativeMessagePump() override {
         if (Runtime::Exists()) Runtime::Current().RemoveSystem(token_);
         NativeMessages::Clear();
@@ -59,7 +61,8 @@ private:
 };
 }  // namespace
 
-void NativeMessages::Send(const std::string& objectName, const std::string& operation, const std::string& text) {
+void NativeMessages::Send(const std::string& objectName, const std::string& operation,
+                          const std::string& text) {
     std::lock_guard lock(queue().mutex);
     queue().pending.push_back({objectName, operation, text});
 }

@@ -18,19 +18,33 @@ PlatformState& state() {
 }
 }  // namespace
 
-RuntimePlatform Platform::runtimePlatform() { return state().platform; }
-void Platform::SetRuntimePlatform(RuntimePlatform platform) { state().platform = platform; }
+RuntimePlatform Platform::runtimePlatform() {
+    return state().platform;
+}
+void Platform::SetRuntimePlatform(RuntimePlatform platform) {
+    state().platform = platform;
+}
 
-NetworkReachability Platform::internetReachability() { return state().reachability; }
-void Platform::SetInternetReachability(NetworkReachability reachability) { state().reachability = reachability; }
+NetworkReachability Platform::internetReachability() {
+    return state().reachability;
+}
+void Platform::SetInternetReachability(NetworkReachability reachability) {
+    state().reachability = reachability;
+}
 
 ScreenRect Platform::safeArea() {
     if (state().safeArea) return *state().safeArea;
     return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
-void Platform::SetSafeArea(const ScreenRect& area) { state().safeArea = area; }
-void Platform::ClearSafeArea() { state().safeArea.reset(); }
+void Platform::SetSafeArea(const ScreenRect& area) {
+    state().safeArea = area;
+}
+void Platform::ClearSafeArea() {
+    state().safeArea.reset();
+}
 
-void Platform::Reset() { state() = PlatformState{}; }
+void Platform::Reset() {
+    state() = PlatformState{};
+}
 
 }  // namespace Engine

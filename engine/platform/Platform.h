@@ -6,7 +6,11 @@ namespace Engine {
 // setting says otherwise; tests switch to Android to drive the device paths against the stand-in layer.
 enum class RuntimePlatform { Desktop = 0, Android = 1 };
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 // A screen rectangle in pixels, origin at the bottom left.
 struct ScreenRect {

@@ -39,7 +39,9 @@ void StandInNativeLayer::SetHandler(const std::string& method, Handler handler) 
     handlers_[method] = std::move(handler);
 }
 
-void StandInNativeLayer::RefuseClass(const std::string& className) { refused_.push_back(className); }
+void StandInNativeLayer::RefuseClass(const std::string& className) {
+    refused_.push_back(className);
+}
 
 std::vector<NativeCall> StandInNativeLayer::CallsTo(const std::string& method) const {
     std::vector<NativeCall> out;
@@ -49,8 +51,8 @@ std::vector<NativeCall> StandInNativeLayer::CallsTo(const std::string& method) c
 }
 
 int StandInNativeLayer::CountOf(const std::string& method) const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
-                                          [&](const NativeCall& c) { return c.method == method; }));
+    return static_cast<int>(
+        std::count_if(calls_.begin(), calls_.end(), [&](const NativeCall& c) { return c.method == method; }));
 }
 
 std::vector<std::string> StandInNativeLayer::MethodNames() const {
@@ -60,6 +62,8 @@ std::vector<std::string> StandInNativeLayer::MethodNames() const {
     return out;
 }
 
-bool StandInNativeLayer::IsBound(const std::string& className) const { return bound_.count(className) != 0; }
+bool StandInNativeLayer::IsBound(const std::string& className) const {
+    return bound_.count(className) != 0;
+}
 
 }  // namespace Engine

@@ -25,7 +25,8 @@ public:
 
     bool BindClass(const std::string& className) override;
     void ReleaseClass(const std::string& className) override;
-    NativeValue CallStatic(const std::string& className, const std::string& method, const NativeArgs& args) override;
+    NativeValue CallStatic(const std::string& className, const std::string& method,
+                           const NativeArgs& args) override;
 
     // The answer of every later call of `method`.
     void SetAnswer(const std::string& method, NativeValue answer);

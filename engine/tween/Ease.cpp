@@ -78,31 +78,60 @@ float FlashShape(float t, float flashes, float period) {
     const int dip = (seg + 1) / 2;
     const int dips = (n - 1) / 2;
     float depth = 1.0f;
-    if (period > 0.0f && dips > 1) depth = 1.0f - std::fmin(period, 1.0f) * static_cast<float>(dip - 1) / dips;
+    if (period > 0.0f && dips > 1)
+        depth = 1.0f - std::fmin(period, 1.0f) * static_cast<float>(dip - 1) / dips;
     const float base = (seg % 2 == 1) ? 1.0f - local : local;  // 1 at the top of a swing
     return 1.0f - depth * (1.0f - base);
 }
 
-float InOutQuad(float t) { return t < 0.5f ? 2.0f * t * t : 1.0f - (2.0f - 2.0f * t) * (2.0f - 2.0f * t) * 0.5f; }
+float InOutQuad(float t) {
+    return t < 0.5f ? 2.0f * t * t : 1.0f - (2.0f - 2.0f * t) * (2.0f - 2.0f * t) * 0.5f;
+}
 
 constexpr std::array<EnumName<Ease>, 36> kNames{{
-    {"Unset", Ease::Unset},         {"Linear", Ease::Linear},         {"InSine", Ease::InSine},
-    {"OutSine", Ease::OutSine},     {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},
-    {"OutQuad", Ease::OutQuad},     {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},
-    {"OutCubic", Ease::OutCubic},   {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart},
-    {"OutQuart", Ease::OutQuart},   {"InOutQuart", Ease::InOutQuart}, {"InQuint", Ease::InQuint},
-    {"OutQuint", Ease::OutQuint},   {"InOutQuint", Ease::InOutQuint}, {"InExpo", Ease::InExpo},
-    {"OutExpo", Ease::OutExpo},     {"InOutExpo", Ease::InOutExpo},   {"InCirc", Ease::InCirc},
-    {"OutCirc", Ease::OutCirc},     {"InOutCirc", Ease::InOutCirc},   {"InBack", Ease::InBack},
-    {"OutBack", Ease::OutBack},     {"InOutBack", Ease::InOutBack},   {"InElastic", Ease::InElastic},
-    {"OutElastic", Ease::OutElastic}, {"InOutElastic", Ease::InOutElastic}, {"InBounce", Ease::InBounce},
-    {"OutBounce", Ease::OutBounce}, {"InOutBounce", Ease::InOutBounce}, {"Flash", Ease::Flash},
-    {"InFlash", Ease::InFlash},     {"OutFlash", Ease::OutFlash},     {"InOutFlash", Ease::InOutFlash},
+    {"Unset", Ease::Unset},
+    {"Linear", Ease::Linear},
+    {"InSine", Ease::InSine},
+    {"OutSine", Ease::OutSine},
+    {"InOutSine", Ease::InOutSine},
+    {"InQuad", Ease::InQuad},
+    {"OutQuad", Ease::OutQuad},
+    {"InOutQuad", Ease::InOutQuad},
+    {"InCubic", Ease::InCubic},
+    {"OutCubic", Ease::OutCubic},
+    {"InOutCubic", Ease::InOutCubic},
+    {"InQuart", Ease::InQuart},
+    {"OutQuart", Ease::OutQuart},
+    {"InOutQuart", Ease::InOutQuart},
+    {"InQuint", Ease::InQuint},
+    {"OutQuint", Ease::OutQuint},
+    {"InOutQuint", Ease::InOutQuint},
+    {"InExpo", Ease::InExpo},
+    {"OutExpo", Ease::OutExpo},
+    {"InOutExpo", Ease::InOutExpo},
+    {"InCirc", Ease::InCirc},
+    {"OutCirc", Ease::OutCirc},
+    {"InOutCirc", Ease::InOutCirc},
+    {"InBack", Ease::InBack},
+    {"OutBack", Ease::OutBack},
+    {"InOutBack", Ease::InOutBack},
+    {"InElastic", Ease::InElastic},
+    {"OutElastic", Ease::OutElastic},
+    {"InOutElastic", Ease::InOutElastic},
+    {"InBounce", Ease::InBounce},
+    {"OutBounce", Ease::OutBounce},
+    {"InOutBounce", Ease::InOutBounce},
+    {"Flash", Ease::Flash},
+    {"InFlash", Ease::InFlash},
+    {"OutFlash", Ease::OutFlash},
+    {"InOutFlash", Ease::InOutFlash},
 }};
 
 }  // namespace
 
-std::span<const EnumName<Ease>> EnumNames(Ease) { return kNames; }
+std::span<const EnumName<Ease>> EnumNames(Ease) {
+    return kNames;
+}
 
 const char* ToString(Ease ease) {
     const char* n = EnumToName(ease);
@@ -115,34 +144,56 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
     const float u = 1.0f - t;
     switch (ease) {
         case Ease::Unset:
-        case Ease::Linear: return t;
-        case Ease::InSine: return t >= 1.0f ? 1.0f : 1.0f - std::cos(t * kHalfPi);
-        case Ease::OutSine: return std::sin(t * kHalfPi);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.0f - u * u;
-        case Ease::InOutQuad: return InOutQuad(t);
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1.0f - u * u * u;
-        case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * u * u * u;
-        case Ease::InQuart: return t * t * t * t;
-        case Ease::OutQuart: return 1.0f - u * u * u * u;
-        case Ease::InOutQuart: return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - 8.0f * u * u * u * u;
-        case Ease::InQuint: return t * t * t * t * t;
-        case Ease::OutQuint: return 1.0f - u * u * u * u * u;
-        case Ease::InOutQuint: return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - 16.0f * u * u * u * u * u;
-        case Ease::InExpo: return t <= 0.0f ? 0.0f : (t >= 1.0f ? 1.0f : std::exp2(10.0f * t - 10.0f));
-        case Ease::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return t >= 1.0f ? 1.0f : 1.0f - std::cos(t * kHalfPi);
+        case Ease::OutSine:
+            return std::sin(t * kHalfPi);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1.0f - u * u;
+        case Ease::InOutQuad:
+            return InOutQuad(t);
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1.0f - u * u * u;
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * u * u * u;
+        case Ease::InQuart:
+            return t * t * t * t;
+        case Ease::OutQuart:
+            return 1.0f - u * u * u * u;
+        case Ease::InOutQuart:
+            return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - 8.0f * u * u * u * u;
+        case Ease::InQuint:
+            return t * t * t * t * t;
+        case Ease::OutQuint:
+            return 1.0f - u * u * u * u * u;
+        case Ease::InOutQuint:
+            return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - 16.0f * u * u * u * u * u;
+        case Ease::InExpo:
+            return t <= 0.0f ? 0.0f : (t >= 1.0f ? 1.0f : std::exp2(10.0f * t - 10.0f));
+        case Ease::OutExpo:
+            return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
         case Ease::InOutExpo:
             if (t <= 0.0f) return 0.0f;
             if (t >= 1.0f) return 1.0f;
-            return t < 0.5f ? std::exp2(20.0f * t - 10.0f) * 0.5f : (2.0f - std::exp2(10.0f - 20.0f * t)) * 0.5f;
-        case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-        case Ease::OutCirc: return std::sqrt(1.0f - u * u);
+            return t < 0.5f ? std::exp2(20.0f * t - 10.0f) * 0.5f
+                            : (2.0f - std::exp2(10.0f - 20.0f * t)) * 0.5f;
+        case Ease::InCirc:
+            return 1.0f - std::sqrt(1.0f - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1.0f - u * u);
         case Ease::InOutCirc:
             return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) * 0.5f
                             : (std::sqrt(1.0f - 4.0f * u * u) + 1.0f) * 0.5f;
-        case Ease::InBack: return t * t * ((overshoot + 1.0f) * t - overshoot);
+        case Ease::InBack:
+            return t * t * ((overshoot + 1.0f) * t - overshoot);
         case Ease::OutBack: {
             const float v = t - 1.0f;
             return v * v * ((overshoot + 1.0f) * v + overshoot) + 1.0f;
@@ -154,17 +205,27 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
             v -= 2.0f;
             return 0.5f * (v * v * ((s + 1.0f) * v + s) + 2.0f);
         }
-        case Ease::InElastic: return InElastic(t, overshoot, period);
-        case Ease::OutElastic: return OutElastic(t, overshoot, period);
-        case Ease::InOutElastic: return InOutElastic(t, overshoot, period);
-        case Ease::InBounce: return 1.0f - OutBounce(u);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InElastic:
+            return InElastic(t, overshoot, period);
+        case Ease::OutElastic:
+            return OutElastic(t, overshoot, period);
+        case Ease::InOutElastic:
+            return InOutElastic(t, overshoot, period);
+        case Ease::InBounce:
+            return 1.0f - OutBounce(u);
+        case Ease::OutBounce:
+            return OutBounce(t);
         case Ease::InOutBounce:
-            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) * 0.5f : (1.0f + OutBounce(2.0f * t - 1.0f)) * 0.5f;
-        case Ease::Flash: return FlashShape(t, overshoot, period);
-        case Ease::InFlash: return FlashShape(t * t, overshoot, period);
-        case Ease::OutFlash: return FlashShape(1.0f - u * u, overshoot, period);
-        case Ease::InOutFlash: return FlashShape(InOutQuad(t), overshoot, period);
+            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) * 0.5f
+                            : (1.0f + OutBounce(2.0f * t - 1.0f)) * 0.5f;
+        case Ease::Flash:
+            return FlashShape(t, overshoot, period);
+        case Ease::InFlash:
+            return FlashShape(t * t, overshoot, period);
+        case Ease::OutFlash:
+            return FlashShape(1.0f - u * u, overshoot, period);
+        case Ease::InOutFlash:
+            return FlashShape(InOutQuad(t), overshoot, period);
     }
     return t;
 }

@@ -31,7 +31,8 @@ struct Where {
 
 Where Locate(const TweenCore& t, double p) {
     if (t.duration <= 0.0f) return t.Infinite() ? Where{0, 0.0f, 0} : Where{t.loops - 1, 0.0f, t.loops};
-    if (!t.Infinite() && p >= static_cast<double>(t.FullDuration())) return {t.loops - 1, t.duration, t.loops};
+    if (!t.Infinite() && p >= static_cast<double>(t.FullDuration()))
+        return {t.loops - 1, t.duration, t.loops};
     const double d = t.duration;
     const int loop = static_cast<int>(std::floor(p / d));
     const float local = std::clamp(static_cast<float>(p - loop * d), 0.0f, t.duration);
@@ -116,7 +117,8 @@ struct SequenceTween final : TweenCore {
     explicit SequenceTween(TweenManager& m) : TweenCore(Kind::Sequence), manager(m) {}
 
     void Startup() override {
-        std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.at < b.at; });
+        std::stable_sort(parts.begin(), parts.end(),
+                         [](const Part& a, const Part& b) { return a.at < b.at; });
     }
 
     void Seek(int loop, float from, float to, bool callbacks) override {
@@ -183,7 +185,9 @@ struct SequenceTween final : TweenCore {
 
 }  // namespace
 
-std::span<const EnumName<LoopType>> EnumNames(LoopType) { return kLoopNames; }
+std::span<const EnumName<LoopType>> EnumNames(LoopType) {
+    return kLoopNames;
+}
 
 float TweenCore::Eased(float t) const {
     if (curve) return curve->Evaluate(t * curveEnd);
@@ -194,9 +198,8 @@ float TweenCore::Eased(float t) const {
 
 TweenManager::TweenManager() : serial_(g_nextSerial++) {
     slots_.emplace_back();  // slot 0 is never used, so a default handle resolves to nothing
-    systemToken_ = Runtime::Current().AddSystem(FramePhase::Update, [this] {
-        Update(Time::deltaTime(), Time::unscaledDeltaTime());
-    });
+    systemToken_ = Runtime::Current().AddSystem(
+        FramePhase::Update, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 TweenManager::~TweenManager() {
@@ -228,7 +231,8 @@ H TweenManager::Register(std::unique_ptr<TweenCore> core) {
 }
 
 template <class T>
-Tween TweenManager::CreateValue(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+Tween TweenManager::CreateValue(std::function<T()> getter, std::function<void(T)> setter, T end,
+                                float duration) {
     auto t = std::make_unique<ValueTween<T>>();
     t->getter = std::move(getter);
     t->setter = std::move(setter);
@@ -238,15 +242,17 @@ Tween TweenManager::CreateValue(std::function<T()> getter, std::function<void(T)
     return Register<Tween>(std::move(t));
 }
 
-template Tween TweenManager::CreateValue<float>(std::function<float()>, std::function<void(float)>, float, float);
-template Tween TweenManager::CreateValue<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>, Vector2,
-                                                  float);
-template Tween TweenManager::CreateValue<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3,
-                                                  float);
-template Tween TweenManager::CreateValue<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
+template Tween TweenManager::CreateValue<float>(std::function<float()>, std::function<void(float)>, float,
+                                                float);
+template Tween TweenManager::CreateValue<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>,
+                                                  Vector2, float);
+template Tween TweenManager::CreateValue<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>,
+                                                  Vector3, float);
+template Tween TweenManager::CreateValue<Color>(std::function<Color()>, std::function<void(Color)>, Color,
+                                                float);
 
-Tween TweenManager::CreateAdditive(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 by,
-                                   float duration) {
+Tween TweenManager::CreateAdditive(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                                   Vector3 by, float duration) {
     Tween h = CreateValue<Vector3>(std::move(getter), std::move(setter), by, duration);
     static_cast<ValueTween<Vector3>*>(Resolve(h))->additive = true;
     return h;
@@ -411,7 +417,8 @@ bool TweenManager::AddToSequence(TweenCore& sequence, TweenCore& part, float at,
         return false;
     }
     if (part.nested || part.started) {
-        Log::Error(part.nested ? "This tween is in a sequence already" : "A tween that has started cannot join a sequence");
+        Log::Error(part.nested ? "This tween is in a sequence already"
+                               : "A tween that has started cannot join a sequence");
         return false;
     }
     if (part.Infinite()) {
@@ -539,7 +546,9 @@ void TweenManager::Compact() {
 // ---- handles ----
 
 namespace {
-TweenManager* Manager() { return Runtime::Exists() ? Runtime::Current().FindService<TweenManager>() : nullptr; }
+TweenManager* Manager() {
+    return Runtime::Exists() ? Runtime::Current().FindService<TweenManager>() : nullptr;
+}
 }  // namespace
 
 TweenCore* TweenRef::AnyCore() const {
@@ -552,7 +561,9 @@ TweenCore* TweenRef::Core() const {
     return c && !c->nested ? c : nullptr;
 }
 
-bool TweenRef::IsActive() const { return AnyCore() != nullptr; }
+bool TweenRef::IsActive() const {
+    return AnyCore() != nullptr;
+}
 
 bool TweenRef::IsPlaying() const {
     const TweenCore* c = AnyCore();
@@ -623,7 +634,8 @@ namespace {
 // Timing is fixed once a tween is part of a sequence: the sequence laid it out by it.
 TweenCore* ForTiming(TweenCore* c, const char* what) {
     if (c && c->nested) {
-        Log::Warning(std::string("A tween inside a sequence keeps its ") + what + ": set it before adding the tween");
+        Log::Warning(std::string("A tween inside a sequence keeps its ") + what +
+                     ": set it before adding the tween");
         return nullptr;
     }
     return c;
@@ -668,17 +680,28 @@ void TweenRef::SetCallbackImpl(Callback which, std::function<void()> fn) {
     TweenCore* c = AnyCore();
     if (!c) return;
     switch (which) {
-        case Callback::Start: c->onStart = std::move(fn); break;
-        case Callback::Update: c->onUpdate = std::move(fn); break;
-        case Callback::StepComplete: c->onStepComplete = std::move(fn); break;
-        case Callback::Complete: c->onComplete = std::move(fn); break;
-        case Callback::Kill: c->onKill = std::move(fn); break;
+        case Callback::Start:
+            c->onStart = std::move(fn);
+            break;
+        case Callback::Update:
+            c->onUpdate = std::move(fn);
+            break;
+        case Callback::StepComplete:
+            c->onStepComplete = std::move(fn);
+            break;
+        case Callback::Complete:
+            c->onComplete = std::move(fn);
+            break;
+        case Callback::Kill:
+            c->onKill = std::move(fn);
+            break;
     }
 }
 
 Tween& Tween::From(bool relative) {
     TweenCore* c = AnyCore();
-    if (c && (c->started || !c->MakeFrom(relative))) Log::Warning("From() needs a value tween that has not started");
+    if (c && (c->started || !c->MakeFrom(relative)))
+        Log::Warning("From() needs a value tween that has not started");
     return *this;
 }
 

@@ -52,7 +52,7 @@ struct TweenCore {
     bool autoKill = true;
     bool ignoreTimeScale = false;
     bool relative = false;
-    bool nested = false;  // a part of a sequence
+    bool nested = false;          // a part of a sequence
     TweenCore* parent = nullptr;  // the sequence it is part of
     LoopType loopType = LoopType::Restart;
     int loops = 1;
@@ -86,8 +86,8 @@ public:
     Tween CreateAdditive(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 by,
                          float duration);
     // An angle in degrees; `shortestWay` turns at most half a turn towards the end angle.
-    Tween CreateAngle(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
-                      bool shortestWay);
+    Tween CreateAngle(std::function<float()> getter, std::function<void(float)> setter, float end,
+                      float duration, bool shortestWay);
     Sequence CreateSequence();
 
     void Update(float deltaTime, float unscaledDeltaTime);

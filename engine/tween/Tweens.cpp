@@ -23,7 +23,8 @@ TweenManager* Existing() {
 }
 
 template <class T>
-Tween Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration, const Object* target) {
+Tween Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
+           const Object* target) {
     TweenManager* m = Manager();
     if (!m) return {};
     if (!getter || !setter) {
@@ -69,13 +70,13 @@ Tween Tweens::To(std::function<float()> getter, std::function<void(float)> sette
     return Make<float>(std::move(getter), std::move(setter), end, duration, target);
 }
 
-Tween Tweens::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration,
-                 const Object* target) {
+Tween Tweens::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+                 float duration, const Object* target) {
     return Make<Vector2>(std::move(getter), std::move(setter), end, duration, target);
 }
 
-Tween Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration,
-                 const Object* target) {
+Tween Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+                 float duration, const Object* target) {
     return Make<Vector3>(std::move(getter), std::move(setter), end, duration, target);
 }
 
@@ -144,7 +145,8 @@ Tween Tweens::MoveY(Transform* t, float y, float duration) {
 
 Tween Tweens::LocalMove(Transform* t, Vector3 to, float duration) {
     if (!CheckTarget(t)) return {};
-    return To([t] { return t->localPosition(); }, [t](Vector3 p) { t->SetLocalPosition(p); }, to, duration, t);
+    return To([t] { return t->localPosition(); }, [t](Vector3 p) { t->SetLocalPosition(p); }, to, duration,
+              t);
 }
 
 Tween Tweens::LocalMoveX(Transform* t, float x, float duration) {
@@ -172,8 +174,9 @@ Tween Tweens::LocalMoveY(Transform* t, float y, float duration) {
 Tween Tweens::BlendableLocalMoveBy(Transform* t, Vector3 by, float duration) {
     TweenManager* m = Manager();
     if (!m || !CheckTarget(t)) return {};
-    return m->CreateAdditive([t] { return t->localPosition(); }, [t](Vector3 p) { t->SetLocalPosition(p); }, by,
-                             duration)
+    return m
+        ->CreateAdditive([t] { return t->localPosition(); }, [t](Vector3 p) { t->SetLocalPosition(p); }, by,
+                         duration)
         .SetTarget(t);
 }
 
@@ -182,7 +185,9 @@ Tween Tweens::Scale(Transform* t, Vector3 to, float duration) {
     return To([t] { return t->localScale(); }, [t](Vector3 s) { t->SetLocalScale(s); }, to, duration, t);
 }
 
-Tween Tweens::Scale(Transform* t, float to, float duration) { return Scale(t, Vector3{to, to, to}, duration); }
+Tween Tweens::Scale(Transform* t, float to, float duration) {
+    return Scale(t, Vector3{to, to, to}, duration);
+}
 
 Tween Tweens::LocalRotateZ(Transform* t, float degrees, float duration, RotateMode mode) {
     return Rotation(t, degrees, duration, mode, true);

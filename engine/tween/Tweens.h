@@ -32,14 +32,14 @@ enum class RotateMode {
 // anchoredPosition()/SetAnchoredPosition(Vector2) with AnchorPos, AnchorPosX and AnchorPosY.
 struct Tweens {
     // Through a getter and a setter, optionally bound to a target object.
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
-                    const Object* target = nullptr);
+    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                    float duration, const Object* target = nullptr);
     static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
                     float duration, const Object* target = nullptr);
     static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
                     float duration, const Object* target = nullptr);
-    static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration,
-                    const Object* target = nullptr);
+    static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+                    float duration, const Object* target = nullptr);
     // The alpha of a colour reached through a getter and a setter.
     static Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
                          float duration, const Object* target = nullptr);
@@ -60,14 +60,15 @@ struct Tweens {
     static Tween BlendableLocalMoveBy(Transform* t, Vector3 by, float duration);
     static Tween Scale(Transform* t, Vector3 to, float duration);
     static Tween Scale(Transform* t, float to, float duration);
-    static Tween LocalRotateZ(Transform* t, float degrees, float duration, RotateMode mode = RotateMode::Fast);
+    static Tween LocalRotateZ(Transform* t, float degrees, float duration,
+                              RotateMode mode = RotateMode::Fast);
     static Tween RotateZ(Transform* t, float degrees, float duration, RotateMode mode = RotateMode::Fast);
 
     // Components with the members named above.
     template <class T>
     static Tween ColorTo(T* target, Color to, float duration) {
-        return To([target] { return target->color(); }, [target](Color c) { target->SetColor(c); }, to, duration,
-                  target);
+        return To([target] { return target->color(); }, [target](Color c) { target->SetColor(c); }, to,
+                  duration, target);
     }
     template <class T>
     static Tween Fade(T* target, float alpha, float duration) {
@@ -75,19 +76,19 @@ struct Tweens {
             return To([target] { return target->alpha(); }, [target](float a) { target->SetAlpha(a); }, alpha,
                       duration, target);
         } else {
-            return ToAlpha([target] { return target->color(); }, [target](Color c) { target->SetColor(c); }, alpha,
-                           duration, target);
+            return ToAlpha([target] { return target->color(); }, [target](Color c) { target->SetColor(c); },
+                           alpha, duration, target);
         }
     }
     template <class T>
     static Tween FillAmount(T* target, float to, float duration) {
-        return To([target] { return target->fillAmount(); }, [target](float v) { target->SetFillAmount(v); }, to,
-                  duration, target);
+        return To([target] { return target->fillAmount(); }, [target](float v) { target->SetFillAmount(v); },
+                  to, duration, target);
     }
     template <class T>
     static Tween Value(T* target, float to, float duration) {
-        return To([target] { return target->value(); }, [target](float v) { target->SetValue(v); }, to, duration,
-                  target);
+        return To([target] { return target->value(); }, [target](float v) { target->SetValue(v); }, to,
+                  duration, target);
     }
     template <class T>
     static Tween OrthoSize(T* target, float to, float duration) {
@@ -102,14 +103,18 @@ struct Tweens {
     template <class T>
     static Tween AnchorPosX(T* target, float x, float duration) {
         return To([target] { return target->anchoredPosition().x; },
-                  [target](float v) { target->SetAnchoredPosition({v, target->anchoredPosition().y}); }, x, duration,
-                  target);
+                  [target](float v) {
+                      target->SetAnchoredPosition({v, target->anchoredPosition().y});
+                  },
+                  x, duration, target);
     }
     template <class T>
     static Tween AnchorPosY(T* target, float y, float duration) {
         return To([target] { return target->anchoredPosition().y; },
-                  [target](float v) { target->SetAnchoredPosition({target->anchoredPosition().x, v}); }, y, duration,
-                  target);
+                  [target](float v) {
+                      target->SetAnchoredPosition({target->anchoredPosition().x, v});
+                  },
+                  y, duration, target);
     }
 
     // Every top-level tween and sequence made with this target (SetTarget, or a target above).

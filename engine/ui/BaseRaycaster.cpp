@@ -12,7 +12,9 @@ void BaseRaycaster::OnDisable() {
     if (EventSystem* es = EventSystem::Find()) es->UnregisterRaycaster(this);
 }
 
-bool RaycastResult::isValid() const { return gameObject.Get() != nullptr && module.Get() != nullptr; }
+bool RaycastResult::isValid() const {
+    return gameObject.Get() != nullptr && module.Get() != nullptr;
+}
 
 const Camera* PointerEventData::pressEventCamera() const {
     const BaseRaycaster* m = pointerPressRaycast.module.Get();

@@ -7,8 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIHierarchy.h"
-#include "engine/ui/UISystem.h"
 #include "engine/ui/UIRoles.h"
+#include "engine/ui/UISystem.h"
 
 namespace Engine::UI {
 
@@ -67,7 +67,8 @@ Canvas* Canvas::sortingRoot() const {
     if (overrideSorting_) return const_cast<Canvas*>(this);
     const GameObject* go = gameObject();
     for (const GameObject* g = go ? go->parent() : nullptr; g; g = g->parent())
-        if (Canvas* c = EnabledCanvasOn(g, nullptr); c && (c->overrideSorting_ || c->isRootCanvas())) return c;
+        if (Canvas* c = EnabledCanvasOn(g, nullptr); c && (c->overrideSorting_ || c->isRootCanvas()))
+            return c;
     return const_cast<Canvas*>(this);
 }
 
@@ -77,9 +78,13 @@ bool Canvas::isOverlay() const {
            (root->renderMode_ == RenderMode::ScreenSpaceCamera && root->eventCamera() == nullptr);
 }
 
-Camera* Canvas::worldCamera() const { return camera_.Get(); }
+Camera* Canvas::worldCamera() const {
+    return camera_.Get();
+}
 
-void Canvas::SetWorldCamera(Camera* camera) { camera_ = camera; }
+void Canvas::SetWorldCamera(Camera* camera) {
+    camera_ = camera;
+}
 
 const Camera* Canvas::eventCamera() const {
     const Canvas* root = rootCanvas();
@@ -139,7 +144,8 @@ void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     rt->SetSizeDelta({static_cast<float>(screenWidth) / s, static_cast<float>(screenHeight) / s});
     if (const Vector3 scale{s, s, 1.0f}; rt->localScale() != scale) rt->SetLocalScale(scale);
     const Vector3 p = rt->position();
-    const Vector3 target{static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, p.z};
+    const Vector3 target{static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f,
+                         p.z};
     if (p != target) rt->SetPosition(target);
 }
 

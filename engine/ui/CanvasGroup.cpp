@@ -34,7 +34,9 @@ void ForEachGroup(const GameObject* go, Visit&& visit) {
 }
 }  // namespace
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    alpha_ = Mathf::Clamp01(a);
+}
 
 void CanvasGroup::SetInteractable(bool on) {
     if (on == interactable_) return;
@@ -42,7 +44,9 @@ void CanvasGroup::SetInteractable(bool on) {
     Changed();
 }
 
-void CanvasGroup::SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+void CanvasGroup::SetBlocksRaycasts(bool on) {
+    blocksRaycasts_ = on;
+}
 
 void CanvasGroup::SetIgnoreParentGroups(bool on) {
     if (on == ignoreParentGroups_) return;
@@ -50,7 +54,9 @@ void CanvasGroup::SetIgnoreParentGroups(bool on) {
     Changed();
 }
 
-bool CanvasGroup::IsRaycastLocationValid(Vector2, const Camera*) const { return blocksRaycasts_; }
+bool CanvasGroup::IsRaycastLocationValid(Vector2, const Camera*) const {
+    return blocksRaycasts_;
+}
 
 void CanvasGroup::Changed() {
     if (GameObject* go = gameObject()) Broadcast(go);

@@ -10,7 +10,9 @@ void CanvasScaler::SetReferenceResolution(Vector2 r) {
     if (r.x > 0.0f && r.y > 0.0f) reference_ = r;
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
+void CanvasScaler::SetMatchWidthOrHeight(float m) {
+    match_ = Mathf::Clamp01(m);
+}
 
 float CanvasScaler::ComputeScale(int screenWidth, int screenHeight) const {
     if (mode_ == ScaleMode::ConstantPixelSize) return constantScale_;

@@ -23,13 +23,15 @@ bool Above(const RaycastResult& a, const RaycastResult& b) {
         const Camera* ca = ma->eventCamera();
         const Camera* cb = mb->eventCamera();
         if (ca && cb && ca != cb && ca->depth() != cb->depth()) return ca->depth() > cb->depth();
-        if (ma->sortOrderPriority() != mb->sortOrderPriority()) return ma->sortOrderPriority() > mb->sortOrderPriority();
+        if (ma->sortOrderPriority() != mb->sortOrderPriority())
+            return ma->sortOrderPriority() > mb->sortOrderPriority();
         if (ma->renderOrderPriority() != mb->renderOrderPriority())
             return ma->renderOrderPriority() > mb->renderOrderPriority();
     }
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-    if (a.depth != b.depth && ma && mb && ma->rootRaycaster() == mb->rootRaycaster()) return a.depth > b.depth;
+    if (a.depth != b.depth && ma && mb && ma->rootRaycaster() == mb->rootRaycaster())
+        return a.depth > b.depth;
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.index < b.index;
 }
@@ -50,9 +52,13 @@ EventSystem::~EventSystem() {
     if (Runtime::Exists()) Runtime::Current().RemoveSystem(token_);
 }
 
-EventSystem* EventSystem::current() { return Runtime::Exists() ? &Runtime::Current().Service<EventSystem>() : nullptr; }
+EventSystem* EventSystem::current() {
+    return Runtime::Exists() ? &Runtime::Current().Service<EventSystem>() : nullptr;
+}
 
-EventSystem* EventSystem::Find() { return Runtime::Exists() ? Runtime::Current().FindService<EventSystem>() : nullptr; }
+EventSystem* EventSystem::Find() {
+    return Runtime::Exists() ? Runtime::Current().FindService<EventSystem>() : nullptr;
+}
 
 void EventSystem::SetEnabled(bool on) {
     if (on == enabled_) return;
@@ -66,14 +72,17 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     GameObject* old = selected_.Get();
     selected_ = go;
     if (old) ExecuteEvents::Execute<IDeselectHandler>(old, data, &IDeselectHandler::OnDeselect);
-    if (go && selected_.Get() == go) ExecuteEvents::Execute<ISelectHandler>(go, data, &ISelectHandler::OnSelect);
+    if (go && selected_.Get() == go)
+        ExecuteEvents::Execute<ISelectHandler>(go, data, &ISelectHandler::OnSelect);
 }
 
 void EventSystem::RegisterRaycaster(BaseRaycaster* r) {
     if (std::find(raycasters_.begin(), raycasters_.end(), r) == raycasters_.end()) raycasters_.push_back(r);
 }
 
-void EventSystem::UnregisterRaycaster(BaseRaycaster* r) { std::erase(raycasters_, r); }
+void EventSystem::UnregisterRaycaster(BaseRaycaster* r) {
+    std::erase(raycasters_, r);
+}
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     results.clear();
@@ -144,8 +153,10 @@ void EventSystem::Process() {
         data.scrollDelta = {};
         data.button = InputButton::Left;
         RaycastAll(data, scratch_);
-        if (!scratch_.empty()) data.pointerCurrentRaycast = scratch_.front();
-        else data.pointerCurrentRaycast.Clear();
+        if (!scratch_.empty())
+            data.pointerCurrentRaycast = scratch_.front();
+        else
+            data.pointerCurrentRaycast.Clear();
 
         if (pressed) ProcessPress(data);
         if (released) {
@@ -183,23 +194,27 @@ void EventSystem::ProcessPress(PointerEventData& data) {
     data.pointerPressRaycast = data.pointerCurrentRaycast;
 
     // A press elsewhere than on the selected object's selectable ends its selection.
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != selected_.Get()) SetSelectedGameObject(nullptr);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != selected_.Get())
+        SetSelectedGameObject(nullptr);
 
     EnterAndExit(data, over);
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, data, &IPointerDownHandler::OnPointerDown);
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, data, &IPointerDownHandler::OnPointerDown);
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
 
     const double now = Time::unscaledTime();
-    if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < kMultiClickSeconds) ++data.clickCount;
-    else data.clickCount = 1;
+    if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < kMultiClickSeconds)
+        ++data.clickCount;
+    else
+        data.clickCount = 1;
     data.clickTime = now;
     data.pointerPress = pressed;
     data.rawPointerPress = over;
 
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
     if (GameObject* drag = data.pointerDrag.Get())
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data,
-                                                               &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::ProcessRelease(PointerEventData& data, bool cancelled) {
@@ -232,7 +247,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
     if (!drag || !data.IsPointerMoving()) return;
     if (!data.dragging) {
         const float threshold = static_cast<float>(dragThreshold_);
-        if (!data.useDragThreshold || (data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold) {
+        if (!data.useDragThreshold ||
+            (data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold) {
             ExecuteEvents::Execute<IBeginDragHandler>(drag, data, &IBeginDragHandler::OnBeginDrag);
             data.dragging = true;
         }
@@ -246,7 +262,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         data.pointerPress.Reset();
         data.rawPointerPress.Reset();
     }
-    if (GameObject* d = data.pointerDrag.Get()) ExecuteEvents::Execute<IDragHandler>(d, data, &IDragHandler::OnDrag);
+    if (GameObject* d = data.pointerDrag.Get())
+        ExecuteEvents::Execute<IDragHandler>(d, data, &IDragHandler::OnDrag);
 }
 
 void EventSystem::EnterAndExit(PointerEventData& data, GameObject* over) {

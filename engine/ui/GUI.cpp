@@ -27,9 +27,8 @@ public:
 
     GUISystem() {
         token_ = Runtime::Current().AddSystem(FramePhase::EarlyUpdate, [this] { BeginFrame(); });
-        overlay_ = RenderSystem::Get().AddOverlay(kGuiOverlayOrder, [this](DrawList& list, const RectInt& screen) {
-            Draw(list, screen);
-        });
+        overlay_ = RenderSystem::Get().AddOverlay(
+            kGuiOverlayOrder, [this](DrawList& list, const RectInt& screen) { Draw(list, screen); });
     }
     ~GUISystem() override {
         if (!Runtime::Exists()) return;
@@ -85,7 +84,8 @@ private:
             s.fontStyle = item.style.fontStyle;
             s.alignment = item.style.alignment;
             s.richText = item.style.richText;
-            s.horizontalOverflow = item.style.wordWrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+            s.horizontalOverflow =
+                item.style.wordWrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
             s.verticalOverflow = VerticalWrapMode::Overflow;
             s.extents = {std::max(0.0f, item.position.width), std::max(0.0f, item.position.height)};
             TextLayout::Layout(s, layout_);
@@ -119,6 +119,8 @@ bool GUI::Button(const Rect& position, const std::string& text, const GUIStyle& 
     return gui.Clicked(position);
 }
 
-int GUI::queuedCount() { return Runtime::Exists() ? GUISystem::Get().count() : 0; }
+int GUI::queuedCount() {
+    return Runtime::Exists() ? GUISystem::Get().count() : 0;
+}
 
 }  // namespace Engine::UI

@@ -19,7 +19,9 @@ namespace Engine::UI {
 Graphic::Graphic(const Graphic& other)
     : UIBehaviour(other), color_(other.color_), raycastTarget_(other.raycastTarget_), grey_(other.grey_) {}
 
-Graphic::~Graphic() { LeaveCanvas(); }
+Graphic::~Graphic() {
+    LeaveCanvas();
+}
 
 void Graphic::SetColor(Color c) {
     if (c == color_) return;
@@ -27,7 +29,9 @@ void Graphic::SetColor(Color c) {
     SetVerticesDirty();
 }
 
-void Graphic::SetGreyFactor(float f) { grey_ = Mathf::Clamp01(f); }
+void Graphic::SetGreyFactor(float f) {
+    grey_ = Mathf::Clamp01(f);
+}
 
 Rect Graphic::GetPixelAdjustedRect() const {
     const RectTransform* rt = rectTransform();
@@ -57,7 +61,9 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
     CrossFadeColor(target, duration, ignoreTimeScale, true);
 }
 
-bool Graphic::IsRaycastLocationValid(Vector2, const Camera*) const { return true; }
+bool Graphic::IsRaycastLocationValid(Vector2, const Camera*) const {
+    return true;
+}
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     if (!isActiveAndEnabled()) return false;
@@ -73,7 +79,8 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
                 stop = true;
             const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c.get());
             if (!filter || !c->enabled()) continue;
-            if (const auto* group = (roles & kRoleCanvasGroup) ? dynamic_cast<const CanvasGroup*>(c.get()) : nullptr) {
+            if (const auto* group =
+                    (roles & kRoleCanvasGroup) ? dynamic_cast<const CanvasGroup*>(c.get()) : nullptr) {
                 if (groupsIgnored) continue;
                 groupsIgnored = group->ignoreParentGroups();
             }
@@ -89,7 +96,9 @@ void Graphic::SetAllDirty() {
     SetVerticesDirty();
 }
 
-void Graphic::SetVerticesDirty() { verticesDirty_ = true; }
+void Graphic::SetVerticesDirty() {
+    verticesDirty_ = true;
+}
 
 void Graphic::SetLayoutDirty() {
     if (!isActiveAndEnabled()) return;
@@ -167,9 +176,13 @@ void Graphic::OnDisable() {
     if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
 
-void Graphic::OnDestroy() { LeaveCanvas(); }
+void Graphic::OnDestroy() {
+    LeaveCanvas();
+}
 
-void Graphic::OnRectTransformDimensionsChange() { SetVerticesDirty(); }
+void Graphic::OnRectTransformDimensionsChange() {
+    SetVerticesDirty();
+}
 
 void Graphic::OnTransformParentChanged() {
     if (!isActiveAndEnabled()) return;

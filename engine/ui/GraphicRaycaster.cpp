@@ -12,7 +12,9 @@
 
 namespace Engine::UI {
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const {
+    return GetComponent<Canvas>();
+}
 
 const Camera* GraphicRaycaster::eventCamera() const {
     const Canvas* c = canvas();
@@ -57,7 +59,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(rt, point, cam)) continue;
         if (g->Raycast(point, cam)) hits_.push_back(g);
     }
-    std::sort(hits_.begin(), hits_.end(), [](const Graphic* a, const Graphic* b) { return a->depth() > b->depth(); });
+    std::sort(hits_.begin(), hits_.end(),
+              [](const Graphic* a, const Graphic* b) { return a->depth() > b->depth(); });
 
     for (Graphic* g : hits_) {
         RaycastResult r;

@@ -48,7 +48,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     if (constraint_ == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = constraintCount_;
     } else if (constraint_ == Constraint::FixedRowCount) {
-        minColumns = preferredColumns = Mathf::CeilToInt(static_cast<float>(count) / constraintCount_ - 0.001f);
+        minColumns = preferredColumns =
+            Mathf::CeilToInt(static_cast<float>(count) / constraintCount_ - 0.001f);
     } else {
         minColumns = 1;
         preferredColumns = Mathf::CeilToInt(std::sqrt(static_cast<float>(count)));
@@ -67,8 +68,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount_;
     } else {
         const float width = rectTransform() ? rectTransform()->rect().width : 0.0f;
-        const int columns = std::max(1, Mathf::FloorToInt((width - padding().horizontal() + spacing_.x + 0.001f) /
-                                                          (cellSize_.x + spacing_.x)));
+        const int columns =
+            std::max(1, Mathf::FloorToInt((width - padding().horizontal() + spacing_.x + 0.001f) /
+                                          (cellSize_.x + spacing_.x)));
         minRows = Mathf::CeilToInt(static_cast<float>(count) / columns);
     }
     const float pad = static_cast<float>(padding().vertical());
@@ -96,10 +98,11 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellsY = constraintCount_;
         if (count > cellsY) cellsX = count / cellsY + (count % cellsY > 0 ? 1 : 0);
     } else {
-        cellsX = cellSize_.x + spacing_.x <= 0.0f
-                     ? INT_MAX
-                     : std::max(1, Mathf::FloorToInt((r.width - padding().horizontal() + spacing_.x + 0.001f) /
-                                                     (cellSize_.x + spacing_.x)));
+        cellsX =
+            cellSize_.x + spacing_.x <= 0.0f
+                ? INT_MAX
+                : std::max(1, Mathf::FloorToInt((r.width - padding().horizontal() + spacing_.x + 0.001f) /
+                                                (cellSize_.x + spacing_.x)));
         cellsY = cellSize_.y + spacing_.y <= 0.0f
                      ? INT_MAX
                      : std::max(1, Mathf::FloorToInt((r.height - padding().vertical() + spacing_.y + 0.001f) /
@@ -111,11 +114,13 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (startAxis_ == Axis::Horizontal) {
         perMainAxis = cellsX;
         actualX = Mathf::Clamp(cellsX, 1, std::max(1, count));
-        actualY = Mathf::Clamp(cellsY, 1, std::max(1, Mathf::CeilToInt(static_cast<float>(count) / perMainAxis)));
+        actualY =
+            Mathf::Clamp(cellsY, 1, std::max(1, Mathf::CeilToInt(static_cast<float>(count) / perMainAxis)));
     } else {
         perMainAxis = cellsY;
         actualY = Mathf::Clamp(cellsY, 1, std::max(1, count));
-        actualX = Mathf::Clamp(cellsX, 1, std::max(1, Mathf::CeilToInt(static_cast<float>(count) / perMainAxis)));
+        actualX =
+            Mathf::Clamp(cellsX, 1, std::max(1, Mathf::CeilToInt(static_cast<float>(count) / perMainAxis)));
     }
     const Vector2 required{actualX * cellSize_.x + (actualX - 1) * spacing_.x,
                            actualY * cellSize_.y + (actualY - 1) * spacing_.y};

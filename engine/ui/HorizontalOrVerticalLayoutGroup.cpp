@@ -8,8 +8,12 @@
 namespace Engine::UI {
 
 namespace {
-float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(Vector3 v, int axis) { return axis == 0 ? v.x : v.y; }
+float At(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(Vector3 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float s) {
@@ -115,8 +119,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0.0f;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp =
-            Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) /
+                                    (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     for (int n = 0; n < count; ++n) {
         RectTransform* child = children[static_cast<size_t>(reverse_ ? count - 1 - n : n)];
         float min, preferred, flexible;

@@ -46,10 +46,13 @@ Vector4 DataUtility::GetInnerUV(const Sprite* sprite) {
     const Rect r = sprite->rect();  // texture pixels, origin top left
     const SpriteBorder& b = sprite->border();
     const float iw = 1.0f / static_cast<float>(t.width()), ih = 1.0f / static_cast<float>(t.height());
-    return {(r.x + b.left) * iw, 1.0f - (r.yMax() - b.bottom) * ih, (r.xMax() - b.right) * iw, 1.0f - (r.y + b.top) * ih};
+    return {(r.x + b.left) * iw, 1.0f - (r.yMax() - b.bottom) * ih, (r.xMax() - b.right) * iw,
+            1.0f - (r.y + b.top) * ih};
 }
 
-Vector4 DataUtility::GetPadding(const Sprite*) { return {}; }
+Vector4 DataUtility::GetPadding(const Sprite*) {
+    return {};
+}
 
 Vector2 DataUtility::GetMinSize(const Sprite* sprite) {
     if (!sprite) return {};
@@ -221,8 +224,10 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
             break;
         case Type::Sliced:
         case Type::Tiled:
-            if (hasBorder()) GenerateSliced(vh);
-            else GenerateSimple(vh);
+            if (hasBorder())
+                GenerateSliced(vh);
+            else
+                GenerateSimple(vh);
             break;
         case Type::Filled:
             GenerateFilled(vh);
@@ -252,7 +257,8 @@ void Image::GenerateSliced(VertexHelper& vh) {
         for (int y = 0; y < 3; ++y) {
             if (!fillCenter_ && x == 1 && y == 1) continue;
             if (xs[x + 1] - xs[x] <= 0.0f || ys[y + 1] - ys[y] <= 0.0f) continue;
-            vh.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, color(), {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
+            vh.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, color(), {us[x], vs[y]},
+                       {us[x + 1], vs[y + 1]});
         }
     }
 }
@@ -265,15 +271,19 @@ void Image::GenerateFilled(VertexHelper& vh) {
     if (fillMethod_ == FillMethod::Horizontal) {
         const bool fromRight = fillOrigin_ == static_cast<int>(OriginHorizontal::Right);
         const float w = r.width * f, du = (uv.z - uv.x) * f;
-        if (fromRight) vh.AddQuad({r.xMax() - w, r.yMin()}, r.max(), color(), {uv.z - du, uv.y}, {uv.z, uv.w});
-        else vh.AddQuad(r.min(), {r.xMin() + w, r.yMax()}, color(), {uv.x, uv.y}, {uv.x + du, uv.w});
+        if (fromRight)
+            vh.AddQuad({r.xMax() - w, r.yMin()}, r.max(), color(), {uv.z - du, uv.y}, {uv.z, uv.w});
+        else
+            vh.AddQuad(r.min(), {r.xMin() + w, r.yMax()}, color(), {uv.x, uv.y}, {uv.x + du, uv.w});
         return;
     }
     if (fillMethod_ == FillMethod::Vertical) {
         const bool fromTop = fillOrigin_ == static_cast<int>(OriginVertical::Top);
         const float h = r.height * f, dv = (uv.w - uv.y) * f;
-        if (fromTop) vh.AddQuad({r.xMin(), r.yMax() - h}, r.max(), color(), {uv.x, uv.w - dv}, {uv.z, uv.w});
-        else vh.AddQuad(r.min(), {r.xMax(), r.yMin() + h}, color(), {uv.x, uv.y}, {uv.z, uv.y + dv});
+        if (fromTop)
+            vh.AddQuad({r.xMin(), r.yMax() - h}, r.max(), color(), {uv.x, uv.w - dv}, {uv.z, uv.w});
+        else
+            vh.AddQuad(r.min(), {r.xMax(), r.yMin() + h}, color(), {uv.x, uv.y}, {uv.z, uv.y + dv});
         return;
     }
     GenerateRadial(vh, r, uv);
@@ -320,7 +330,8 @@ void Image::GenerateRadial(VertexHelper& vh, const Rect& r, const Vector4& uv) {
         const float along = Wrap360((ang - start) * dir);
         if (along > 1e-3f && along < span - 1e-3f) corners.push_back({along, p});
     }
-    std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.along < b.along; });
+    std::sort(corners.begin(), corners.end(),
+              [](const Corner& a, const Corner& b) { return a.along < b.along; });
     for (const Corner& c : corners) ring.push_back(c.p);
     ring.push_back(ExitPoint(centre, start + dir * span));
 
@@ -332,7 +343,8 @@ void Image::GenerateRadial(VertexHelper& vh, const Rect& r, const Vector4& uv) {
     const int base = vh.currentVertCount();
     vh.AddVert(vertex(centre));
     for (const Vector2& p : ring) vh.AddVert(vertex(p));
-    for (int i = 0; i + 1 < static_cast<int>(ring.size()); ++i) vh.AddTriangle(base, base + 1 + i, base + 2 + i);
+    for (int i = 0; i + 1 < static_cast<int>(ring.size()); ++i)
+        vh.AddTriangle(base, base + 1 + i, base + 2 + i);
 }
 
 }  // namespace Engine::UI

@@ -136,7 +136,9 @@ void InputField::OnSelect(BaseEventData&) {
     }
 }
 
-void InputField::OnDeselect(BaseEventData&) { DeactivateInputField(); }
+void InputField::OnDeselect(BaseEventData&) {
+    DeactivateInputField();
+}
 
 void InputField::OnUpdateSelected(BaseEventData&) {
     if (!focused_) return;

@@ -7,13 +7,19 @@
 namespace Engine::UI {
 
 namespace {
-float& Slot(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Slot(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 bool IgnoresLayout(const GameObject* go) {
     for (const auto& c : go->components()) {
-        if (!(RolesOf(c.get()) & kRoleLayoutIgnorer) || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
-        if (const auto* ig = dynamic_cast<const ILayoutIgnorer*>(c.get()); ig && ig->ignoreLayout()) return true;
+        if (!(RolesOf(c.get()) & kRoleLayoutIgnorer) || c->IsDestroying() || !c->isActiveAndEnabled())
+            continue;
+        if (const auto* ig = dynamic_cast<const ILayoutIgnorer*>(c.get()); ig && ig->ignoreLayout())
+            return true;
     }
     return false;
 }

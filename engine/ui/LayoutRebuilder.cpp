@@ -40,8 +40,10 @@ void Calculate(const RectTransform* rect, bool horizontal) {
     for (size_t i = 0; i < go->childCount(); ++i)
         if (const RectTransform* child = RectTransform::Of(go->child(i))) Calculate(child, horizontal);
     for (ILayoutElement* e : elements) {
-        if (horizontal) e->CalculateLayoutInputHorizontal();
-        else e->CalculateLayoutInputVertical();
+        if (horizontal)
+            e->CalculateLayoutInputHorizontal();
+        else
+            e->CalculateLayoutInputVertical();
     }
 }
 
@@ -56,8 +58,10 @@ void Control(const RectTransform* rect, bool horizontal) {
         for (ILayoutController* c : controllers) {
             const bool self = dynamic_cast<ILayoutSelfController*>(c) != nullptr;  // few controllers: cheap
             if (self != (pass == 0)) continue;
-            if (horizontal) c->SetLayoutHorizontal();
-            else c->SetLayoutVertical();
+            if (horizontal)
+                c->SetLayoutHorizontal();
+            else
+                c->SetLayoutVertical();
         }
     }
     for (size_t i = 0; i < go->childCount(); ++i)
@@ -100,12 +104,14 @@ bool LayoutRebuilder::isRebuilding() {
 }
 
 float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
-                                       const std::function<float(const ILayoutElement&)>& get, float defaultValue) {
+                                       const std::function<float(const ILayoutElement&)>& get,
+                                       float defaultValue) {
     if (!rect || !rect->gameObject()) return defaultValue;
     float value = defaultValue;
     int best = INT_MIN;
     for (const auto& c : rect->gameObject()->components()) {
-        if (!(RolesOf(c.get()) & kRoleLayoutElement) || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+        if (!(RolesOf(c.get()) & kRoleLayoutElement) || c->IsDestroying() || !c->isActiveAndEnabled())
+            continue;
         const auto* e = dynamic_cast<const ILayoutElement*>(c.get());
         if (!e) continue;
         const int priority = e->layoutPriority();
@@ -122,7 +128,8 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
     return value;
 }
 
-void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
+void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred,
+                             float& flexible) {
     min = preferred = flexible = 0.0f;
     if (!rect || !rect->gameObject()) return;
     // One walk over the components for the three values, each by the same priority rule.
@@ -162,20 +169,26 @@ void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, fl
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.0f);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
     const float pref = axis == 0
-                           ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.0f)
-                           : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.0f);
+                           ? GetLayoutProperty(
+                                 rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.0f)
+                           : GetLayoutProperty(
+                                 rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.0f);
     return std::max(GetMinSize(rect, axis), pref);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.0f)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.0f)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
 }
 
 }  // namespace Engine::UI

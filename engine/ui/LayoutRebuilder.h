@@ -65,7 +65,8 @@ struct LayoutUtility {
     static float GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
     static float GetFlexibleWidth(const RectTransform* rect) { return GetFlexibleSize(rect, 0); }
     static float GetFlexibleHeight(const RectTransform* rect) { return GetFlexibleSize(rect, 1); }
-    static float GetLayoutProperty(const RectTransform* rect, const std::function<float(const ILayoutElement&)>& get,
+    static float GetLayoutProperty(const RectTransform* rect,
+                                   const std::function<float(const ILayoutElement&)>& get,
                                    float defaultValue);
     // The minimum, preferred (at least the minimum) and flexible sizes along an axis in one pass.
     static void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible);

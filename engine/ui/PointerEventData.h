@@ -18,8 +18,8 @@ struct RaycastResult {
     Ref<GameObject> gameObject;
     Ref<BaseRaycaster> module;
     float distance = 0.0f;
-    float index = 0.0f;      // place in the result list when it was added
-    int depth = 0;           // painting index (UI graphics)
+    float index = 0.0f;  // place in the result list when it was added
+    int depth = 0;       // painting index (UI graphics)
     int sortingLayer = 0;
     int sortingOrder = 0;
     Vector3 worldPosition;
@@ -62,7 +62,7 @@ public:
     Ref<GameObject> pointerPress;     // the object that took the press (and may get the click)
     Ref<GameObject> rawPointerPress;  // the object hit at the press, handler or not
     Ref<GameObject> lastPress;
-    Ref<GameObject> pointerDrag;      // the object that will get (or gets) the drag
+    Ref<GameObject> pointerDrag;  // the object that will get (or gets) the drag
 
     bool eligibleForClick = false;
     bool dragging = false;

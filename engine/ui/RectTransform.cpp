@@ -19,8 +19,12 @@ void ForEachUIBehaviour(GameObject* go, Fn&& fn) {
     for (UIBehaviour* b : list) fn(*b);
 }
 
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void Set(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Get(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void Set(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 }  // namespace
 
@@ -110,12 +114,14 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     }
 }
 
-Rect RectTransform::rect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
+Rect RectTransform::rect() const {
+    return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
+}
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     const Rect r = rect();
-    return {Vector3{r.xMin(), r.yMin(), 0.0f}, Vector3{r.xMin(), r.yMax(), 0.0f}, Vector3{r.xMax(), r.yMax(), 0.0f},
-            Vector3{r.xMax(), r.yMin(), 0.0f}};
+    return {Vector3{r.xMin(), r.yMin(), 0.0f}, Vector3{r.xMin(), r.yMax(), 0.0f},
+            Vector3{r.xMax(), r.yMax(), 0.0f}, Vector3{r.xMax(), r.yMin(), 0.0f}};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -163,7 +169,9 @@ Rect RectTransform::parentRect() const {
     return p ? p->rect() : Rect{};
 }
 
-void RectTransform::ForceUpdateRectTransforms() { Recalculate(); }
+void RectTransform::ForceUpdateRectTransforms() {
+    Recalculate();
+}
 
 Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     return {parent.x + parent.width * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
@@ -240,10 +248,15 @@ void RectTransform::OnChildrenChanged() {
 void RectTransform::NotifyParentOfChildChange() {
     UIHierarchy::Changed();
     GameObject* go = gameObject();
-    if (go && go->parent()) ForEachUIBehaviour(go->parent(), [](UIBehaviour& b) { b.OnTransformChildrenChanged(); });
+    if (go && go->parent())
+        ForEachUIBehaviour(go->parent(), [](UIBehaviour& b) { b.OnTransformChildrenChanged(); });
 }
 
-void RectTransform::OnEnable() { NotifyParentOfChildChange(); }
-void RectTransform::OnDisable() { NotifyParentOfChildChange(); }
+void RectTransform::OnEnable() {
+    NotifyParentOfChildChange();
+}
+void RectTransform::OnDisable() {
+    NotifyParentOfChildChange();
+}
 
 }  // namespace Engine::UI

@@ -88,7 +88,7 @@ private:
     Vector2 sizeDelta_{100.0f, 100.0f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 size_{100.0f, 100.0f};
-    Vector3 written_{};         // the local position last written or read back
+    Vector3 written_{};            // the local position last written or read back
     Ref<Transform> linkedParent_;  // the parent the placement was computed for
     bool linked_ = false;
     bool applying_ = false;

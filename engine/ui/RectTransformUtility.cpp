@@ -8,7 +8,8 @@
 namespace Engine::UI {
 
 Ray RectTransformUtility::ScreenPointToRay(const Camera* camera, Vector2 screenPoint) {
-    if (camera) return Ray(camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f}), {0.0f, 0.0f, 1.0f});
+    if (camera)
+        return Ray(camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f}), {0.0f, 0.0f, 1.0f});
     return Ray({screenPoint.x, screenPoint.y, -100000.0f}, {0.0f, 0.0f, 1.0f});
 }
 

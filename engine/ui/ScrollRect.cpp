@@ -13,10 +13,18 @@
 namespace Engine::UI {
 
 namespace {
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-Vector2 Min(const Rect& r) { return r.min(); }
-Vector2 Max(const Rect& r) { return r.max(); }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Get(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+Vector2 Min(const Rect& r) {
+    return r.min();
+}
+Vector2 Max(const Rect& r) {
+    return r.max();
+}
 }  // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& other)
@@ -81,16 +89,20 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         hi.x += delta.x;
         const float maxOffset = viewBounds_.xMax() - hi.x;
         const float minOffset = viewBounds_.xMin() - lo.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical_) {
         lo.y += delta.y;
         hi.y += delta.y;
         const float maxOffset = viewBounds_.yMax() - hi.y;
         const float minOffset = viewBounds_.yMin() - lo.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -122,8 +134,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != InputButton::Left || !IsActive() || !content_.Get()) return;
     UpdateBounds();
     pointerStartLocalCursor_ = {};
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position,
-                                                             eventData.pressEventCamera(), pointerStartLocalCursor_);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        viewRect(), eventData.position, eventData.pressEventCamera(), pointerStartLocalCursor_);
     contentStartPosition_ = content_->anchoredPosition();
     dragging_ = true;
 }
@@ -167,7 +179,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     }
     if (eventData.IsScrolling()) scrolling_ = true;
     Vector2 position = content_->anchoredPosition() + delta * scrollSensitivity_;
-    if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content_->anchoredPosition());
+    if (movementType_ == MovementType::Clamped)
+        position += CalculateOffset(position - content_->anchoredPosition());
     SetContentAnchoredPosition(position);
     UpdateBounds();
 }
@@ -216,7 +229,9 @@ void ScrollRect::LateUpdate() {
     scrolling_ = false;
 }
 
-Vector2 ScrollRect::normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+Vector2 ScrollRect::normalizedPosition() {
+    return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
     SetNormalizedPositionOnAxis(p.x, 0);

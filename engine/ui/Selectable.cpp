@@ -66,11 +66,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             if (!g) return;
             Color c = colors_.normalColor;
             switch (state) {
-                case SelectionState::Normal: c = colors_.normalColor; break;
-                case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-                case SelectionState::Pressed: c = colors_.pressedColor; break;
-                case SelectionState::Selected: c = colors_.selectedColor; break;
-                case SelectionState::Disabled: c = colors_.disabledColor; break;
+                case SelectionState::Normal:
+                    c = colors_.normalColor;
+                    break;
+                case SelectionState::Highlighted:
+                    c = colors_.highlightedColor;
+                    break;
+                case SelectionState::Pressed:
+                    c = colors_.pressedColor;
+                    break;
+                case SelectionState::Selected:
+                    c = colors_.selectedColor;
+                    break;
+                case SelectionState::Disabled:
+                    c = colors_.disabledColor;
+                    break;
             }
             g->CrossFadeColor(c * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true, true);
             return;
@@ -113,7 +123,9 @@ void Selectable::OnPointerExit(PointerEventData&) {
     EvaluateAndTransition();
 }
 
-void Selectable::OnEnable() { EvaluateAndTransition(true); }
+void Selectable::OnEnable() {
+    EvaluateAndTransition(true);
+}
 
 void Selectable::OnDisable() {
     pointerDown_ = false;
@@ -127,6 +139,8 @@ void Selectable::OnDisable() {
     }
 }
 
-void Selectable::OnCanvasGroupChanged() { EvaluateAndTransition(); }
+void Selectable::OnCanvasGroupChanged() {
+    EvaluateAndTransition();
+}
 
 }  // namespace Engine::UI

@@ -18,9 +18,12 @@ bool Assign(T& field, const T& value) {
 }
 }  // namespace
 
-Text::Text() { settings_.fontSize = static_cast<float>(fontSize_); }
+Text::Text() {
+    settings_.fontSize = static_cast<float>(fontSize_);
+}
 
-Text::Text(const Text& other) : MaskableGraphic(other), settings_(other.settings_), fontSize_(other.fontSize_) {}
+Text::Text(const Text& other)
+    : MaskableGraphic(other), settings_(other.settings_), fontSize_(other.fontSize_) {}
 
 void Text::Changed(bool layoutToo) {
     laidOutValid_ = false;
@@ -124,7 +127,8 @@ void Text::Draw(UIDrawContext& ctx) {
     const Rect r = rt->rect();
     // Layout space: origin at the rectangle's top-left corner, y down.
     const Affine2D layoutToLocal{1.0f, 0.0f, 0.0f, -1.0f, r.x, r.yMax()};
-    const Affine2D toPixels = ctx.worldToPixels * Affine2D::FromMatrix(transform()->localToWorldMatrix()) * layoutToLocal;
+    const Affine2D toPixels =
+        ctx.worldToPixels * Affine2D::FromMatrix(transform()->localToWorldMatrix()) * layoutToLocal;
     Color c = color() * rendererColor();
     c.a *= ctx.alpha;
     if (c.a <= 0.0f) return;

@@ -80,7 +80,8 @@ static void JsonRead(const Json::Value& j, std::shared_ptr<Sprite>& out) {
     auto atlas = SpriteAtlas::Load(s.substr(0, colon));
     if (!atlas) throw Json::Error("no sprite atlas '" + s.substr(0, colon) + "'");
     out = atlas->GetSprite(s.substr(colon + 1));
-    if (!out) throw Json::Error("atlas '" + s.substr(0, colon) + "' has no sprite '" + s.substr(colon + 1) + "'");
+    if (!out)
+        throw Json::Error("atlas '" + s.substr(0, colon) + "' has no sprite '" + s.substr(colon + 1) + "'");
 }
 
 }  // namespace Engine
@@ -195,10 +196,12 @@ template <class V, class S>
 void SelectableFields(V& v, S& c) {
     v.Property("interactable", c, &Selectable::interactable, &Selectable::SetInteractable);
     v.Property("transition", c, &Selectable::transition, &Selectable::SetTransition);
-    v.Property("colors", c, [](Selectable& s) { return s.colors(); },
-               [](Selectable& s, const ColorBlock& b) { s.SetColors(b); });
-    v.Property("targetGraphic", c, [](Selectable& s) { return Ref<Graphic>(s.targetGraphic()); },
-               [](Selectable& s, const Ref<Graphic>& g) { s.SetTargetGraphic(g.Get()); });
+    v.Property(
+        "colors", c, [](Selectable& s) { return s.colors(); },
+        [](Selectable& s, const ColorBlock& b) { s.SetColors(b); });
+    v.Property(
+        "targetGraphic", c, [](Selectable& s) { return Ref<Graphic>(s.targetGraphic()); },
+        [](Selectable& s, const Ref<Graphic>& g) { s.SetTargetGraphic(g.Get()); });
     v.Property("pressedScale", c, &Selectable::pressedScale, &Selectable::SetPressedScale);
     v.Property("scaleDuration", c, &Selectable::scaleDuration, &Selectable::SetScaleDuration);
 }
@@ -231,12 +234,14 @@ void RegisterUIComponentTypes() {
         v.Property("anchorMax", c, &RectTransform::anchorMax, &RectTransform::SetAnchorMax);
         v.Property("pivot", c, &RectTransform::pivot, &RectTransform::SetPivot);
         v.Property("sizeDelta", c, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
-        v.Property("anchoredPosition", c, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition);
+        v.Property("anchoredPosition", c, &RectTransform::anchoredPosition,
+                   &RectTransform::SetAnchoredPosition);
     });
     ComponentRegistry::Register<Canvas>("Canvas", [](auto& v, Canvas& c) {
         v.Property("renderMode", c, &Canvas::renderMode, &Canvas::SetRenderMode);
-        v.Property("worldCamera", c, [](Canvas& k) { return Ref<Camera>(k.worldCamera()); },
-                   [](Canvas& k, const Ref<Camera>& cam) { k.SetWorldCamera(cam.Get()); });
+        v.Property(
+            "worldCamera", c, [](Canvas& k) { return Ref<Camera>(k.worldCamera()); },
+            [](Canvas& k, const Ref<Camera>& cam) { k.SetWorldCamera(cam.Get()); });
         v.Property("planeDistance", c, &Canvas::planeDistance, &Canvas::SetPlaneDistance);
         v.Property("sortingOrder", c, &Canvas::sortingOrder, &Canvas::SetSortingOrder);
         v.Property("overrideSorting", c, &Canvas::overrideSorting, &Canvas::SetOverrideSorting);
@@ -245,7 +250,8 @@ void RegisterUIComponentTypes() {
         v.Property("uiScaleMode", c, &CanvasScaler::uiScaleMode, &CanvasScaler::SetUiScaleMode);
         v.Property("referenceResolution", c, &CanvasScaler::referenceResolution,
                    &CanvasScaler::SetReferenceResolution);
-        v.Property("matchWidthOrHeight", c, &CanvasScaler::matchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight);
+        v.Property("matchWidthOrHeight", c, &CanvasScaler::matchWidthOrHeight,
+                   &CanvasScaler::SetMatchWidthOrHeight);
         v.Property("scaleFactor", c, &CanvasScaler::scaleFactor, &CanvasScaler::SetScaleFactor);
         v.Property("referencePixelsPerUnit", c, &CanvasScaler::referencePixelsPerUnit,
                    &CanvasScaler::SetReferencePixelsPerUnit);
@@ -254,7 +260,8 @@ void RegisterUIComponentTypes() {
         v.Property("alpha", c, &CanvasGroup::alpha, &CanvasGroup::SetAlpha);
         v.Property("interactable", c, &CanvasGroup::interactable, &CanvasGroup::SetInteractable);
         v.Property("blocksRaycasts", c, &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts);
-        v.Property("ignoreParentGroups", c, &CanvasGroup::ignoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
+        v.Property("ignoreParentGroups", c, &CanvasGroup::ignoreParentGroups,
+                   &CanvasGroup::SetIgnoreParentGroups);
     });
     ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
@@ -290,10 +297,12 @@ void RegisterUIComponentTypes() {
     ComponentRegistry::Register<Button>("Button", [](auto& v, Button& c) { SelectableFields(v, c); });
     ComponentRegistry::Register<Toggle>("Toggle", [](auto& v, Toggle& c) {
         SelectableFields(v, c);
-        v.Property("graphic", c, [](Toggle& t) { return Ref<Graphic>(t.graphic()); },
-                   [](Toggle& t, const Ref<Graphic>& g) { t.SetGraphic(g.Get()); });
-        v.Property("group", c, [](Toggle& t) { return Ref<ToggleGroup>(t.group()); },
-                   [](Toggle& t, const Ref<ToggleGroup>& g) { t.SetGroup(g.Get()); });
+        v.Property(
+            "graphic", c, [](Toggle& t) { return Ref<Graphic>(t.graphic()); },
+            [](Toggle& t, const Ref<Graphic>& g) { t.SetGraphic(g.Get()); });
+        v.Property(
+            "group", c, [](Toggle& t) { return Ref<ToggleGroup>(t.group()); },
+            [](Toggle& t, const Ref<ToggleGroup>& g) { t.SetGroup(g.Get()); });
         v.Property("toggleTransition", c, &Toggle::toggleTransition, &Toggle::SetToggleTransition);
         v.Property("isOn", c, &Toggle::isOn, &Toggle::SetIsOnWithoutNotify);
     });
@@ -302,10 +311,12 @@ void RegisterUIComponentTypes() {
     });
     ComponentRegistry::Register<Slider>("Slider", [](auto& v, Slider& c) {
         SelectableFields(v, c);
-        v.Property("fillRect", c, [](Slider& s) { return Ref<RectTransform>(s.fillRect()); },
-                   [](Slider& s, const Ref<RectTransform>& r) { s.SetFillRect(r.Get()); });
-        v.Property("handleRect", c, [](Slider& s) { return Ref<RectTransform>(s.handleRect()); },
-                   [](Slider& s, const Ref<RectTransform>& r) { s.SetHandleRect(r.Get()); });
+        v.Property(
+            "fillRect", c, [](Slider& s) { return Ref<RectTransform>(s.fillRect()); },
+            [](Slider& s, const Ref<RectTransform>& r) { s.SetFillRect(r.Get()); });
+        v.Property(
+            "handleRect", c, [](Slider& s) { return Ref<RectTransform>(s.handleRect()); },
+            [](Slider& s, const Ref<RectTransform>& r) { s.SetHandleRect(r.Get()); });
         v.Property("direction", c, &Slider::direction, &Slider::SetDirection);
         v.Property("minValue", c, &Slider::minValue, &Slider::SetMinValue);
         v.Property("maxValue", c, &Slider::maxValue, &Slider::SetMaxValue);
@@ -313,10 +324,12 @@ void RegisterUIComponentTypes() {
         v.Property("value", c, &Slider::value, &Slider::SetValueWithoutNotify);
     });
     ComponentRegistry::Register<ScrollRect>("ScrollRect", [](auto& v, ScrollRect& c) {
-        v.Property("content", c, [](ScrollRect& s) { return Ref<RectTransform>(s.content()); },
-                   [](ScrollRect& s, const Ref<RectTransform>& r) { s.SetContent(r.Get()); });
-        v.Property("viewport", c, [](ScrollRect& s) { return Ref<RectTransform>(s.viewport()); },
-                   [](ScrollRect& s, const Ref<RectTransform>& r) { s.SetViewport(r.Get()); });
+        v.Property(
+            "content", c, [](ScrollRect& s) { return Ref<RectTransform>(s.content()); },
+            [](ScrollRect& s, const Ref<RectTransform>& r) { s.SetContent(r.Get()); });
+        v.Property(
+            "viewport", c, [](ScrollRect& s) { return Ref<RectTransform>(s.viewport()); },
+            [](ScrollRect& s, const Ref<RectTransform>& r) { s.SetViewport(r.Get()); });
         v.Property("horizontal", c, &ScrollRect::horizontal, &ScrollRect::SetHorizontal);
         v.Property("vertical", c, &ScrollRect::vertical, &ScrollRect::SetVertical);
         v.Property("movementType", c, &ScrollRect::movementType, &ScrollRect::SetMovementType);
@@ -327,19 +340,21 @@ void RegisterUIComponentTypes() {
     });
     ComponentRegistry::Register<InputField>("InputField", [](auto& v, InputField& c) {
         SelectableFields(v, c);
-        v.Property("textComponent", c, [](InputField& f) { return Ref<Text>(f.textComponent()); },
-                   [](InputField& f, const Ref<Text>& t) { f.SetTextComponent(t.Get()); });
-        v.Property("placeholder", c, [](InputField& f) { return Ref<Graphic>(f.placeholder()); },
-                   [](InputField& f, const Ref<Graphic>& g) { f.SetPlaceholder(g.Get()); });
+        v.Property(
+            "textComponent", c, [](InputField& f) { return Ref<Text>(f.textComponent()); },
+            [](InputField& f, const Ref<Text>& t) { f.SetTextComponent(t.Get()); });
+        v.Property(
+            "placeholder", c, [](InputField& f) { return Ref<Graphic>(f.placeholder()); },
+            [](InputField& f, const Ref<Graphic>& g) { f.SetPlaceholder(g.Get()); });
         v.Property("characterLimit", c, &InputField::characterLimit, &InputField::SetCharacterLimit);
         v.Property("contentType", c, &InputField::contentType, &InputField::SetContentType);
         v.Property("caretBlinkRate", c, &InputField::caretBlinkRate, &InputField::SetCaretBlinkRate);
         v.Property("text", c, &InputField::text, &InputField::SetTextWithoutNotify);
     });
-    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup",
-                                                       [](auto& v, HorizontalLayoutGroup& c) { LineGroupFields(v, c); });
-    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup",
-                                                     [](auto& v, VerticalLayoutGroup& c) { LineGroupFields(v, c); });
+    ComponentRegistry::Register<HorizontalLayoutGroup>(
+        "HorizontalLayoutGroup", [](auto& v, HorizontalLayoutGroup& c) { LineGroupFields(v, c); });
+    ComponentRegistry::Register<VerticalLayoutGroup>(
+        "VerticalLayoutGroup", [](auto& v, VerticalLayoutGroup& c) { LineGroupFields(v, c); });
     ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup", [](auto& v, GridLayoutGroup& c) {
         LayoutGroupFields(v, c);
         v.Property("startCorner", c, &GridLayoutGroup::startCorner, &GridLayoutGroup::SetStartCorner);
@@ -347,10 +362,12 @@ void RegisterUIComponentTypes() {
         v.Property("cellSize", c, &GridLayoutGroup::cellSize, &GridLayoutGroup::SetCellSize);
         v.Property("spacing", c, &GridLayoutGroup::spacing, &GridLayoutGroup::SetSpacing);
         v.Property("constraint", c, &GridLayoutGroup::constraint, &GridLayoutGroup::SetConstraint);
-        v.Property("constraintCount", c, &GridLayoutGroup::constraintCount, &GridLayoutGroup::SetConstraintCount);
+        v.Property("constraintCount", c, &GridLayoutGroup::constraintCount,
+                   &GridLayoutGroup::SetConstraintCount);
     });
     ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter", [](auto& v, ContentSizeFitter& c) {
-        v.Property("horizontalFit", c, &ContentSizeFitter::horizontalFit, &ContentSizeFitter::SetHorizontalFit);
+        v.Property("horizontalFit", c, &ContentSizeFitter::horizontalFit,
+                   &ContentSizeFitter::SetHorizontalFit);
         v.Property("verticalFit", c, &ContentSizeFitter::verticalFit, &ContentSizeFitter::SetVerticalFit);
     });
     ComponentRegistry::Register<LayoutElement>("LayoutElement", [](auto& v, LayoutElement& c) {

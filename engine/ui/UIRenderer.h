@@ -15,10 +15,10 @@ namespace Engine::UI {
 // What a graphic needs to emit its drawing.
 struct UIDrawContext {
     DrawList& list;
-    RectInt screen;         // the whole target
-    RectInt clip;           // where this graphic may draw (its masks), target pixels
-    Affine2D worldToPixels; // its canvas's world (y up) to target pixels (y down)
-    float alpha = 1.0f;     // the canvas groups' alpha above it
+    RectInt screen;          // the whole target
+    RectInt clip;            // where this graphic may draw (its masks), target pixels
+    Affine2D worldToPixels;  // its canvas's world (y up) to target pixels (y down)
+    float alpha = 1.0f;      // the canvas groups' alpha above it
 };
 
 // Draws the canvases: each drawing canvas by sorting order, its graphics in hierarchy order.

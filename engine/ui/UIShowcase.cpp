@@ -50,7 +50,8 @@ RectTransform* Node(const std::string& name, Transform* parent, Vector2 anchorMi
     return rt;
 }
 
-Image* AddImage(RectTransform* rt, std::shared_ptr<Sprite> sprite, Color color, Image::Type type = Image::Type::Simple) {
+Image* AddImage(RectTransform* rt, std::shared_ptr<Sprite> sprite, Color color,
+                Image::Type type = Image::Type::Simple) {
     auto* img = rt->gameObject()->AddComponent<Image>();
     img->SetSprite(std::move(sprite));
     img->SetType(type);
@@ -88,14 +89,16 @@ struct Row {
     const char* amount;
 };
 constexpr Row kRowsData[UIShowcase::kRows] = {
-    {"Logs", "ic_log", "x 120"},          {"Peeled logs", "ic_peeled", "x 80"},
-    {"Planks", "ic_plank", "x 64"},       {"Strips", "ic_strip", "x 48"},
-    {"Iron ore", "ic_iron", "x 30"},      {"Copper ore", "ic_copper", "x 25"},
-    {"Gold", "ic_coins_l", "1.5K"},       {"Diamonds", "ic_diamonds_l", "x 12"},
+    {"Logs", "ic_log", "x 120"},           {"Peeled logs", "ic_peeled", "x 80"},
+    {"Planks", "ic_plank", "x 64"},        {"Strips", "ic_strip", "x 48"},
+    {"Iron ore", "ic_iron", "x 30"},       {"Copper ore", "ic_copper", "x 25"},
+    {"Gold", "ic_coins_l", "1.5K"},        {"Diamonds", "ic_diamonds_l", "x 12"},
     {"Fame", "ic_star_zhimingdu", "x 40"}, {"Tickets", "ic_juan_1", "x 3"},
-    {"Planks", "ic_plank", "x 200"},      {"Logs", "ic_log", "x 500"},
+    {"Planks", "ic_plank", "x 200"},       {"Logs", "ic_log", "x 500"},
 };
-constexpr bool IsLocked(int row) { return row == 6 || row == 11; }
+constexpr bool IsLocked(int row) {
+    return row == 6 || row == 11;
+}
 constexpr int kCollectable = UIShowcase::kRows - 2;
 
 }  // namespace
@@ -103,7 +106,8 @@ constexpr int kCollectable = UIShowcase::kRows - 2;
 UIShowcase::Parts UIShowcase::Build() {
     Parts parts;
     Sprites art;
-    if (!art.common || !art.props) Log::Warning("UIShowcase: placeholder atlases missing; drawing plain shapes");
+    if (!art.common || !art.props)
+        Log::Warning("UIShowcase: placeholder atlases missing; drawing plain shapes");
 
     GameObject* canvasGo = GameObject::Create("UIShowcase");
     canvasGo->AddComponent<RectTransform>();
@@ -134,7 +138,8 @@ UIShowcase::Parts UIShowcase::Build() {
     RectTransform* banner = Node("Title", window, {.5f, 1}, {.5f, 1}, {.5f, .5f}, {0, -20}, {700, 130});
     AddImage(banner, art.Get(art.common, "panel"), kBanner, Image::Type::Sliced);
     RectTransform* titleText = Node("Text", banner, {0, 0}, {1, 1}, {.5f, .5f}, {0, 4}, {-40, 0});
-    parts.title = AddText(titleText, "Warehouse Orders", 60, Color::White(), TextAnchor::MiddleCenter, FontStyle::Bold);
+    parts.title =
+        AddText(titleText, "Warehouse Orders", 60, Color::White(), TextAnchor::MiddleCenter, FontStyle::Bold);
 
     RectTransform* close = Node("Close", window, {1, 1}, {1, 1}, {.5f, .5f}, {-20, -20}, {110, 110});
     AddImage(close, art.Get(art.common, "circle"), Color::FromRGB(0xE5533D));
@@ -161,7 +166,8 @@ UIShowcase::Parts UIShowcase::Build() {
     column->SetPadding({8, 8, 12, 12});
     column->SetSpacing(16);
     column->SetChildForceExpandHeight(false);
-    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     scroll->SetViewport(viewport);
     scroll->SetContent(content);
 
@@ -199,7 +205,8 @@ UIShowcase::Parts UIShowcase::Build() {
         const Row& data = kRowsData[i];
         const bool locked = IsLocked(i);
         const bool collected = i < progress->done;
-        RectTransform* row = Node("Row" + std::to_string(i), content, {0, 1}, {0, 1}, {.5f, .5f}, {}, {100, 150});
+        RectTransform* row =
+            Node("Row" + std::to_string(i), content, {0, 1}, {0, 1}, {.5f, .5f}, {}, {100, 150});
         row->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(150);
         AddImage(row, art.Get(art.common, "panel"), kRow, Image::Type::Sliced);
 
@@ -215,7 +222,10 @@ UIShowcase::Parts UIShowcase::Build() {
         AddText(amount, locked ? "Unlocks at level 5" : data.amount, 36, kMuted, TextAnchor::UpperLeft);
 
         RectTransform* buttonRt = Node("Collect", row, {1, .5f}, {1, .5f}, {1, .5f}, {-24, 0}, {230, 100});
-        Button* collect = AddButton(buttonRt, art, locked ? "Locked" : collected ? "Done" : "Collect",
+        Button* collect = AddButton(buttonRt, art,
+                                    locked      ? "Locked"
+                                    : collected ? "Done"
+                                                : "Collect",
                                     Color::White(), 38);
         if (locked) {
             icon->gameObject()->AddComponent<UIColorEffect>()->SetColorFactor(1.0f);

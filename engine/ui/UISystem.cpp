@@ -37,20 +37,25 @@ void UISystem::ConnectRenderer() {
     RenderSystem* rs = RenderSystem::Find();
     if (!rs || rs == renderSystem_) return;
     renderSystem_ = rs;
-    overlayToken_ = rs->AddOverlay(0, [](DrawList& list, const RectInt& screen) {
-        UIRenderer::DrawCanvases(list, screen);
-    });
+    overlayToken_ = rs->AddOverlay(
+        0, [](DrawList& list, const RectInt& screen) { UIRenderer::DrawCanvases(list, screen); });
 }
 
-UISystem& UISystem::Get() { return Runtime::Current().Service<UISystem>(); }
+UISystem& UISystem::Get() {
+    return Runtime::Current().Service<UISystem>();
+}
 
-UISystem* UISystem::Find() { return Runtime::Exists() ? Runtime::Current().FindService<UISystem>() : nullptr; }
+UISystem* UISystem::Find() {
+    return Runtime::Exists() ? Runtime::Current().FindService<UISystem>() : nullptr;
+}
 
 void UISystem::Register(Canvas* canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
 }
 
-void UISystem::Unregister(Canvas* canvas) { std::erase(canvases_, canvas); }
+void UISystem::Unregister(Canvas* canvas) {
+    std::erase(canvases_, canvas);
+}
 
 std::vector<Canvas*> UISystem::SortedSortingRoots() const {
     std::vector<Canvas*> roots;
@@ -79,7 +84,8 @@ void UISystem::PerformUpdate() {
 void UISystem::FitCanvases() {
     const int w = Screen::width(), h = Screen::height();
     for (Canvas* c : canvases_) {
-        if (!c->isActiveAndEnabled() || !c->isRootCanvas() || c->renderMode() == RenderMode::WorldSpace) continue;
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas() || c->renderMode() == RenderMode::WorldSpace)
+            continue;
         if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
             c->SetScaleFactor(scaler->ComputeScale(w, h));
             c->SetReferencePixelsPerUnit(scaler->referencePixelsPerUnit());
@@ -93,10 +99,11 @@ void UISystem::RunLayouts() {
     for (int round = 0; round < 4 && !queued_.empty(); ++round) {
         std::vector<Ref<RectTransform>> batch;
         batch.swap(queued_);
-        std::stable_sort(batch.begin(), batch.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
-            const int da = a ? Depth(a->gameObject()) : 0, db = b ? Depth(b->gameObject()) : 0;
-            return da < db;
-        });
+        std::stable_sort(
+            batch.begin(), batch.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
+                const int da = a ? Depth(a->gameObject()) : 0, db = b ? Depth(b->gameObject()) : 0;
+                return da < db;
+            });
         for (const auto& r : batch)
             if (RectTransform* rt = r.Get(); rt && rt->gameObject()->activeInHierarchy())
                 LayoutRebuilder::ForceRebuildLayoutImmediate(rt);

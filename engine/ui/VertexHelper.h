@@ -33,7 +33,9 @@ public:
     int currentVertCount() const { return static_cast<int>(mesh_.vertices.size()); }
     int currentIndexCount() const { return static_cast<int>(mesh_.indices.size()); }
 
-    void AddVert(Vector3 position, Color color, Vector2 uv0) { mesh_.vertices.push_back({position, color, uv0}); }
+    void AddVert(Vector3 position, Color color, Vector2 uv0) {
+        mesh_.vertices.push_back({position, color, uv0});
+    }
     void AddVert(const UIVertex& v) { mesh_.vertices.push_back(v); }
     // Indices count from the first vertex of the mesh.
     void AddTriangle(int a, int b, int c) {

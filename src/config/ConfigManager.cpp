@@ -53,12 +53,13 @@ bool ConfigManager::ReadConfig() {
     // The order is the start-up order of the tables; the first failure stops the sequence.
     bool ok = ReadGlobalConfig() && ReadProgressionConfig() && ReadHarvestConfig() && ReadPlanterConfig() &&
               ReadTreeConfig() && ReadForestConfig() && ReadPeelingConfig() && ReadCuttingConfig() &&
-              ReadOrderRandomConfig() && ReadReceptionConfig() && ReadCharacterConfig() && ReadForkliftConfig() &&
-              ReadCarrierConfig() && ReadLogTruckConfig() && ReadTaskConfig() && ReadEventRandomConfig() &&
-              ReadEventConfig() && ReadManagerConfig() && ReadManagerSkinConfig() && ReadOrderMultipleConfig() &&
-              ReadPropConfig() && ReadManagerGachaGroupConfig() && ReadManagerGachaPoolConfig() &&
-              ReadCavesConfig() && ReadMinerConfig() && ReadMineralTrainOrderConfig() &&
-              ReadMineralTrainRandomConfig() && ReadMachineConfig() && ReadProductConfig();
+              ReadOrderRandomConfig() && ReadReceptionConfig() && ReadCharacterConfig() &&
+              ReadForkliftConfig() && ReadCarrierConfig() && ReadLogTruckConfig() && ReadTaskConfig() &&
+              ReadEventRandomConfig() && ReadEventConfig() && ReadManagerConfig() &&
+              ReadManagerSkinConfig() && ReadOrderMultipleConfig() && ReadPropConfig() &&
+              ReadManagerGachaGroupConfig() && ReadManagerGachaPoolConfig() && ReadCavesConfig() &&
+              ReadMinerConfig() && ReadMineralTrainOrderConfig() && ReadMineralTrainRandomConfig() &&
+              ReadMachineConfig() && ReadProductConfig();
     iniOver = ok;
     return ok;
 }
@@ -90,8 +91,8 @@ bool ConfigManager::ReadGlobalConfig() {
         auto [it, added] = firstRow.emplace(rows[i].key, i);
         if (!added) {
             return Fail(std::string(ConfigDefine::GlobalConfig_LocalPath) + " row " + std::to_string(i + 1) +
-                        " (key " + std::to_string(rows[i].key) + "): key: repeats the global value id of row " +
-                        std::to_string(it->second + 1));
+                        " (key " + std::to_string(rows[i].key) +
+                        "): key: repeats the global value id of row " + std::to_string(it->second + 1));
         }
         values.emplace(rows[i].key, rows[i].configValue);
     }
@@ -99,13 +100,27 @@ bool ConfigManager::ReadGlobalConfig() {
     return true;
 }
 
-bool ConfigManager::ReadProgressionConfig() { return ReadTable(ConfigDefine::Progression_LocalPath, Progression_Configs); }
-bool ConfigManager::ReadHarvestConfig() { return ReadTable(ConfigDefine::HarvestConfig_LocalPath, Harvest_Configs); }
-bool ConfigManager::ReadPlanterConfig() { return ReadTable(ConfigDefine::Planter_LocalPath, Planter_Configs); }
-bool ConfigManager::ReadTreeConfig() { return ReadTable(ConfigDefine::TreeConfig_LocalPath, Tree_Configs); }
-bool ConfigManager::ReadForestConfig() { return ReadTable(ConfigDefine::ForestConfig_LocalPath, Forest_Configs); }
-bool ConfigManager::ReadPeelingConfig() { return ReadTable(ConfigDefine::PeelingConfig_LocalPath, Peeling_Configs); }
-bool ConfigManager::ReadCuttingConfig() { return ReadTable(ConfigDefine::Cutting_LocalPath, Cutting_Configs); }
+bool ConfigManager::ReadProgressionConfig() {
+    return ReadTable(ConfigDefine::Progression_LocalPath, Progression_Configs);
+}
+bool ConfigManager::ReadHarvestConfig() {
+    return ReadTable(ConfigDefine::HarvestConfig_LocalPath, Harvest_Configs);
+}
+bool ConfigManager::ReadPlanterConfig() {
+    return ReadTable(ConfigDefine::Planter_LocalPath, Planter_Configs);
+}
+bool ConfigManager::ReadTreeConfig() {
+    return ReadTable(ConfigDefine::TreeConfig_LocalPath, Tree_Configs);
+}
+bool ConfigManager::ReadForestConfig() {
+    return ReadTable(ConfigDefine::ForestConfig_LocalPath, Forest_Configs);
+}
+bool ConfigManager::ReadPeelingConfig() {
+    return ReadTable(ConfigDefine::PeelingConfig_LocalPath, Peeling_Configs);
+}
+bool ConfigManager::ReadCuttingConfig() {
+    return ReadTable(ConfigDefine::Cutting_LocalPath, Cutting_Configs);
+}
 bool ConfigManager::ReadOrderRandomConfig() {
     return ReadTable(ConfigDefine::OrderRandomConfig_LocalPath, OrderRandom_Configs);
 }
@@ -115,15 +130,27 @@ bool ConfigManager::ReadReceptionConfig() {
 bool ConfigManager::ReadCharacterConfig() {
     return ReadTable(ConfigDefine::CharacterConfig_LocalPath, Character_Configs);
 }
-bool ConfigManager::ReadForkliftConfig() { return ReadTable(ConfigDefine::Forklift_LocalPath, Forklift_Configs); }
-bool ConfigManager::ReadCarrierConfig() { return ReadTable(ConfigDefine::Carrier_LocalPath, Carrier_Configs); }
-bool ConfigManager::ReadLogTruckConfig() { return ReadTable(ConfigDefine::LogTruck_LocalPath, LogTruck_Configs); }
-bool ConfigManager::ReadTaskConfig() { return ReadTable(ConfigDefine::TaskConfig_LocalPath, Task_Configs); }
+bool ConfigManager::ReadForkliftConfig() {
+    return ReadTable(ConfigDefine::Forklift_LocalPath, Forklift_Configs);
+}
+bool ConfigManager::ReadCarrierConfig() {
+    return ReadTable(ConfigDefine::Carrier_LocalPath, Carrier_Configs);
+}
+bool ConfigManager::ReadLogTruckConfig() {
+    return ReadTable(ConfigDefine::LogTruck_LocalPath, LogTruck_Configs);
+}
+bool ConfigManager::ReadTaskConfig() {
+    return ReadTable(ConfigDefine::TaskConfig_LocalPath, Task_Configs);
+}
 bool ConfigManager::ReadEventRandomConfig() {
     return ReadTable(ConfigDefine::EventRandomConfig_LocalPath, EventRandom_Configs);
 }
-bool ConfigManager::ReadEventConfig() { return ReadTable(ConfigDefine::EventConfig_LocalPath, Event_Configs); }
-bool ConfigManager::ReadManagerConfig() { return ReadTable(ConfigDefine::ManagerConfig_LocalPath, Manager_Configs); }
+bool ConfigManager::ReadEventConfig() {
+    return ReadTable(ConfigDefine::EventConfig_LocalPath, Event_Configs);
+}
+bool ConfigManager::ReadManagerConfig() {
+    return ReadTable(ConfigDefine::ManagerConfig_LocalPath, Manager_Configs);
+}
 bool ConfigManager::ReadManagerSkinConfig() {
     return ReadTable(ConfigDefine::ManagerSkinConfig_LocalPath, ManagerSkin_Configs);
 }
@@ -131,23 +158,33 @@ bool ConfigManager::ReadOrderMultipleConfig() {
     return ReadTable(ConfigDefine::OrderMultipleOneTimeConfig_LocalPath, OrderMultipleOneTime_Configs) &&
            ReadTable(ConfigDefine::OrderMultipleLoopConfig_LocalPath, OrderMultipleLoop_Configs);
 }
-bool ConfigManager::ReadPropConfig() { return ReadTable(ConfigDefine::PropConfig_LocalPath, Prop_Configs); }
+bool ConfigManager::ReadPropConfig() {
+    return ReadTable(ConfigDefine::PropConfig_LocalPath, Prop_Configs);
+}
 bool ConfigManager::ReadManagerGachaGroupConfig() {
     return ReadTable(ConfigDefine::ManagerGachaGroupConfig_LocalPath, ManagerGachaGroup_Configs);
 }
 bool ConfigManager::ReadManagerGachaPoolConfig() {
     return ReadTable(ConfigDefine::ManagerGachaPoolConfig_LocalPath, ManagerGachaPool_Configs);
 }
-bool ConfigManager::ReadCavesConfig() { return ReadTable(ConfigDefine::CavesConfig_LocalPath, MineralCaves_Configs); }
-bool ConfigManager::ReadMinerConfig() { return ReadTable(ConfigDefine::MinerConfig_LocalPath, Miner_Configs); }
+bool ConfigManager::ReadCavesConfig() {
+    return ReadTable(ConfigDefine::CavesConfig_LocalPath, MineralCaves_Configs);
+}
+bool ConfigManager::ReadMinerConfig() {
+    return ReadTable(ConfigDefine::MinerConfig_LocalPath, Miner_Configs);
+}
 bool ConfigManager::ReadMineralTrainOrderConfig() {
     return ReadTable(ConfigDefine::TrainOrdersConfig_LocalPath, MineralTrainOrder_Configs);
 }
 bool ConfigManager::ReadMineralTrainRandomConfig() {
     return ReadTable(ConfigDefine::TrainRandomConfig_LocalPath, MineralTrainRandom_Configs);
 }
-bool ConfigManager::ReadMachineConfig() { return ReadTable(ConfigDefine::MachineConfig_LocalPath, Machine_Configs); }
-bool ConfigManager::ReadProductConfig() { return ReadTable(ConfigDefine::ProductConfig_LocalPath, Product_Configs); }
+bool ConfigManager::ReadMachineConfig() {
+    return ReadTable(ConfigDefine::MachineConfig_LocalPath, Machine_Configs);
+}
+bool ConfigManager::ReadProductConfig() {
+    return ReadTable(ConfigDefine::ProductConfig_LocalPath, Product_Configs);
+}
 
 void ConfigManager::SetPropIDtoNumDic() {
     std::map<int, int> units;
@@ -174,16 +211,36 @@ void ConfigManager::SetProductToMachineDic() {
     ProductToMachineDic = std::move(products);
 }
 
-const ProgressionConfig* ConfigManager::GetProgressionConfig(int level) const { return ByLevel(Progression_Configs, level); }
-const HarvestConfig* ConfigManager::GetHarvestConfig(int level) const { return ByLevel(Harvest_Configs, level); }
-const PlanterConfig* ConfigManager::GetPlanterConfig(int level) const { return ByLevel(Planter_Configs, level); }
-const ForestConfig* ConfigManager::GetForestConfig(int level) const { return ByLevel(Forest_Configs, level); }
-const PeelingConfig* ConfigManager::GetPeelingConfig(int level) const { return ByLevel(Peeling_Configs, level); }
-const ReceptionConfig* ConfigManager::GetReceptionConfig(int level) const { return ByLevel(Reception_Configs, level); }
-const PorterConfig* ConfigManager::GetForkliftConfig(int level) const { return ByLevel(Forklift_Configs, level); }
-const PorterConfig* ConfigManager::GetCarrierConfig(int level) const { return ByLevel(Carrier_Configs, level); }
-const PorterConfig* ConfigManager::GetLogTruckConfig(int level) const { return ByLevel(LogTruck_Configs, level); }
-const PorterConfig* ConfigManager::GetTrackConfig(int level) const { return ByLevel(Track_Configs, level); }
+const ProgressionConfig* ConfigManager::GetProgressionConfig(int level) const {
+    return ByLevel(Progression_Configs, level);
+}
+const HarvestConfig* ConfigManager::GetHarvestConfig(int level) const {
+    return ByLevel(Harvest_Configs, level);
+}
+const PlanterConfig* ConfigManager::GetPlanterConfig(int level) const {
+    return ByLevel(Planter_Configs, level);
+}
+const ForestConfig* ConfigManager::GetForestConfig(int level) const {
+    return ByLevel(Forest_Configs, level);
+}
+const PeelingConfig* ConfigManager::GetPeelingConfig(int level) const {
+    return ByLevel(Peeling_Configs, level);
+}
+const ReceptionConfig* ConfigManager::GetReceptionConfig(int level) const {
+    return ByLevel(Reception_Configs, level);
+}
+const PorterConfig* ConfigManager::GetForkliftConfig(int level) const {
+    return ByLevel(Forklift_Configs, level);
+}
+const PorterConfig* ConfigManager::GetCarrierConfig(int level) const {
+    return ByLevel(Carrier_Configs, level);
+}
+const PorterConfig* ConfigManager::GetLogTruckConfig(int level) const {
+    return ByLevel(LogTruck_Configs, level);
+}
+const PorterConfig* ConfigManager::GetTrackConfig(int level) const {
+    return ByLevel(Track_Configs, level);
+}
 
 const ProgressionConfig* ConfigManager::GetProgressionByLevel(int level) const {
     for (const ProgressionConfig& row : Progression_Configs)
@@ -212,10 +269,18 @@ const OrderRandomConfig* ConfigManager::GetOrderRandomConfig(int id) const {
     return OrderRandom_Configs.empty() ? nullptr : &OrderRandom_Configs.front();
 }
 
-const CharacterConfig* ConfigManager::GetCharacterConfigByID(int id) const { return ById(Character_Configs, id); }
-const TaskConfig* ConfigManager::GetTaskConfig(int id) const { return ById(Task_Configs, id); }
-const EventConfig* ConfigManager::GetEventConfig(int id) const { return ById(Event_Configs, id); }
-const EventRandomConfig* ConfigManager::GetEventRandomConfig(int id) const { return ById(EventRandom_Configs, id); }
+const CharacterConfig* ConfigManager::GetCharacterConfigByID(int id) const {
+    return ById(Character_Configs, id);
+}
+const TaskConfig* ConfigManager::GetTaskConfig(int id) const {
+    return ById(Task_Configs, id);
+}
+const EventConfig* ConfigManager::GetEventConfig(int id) const {
+    return ById(Event_Configs, id);
+}
+const EventRandomConfig* ConfigManager::GetEventRandomConfig(int id) const {
+    return ById(EventRandom_Configs, id);
+}
 
 const TaskConfig* ConfigManager::GetNextTaskConfig(int id) const {
     for (size_t i = 0; i < Task_Configs.size(); ++i) {
@@ -243,15 +308,20 @@ std::vector<const CharacterConfig*> ConfigManager::GetCharacterConfigListByLevel
     return GetCharacterConfigListByLevelArray(level, level);
 }
 
-std::vector<const CharacterConfig*> ConfigManager::GetCharacterConfigListByLevelArray(int minLevel, int maxLevel) const {
+std::vector<const CharacterConfig*> ConfigManager::GetCharacterConfigListByLevelArray(int minLevel,
+                                                                                      int maxLevel) const {
     std::vector<const CharacterConfig*> rows;
     for (const CharacterConfig& row : Character_Configs)
         if (row.level >= minLevel && row.level <= maxLevel) rows.push_back(&row);
     return rows;
 }
 
-const MachineConfig* ConfigManager::GetMachineConfig(int id) const { return ById(Machine_Configs, id); }
-const ProductConfig* ConfigManager::GetProductConfig(int id) const { return ById(Product_Configs, id); }
+const MachineConfig* ConfigManager::GetMachineConfig(int id) const {
+    return ById(Machine_Configs, id);
+}
+const ProductConfig* ConfigManager::GetProductConfig(int id) const {
+    return ById(Product_Configs, id);
+}
 
 const MachineLevelConfig* ConfigManager::GetMachineLevelConfig(int id, int level) const {
     const MachineConfig* machine = GetMachineConfig(id);
@@ -270,7 +340,8 @@ int ConfigManager::GetGlobalInt(int id, int fallback) const {
     const std::string* text = GetGlobalValue(id);
     int value = 0;
     if (text && ConfigCheck::ParseInt(*text, value)) return value;
-    Engine::Log::Error("GlobalConfig key " + std::to_string(id) + ": " + (text ? "not an integer: " + *text : "missing"));
+    Engine::Log::Error("GlobalConfig key " + std::to_string(id) + ": " +
+                       (text ? "not an integer: " + *text : "missing"));
     return fallback;
 }
 
@@ -278,7 +349,8 @@ float ConfigManager::GetGlobalFloat(int id, float fallback) const {
     const std::string* text = GetGlobalValue(id);
     double value = 0;
     if (text && ConfigCheck::ParseDecimal(*text, value)) return static_cast<float>(value);
-    Engine::Log::Error("GlobalConfig key " + std::to_string(id) + ": " + (text ? "not a number: " + *text : "missing"));
+    Engine::Log::Error("GlobalConfig key " + std::to_string(id) + ": " +
+                       (text ? "not a number: " + *text : "missing"));
     return fallback;
 }
 

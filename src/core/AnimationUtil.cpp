@@ -16,13 +16,15 @@ void AnimationUtil::PlayCoinAnimation(Engine::Transform* target, float src, floa
     }
     Engine::Tweens::Kill(target, false);
     Engine::Tweens::Scale(target, Engine::Vector3{dst, dst, 0.0f}, CoinPopSeconds)
-        .OnComplete([target, src, maxCallback = std::move(maxCallback), endCallback = std::move(endCallback)] {
-            if (maxCallback) maxCallback();
-            // The pop belongs to the target, so this tween dies with it and never touches it afterwards.
-            Engine::Tweens::Scale(target, Engine::Vector3{src, src, 0.0f}, CoinPopSeconds).OnComplete([endCallback] {
-                if (endCallback) endCallback();
+        .OnComplete(
+            [target, src, maxCallback = std::move(maxCallback), endCallback = std::move(endCallback)] {
+                if (maxCallback) maxCallback();
+                // The pop belongs to the target, so this tween dies with it and never touches it afterwards.
+                Engine::Tweens::Scale(target, Engine::Vector3{src, src, 0.0f}, CoinPopSeconds)
+                    .OnComplete([endCallback] {
+                        if (endCallback) endCallback();
+                    });
             });
-        });
 }
 
 Engine::Sequence AnimationUtil::PlayFrameAnimation(Engine::Transform* target, float sec) {
@@ -38,9 +40,6 @@ Engine::Sequence AnimationUtil::PlayFrameAnimation(Engine::Transform* target, fl
         *index = (*index + 1) % count;
         if (Engine::Transform* next = target->GetChild(*index)) next->gameObject()->SetActive(true);
     };
-    return Engine::Tweens::NewSequence()
-        .AppendInterval(sec)
-        .AppendCallback(step)
-        .SetLoops(-1)
-        .SetTarget(target);
+    return Engine::Tweens::NewSequence().AppendInterval(sec).AppendCallback(step).SetLoops(-1).SetTarget(
+        target);
 }

@@ -77,7 +77,9 @@ bool AllDigits(std::string_view s) {
 
 }  // namespace
 
-BigNum::BigNum(int value) : tempValue(value), unit(0) { FixValue(); }
+BigNum::BigNum(int value) : tempValue(value), unit(0) {
+    FixValue();
+}
 
 BigNum::BigNum(std::string_view digits) {
     size_t n = digits.size();
@@ -186,7 +188,8 @@ float operator/(const BigNum& a, const BigNum& b) {
 
 size_t BigNum::GetHashCode() const {
     size_t h = std::hash<double>{}(tempValue);
-    return h ^ (static_cast<size_t>(static_cast<uint32_t>(unit)) * 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+    return h ^
+           (static_cast<size_t>(static_cast<uint32_t>(unit)) * 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
 }
 
 std::string BigNum::ToString() const {

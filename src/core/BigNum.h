@@ -66,7 +66,9 @@ public:
         return a.unit != b.unit ? a.unit < b.unit : a.tempValue <= b.tempValue;
     }
     friend bool operator>=(const BigNum& a, const BigNum& b) { return b <= a; }
-    friend bool operator==(const BigNum& a, const BigNum& b) { return a.unit == b.unit && a.tempValue == b.tempValue; }
+    friend bool operator==(const BigNum& a, const BigNum& b) {
+        return a.unit == b.unit && a.tempValue == b.tempValue;
+    }
     friend bool operator!=(const BigNum& a, const BigNum& b) { return !(a == b); }
     bool Equals(const BigNum& other) const { return *this == other; }
     size_t GetHashCode() const;
@@ -104,7 +106,9 @@ class BigNumUnit {
 public:
     static constexpr int Count = 681;
     static BigNumUnit& I();
-    const std::string& operator[](int index) const { return units[index < 0 ? 0 : index >= Count ? Count - 1 : index]; }
+    const std::string& operator[](int index) const {
+        return units[index < 0 ? 0 : index >= Count ? Count - 1 : index];
+    }
 
     std::array<std::string, Count> units;
 

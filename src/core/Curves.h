@@ -8,12 +8,15 @@
 class Curves : public Singleton<Curves> {
 public:
     // Window opening: a slight overshoot, then settle.
-    Engine::AnimationCurve WindowEnterCurve{{0.0f, 0.0f, 0.0f, 2.4f}, {0.65f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    Engine::AnimationCurve WindowEnterCurve{
+        {0.0f, 0.0f, 0.0f, 2.4f}, {0.65f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     // Window closing: slow start, fast end.
     Engine::AnimationCurve WindowExitCurve{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f, 0.0f}};
     // A button's release bounce: up past the rest value and back.
-    Engine::AnimationCurve ElasticityCurve{
-        {0.0f, 0.0f, 0.0f, 3.0f}, {0.4f, 1.15f, 0.0f, 0.0f}, {0.7f, 0.95f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    Engine::AnimationCurve ElasticityCurve{{0.0f, 0.0f, 0.0f, 3.0f},
+                                           {0.4f, 1.15f, 0.0f, 0.0f},
+                                           {0.7f, 0.95f, 0.0f, 0.0f},
+                                           {1.0f, 1.0f, 0.0f, 0.0f}};
     // A scroll view's slow-down: from full speed to rest.
     Engine::AnimationCurve AttenuationCurve{{0.0f, 1.0f, -2.0f, -2.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
     Engine::AnimationCurve AcquireItemShowCurves = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);

@@ -17,6 +17,7 @@ void CustomTimer::Dispose() {
 
 std::string CustomTimer::Report(const std::string& name, double milliseconds, int numTests) {
     if (numTests < 1) numTests = 1;
-    return StringFormat::Format("{0} finished:{1:0.00} milliseconds total,{2:0.000000} milliseconds per-testfor {3} tests",
-                                name, milliseconds, milliseconds / numTests, numTests);
+    return StringFormat::Format(
+        "{0} finished:{1:0.00} milliseconds total,{2:0.000000} milliseconds per-testfor {3} tests", name,
+        milliseconds, milliseconds / numTests, numTests);
 }

@@ -38,7 +38,8 @@ int GameUtility::GetIndexByWeight(const std::vector<int>& weightList) {
     return 0;
 }
 
-int GameUtility::GetIndexByWeight(const std::vector<int>& weightList, const std::vector<float>& weightFactor) {
+int GameUtility::GetIndexByWeight(const std::vector<int>& weightList,
+                                  const std::vector<float>& weightFactor) {
     if (weightList.empty()) {
         Debuger::Log("参数错误！", 1);
         return -1;
@@ -48,7 +49,8 @@ int GameUtility::GetIndexByWeight(const std::vector<int>& weightList, const std:
         return -1;
     }
     float total = 0.0f;
-    for (size_t i = 0; i < weightList.size(); ++i) total += weightFactor[i] * static_cast<float>(weightList[i]);
+    for (size_t i = 0; i < weightList.size(); ++i)
+        total += weightFactor[i] * static_cast<float>(weightList[i]);
     const float r = Engine::Random::Range(0.0f, total);
     float running = 0.0f;
     for (size_t i = 0; i < weightList.size(); ++i) {

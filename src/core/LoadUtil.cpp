@@ -21,7 +21,9 @@ Engine::AssetHandle LoadUtil::LoadScene(const std::string& address) {
     return Engine::Assets::LoadSceneAsync(address);
 }
 
-bool LoadUtil::ReleaseInstance(Engine::GameObject* instance) { return Engine::Assets::ReleaseInstance(instance); }
+bool LoadUtil::ReleaseInstance(Engine::GameObject* instance) {
+    return Engine::Assets::ReleaseInstance(instance);
+}
 
 void LoadUtil::ReleaseAllRes() {
     for (const auto& h : handleList())

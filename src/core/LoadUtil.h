@@ -34,7 +34,8 @@ struct LoadUtil {
     // Every asset of type T under any of the addresses, as one list; no per-asset callback.
     template <class T>
     static void LoadResAll(const std::vector<std::string>& addresses,
-                           std::function<void(std::vector<std::shared_ptr<T>>)> complete, LoadError error = {}) {
+                           std::function<void(std::vector<std::shared_ptr<T>>)> complete,
+                           LoadError error = {}) {
         Keep(Engine::Assets::LoadAllAsync<T>(addresses, std::move(complete), std::move(error)));
     }
     // A copy of the template under `parent`, keeping the template's local placement.

@@ -378,7 +378,9 @@ protected:
     }
 
     // Fibonacci hashing spreads weak hashes (std::hash of ints is the identity) over the table.
-    size_t Home(size_t h) const { return static_cast<size_t>((uint64_t(h) * 0x9E3779B97F4A7C15ull) >> shift_); }
+    size_t Home(size_t h) const {
+        return static_cast<size_t>((uint64_t(h) * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
 
     void Swap(Table& o) noexcept {
         std::swap(order_, o.order_);
@@ -423,10 +425,10 @@ public:
     using key_type = K;
     using mapped_type = V;
     using value_type = std::pair<const K, V>;
+    using Base::insert;
     using typename Base::const_iterator;
     using typename Base::iterator;
     using typename Base::node_type;
-    using Base::insert;
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> init) {
@@ -435,7 +437,9 @@ public:
     }
 
     // Adds the pair at the end unless the key is present (then nothing changes).
-    std::pair<iterator, bool> insert(const value_type& p) { return this->TryEmplace(p.first, p.first, p.second); }
+    std::pair<iterator, bool> insert(const value_type& p) {
+        return this->TryEmplace(p.first, p.first, p.second);
+    }
     std::pair<iterator, bool> insert(value_type&& p) {
         return this->TryEmplace(p.first, p.first, std::move(p.second));
     }
@@ -517,10 +521,10 @@ class OrderedSet : public OrderedDetail::Table<const K, K, OrderedDetail::Identi
 public:
     using key_type = K;
     using value_type = K;
+    using Base::insert;
     using typename Base::const_iterator;
     using typename Base::iterator;
     using typename Base::node_type;
-    using Base::insert;
 
     OrderedSet() = default;
     OrderedSet(std::initializer_list<K> init) {

@@ -13,7 +13,8 @@
 
 template <class K, class V, class H, class E>
 void JsonRead(const Engine::Json::Value& j, OrderedMap<K, V, H, E>& out) {
-    static_assert(std::is_same_v<K, std::string> || std::is_integral_v<K>, "keys must be strings or integers");
+    static_assert(std::is_same_v<K, std::string> || std::is_integral_v<K>,
+                  "keys must be strings or integers");
     if (!j.is_object()) throw Engine::Json::Error("expected an object");
     out.clear();
     out.reserve(j.size());

@@ -44,7 +44,9 @@ float RectUtil::HandleSelfFittingAlongAxis(int axis, const Engine::GameObject* g
     if (!rt || (axis != 0 && axis != 1)) return 0.0f;
     using Fit = Engine::UI::ContentSizeFitter::FitMode;
     const auto* fitter = go->GetComponent<Engine::UI::ContentSizeFitter>();
-    const Fit mode = !fitter ? Fit::Unconstrained : axis == 0 ? fitter->horizontalFit() : fitter->verticalFit();
+    const Fit mode = !fitter     ? Fit::Unconstrained
+                     : axis == 0 ? fitter->horizontalFit()
+                                 : fitter->verticalFit();
     return mode == Fit::MinSize ? Engine::UI::LayoutUtility::GetMinSize(rt, axis)
                                 : Engine::UI::LayoutUtility::GetPreferredSize(rt, axis);
 }

@@ -23,17 +23,29 @@ std::string& Guard() {
 }
 }  // namespace
 
-void ResUtility::SetAddressLoader(AddressLoader loader) { Loader() = std::move(loader); }
+void ResUtility::SetAddressLoader(AddressLoader loader) {
+    Loader() = std::move(loader);
+}
 
-void ResUtility::UseEngineLoader() { Loader() = EngineLoad; }
+void ResUtility::UseEngineLoader() {
+    Loader() = EngineLoad;
+}
 
-std::string ResUtility::UIResourceAddress(const std::string& key) { return "UI_Prefab/" + key + ".prefab"; }
+std::string ResUtility::UIResourceAddress(const std::string& key) {
+    return "UI_Prefab/" + key + ".prefab";
+}
 
-std::string ResUtility::UIItemAddress(const std::string& key) { return "UI_Item/" + key + ".prefab"; }
+std::string ResUtility::UIItemAddress(const std::string& key) {
+    return "UI_Item/" + key + ".prefab";
+}
 
-const std::string& ResUtility::LoadingKey() { return Guard(); }
+const std::string& ResUtility::LoadingKey() {
+    return Guard();
+}
 
-void ResUtility::ResetGuard() { Guard().clear(); }
+void ResUtility::ResetGuard() {
+    Guard().clear();
+}
 
 void ResUtility::GuardedLoad(const std::string& key, const std::string& address, ErasedComplete complete,
                              LoadError error, const char* typeName) {

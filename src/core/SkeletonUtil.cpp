@@ -6,7 +6,8 @@
 #include "platform/NativeBridgeManager.h"
 
 void SkeletonUtil::PlayAnimation(int hashCode, Engine::SkeletonAnimation* anim, const std::string& skinName,
-                                 const std::string& name, bool isLoop, Quorvel::Delegate::OnCallback<> action) {
+                                 const std::string& name, bool isLoop,
+                                 Quorvel::Delegate::OnCallback<> action) {
     Engine::AnimationState* state = anim ? anim->state() : nullptr;
     if (!state) return;
     if (!skinName.empty() && anim->skeleton()) anim->SetSkin(skinName);
@@ -24,13 +25,15 @@ void SkeletonUtil::PlayAnimation(int hashCode, Engine::SkeletonAnimation* anim, 
     // The handler checks its own flag, so a detached handler never runs even when its state is gone or
     // was rebuilt (then there is nothing left to remove from).
     auto attached = std::make_shared<bool>(true);
-    const int token = state->AddCompleteListener([attached, name, action = std::move(action)](Engine::TrackEntry& e) {
-        if (*attached && e.animationName() == name) action();
-    });
+    const int token =
+        state->AddCompleteListener([attached, name, action = std::move(action)](Engine::TrackEntry& e) {
+            if (*attached && e.animationName() == name) action();
+        });
     Engine::Ref<Engine::SkeletonAnimation> owner(anim);
     mUnRegisterEventActions[hashCode].push_back([attached, owner, state, token] {
         *attached = false;
-        if (Engine::SkeletonAnimation* a = owner.Get(); a && a->state() == state) state->RemoveListener(token);
+        if (Engine::SkeletonAnimation* a = owner.Get(); a && a->state() == state)
+            state->RemoveListener(token);
     });
 }
 

@@ -5,21 +5,50 @@
 std::string SpriteManager::AtlasPath(AtlasType type) {
     const char* folder = nullptr;
     switch (type) {
-        case AtlasType::Tree: folder = "TreeType"; break;
-        case AtlasType::Machine: folder = "Machines"; break;
-        case AtlasType::Product: folder = "Product"; break;
-        case AtlasType::Character: folder = "Character"; break;
-        case AtlasType::Peeling: folder = "Peeling"; break;
-        case AtlasType::Track: folder = "Track"; break;
-        case AtlasType::Plank: folder = "Plank"; break;
-        case AtlasType::Strip: folder = "Strip"; break;
-        case AtlasType::OrderIcon: folder = "OrderIcon"; break;
-        case AtlasType::Porter: folder = "Porter"; break;
-        case AtlasType::Manager: folder = "Manager"; break;
-        case AtlasType::ManualManager: folder = "ManualManagerBG"; break;
-        case AtlasType::Props: folder = "Props"; break;
-        case AtlasType::Miner: folder = "Miner"; break;
-        case AtlasType::All: break;
+        case AtlasType::Tree:
+            folder = "TreeType";
+            break;
+        case AtlasType::Machine:
+            folder = "Machines";
+            break;
+        case AtlasType::Product:
+            folder = "Product";
+            break;
+        case AtlasType::Character:
+            folder = "Character";
+            break;
+        case AtlasType::Peeling:
+            folder = "Peeling";
+            break;
+        case AtlasType::Track:
+            folder = "Track";
+            break;
+        case AtlasType::Plank:
+            folder = "Plank";
+            break;
+        case AtlasType::Strip:
+            folder = "Strip";
+            break;
+        case AtlasType::OrderIcon:
+            folder = "OrderIcon";
+            break;
+        case AtlasType::Porter:
+            folder = "Porter";
+            break;
+        case AtlasType::Manager:
+            folder = "Manager";
+            break;
+        case AtlasType::ManualManager:
+            folder = "ManualManagerBG";
+            break;
+        case AtlasType::Props:
+            folder = "Props";
+            break;
+        case AtlasType::Miner:
+            folder = "Miner";
+            break;
+        case AtlasType::All:
+            break;
     }
     return folder ? std::string(Path) + folder : std::string();
 }

@@ -69,20 +69,20 @@ public:
     static void SetMinerAtlas() { SetAtlas(AtlasType::Miner); }
 
     // Lookups: the sprite of the computed name, or none (no such sprite, or the atlas cannot load).
-    static SpritePtr GetTreeTypeSprite(int id);                       // "tree_" + id
-    static SpritePtr GetMachineSprite(const std::string& resKey);     // resKey
-    static SpritePtr GetProductSprite(const std::string& resKey);     // resKey
-    static SpritePtr GetCharacterSprite(const std::string& resKey);   // resKey
-    static SpritePtr GetPeelingSprite(int skinID);                    // "bu_bpj_lv{0}_ui"
-    static SpritePtr GetTrackSprite(int skinID);                      // "bu_lvdai_lv{0}_ui"
-    static SpritePtr GetPlankSprite(int skinID);                      // "bu_qiege_muban_lv{0}_ui"
-    static SpritePtr GetStripSprite(int skinID);                      // "bu_qiege_mutiao_lv{0}_ui"
-    static SpritePtr GetOrderIconSprite(const std::string& iconName); // iconName
-    static SpritePtr GetPorterSprite(const std::string& typeName);    // "porter_" + typeName
-    static SpritePtr GetManagerSprite(const std::string& name);       // name
-    static SpritePtr GetManualManagerSprite(const std::string& name); // name + "_fram"
-    static SpritePtr GetPropsSprite(const std::string& name);         // name
-    static SpritePtr GetMinerSprite(const std::string& name);         // name
+    static SpritePtr GetTreeTypeSprite(int id);                        // "tree_" + id
+    static SpritePtr GetMachineSprite(const std::string& resKey);      // resKey
+    static SpritePtr GetProductSprite(const std::string& resKey);      // resKey
+    static SpritePtr GetCharacterSprite(const std::string& resKey);    // resKey
+    static SpritePtr GetPeelingSprite(int skinID);                     // "bu_bpj_lv{0}_ui"
+    static SpritePtr GetTrackSprite(int skinID);                       // "bu_lvdai_lv{0}_ui"
+    static SpritePtr GetPlankSprite(int skinID);                       // "bu_qiege_muban_lv{0}_ui"
+    static SpritePtr GetStripSprite(int skinID);                       // "bu_qiege_mutiao_lv{0}_ui"
+    static SpritePtr GetOrderIconSprite(const std::string& iconName);  // iconName
+    static SpritePtr GetPorterSprite(const std::string& typeName);     // "porter_" + typeName
+    static SpritePtr GetManagerSprite(const std::string& name);        // name
+    static SpritePtr GetManualManagerSprite(const std::string& name);  // name + "_fram"
+    static SpritePtr GetPropsSprite(const std::string& name);          // name
+    static SpritePtr GetMinerSprite(const std::string& name);          // name
 
     // `All` empties the cache; any other kind drops its entry when there is one.
     static void RemoveAtlas(AtlasType type);

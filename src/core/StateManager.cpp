@@ -15,5 +15,6 @@ void StateManager::RemoveICameraStateCallback(ICameraState* state) {
 
 void StateManager::OnCallBackICameraState(Engine::Camera* camera, float orthographicRatio) {
     // By index, with the length read at every step: listeners may add or remove others as they are told.
-    for (size_t i = 0; i < _cameraStates.size(); ++i) _cameraStates[i]->OnCameraStateChange(camera, orthographicRatio);
+    for (size_t i = 0; i < _cameraStates.size(); ++i)
+        _cameraStates[i]->OnCameraStateChange(camera, orthographicRatio);
 }

@@ -185,7 +185,8 @@ void AppendGeneral(std::string& out, Decimal d, int precision, char letter) {
 }
 
 bool ParseStandard(std::string_view spec, char& kind, int& precision) {
-    if (spec.empty() || !((spec[0] >= 'A' && spec[0] <= 'Z') || (spec[0] >= 'a' && spec[0] <= 'z'))) return false;
+    if (spec.empty() || !((spec[0] >= 'A' && spec[0] <= 'Z') || (spec[0] >= 'a' && spec[0] <= 'z')))
+        return false;
     if (spec.size() > 3) return false;
     precision = -1;
     if (spec.size() > 1) {
@@ -306,7 +307,8 @@ bool AppendCustom(std::string& out, Decimal d, std::string_view spec) {
     return true;
 }
 
-bool AppendNumber(std::string& out, const Decimal& exact, bool isInteger, std::string_view spec, int defaultG) {
+bool AppendNumber(std::string& out, const Decimal& exact, bool isInteger, std::string_view spec,
+                  int defaultG) {
     char kind = 0;
     int precision = -1;
     if (spec.empty()) spec = "G";
@@ -374,7 +376,8 @@ void AppendSpecial(std::string& out, double v) {
 }  // namespace
 
 bool FormatArg::AppendInt(std::string& out, int64_t v, std::string_view spec) {
-    if (!spec.empty() && (spec[0] == 'X' || spec[0] == 'x')) return AppendUInt(out, static_cast<uint64_t>(v), spec);
+    if (!spec.empty() && (spec[0] == 'X' || spec[0] == 'x'))
+        return AppendUInt(out, static_cast<uint64_t>(v), spec);
     if (spec.empty()) {
         char buf[24];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -473,8 +476,9 @@ std::string StringFormat::FormatList(std::string_view format, std::span<const Fo
         bool ok = alignOk && !item.empty() && r.ec == std::errc() && r.ptr == item.data() + item.size() &&
                   index < args.size();
         if (!ok) {
-            Engine::Log::Error("StringFormat: no argument for " + std::string(format.substr(i, close - i + 1)) +
-                               " in \"" + std::string(format) + "\"");
+            Engine::Log::Error("StringFormat: no argument for " +
+                               std::string(format.substr(i, close - i + 1)) + " in \"" + std::string(format) +
+                               "\"");
             out += format.substr(i, close - i + 1);
             i = close + 1;
             continue;
@@ -492,7 +496,8 @@ std::string StringFormat::FormatList(std::string_view format, std::span<const Fo
         size_t width = static_cast<size_t>(std::abs(align));
         size_t written = 0;
         for (size_t k = start; k < out.size(); ++k)
-            if ((static_cast<unsigned char>(out[k]) & 0xC0) != 0x80) ++written;  // count characters, not bytes
+            if ((static_cast<unsigned char>(out[k]) & 0xC0) != 0x80)
+                ++written;  // count characters, not bytes
         if (written < width) {
             if (align > 0)
                 out.insert(start, width - written, ' ');
@@ -509,5 +514,9 @@ void StringFormat::SetNumberSeparators(std::string group, std::string decimal) {
     g_decimal = std::move(decimal);
 }
 
-const std::string& StringFormat::GroupSeparator() { return g_group; }
-const std::string& StringFormat::DecimalSeparator() { return g_decimal; }
+const std::string& StringFormat::GroupSeparator() {
+    return g_group;
+}
+const std::string& StringFormat::DecimalSeparator() {
+    return g_decimal;
+}

@@ -11,9 +11,9 @@
 //   custom    0 and # digit places, "." decimal point, "," grouping (or thousands scaling right before the
 //             point), "%", quoted 'literals' and \-escapes.
 // Rounding goes half away from zero on the value's 15 (double) or 7 (float) significant digits.
-// bool prints True/False; strings as they are (a null one as nothing); a type with a ToString() member (BigNum) or a free
-// ToString(value) found beside it (enum names) prints that; other enums print their number.
-// An item with a missing argument or a bad format is logged as an error and kept as written, so the
+// bool prints True/False; strings as they are (a null one as nothing); a type with a ToString() member
+// (BigNum) or a free ToString(value) found beside it (enum names) prints that; other enums print their
+// number. An item with a missing argument or a bad format is logged as an error and kept as written, so the
 // fault shows on screen too.
 
 #include <cstddef>

@@ -4,7 +4,9 @@
 
 namespace Quorvel::Util {
 
-int64_t TimeUtil::GetCurTimeM() { return Engine::WallClock::UtcNowMs(); }
+int64_t TimeUtil::GetCurTimeM() {
+    return Engine::WallClock::UtcNowMs();
+}
 
 DateTime TimeUtil::GetDateTime(int64_t ms) {
     const Engine::LocalDateTime e = Engine::WallClock::ToLocal(0);

@@ -7,15 +7,19 @@
 #include "core/NumberText.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtil.h"
-#include "platform/NativeBridgeManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "platform/NativeBridgeManager.h"
 
 namespace Brenlow::UI {
 
-int64_t TimeUtility::GetCurrentTimestamp() { return Engine::WallClock::UtcNowSeconds(); }
+int64_t TimeUtility::GetCurrentTimestamp() {
+    return Engine::WallClock::UtcNowSeconds();
+}
 
-int64_t TimeUtility::GetCurTimeM() { return Engine::WallClock::UtcNowMs(); }
+int64_t TimeUtility::GetCurTimeM() {
+    return Engine::WallClock::UtcNowMs();
+}
 
 DateTime TimeUtility::GetCurrentServerTime() {
     return Quorvel::Util::TimeUtil::GetDateTime(Brenlow::NativeBridge::NativeBridgeManager::GetServerTime());
@@ -73,8 +77,8 @@ DateTime TimeUtility::TimestapToDateTime(int64_t seconds) {
 
 int64_t TimeUtility::DateTimeToLong(const DateTime& t) {
     int hour12 = t.Hour() % 12 == 0 ? 12 : t.Hour() % 12;
-    std::string text = StringFormat::Format("{0:0000}{1:00}{2:00}{3:00}{4:00}{5:00}", t.Year(), t.Month(), t.Day(),
-                                            hour12, t.Minute(), t.Second());
+    std::string text = StringFormat::Format("{0:0000}{1:00}{2:00}{3:00}{4:00}{5:00}", t.Year(), t.Month(),
+                                            t.Day(), hour12, t.Minute(), t.Second());
     if (Debuger::EnableDebug()) Debuger::Log(text, 1);
     int64_t v = 0;
     std::from_chars(text.data(), text.data() + text.size(), v);
@@ -98,7 +102,9 @@ void TimeUtility::SaveTimestamp(const std::string& tag, int64_t seconds) {
     Engine::PlayerPrefs::SetString(tag, std::to_string(seconds));
 }
 
-void TimeUtility::SaveTimestamp(const std::string& tag) { SaveTimestamp(tag, GetCurrentTimestamp()); }
+void TimeUtility::SaveTimestamp(const std::string& tag) {
+    SaveTimestamp(tag, GetCurrentTimestamp());
+}
 
 int64_t TimeUtility::LoadTimestamp(const std::string& tag) {
     if (!Engine::PlayerPrefs::HasKey(tag)) return 0;

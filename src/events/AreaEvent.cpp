@@ -12,8 +12,8 @@ void AreaEvent::ExtensionTrigger(int level) {
     MMEventManager::TriggerEvent(e);
 }
 
-void AreaEvent::LvUpTrigger(const std::string& areaID, int level, int skinID, int toolID, CommonEventType type,
-                            bool changedSkin, bool changedTool, double speedRatio) {
+void AreaEvent::LvUpTrigger(const std::string& areaID, int level, int skinID, int toolID,
+                            CommonEventType type, bool changedSkin, bool changedTool, double speedRatio) {
     e.areaID = areaID;
     e.level = level;
     e.skinID = skinID;
@@ -75,7 +75,8 @@ void AreaEvent::ChangeSkin(const std::string& areaID, int skinID, const std::str
     MMEventManager::TriggerEvent(e);
 }
 
-void AreaEvent::ShowUnlockTip(const std::string& areaID, const std::string& cur, const std::string& tar, int type) {
+void AreaEvent::ShowUnlockTip(const std::string& areaID, const std::string& cur, const std::string& tar,
+                              int type) {
     e.areaID = areaID;
     e.unlockTipCur = cur;
     e.unlockTipTar = tar;

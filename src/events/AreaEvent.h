@@ -39,8 +39,8 @@ struct AreaEvent {
     static AreaEvent e;
 
     static void ExtensionTrigger(int level);
-    static void LvUpTrigger(const std::string& areaID, int level, int skinID, int toolID, CommonEventType type,
-                            bool changedSkin, bool changedTool, double speedRatio);
+    static void LvUpTrigger(const std::string& areaID, int level, int skinID, int toolID,
+                            CommonEventType type, bool changedSkin, bool changedTool, double speedRatio);
     static void LvUpTrigger(const std::string& areaID, int level);
     static void BuildTrigger(const std::string& areaID, int level, int64_t buildOverTime, int buildTotalTime,
                              int skinID);
@@ -48,5 +48,6 @@ struct AreaEvent {
     static void FocusTrigger(const std::string& areaID, const std::string& subID);
     static void ShowObj(const std::string& areaID);
     static void ChangeSkin(const std::string& areaID, int skinID, const std::string& subSkinID);
-    static void ShowUnlockTip(const std::string& areaID, const std::string& cur, const std::string& tar, int type);
+    static void ShowUnlockTip(const std::string& areaID, const std::string& cur, const std::string& tar,
+                              int type);
 };

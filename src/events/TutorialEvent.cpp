@@ -8,7 +8,8 @@ TutorialEvent TutorialEvent::e;
 
 void TutorialEvent::Trigger(TutorialOperate operateID) {
     e.operateID = operateID;
-    if (Debuger::EnableDebug()) Debuger::Log(StringFormat::Format("教程 开始请求游戏端操作id:{0}", operateID), 4);
+    if (Debuger::EnableDebug())
+        Debuger::Log(StringFormat::Format("教程 开始请求游戏端操作id:{0}", operateID), 4);
     MMEventManager::TriggerEvent(e);
 }
 
@@ -25,8 +26,9 @@ void TutorialEvent::Trigger(TutorialOperate operateID, const std::string& areaID
     e.areaID = areaID;
     e.tarID = tarID;
     if (Debuger::EnableDebug())
-        Debuger::Log(
-            StringFormat::Format("教程 开始请求游戏端操作id:{0},areaID:{1},tarID:{2}", operateID, areaID, tarID), 4);
+        Debuger::Log(StringFormat::Format("教程 开始请求游戏端操作id:{0},areaID:{1},tarID:{2}", operateID,
+                                          areaID, tarID),
+                     4);
     MMEventManager::TriggerEvent(e);
 }
 
@@ -35,7 +37,8 @@ void TutorialEvent::Trigger(TutorialOperate operateID, const std::string& areaID
     e.areaID = areaID;
     e.subID = subID;
     if (Debuger::EnableDebug())
-        Debuger::Log(
-            StringFormat::Format("教程 开始请求游戏端操作id:{0},areaID:{1},subID:{2}", operateID, areaID, subID), 4);
+        Debuger::Log(StringFormat::Format("教程 开始请求游戏端操作id:{0},areaID:{1},subID:{2}", operateID,
+                                          areaID, subID),
+                     4);
     MMEventManager::TriggerEvent(e);
 }

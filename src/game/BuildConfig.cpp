@@ -17,7 +17,8 @@ using Brenlow::NativeBridge::NativeBridgeManager;
 void BuildConfig::Awake() {
     Engine::Screen::SetSleepTimeout(Engine::Screen::NeverSleep);
     NativeBridgeManager::InitBridge();
-    NativeBridgeManager::SetEventCommonField("progress_level", std::to_string(Brenlow::UI::PlayerHelper::GetProgressionLevel()));
+    NativeBridgeManager::SetEventCommonField(
+        "progress_level", std::to_string(Brenlow::UI::PlayerHelper::GetProgressionLevel()));
     m_IsLowOs = NativeBridgeManager::IsLowOS();
     if (NativeBridgeManager::IsDebug() && !gameObject()->GetComponent<Quorvel::Util::ShowFPS>())
         gameObject()->AddComponent<Quorvel::Util::ShowFPS>();
@@ -26,12 +27,15 @@ void BuildConfig::Awake() {
     _curVantorResVersionName = vantorResVersionName;
     if (!Brenlow::UI::UIOutManager::I()->ReadConfig()) {
         const std::string& why = Brenlow::UI::ConfigManager::I()->LastError();
-        StartupFailure::Report("configuration: " + (why.empty() ? std::string("the tables could not be loaded") : why));
+        StartupFailure::Report("configuration: " +
+                               (why.empty() ? std::string("the tables could not be loaded") : why));
     }
     GlobalManager::Init();
 }
 
-void BuildConfig::OnDestroy() { GlobalManager::Destory(); }
+void BuildConfig::OnDestroy() {
+    GlobalManager::Destory();
+}
 
 void BuildConfig::ReadLanguage() {
     // Off the phone the scene's language is used; the phone's stored choice comes with the language window.

@@ -8,6 +8,7 @@
 #include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "core/LogUtil.h"
+#include "core/SpriteManager.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtil.h"
 #include "core/TimeUtility.h"
@@ -25,7 +26,6 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
-#include "core/SpriteManager.h"
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
@@ -90,7 +90,8 @@ void GameManager::Initialize(const UIContextData& data) {
                 }) &&
         RunStep("stored language (SaveInfoManager.ChangeLanguaue)", [] {
             SaveInfoManager* save = SaveInfoManager::I();
-            if (SettingInfo* s = save->SettingInfo_Save(); s && s->language >= 0) save->ChangeLanguaue(s->language);
+            if (SettingInfo* s = save->SettingInfo_Save(); s && s->language >= 0)
+                save->ChangeLanguaue(s->language);
             return true;
         });
     if (!done) return;
@@ -119,7 +120,8 @@ bool GameManager::CheckFirstEnterGame() {
     const std::string* diamonds = config.GetGlobalValue(7);
     const std::string* gold = config.GetGlobalValue(10);
     if (!diamonds || !gold) {
-        Debuger::LogError(std::string("first-run grant: global value ") + (diamonds ? "10" : "7") + " is missing");
+        Debuger::LogError(std::string("first-run grant: global value ") + (diamonds ? "10" : "7") +
+                          " is missing");
         return false;
     }
     PropsHelper::AddDiamondNum(BigNum(std::string_view(*diamonds)), false);
@@ -133,8 +135,8 @@ void GameManager::CheckClearData() {
     Debuger::Log("开始清除数据", 1);
     PlayerHelper::ClearAllData();
     Engine::PlayerPrefs::SetString(ClearDataKey, "value");
-    DKHelper::SendUpgradeReport({KeyValue("target_key", "progress_levels_up"), KeyValue("levels", 1),
-                                 KeyValue("time_cost", 0)});
+    DKHelper::SendUpgradeReport(
+        {KeyValue("target_key", "progress_levels_up"), KeyValue("levels", 1), KeyValue("time_cost", 0)});
 }
 
 void GameManager::Update() {
@@ -158,7 +160,8 @@ void GameManager::Update() {
 
 void GameManager::RegisterUpdateableObject(IUpdateable* obj) {
     if (!obj) return;
-    if (std::find(_updateableObjects.begin(), _updateableObjects.end(), obj) != _updateableObjects.end()) return;
+    if (std::find(_updateableObjects.begin(), _updateableObjects.end(), obj) != _updateableObjects.end())
+        return;
     _updateableObjects.push_back(obj);
 }
 
@@ -185,7 +188,9 @@ bool GameManager::CanClickBtn() {
     return false;
 }
 
-void GameManager::ForceBtnClick() { _BtnClickTimer = TimeUtility::GetCurTimeM() - 600; }
+void GameManager::ForceBtnClick() {
+    _BtnClickTimer = TimeUtility::GetCurTimeM() - 600;
+}
 
 bool GameManager::CanEnterWindow() {
     const int64_t now = TimeUtility::GetCurTimeM();
@@ -205,7 +210,9 @@ void GameManager::RegistVideoAction(const std::string& onlyTag, std::function<vo
     videoActionDic[onlyTag] = std::move(action);
 }
 
-void GameManager::DeregisterVideoAction(const std::string& onlyTag) { videoActionDic.erase(onlyTag); }
+void GameManager::DeregisterVideoAction(const std::string& onlyTag) {
+    videoActionDic.erase(onlyTag);
+}
 
 void GameManager::OnVideoRewardedCallback(const std::string& onlyTag) {
     auto it = videoActionDic.find(onlyTag);
@@ -219,7 +226,9 @@ void GameManager::ShowVideo(const std::string& tag, const std::string& adId, con
     NativeBridgeManager::ShowVideo(tag, adId, area_id, scene_id, pos);
 }
 
-int GameManager::GetBannerHeight() { return NativeBridgeManager::GetBannerHeight(); }
+int GameManager::GetBannerHeight() {
+    return NativeBridgeManager::GetBannerHeight();
+}
 
 void GameManager::SetDelayAction(std::function<void()> action, float delay) {
     Invoke(std::move(action), delay);
@@ -233,7 +242,9 @@ UITutorialWindow* GameManager::GetTutorialWindow() {
     return tutorialWindow.Get();
 }
 
-void GameManager::OnLangChange(int) { UIManager::I()->RefreshText(); }
+void GameManager::OnLangChange(int) {
+    UIManager::I()->RefreshText();
+}
 
 void GameManager::OnBuyInAppHistory(ProductType type, const ProductBean& bean) {
     if (type == ProductType::SUB) return;
@@ -243,7 +254,9 @@ void GameManager::OnBuyInAppHistory(ProductType type, const ProductBean& bean) {
     }
 }
 
-void GameManager::OnOfflineManagerStateChange() { UIShopWindow::OnOfflineManagerStateChange(); }
+void GameManager::OnOfflineManagerStateChange() {
+    UIShopWindow::OnOfflineManagerStateChange();
+}
 
 void GameManager::OnApplicationPause(bool paused) {
     if (!iniOver) return;

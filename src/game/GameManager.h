@@ -72,7 +72,8 @@ public:
     Brenlow::UI::UITutorialWindow* GetTutorialWindow();
 
     void OnLangChange(int lang) override;
-    void OnBuyInAppHistory(Brenlow::NativeBridge::ProductType type, const Brenlow::NativeBridge::ProductBean& bean);
+    void OnBuyInAppHistory(Brenlow::NativeBridge::ProductType type,
+                           const Brenlow::NativeBridge::ProductBean& bean);
     void OnOfflineManagerStateChange();
     // The one-time data wipe of this install.
     void CheckClearData();

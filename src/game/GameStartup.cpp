@@ -19,7 +19,8 @@ void GameStartup::Boot() {
     debug->AddComponent<Debuger>();  // first, so the set-up's developer logs are written
     // The object the native layer sends its messages to, and the forwarding of engine exceptions; both
     // before the build configuration binds the bridge.
-    Engine::GameObject* bridge = Engine::GameObject::Create(Brenlow::NativeBridge::NativeBridgeManager::ObjectName);
+    Engine::GameObject* bridge =
+        Engine::GameObject::Create(Brenlow::NativeBridge::NativeBridgeManager::ObjectName);
     bridge->AddComponent<Brenlow::NativeBridge::NativeBridgeManager>();
     bridge->AddComponent<Brenlow::NativeBridge::HandleLogManager>();
     // Music and sound effects; the switches come from the settings store.

@@ -10,7 +10,9 @@ void GlobalManager::AddLangCallback(OnLangCallback* callback) {
     onLangCallbacks.push_back(callback);
 }
 
-void GlobalManager::RemoveLangCallback(OnLangCallback* callback) { std::erase(onLangCallbacks, callback); }
+void GlobalManager::RemoveLangCallback(OnLangCallback* callback) {
+    std::erase(onLangCallbacks, callback);
+}
 
 void GlobalManager::Init() {
     // A copy, so a listener may register or leave while the others are told.
@@ -21,4 +23,6 @@ void GlobalManager::Init() {
     }
 }
 
-void GlobalManager::Destory() { onLangCallbacks.clear(); }
+void GlobalManager::Destory() {
+    onLangCallbacks.clear();
+}

@@ -23,9 +23,19 @@ struct ADDefine {
 
     // Every ad tag, in this order; a message about one of them is an ad message.
     static constexpr std::array<std::string_view, 13> ADTagList = {
-        ADTG_SKIP_MACHINE_BUILD, ADTG_SKIP_ORDER_WAIT, ADTG_AUTO_HARVEST, ADTG_SPEED_UP,  ADTG_AD_CASH,
-        ADTG_AD_DIAMOND,         ADTG_AD_EVENT,        ADTG_OFFLINE,      ADTG_BUBBLEEVENT, ADTG_MARKET,
-        ADTG_AD_FRAGMENT,        ADTG_TEMPHIRE_AUTOORDER, ADTG_SKIP_TRAINBACKTIME,
+        ADTG_SKIP_MACHINE_BUILD,
+        ADTG_SKIP_ORDER_WAIT,
+        ADTG_AUTO_HARVEST,
+        ADTG_SPEED_UP,
+        ADTG_AD_CASH,
+        ADTG_AD_DIAMOND,
+        ADTG_AD_EVENT,
+        ADTG_OFFLINE,
+        ADTG_BUBBLEEVENT,
+        ADTG_MARKET,
+        ADTG_AD_FRAGMENT,
+        ADTG_TEMPHIRE_AUTOORDER,
+        ADTG_SKIP_TRAINBACKTIME,
     };
 
     static constexpr const char* ADID_SKIP_MACHINE_BUILD = "ADID_SKIP_MACHINE_BUILD";

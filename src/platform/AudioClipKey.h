@@ -22,21 +22,36 @@ enum class AudioClipKey {
 // The key's name, which is also the name of its clip ("Audio/GE_click"); "" for a value outside the enum.
 inline const char* ToString(AudioClipKey key) {
     switch (key) {
-        case AudioClipKey::GE_click: return "GE_click";
-        case AudioClipKey::GE_receive_coin: return "GE_receive_coin";
-        case AudioClipKey::reception_order_finished: return "reception_order_finished";
-        case AudioClipKey::reception_click: return "reception_click";
-        case AudioClipKey::marketing_click: return "marketing_click";
-        case AudioClipKey::BGM_lobby: return "BGM_lobby";
-        case AudioClipKey::SE_fgm_award: return "SE_fgm_award";
-        case AudioClipKey::Se_Build: return "Se_Build";
-        case AudioClipKey::SE_Carton: return "SE_Carton";
-        case AudioClipKey::Se_Diamond: return "Se_Diamond";
-        case AudioClipKey::Se_Extension: return "Se_Extension";
-        case AudioClipKey::SE_Irongrating: return "SE_Irongrating";
-        case AudioClipKey::Se_Upgrade: return "Se_Upgrade";
-        case AudioClipKey::Se_Comeout: return "Se_Comeout";
-        case AudioClipKey::Se_Mining: return "Se_Mining";
+        case AudioClipKey::GE_click:
+            return "GE_click";
+        case AudioClipKey::GE_receive_coin:
+            return "GE_receive_coin";
+        case AudioClipKey::reception_order_finished:
+            return "reception_order_finished";
+        case AudioClipKey::reception_click:
+            return "reception_click";
+        case AudioClipKey::marketing_click:
+            return "marketing_click";
+        case AudioClipKey::BGM_lobby:
+            return "BGM_lobby";
+        case AudioClipKey::SE_fgm_award:
+            return "SE_fgm_award";
+        case AudioClipKey::Se_Build:
+            return "Se_Build";
+        case AudioClipKey::SE_Carton:
+            return "SE_Carton";
+        case AudioClipKey::Se_Diamond:
+            return "Se_Diamond";
+        case AudioClipKey::Se_Extension:
+            return "Se_Extension";
+        case AudioClipKey::SE_Irongrating:
+            return "SE_Irongrating";
+        case AudioClipKey::Se_Upgrade:
+            return "Se_Upgrade";
+        case AudioClipKey::Se_Comeout:
+            return "Se_Comeout";
+        case AudioClipKey::Se_Mining:
+            return "Se_Mining";
     }
     return "";
 }

@@ -9,7 +9,9 @@
 
 namespace {
 
-AudioManager* Instance() { return AudioManager::Am.Get(); }
+AudioManager* Instance() {
+    return AudioManager::Am.Get();
+}
 
 std::shared_ptr<Engine::AudioClip> LoadClip(const char* name) {
     return Engine::AudioService::Get().LoadClip(std::string("Audio/") + name);
@@ -71,7 +73,8 @@ void AudioManager::PlaySound(const std::shared_ptr<Engine::AudioClip>& clip, boo
     if (AudioManager* am = Instance()) am->PlayAudioSound(clip, loop);
 }
 
-void AudioManager::PlaySound(Engine::AudioSource* source, const std::shared_ptr<Engine::AudioClip>& clip, bool loop) {
+void AudioManager::PlaySound(Engine::AudioSource* source, const std::shared_ptr<Engine::AudioClip>& clip,
+                             bool loop) {
     if (!source) return;
     source->SetClip(clip);
     source->SetLoop(loop);
@@ -176,21 +179,36 @@ void AudioManager::PlayAudio(AudioClipKey key, bool loop) {
 
 std::shared_ptr<Engine::AudioClip> AudioManager::GetAudioClipKey(AudioClipKey key) const {
     switch (key) {
-        case AudioClipKey::GE_click: return GE_click;
-        case AudioClipKey::GE_receive_coin: return GE_receive_coin;
-        case AudioClipKey::reception_order_finished: return reception_order_finished;
-        case AudioClipKey::reception_click: return reception_click;
-        case AudioClipKey::marketing_click: return marketing_click;
-        case AudioClipKey::BGM_lobby: return nullptr;
-        case AudioClipKey::SE_fgm_award: return SE_fgm_award;
-        case AudioClipKey::Se_Build: return Se_Build;
-        case AudioClipKey::SE_Carton: return SE_Carton;
-        case AudioClipKey::Se_Diamond: return Se_Diamond;
-        case AudioClipKey::Se_Extension: return Se_Extension;
-        case AudioClipKey::SE_Irongrating: return SE_Irongrating;
-        case AudioClipKey::Se_Upgrade: return Se_Upgrade;
-        case AudioClipKey::Se_Comeout: return Se_Comeout;
-        case AudioClipKey::Se_Mining: return Se_Mining;
+        case AudioClipKey::GE_click:
+            return GE_click;
+        case AudioClipKey::GE_receive_coin:
+            return GE_receive_coin;
+        case AudioClipKey::reception_order_finished:
+            return reception_order_finished;
+        case AudioClipKey::reception_click:
+            return reception_click;
+        case AudioClipKey::marketing_click:
+            return marketing_click;
+        case AudioClipKey::BGM_lobby:
+            return nullptr;
+        case AudioClipKey::SE_fgm_award:
+            return SE_fgm_award;
+        case AudioClipKey::Se_Build:
+            return Se_Build;
+        case AudioClipKey::SE_Carton:
+            return SE_Carton;
+        case AudioClipKey::Se_Diamond:
+            return Se_Diamond;
+        case AudioClipKey::Se_Extension:
+            return Se_Extension;
+        case AudioClipKey::SE_Irongrating:
+            return SE_Irongrating;
+        case AudioClipKey::Se_Upgrade:
+            return Se_Upgrade;
+        case AudioClipKey::Se_Comeout:
+            return Se_Comeout;
+        case AudioClipKey::Se_Mining:
+            return Se_Mining;
     }
     return nullptr;
 }
@@ -231,7 +249,9 @@ AudioBean& AudioManager::AddPooledSource() {
     return m_audioSource.back();
 }
 
-void AudioManager::StopAllSound() { PausePlayingSounds(); }
+void AudioManager::StopAllSound() {
+    PausePlayingSounds();
+}
 
 void AudioManager::StopSound(AudioClipKey key) {
     if (auto clip = GetAudioClipKey(key)) StopAudioClip(clip);

@@ -23,7 +23,8 @@ struct AudioBean {
 //
 //   AudioManager::Build();                                   // the scene object, clips from "Audio/"
 //   AudioManager::PlayAudioFromKey(AudioClipKey::GE_click);
-//   AudioManager::PlaySound(mySource, myClip, true);         // a map object's own source, muted with the switch
+//   AudioManager::PlaySound(mySource, myClip, true);         // a map object's own source, muted with the
+//   switch
 //
 // The manager never writes the switches; the settings window does, and calls FixPlay...State.
 class AudioManager : public Engine::Component {
@@ -38,8 +39,8 @@ public:
     Engine::Ref<Engine::GameObject> m_soundObj;  // pooled sources are added here
     std::shared_ptr<Engine::AudioClip> bgm;
     std::shared_ptr<Engine::AudioClip> GE_click, GE_receive_coin, reception_order_finished, reception_click,
-        marketing_click, SE_fgm_award, Se_Build, SE_Carton, Se_Diamond, Se_Extension, SE_Irongrating, Se_Upgrade,
-        Se_Comeout, Se_Mining;
+        marketing_click, SE_fgm_award, Se_Build, SE_Carton, Se_Diamond, Se_Extension, SE_Irongrating,
+        Se_Upgrade, Se_Comeout, Se_Mining;
 
     std::vector<AudioBean> m_audioSource;
     bool canPlaySound = true;  // the sound-effect switch
@@ -58,7 +59,8 @@ public:
     static void PlayAudioFromKey(AudioClipKey key, bool loop = false);
     static void PlaySound(const std::shared_ptr<Engine::AudioClip>& clip, bool loop);
     // A caller-owned source: plays, at volume 0 while sound is off or there is no manager.
-    static void PlaySound(Engine::AudioSource* source, const std::shared_ptr<Engine::AudioClip>& clip, bool loop);
+    static void PlaySound(Engine::AudioSource* source, const std::shared_ptr<Engine::AudioClip>& clip,
+                          bool loop);
     static void StopSound();  // pauses every playing pooled source
     static void StopSoundFromKey(AudioClipKey key);
     static void StopSound(const std::shared_ptr<Engine::AudioClip>& clip);

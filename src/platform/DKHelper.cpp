@@ -23,7 +23,8 @@ void DKHelper::SendUpgradeReport(const std::string& target_id, int levels) {
 }
 
 void DKHelper::SendUpgradeReport(const std::string& target_key, const std::string& target_id, int levels) {
-    SendReportWithAreaID(EventKey_Upgrade, {K_target_key, target_key, K_target_id, target_id, K_levels, levels});
+    SendReportWithAreaID(EventKey_Upgrade,
+                         {K_target_key, target_key, K_target_id, target_id, K_levels, levels});
 }
 
 void DKHelper::SendUpgradeReport(const std::vector<Brenlow::UI::KeyValue>& infos) {
@@ -37,7 +38,8 @@ void DKHelper::SendUpgradeReport(const std::vector<Brenlow::UI::KeyValue>& infos
 }
 
 void DKHelper::SendUnlockReport(const std::string& target_key, const std::string& target_id, int levels) {
-    SendReportWithAreaID(EventKey_unlock, {K_target_key, target_key, K_target_id, target_id, K_levels, levels});
+    SendReportWithAreaID(EventKey_unlock,
+                         {K_target_key, target_key, K_target_id, target_id, K_levels, levels});
 }
 
 void DKHelper::SendTutorialReport(const std::string& guide_evt_key) {
@@ -48,14 +50,16 @@ void DKHelper::SendMissionReport(int id, const std::string& type) {
     SendReportWithAreaID(EventKey_Mission, {K_mission_id, id, K_mission_type, type});
 }
 
-void DKHelper::SendResGetReport(const std::string& id, const std::string& key, int amount, const std::string& eventID) {
+void DKHelper::SendResGetReport(const std::string& id, const std::string& key, int amount,
+                                const std::string& eventID) {
     ReportItems values = {K_res_id, id};
     if (!eventID.empty()) values.insert(values.end(), {K_res_evt_id, eventID});
     values.insert(values.end(), {K_res_evt_key, key, K_amount, amount});
     SendReportWithAreaID(EventKey_Res_get, values);
 }
 
-void DKHelper::SendResUseReport(const std::string& id, const std::string& key, int amount, const std::string& eventID) {
+void DKHelper::SendResUseReport(const std::string& id, const std::string& key, int amount,
+                                const std::string& eventID) {
     ReportItems values = {K_res_id, id, K_res_evt_key, key};
     if (!eventID.empty()) values.insert(values.end(), {K_res_evt_id, eventID});
     values.insert(values.end(), {K_amount, amount});
@@ -82,7 +86,8 @@ std::string DKHelper::PairsText(const ReportItems& values) {
 }
 
 void DKHelper::SendReport(const std::string& eventID, const ReportItems& values) {
-    if (Debuger::EnableDebug()) Debuger::Log("DK埋点 eventID:" + eventID + " content:" + PairsText(values), 3);
+    if (Debuger::EnableDebug())
+        Debuger::Log("DK埋点 eventID:" + eventID + " content:" + PairsText(values), 3);
     NativeBridgeManager::doskelEvent(eventID, values);
 }
 
@@ -101,7 +106,8 @@ void DKHelper::SendManagerCardNum() {
 }
 
 void DKHelper::AdBtnShowReport(const std::string& ad_id, const std::string& area_id) {
-    if (Debuger::EnableDebug()) Debuger::Log("DK埋点 广告按钮显示埋点ad_id:" + ad_id + " area_id:" + area_id, 1);
+    if (Debuger::EnableDebug())
+        Debuger::Log("DK埋点 广告按钮显示埋点ad_id:" + ad_id + " area_id:" + area_id, 1);
     EventReportManager::OnAdButtonEvent(area_id, ad_id);
 }
 
@@ -109,7 +115,9 @@ bool DKHelper::CanSendInThisTime(const std::string& key) {
     return Engine::PlayerPrefs::GetInt(SendInThisTimeStem + key, 0) == 0;
 }
 
-void DKHelper::SendInThisTime(const std::string& key) { Engine::PlayerPrefs::SetInt(SendInThisTimeStem + key, 1); }
+void DKHelper::SendInThisTime(const std::string& key) {
+    Engine::PlayerPrefs::SetInt(SendInThisTimeStem + key, 1);
+}
 
 void DKHelper::ClearSendInThisTimeKey() {
     Engine::PlayerPrefs::SetInt(std::string(SendInThisTimeStem) + B_progress_entry, 0);

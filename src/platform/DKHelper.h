@@ -110,8 +110,10 @@ struct DKHelper {
     static void SendTutorialReport(const std::string& guide_evt_key);
     static void SendMissionReport(int id, const std::string& type);
     // "res_get" names the id before the key; "res_use" the key before the id. The event id only when given.
-    static void SendResGetReport(const std::string& id, const std::string& key, int amount, const std::string& eventID);
-    static void SendResUseReport(const std::string& id, const std::string& key, int amount, const std::string& eventID);
+    static void SendResGetReport(const std::string& id, const std::string& key, int amount,
+                                 const std::string& eventID);
+    static void SendResUseReport(const std::string& id, const std::string& key, int amount,
+                                 const std::string& eventID);
     static void SendBtnClickReport(const std::string& btnID);
 
     // Puts "area_id" = "main" and "progress_level" = the progression level in front, then SendReport.

@@ -10,26 +10,26 @@
 namespace Brenlow::NativeBridge {
 
 void EventReportManager::OnButtonEvent(const std::string& area_id, const std::string& buttonId) {
-    NativeBridgeManager::doskelEvent("button_click",
-                                     {"area_id", area_id, "scene_id", "main", "pos", "-1", "button_id", buttonId});
+    NativeBridgeManager::doskelEvent(
+        "button_click", {"area_id", area_id, "scene_id", "main", "pos", "-1", "button_id", buttonId});
 }
 
 void EventReportManager::OnAdButtonEvent(const std::string& area_id, const std::string& ad_id) {
     const char* flags = NativeBridgeManager::HasVideo() ? "has_ad" : "no_ad";
-    NativeBridgeManager::doskelEvent("ad_btnshow", {"area_id", area_id, "scene_id", "main", "ad_type", "video", "flags",
-                                                    flags, "pos", "-1", "ad_id", ad_id});
+    NativeBridgeManager::doskelEvent("ad_btnshow", {"area_id", area_id, "scene_id", "main", "ad_type",
+                                                    "video", "flags", flags, "pos", "-1", "ad_id", ad_id});
 }
 
 void EventReportManager::OnBuyButtonEvent(const std::string& area_id, const std::string& item_id) {
-    NativeBridgeManager::doskelEvent(
-        "pay_btnshow", {"area_id", area_id, "scene_id", "main", "pos", "-1", "item_id", item_id.empty() ? "-1" : item_id});
+    NativeBridgeManager::doskelEvent("pay_btnshow", {"area_id", area_id, "scene_id", "main", "pos", "-1",
+                                                     "item_id", item_id.empty() ? "-1" : item_id});
 }
 
 void EventReportManager::OnDiamondEvent(const std::string& res_evt_key, bool isUsed, int count,
                                         const std::string& res_evt_id) {
-    NativeBridgeManager::doskelEvent(isUsed ? "res_use" : "res_get", {"area_id", "main", "res_id", "diamond",
-                                                                      "res_evt_key", res_evt_key, "amount", count,
-                                                                      "res_evt_id", res_evt_id});
+    NativeBridgeManager::doskelEvent(isUsed ? "res_use" : "res_get",
+                                     {"area_id", "main", "res_id", "diamond", "res_evt_key", res_evt_key,
+                                      "amount", count, "res_evt_id", res_evt_id});
 }
 
 const char* EventReportManager::MilestoneToken(int count) {

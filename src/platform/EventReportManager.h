@@ -16,7 +16,8 @@ struct EventReportManager {
     static void OnButtonEvent(const std::string& area_id, const std::string& buttonId);
     static void OnAdButtonEvent(const std::string& area_id, const std::string& ad_id);
     static void OnBuyButtonEvent(const std::string& area_id, const std::string& item_id);
-    static void OnDiamondEvent(const std::string& res_evt_key, bool isUsed, int count, const std::string& res_evt_id);
+    static void OnDiamondEvent(const std::string& res_evt_key, bool isUsed, int count,
+                               const std::string& res_evt_id);
 
     // Adjust tokens of an ad event: one for every ad shown, one for every rewarded ad, and one more at the
     // 1st, 2nd, 3rd, 4th, 6th, 8th, 10th, 12th, 14th, 17th, 20th and 25th rewarded ad.

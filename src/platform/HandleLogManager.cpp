@@ -14,7 +14,8 @@ void HandleLogManager::OnDisable() {
     token_ = 0;
 }
 
-void HandleLogManager::HandleLogMsg(const std::string& logString, const std::string& stackTrace, Engine::LogType type) {
+void HandleLogManager::HandleLogMsg(const std::string& logString, const std::string& stackTrace,
+                                    Engine::LogType type) {
     if (type != Engine::LogType::Exception) return;
     NativeBridgeManager::SendLogException("logString: " + logString + "  , stackTrace:" + stackTrace);
 }

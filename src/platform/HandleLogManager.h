@@ -14,7 +14,8 @@ public:
     void OnDisable() override;
 
     // Only exceptions are forwarded, as "logString: " + text + "  , stackTrace:" + stack.
-    static void HandleLogMsg(const std::string& logString, const std::string& stackTrace, Engine::LogType type);
+    static void HandleLogMsg(const std::string& logString, const std::string& stackTrace,
+                             Engine::LogType type);
 
 private:
     int token_ = 0;

@@ -25,7 +25,8 @@ public:
     }
 
     bool Remove(const void* owner) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->owner == owner; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->owner == owner; });
         if (it == entries_.end()) return false;
         (*it)->removed = true;
         entries_.erase(it);
@@ -33,7 +34,8 @@ public:
     }
 
     bool Contains(const void* owner) const {
-        return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e->owner == owner; });
+        return std::any_of(entries_.begin(), entries_.end(),
+                           [&](const auto& e) { return e->owner == owner; });
     }
     size_t size() const { return entries_.size(); }
     void Clear() {

@@ -34,21 +34,32 @@ ProductList& _onBuyResetCallback() {
 
 void MessageManager::AddVideoRewardedCallback(IVideoRewarded* listener) {
     if (!listener) return;
-    _onVideoRewardedCallbacks().Add(listener, [listener](const std::string& tag) { listener->OnVideoRewardedCallback(tag); });
+    _onVideoRewardedCallbacks().Add(
+        listener, [listener](const std::string& tag) { listener->OnVideoRewardedCallback(tag); });
 }
-void MessageManager::RemoveVideoRewardedCallback(IVideoRewarded* listener) { _onVideoRewardedCallbacks().Remove(listener); }
-void MessageManager::OnCallBackVideoRewarded(const std::string& onlyTag) { _onVideoRewardedCallbacks().Notify(onlyTag); }
+void MessageManager::RemoveVideoRewardedCallback(IVideoRewarded* listener) {
+    _onVideoRewardedCallbacks().Remove(listener);
+}
+void MessageManager::OnCallBackVideoRewarded(const std::string& onlyTag) {
+    _onVideoRewardedCallbacks().Notify(onlyTag);
+}
 
 void MessageManager::AddRemoveAdChange(const void* owner, Quorvel::Delegate::OnCallback<> callback) {
     _onRemoveAdChange().Add(owner, std::move(callback));
 }
-void MessageManager::RemoveRemoveAdChange(const void* owner) { _onRemoveAdChange().Remove(owner); }
-void MessageManager::OnRemoveAdChange() { _onRemoveAdChange().Notify(); }
+void MessageManager::RemoveRemoveAdChange(const void* owner) {
+    _onRemoveAdChange().Remove(owner);
+}
+void MessageManager::OnRemoveAdChange() {
+    _onRemoveAdChange().Notify();
+}
 
 void MessageManager::AddGetProductInfoCallback(const void* owner, ProductCallback callback) {
     _onGetProductInfo().Add(owner, std::move(callback));
 }
-void MessageManager::RemoveGetProductInfoCallback(const void* owner) { _onGetProductInfo().Remove(owner); }
+void MessageManager::RemoveGetProductInfoCallback(const void* owner) {
+    _onGetProductInfo().Remove(owner);
+}
 void MessageManager::OnGetProductInfoCallback(ProductType type, const ProductBean& bean) {
     _onGetProductInfo().Notify(type, bean);
 }
@@ -56,7 +67,9 @@ void MessageManager::OnGetProductInfoCallback(ProductType type, const ProductBea
 void MessageManager::AddProductBuySuccessCallback(const void* owner, ProductCallback callback) {
     _onProductBuySuccessCallback().Add(owner, std::move(callback));
 }
-void MessageManager::RemoveProductBuySuccessCallback(const void* owner) { _onProductBuySuccessCallback().Remove(owner); }
+void MessageManager::RemoveProductBuySuccessCallback(const void* owner) {
+    _onProductBuySuccessCallback().Remove(owner);
+}
 void MessageManager::OnProductBuySuccessCallback(ProductType type, const ProductBean& bean) {
     _onProductBuySuccessCallback().Notify(type, bean);
 }
@@ -64,7 +77,9 @@ void MessageManager::OnProductBuySuccessCallback(ProductType type, const Product
 void MessageManager::AddBuyHistoryCallback(const void* owner, ProductCallback callback) {
     _onBuyHistoryCallback().Add(owner, std::move(callback));
 }
-void MessageManager::RemoveBuyHistoryCallback(const void* owner) { _onBuyHistoryCallback().Remove(owner); }
+void MessageManager::RemoveBuyHistoryCallback(const void* owner) {
+    _onBuyHistoryCallback().Remove(owner);
+}
 void MessageManager::OnBuyHistoryCallback(ProductType type, const ProductBean& bean) {
     _onBuyHistoryCallback().Notify(type, bean);
 }
@@ -72,17 +87,31 @@ void MessageManager::OnBuyHistoryCallback(ProductType type, const ProductBean& b
 void MessageManager::AddBuyResetCallback(const void* owner, ProductCallback callback) {
     _onBuyResetCallback().Add(owner, std::move(callback));
 }
-void MessageManager::RemoveBuyResetCallback(const void* owner) { _onBuyResetCallback().Remove(owner); }
+void MessageManager::RemoveBuyResetCallback(const void* owner) {
+    _onBuyResetCallback().Remove(owner);
+}
 void MessageManager::OnBuyResetCallback(ProductType type, const ProductBean& bean) {
     _onBuyResetCallback().Notify(type, bean);
 }
 
-size_t MessageManager::VideoRewardedCount() { return _onVideoRewardedCallbacks().size(); }
-size_t MessageManager::RemoveAdChangeCount() { return _onRemoveAdChange().size(); }
-size_t MessageManager::GetProductInfoCount() { return _onGetProductInfo().size(); }
-size_t MessageManager::ProductBuySuccessCount() { return _onProductBuySuccessCallback().size(); }
-size_t MessageManager::BuyHistoryCount() { return _onBuyHistoryCallback().size(); }
-size_t MessageManager::BuyResetCount() { return _onBuyResetCallback().size(); }
+size_t MessageManager::VideoRewardedCount() {
+    return _onVideoRewardedCallbacks().size();
+}
+size_t MessageManager::RemoveAdChangeCount() {
+    return _onRemoveAdChange().size();
+}
+size_t MessageManager::GetProductInfoCount() {
+    return _onGetProductInfo().size();
+}
+size_t MessageManager::ProductBuySuccessCount() {
+    return _onProductBuySuccessCallback().size();
+}
+size_t MessageManager::BuyHistoryCount() {
+    return _onBuyHistoryCallback().size();
+}
+size_t MessageManager::BuyResetCount() {
+    return _onBuyResetCallback().size();
+}
 
 void MessageManager::Clear() {
     _onVideoRewardedCallbacks().Clear();

@@ -14,8 +14,8 @@ namespace Brenlow::NativeBridge {
 // listener is held, not owned: whoever adds one removes it before it goes away. Callback listeners are
 // known by their owner:
 //
-//   MessageManager::AddBuyHistoryCallback(this, [this](ProductType t, const ProductBean& b) { OnBuyInAppHistory(t, b); });
-//   MessageManager::RemoveBuyHistoryCallback(this);
+//   MessageManager::AddBuyHistoryCallback(this, [this](ProductType t, const ProductBean& b) {
+//   OnBuyInAppHistory(t, b); }); MessageManager::RemoveBuyHistoryCallback(this);
 //
 // Adding a listener that is already there keeps one entry; removing one that is not there does nothing.
 // Every notification calls its list in registration order, over the list as it stood when it began.

@@ -28,7 +28,9 @@ namespace Brenlow::NativeBridge {
 
 namespace {
 
-bool OnAndroid() { return Engine::Platform::IsAndroid(); }
+bool OnAndroid() {
+    return Engine::Platform::IsAndroid();
+}
 
 bool NetworkReachable() {
     return Engine::Platform::internetReachability() != Engine::NetworkReachability::NotReachable;
@@ -51,10 +53,15 @@ void DescribeJournal() {
 }
 
 // The common analytics fields set at binding, in this order.
-constexpr std::pair<const char*, const char*> CommonFields[] = {{"area_id", "main"}, {"scene_id", "main"}, {"pos", "-1"}};
+constexpr std::pair<const char*, const char*> CommonFields[] = {
+    {"area_id", "main"}, {"scene_id", "main"}, {"pos", "-1"}};
 
-Engine::NativeValue ToNative(const std::string& v) { return v; }
-Engine::NativeValue ToNative(bool v) { return v; }
+Engine::NativeValue ToNative(const std::string& v) {
+    return v;
+}
+Engine::NativeValue ToNative(bool v) {
+    return v;
+}
 
 // A reporting call off the phone goes to the journal (true); on the phone it is left to the caller (false).
 template <class... A>
@@ -69,9 +76,13 @@ bool ReportOffDevice(const char* method, const A&... args) {
 
 // --- binding --------------------------------------------------------------------------------------
 
-void NativeBridgeManager::Awake() { Engine::NativeMessages::Attach(); }
+void NativeBridgeManager::Awake() {
+    Engine::NativeMessages::Attach();
+}
 
-void NativeBridgeManager::OnDestroy() { ReleaseBridge(); }
+void NativeBridgeManager::OnDestroy() {
+    ReleaseBridge();
+}
 
 void NativeBridgeManager::ReleaseBridge() {
     if (!vantorBridge) return;
@@ -85,7 +96,9 @@ bool NativeBridgeManager::ReceiveNativeMessage(const std::string& operation, con
     return true;
 }
 
-bool NativeBridgeManager::IsBound() { return vantorBridge != nullptr; }
+bool NativeBridgeManager::IsBound() {
+    return vantorBridge != nullptr;
+}
 
 void NativeBridgeManager::InitBridge() {
     if (!OnAndroid()) {
@@ -205,11 +218,13 @@ void NativeBridgeManager::ShowToast(const std::string& msg) {
     if (OnAndroid()) Send("showToast", msg);
 }
 
-void NativeBridgeManager::FirebaseEvent(const std::string& eventId, const std::string& key, const std::string& value) {
+void NativeBridgeManager::FirebaseEvent(const std::string& eventId, const std::string& key,
+                                        const std::string& value) {
     if (!ReportOffDevice("firebaseEvent", eventId, key, value)) Send("firebaseEvent", eventId, key, value);
 }
 
-void NativeBridgeManager::Umeng(const std::string& eventId, const std::string& key, const std::string& value) {
+void NativeBridgeManager::Umeng(const std::string& eventId, const std::string& key,
+                                const std::string& value) {
     if (!ReportOffDevice("umeng", eventId, key, value)) Send("umeng", eventId, key, value);
 }
 
@@ -247,8 +262,9 @@ void NativeBridgeManager::ShowProductDialog() {
     if (OnAndroid()) Send("showProductDialog");
 }
 
-void NativeBridgeManager::ShowVideo(const std::string& tag, const std::string& adId, const std::string& area_id,
-                                    const std::string& scene_id, const std::string& pos) {
+void NativeBridgeManager::ShowVideo(const std::string& tag, const std::string& adId,
+                                    const std::string& area_id, const std::string& scene_id,
+                                    const std::string& pos) {
     // Granted at once: only the video listeners hear of it; the ad reports come with the native message.
     if (IsDebug()) {
         MessageManager::OnCallBackVideoRewarded(tag);
@@ -320,7 +336,8 @@ bool NativeBridgeManager::IsShowBanner() {
     return Call<bool>(false, "isShowBanner");
 }
 
-void NativeBridgeManager::ShowBanner(const std::string& area_id, const std::string& scene_id, const std::string& pos) {
+void NativeBridgeManager::ShowBanner(const std::string& area_id, const std::string& scene_id,
+                                     const std::string& pos) {
     if (OnAndroid()) Send("showBanner", area_id, scene_id, pos);
 }
 
@@ -345,7 +362,9 @@ namespace Brenlow::NativeBridge {
 namespace {
 
 // The text of a message value: a string's characters, a number's decimal text, anything else its JSON text.
-std::string ValueText(const Engine::Json::Value& v) { return v.is_string() ? v.get<std::string>() : Engine::Json::Dump(v); }
+std::string ValueText(const Engine::Json::Value& v) {
+    return v.is_string() ? v.get<std::string>() : Engine::Json::Dump(v);
+}
 
 // The text under `key`; none when the key is missing or null.
 std::optional<std::string> Field(const Engine::Json::Value& message, const char* key) {
@@ -389,8 +408,9 @@ void NativeBridgeManager::OnReceiveMessage(const std::string& value) {
         const std::optional<std::string> adEvent = Field(message, ProtocolConstant::KEY_AD_EVENT);
         if (!adEvent) return Drop("no ad_event", value);
         const std::string& e = *adEvent;
-        if (e != ProtocolConstant::AD_SHOW && e != ProtocolConstant::AD_ON_CLICK && e != ProtocolConstant::AD_CLOSE &&
-            e != ProtocolConstant::AD_REWARDED && e != ProtocolConstant::INTERSTITIAL_SHOW)
+        if (e != ProtocolConstant::AD_SHOW && e != ProtocolConstant::AD_ON_CLICK &&
+            e != ProtocolConstant::AD_CLOSE && e != ProtocolConstant::AD_REWARDED &&
+            e != ProtocolConstant::INTERSTITIAL_SHOW)
             return Drop("unknown ad event " + e, value);
         OnAdEvent(*onlyTag, e);
         return;

@@ -52,8 +52,8 @@ public:
     static void GetBuyProductHistory(ProductType productType);
     static void BuyProduct(ProductType productType, const std::string& productCode);
     static bool IsRemoveAd();
-    static void ShowInterstitial(const std::string& tag, const std::string& area_id, const std::string& scene_id,
-                                 const std::string& pos);
+    static void ShowInterstitial(const std::string& tag, const std::string& area_id,
+                                 const std::string& scene_id, const std::string& pos);
     static void ClickBack();
     static void ShowToast(const std::string& msg);
     static void FirebaseEvent(const std::string& eventId, const std::string& key, const std::string& value);

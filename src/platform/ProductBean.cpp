@@ -11,7 +11,8 @@ namespace {
 bool SameKey(const std::string& a, const char* b) {
     size_t i = 0;
     for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return i == a.size() && !b[i];
 }
 
@@ -55,7 +56,8 @@ std::optional<ProductBean> ProductBean::FromJson(const Engine::Json::Value& j, s
             return std::nullopt;
         }
         std::string code, price;
-        if (!FieldText(product, "code", code, error) || !FieldText(product, "price", price, error)) return std::nullopt;
+        if (!FieldText(product, "code", code, error) || !FieldText(product, "price", price, error))
+            return std::nullopt;
         lists.emplace_back(std::move(code), std::move(price));
     }
     return ProductBean(std::move(lists));

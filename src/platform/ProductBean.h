@@ -37,8 +37,12 @@ public:
     const std::vector<ProductInfo>& lists() const { return lists_; }
 
     // Code 1 is a subscription, every other code an in-app product.
-    static ProductType GetProductType(int code) { return code == SUB_CODE ? ProductType::SUB : ProductType::INAPP; }
-    static int GetProductTypeValue(ProductType type) { return type == ProductType::SUB ? SUB_CODE : INAPP_CODE; }
+    static ProductType GetProductType(int code) {
+        return code == SUB_CODE ? ProductType::SUB : ProductType::INAPP;
+    }
+    static int GetProductTypeValue(ProductType type) {
+        return type == ProductType::SUB ? SUB_CODE : INAPP_CODE;
+    }
 
 private:
     std::vector<ProductInfo> lists_;

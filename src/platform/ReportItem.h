@@ -18,14 +18,16 @@ namespace Brenlow::NativeBridge {
 class ReportItem {
 public:
     ReportItem() = default;
-    ReportItem(std::nullptr_t) {}                          // NOLINT: implicit on purpose
-    ReportItem(const char* text) {                         // NOLINT
+    ReportItem(std::nullptr_t) {}   // NOLINT: implicit on purpose
+    ReportItem(const char* text) {  // NOLINT
         if (text) text_ = text;
     }
-    ReportItem(std::string text) : text_(std::move(text)) {}   // NOLINT
+    ReportItem(std::string text) : text_(std::move(text)) {}         // NOLINT
     ReportItem(std::string_view text) : text_(std::string(text)) {}  // NOLINT
-    template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>, int> = 0>
-    ReportItem(T number) : text_(std::to_string(number)) {}  // NOLINT
+    template <class T,
+              std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>,
+                               int> = 0>
+    ReportItem(T number) : text_(std::to_string(number)) {}      // NOLINT
     ReportItem(bool value) : text_(value ? "True" : "False") {}  // NOLINT
 
     // A JSON value as a report item: a string's characters, a number's text, true/false as True/False,

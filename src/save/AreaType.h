@@ -14,7 +14,7 @@ enum class AreaType {
     Machine = 5,
     Reception = 6,
     Marketint = 7,
-    Porter = 8,  // porter route
+    Porter = 8,   // porter route
     Cutting = 9,  // cutting machine
     Storage = 10,
     Manager = 11,
@@ -25,20 +25,34 @@ enum class AreaType {
 // The value's name; the per-kind id counters are kept under it.
 inline std::string ToString(AreaType type) {
     switch (type) {
-        case AreaType::Invaild: return "Invaild";
-        case AreaType::Harvest: return "Harvest";
-        case AreaType::Planter: return "Planter";
-        case AreaType::Forest: return "Forest";
-        case AreaType::Peeling: return "Peeling";
-        case AreaType::Machine: return "Machine";
-        case AreaType::Reception: return "Reception";
-        case AreaType::Marketint: return "Marketint";
-        case AreaType::Porter: return "Porter";
-        case AreaType::Cutting: return "Cutting";
-        case AreaType::Storage: return "Storage";
-        case AreaType::Manager: return "Manager";
-        case AreaType::MineralCave: return "MineralCave";
-        case AreaType::Train: return "Train";
+        case AreaType::Invaild:
+            return "Invaild";
+        case AreaType::Harvest:
+            return "Harvest";
+        case AreaType::Planter:
+            return "Planter";
+        case AreaType::Forest:
+            return "Forest";
+        case AreaType::Peeling:
+            return "Peeling";
+        case AreaType::Machine:
+            return "Machine";
+        case AreaType::Reception:
+            return "Reception";
+        case AreaType::Marketint:
+            return "Marketint";
+        case AreaType::Porter:
+            return "Porter";
+        case AreaType::Cutting:
+            return "Cutting";
+        case AreaType::Storage:
+            return "Storage";
+        case AreaType::Manager:
+            return "Manager";
+        case AreaType::MineralCave:
+            return "MineralCave";
+        case AreaType::Train:
+            return "Train";
     }
     return std::to_string(static_cast<int>(type));
 }

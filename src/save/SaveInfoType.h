@@ -30,7 +30,9 @@ enum class SaveInfoType {
 
 struct SaveInfoKinds {
     static constexpr int Count = 21;
-    static bool IsKind(SaveInfoType type) { return static_cast<int>(type) >= 1 && static_cast<int>(type) <= Count; }
+    static bool IsKind(SaveInfoType type) {
+        return static_cast<int>(type) >= 1 && static_cast<int>(type) <= Count;
+    }
     // The kind's file name after "saved" ("AreaInfo" for Area); "" outside 1 to 21.
     static const char* FileName(SaveInfoType type);
     // The name of the set that holds the kind ("AreaInfo_Save"); "" outside 1 to 21.

@@ -21,16 +21,26 @@ enum class UIStevedoreState {
 
 inline std::string ToString(UIStevedoreState state) {
     switch (state) {
-        case UIStevedoreState::Free: return "Free";
-        case UIStevedoreState::MoveToRes: return "MoveToRes";
-        case UIStevedoreState::GetRes: return "GetRes";
-        case UIStevedoreState::MoveBack: return "MoveBack";
-        case UIStevedoreState::WaitForPutDown: return "WaitForPutDown";
-        case UIStevedoreState::PutDown: return "PutDown";
-        case UIStevedoreState::Relax: return "Relax";
-        case UIStevedoreState::WaitForTradeback: return "WaitForTradeback";
-        case UIStevedoreState::WaitForMoveToRes: return "WaitForMoveToRes";
-        case UIStevedoreState::WalkToWaitPlace: return "WalkToWaitPlace";
+        case UIStevedoreState::Free:
+            return "Free";
+        case UIStevedoreState::MoveToRes:
+            return "MoveToRes";
+        case UIStevedoreState::GetRes:
+            return "GetRes";
+        case UIStevedoreState::MoveBack:
+            return "MoveBack";
+        case UIStevedoreState::WaitForPutDown:
+            return "WaitForPutDown";
+        case UIStevedoreState::PutDown:
+            return "PutDown";
+        case UIStevedoreState::Relax:
+            return "Relax";
+        case UIStevedoreState::WaitForTradeback:
+            return "WaitForTradeback";
+        case UIStevedoreState::WaitForMoveToRes:
+            return "WaitForMoveToRes";
+        case UIStevedoreState::WalkToWaitPlace:
+            return "WalkToWaitPlace";
     }
     return std::to_string(static_cast<int>(state));
 }

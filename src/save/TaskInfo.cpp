@@ -45,7 +45,9 @@ std::optional<TaskInfo> TaskInfo::FromRow(int id, std::string_view taskType,
     task.id = id;
     task.state = TaskState::Uncomplete;
     task.type = *type;
-    auto entry = [&](size_t i, int& out) { return i < taskInfos.size() && ConfigCheck::ParseInt(taskInfos[i], out); };
+    auto entry = [&](size_t i, int& out) {
+        return i < taskInfos.size() && ConfigCheck::ParseInt(taskInfos[i], out);
+    };
     switch (*type) {
         case TaskType::orderdone:
         case TaskType::orderup:

@@ -349,8 +349,7 @@ void CreateBubble(const EventRandomConfig& row) {
         return;
     }
 
-    AddBubble(*live, NewEventID(now, *live), config->duration, row, interval, *config, type, area,
-              sub);
+    AddBubble(*live, NewEventID(now, *live), config->duration, row, interval, *config, type, area, sub);
 }
 
 }  // namespace
@@ -794,8 +793,8 @@ void EventHelper::CreateTulBubbleEvent() {
     if (area.empty()) return;  // logged by the target search
 
     // A duration of -1: never counted down.
-    AddBubble(*live, NewEventID(Now(), *live), -1, *row, Entry(row->triggerValue, 0, "triggerValue[0]"), *config,
-              type, area, sub);
+    AddBubble(*live, NewEventID(Now(), *live), -1, *row, Entry(row->triggerValue, 0, "triggerValue[0]"),
+              *config, type, area, sub);
 }
 
 }  // namespace Brenlow::UI

@@ -22,7 +22,8 @@ std::string FirstReceptionArea() {
     return areas && !areas->empty() ? areas->front() : std::string();
 }
 
-std::shared_ptr<ReceptionAnimContext> Request(const std::string& areaID, ReceptionAnimType type, OrderInfo* order) {
+std::shared_ptr<ReceptionAnimContext> Request(const std::string& areaID, ReceptionAnimType type,
+                                              OrderInfo* order) {
     auto context = std::make_shared<ReceptionAnimContext>();
     context->areaID = areaID;
     context->type = type;
@@ -31,7 +32,8 @@ std::shared_ptr<ReceptionAnimContext> Request(const std::string& areaID, Recepti
 }
 
 // A request about an order that is about to be dropped keeps a copy of it.
-std::shared_ptr<ReceptionAnimContext> Farewell(const std::string& areaID, ReceptionAnimType type, const OrderInfo& order) {
+std::shared_ptr<ReceptionAnimContext> Farewell(const std::string& areaID, ReceptionAnimType type,
+                                               const OrderInfo& order) {
     auto context = Request(areaID, type, nullptr);
     context->keptOrder = std::make_shared<OrderInfo>(order);
     context->order = context->keptOrder.get();

@@ -38,7 +38,8 @@ constexpr int GV_AutoOrderValueFactor = 22;
 constexpr int GV_AutoOrderSizePercent = 23;
 constexpr int GV_AutoOrderFame = 24;
 
-std::shared_ptr<ReceptionAnimContext> Request(const std::string& areaID, ReceptionAnimType type, OrderInfo* order) {
+std::shared_ptr<ReceptionAnimContext> Request(const std::string& areaID, ReceptionAnimType type,
+                                              OrderInfo* order) {
     auto context = std::make_shared<ReceptionAnimContext>();
     context->areaID = areaID;
     context->type = type;
@@ -57,7 +58,9 @@ const std::vector<int>& AvailableProducts() {
 }
 
 // A uniform index into a list of `count` entries; -1 when it is empty.
-int UniformIndex(size_t count) { return count == 0 ? -1 : Engine::Random::Range(0, static_cast<int>(count)); }
+int UniformIndex(size_t count) {
+    return count == 0 ? -1 : Engine::Random::Range(0, static_cast<int>(count));
+}
 
 // Units of storage in one piece of the item; 1, with an error log, for an item the table lacks.
 int PiecesPerUnit(int propID) {
@@ -68,7 +71,9 @@ int PiecesPerUnit(int propID) {
     return 1;
 }
 
-int64_t Now() { return TimeUtility::GetCurrentTimestamp(); }
+int64_t Now() {
+    return TimeUtility::GetCurrentTimestamp();
+}
 
 void ShowWindow(WindowID id, std::optional<ShowWindowData> data = std::nullopt) {
     if (UIManager* ui = UIManager::I())
@@ -184,15 +189,17 @@ void OrderHelper::CreateOrder(const ReceptionDetailInfo& info, const ReceptionCo
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         const OrderRandomConfig& row = **it;
         if (row.charLevelRange.size() < 2 || row.brenlowNumRange.size() < 2) {
-            Debuger::LogError("订单 order row " + std::to_string(row.id) + " lacks its level or amount range; skipped");
+            Debuger::LogError("订单 order row " + std::to_string(row.id) +
+                              " lacks its level or amount range; skipped");
             continue;
         }
         const auto looks = ConfigManager::I()->GetCharacterConfigListByLevelArray(row.charLevelRange[0],
-                                                                                   row.charLevelRange[1]);
+                                                                                  row.charLevelRange[1]);
         const int look = UniformIndex(looks.size());
         if (look < 0) {
-            Debuger::LogError(StringFormat::Format("订单 no guest look of level {0} to {1} for order row {2}; skipped",
-                                                   row.charLevelRange[0], row.charLevelRange[1], row.id));
+            Debuger::LogError(
+                StringFormat::Format("订单 no guest look of level {0} to {1} for order row {2}; skipped",
+                                     row.charLevelRange[0], row.charLevelRange[1], row.id));
             continue;
         }
         const int productIndex = UniformIndex(products.size());
@@ -220,7 +227,8 @@ void OrderHelper::CreateOrder(const ReceptionDetailInfo& info, const ReceptionCo
     EndCreation(*save, config, now, requests);
 }
 
-void OrderHelper::CreateEmptyOrder(const ReceptionDetailInfo& info, const ReceptionConfig& config, bool notify) {
+void OrderHelper::CreateEmptyOrder(const ReceptionDetailInfo& info, const ReceptionConfig& config,
+                                   bool notify) {
     SaveInfoManager* save = SaveInfoManager::I();
     OrderInfoSet* waiting = save->WaitingOrderInfo_Save();
     if (!waiting) return;
@@ -268,10 +276,12 @@ void OrderHelper::CheckOrderSeat(const std::string& id) {
     switch (order->state) {
         case UIOrderState::WalkingOrder: {
             Debuger::Log("订单 开始检查手动订单空位", 1);
-            const ReceptionConfig* row = ConfigManager::I()->GetReceptionConfig(PlayerHelper::GetProgressionLevel());
+            const ReceptionConfig* row =
+                ConfigManager::I()->GetReceptionConfig(PlayerHelper::GetProgressionLevel());
             if (row && static_cast<int>(making->size()) < row->lineCap) {
                 if (making->contains(id)) {
-                    Debuger::LogError("订单 an order " + id + " is already in making; the guest keeps waiting");
+                    Debuger::LogError("订单 an order " + id +
+                                      " is already in making; the guest keeps waiting");
                     return;
                 }
                 order->state = UIOrderState::Wait;
@@ -292,8 +302,11 @@ void OrderHelper::CheckOrderSeat(const std::string& id) {
             Publish(Request(areaID, ReceptionAnimType::MaxOrderSeat, order));
             return;
         }
-        case UIOrderState::EmptyOrder: Publish(Request(areaID, ReceptionAnimType::LockedReception, order)); return;
-        default: return;
+        case UIOrderState::EmptyOrder:
+            Publish(Request(areaID, ReceptionAnimType::LockedReception, order));
+            return;
+        default:
+            return;
     }
 }
 
@@ -349,7 +362,8 @@ void OrderHelper::CompleteOrder(const std::string& orderID) {
         return;
     }
     if (complete->contains(orderID)) {
-        Debuger::LogError("订单 a finished order " + orderID + " already waits for its reward; not completed");
+        Debuger::LogError("订单 a finished order " + orderID +
+                          " already waits for its reward; not completed");
         return;
     }
     auto node = making->extract(orderID);
@@ -456,7 +470,8 @@ void OrderHelper::CreateAutoOrder(int64_t now) {
     const int product = chosen->id;
     const float share = config->GetGlobalFloat(GV_AutoOrderSizePercent) / 100.0f;
     const int amount = std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(chosen->max))));
-    const BigNum value = save->GetCuttingPropPrice(product) * amount * config->GetGlobalFloat(GV_AutoOrderValueFactor);
+    const BigNum value =
+        save->GetCuttingPropPrice(product) * amount * config->GetGlobalFloat(GV_AutoOrderValueFactor);
 
     OrderInfo order;
     order.id = std::to_string(now) + "99";
@@ -498,7 +513,8 @@ void OrderHelper::CompleteAutoOrder(OrderInfo& order) {
 }
 
 void OrderHelper::SetAutoOrderCoolDown() {
-    SetNextOrderCreateTime(NextAutoOrder_CreateTime, Now() + ConfigManager::I()->GetGlobalInt(GV_AutoOrderCoolDown));
+    SetNextOrderCreateTime(NextAutoOrder_CreateTime,
+                           Now() + ConfigManager::I()->GetGlobalInt(GV_AutoOrderCoolDown));
 }
 
 // ---- Where an order lives ----
@@ -524,7 +540,8 @@ int OrderHelper::TotalNum(const OrderInfo& order) {
 OrderInfo* OrderHelper::FindLiveOrder(const OrderInfo* order) {
     if (!order) return nullptr;
     SaveInfoManager* save = SaveInfoManager::I();
-    for (OrderInfoSet* set : {save->WaitingOrderInfo_Save(), save->MakingOrderInfo_Save(), save->CompleteOrderInfo_Save()}) {
+    for (OrderInfoSet* set :
+         {save->WaitingOrderInfo_Save(), save->MakingOrderInfo_Save(), save->CompleteOrderInfo_Save()}) {
         if (!set) continue;
         for (auto& [id, kept] : *set)
             if (&kept == order) return &kept;

@@ -12,9 +12,9 @@
 #include "sim/CuttingAnimContext.h"
 #include "sim/EventHelper.h"
 #include "sim/ForestAnimContext.h"
+#include "sim/MakingOrders.h"
 #include "sim/ManagerHelper.h"
 #include "sim/MineralAnimContext.h"
-#include "sim/MakingOrders.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/OrderHelper.h"
 #include "sim/PeelingAnimContext.h"
@@ -368,7 +368,8 @@ void ProfitManager::OnReception(const AnimEndEvent& e) {
             return nullptr;
         }
         if (c->order != c->keptOrder.get() && !OrderHelper::FindLiveOrder(c->order)) {
-            Debuger::LogError("reception answer " + std::string(name) + " names an order no longer kept; dropped");
+            Debuger::LogError("reception answer " + std::string(name) +
+                              " names an order no longer kept; dropped");
             return nullptr;
         }
         return c->order;
@@ -484,19 +485,43 @@ void ProfitManager::OnTrain(const AnimEndEvent& e) {
 
 // ---- Forests, porters and machines: their rules live in their own classes ----
 
-void ProfitManager::StartCutTreeAnim(bool autoSave) { forest.StartCutTreeAnim(autoSave); }
-void ProfitManager::StartPlantTreeAnim(bool autoSave) { forest.StartPlantTreeAnim(autoSave); }
-void ProfitManager::StarCuttingDownTreeAnim(bool autoSave) { forest.StarCuttingDownTreeAnim(autoSave); }
-void ProfitManager::StartGrowingAnim(bool autoSave) { forest.StartGrowingAnim(autoSave); }
-void ProfitManager::StartEndGrowingAnim(bool autoSave) { forest.StartEndGrowingAnim(autoSave); }
-void ProfitManager::MinusPlantingTime() { forest.MinusPlantingTime(); }
-void ProfitManager::CutTree(const std::string& areaID, int treeID) { forest.CutTree(areaID, treeID); }
-void ProfitManager::CuttingDownTree(const std::string& areaID, int treeID) { forest.CuttingDownTree(areaID, treeID); }
-void ProfitManager::PlantingTree(const std::string& areaID, int treeID) { forest.PlantingTree(areaID, treeID); }
+void ProfitManager::StartCutTreeAnim(bool autoSave) {
+    forest.StartCutTreeAnim(autoSave);
+}
+void ProfitManager::StartPlantTreeAnim(bool autoSave) {
+    forest.StartPlantTreeAnim(autoSave);
+}
+void ProfitManager::StarCuttingDownTreeAnim(bool autoSave) {
+    forest.StarCuttingDownTreeAnim(autoSave);
+}
+void ProfitManager::StartGrowingAnim(bool autoSave) {
+    forest.StartGrowingAnim(autoSave);
+}
+void ProfitManager::StartEndGrowingAnim(bool autoSave) {
+    forest.StartEndGrowingAnim(autoSave);
+}
+void ProfitManager::MinusPlantingTime() {
+    forest.MinusPlantingTime();
+}
+void ProfitManager::CutTree(const std::string& areaID, int treeID) {
+    forest.CutTree(areaID, treeID);
+}
+void ProfitManager::CuttingDownTree(const std::string& areaID, int treeID) {
+    forest.CuttingDownTree(areaID, treeID);
+}
+void ProfitManager::PlantingTree(const std::string& areaID, int treeID) {
+    forest.PlantingTree(areaID, treeID);
+}
 
-void ProfitManager::StartPorterMoveToResAnim(bool autoSave) { porters.StartPorterMoveToResAnim(autoSave); }
-void ProfitManager::StartLogTruckMoveToResAnim(bool autoSave) { porters.StartLogTruckMoveToResAnim(autoSave); }
-void ProfitManager::StartStevedorePutDownAnim(bool autoSave) { porters.StartStevedorePutDownAnim(autoSave); }
+void ProfitManager::StartPorterMoveToResAnim(bool autoSave) {
+    porters.StartPorterMoveToResAnim(autoSave);
+}
+void ProfitManager::StartLogTruckMoveToResAnim(bool autoSave) {
+    porters.StartLogTruckMoveToResAnim(autoSave);
+}
+void ProfitManager::StartStevedorePutDownAnim(bool autoSave) {
+    porters.StartStevedorePutDownAnim(autoSave);
+}
 void ProfitManager::EndMovePorterToResAnim(const std::string& areaID, int subID) {
     porters.EndMovePorterToResAnim(areaID, subID);
 }
@@ -509,50 +534,94 @@ void ProfitManager::EndMoveStevedoreToTarAnim(const std::string& areaID, int sub
 void ProfitManager::EndStevedorePutDownAnim(const std::string& areaID, int subID) {
     porters.EndStevedorePutDownAnim(areaID, subID);
 }
-void ProfitManager::SetPorterToFree(const std::string& areaID, int subID) { porters.SetPorterToFree(areaID, subID); }
+void ProfitManager::SetPorterToFree(const std::string& areaID, int subID) {
+    porters.SetPorterToFree(areaID, subID);
+}
 void ProfitManager::PorterRefreshStorageAnim(const std::string& areaID, int subID) {
     porters.PorterRefreshStorageAnim(areaID, subID);
 }
 
-void ProfitManager::RefreshProductList() { machines.RefreshProductList(); }
-void ProfitManager::CheckCuttingUnlock(bool notify) { machines.CheckCuttingUnlock(notify); }
-void ProfitManager::CheckPeelingUnlock(bool notify) { machines.CheckPeelingUnlock(notify); }
-void ProfitManager::UnlockCutting(const std::string& areaID, bool notify) { machines.UnlockCutting(areaID, notify); }
-void ProfitManager::UnlockPeeling(const std::string& areaID, bool notify) { machines.UnlockPeeling(areaID, notify); }
-void ProfitManager::StartGetResForPeelingAnim(bool autoSave) { machines.StartGetResForPeelingAnim(autoSave); }
-void ProfitManager::StartGetResForCuttingAnim(bool autoSave) { machines.StartGetResForCuttingAnim(autoSave); }
-void ProfitManager::StartPeelingPutInStorageAnim(bool autoSave) { machines.StartPeelingPutInStorageAnim(autoSave); }
-void ProfitManager::StartCuttingPutInStorageAnim(bool autoSave) { machines.StartCuttingPutInStorageAnim(autoSave); }
+void ProfitManager::RefreshProductList() {
+    machines.RefreshProductList();
+}
+void ProfitManager::CheckCuttingUnlock(bool notify) {
+    machines.CheckCuttingUnlock(notify);
+}
+void ProfitManager::CheckPeelingUnlock(bool notify) {
+    machines.CheckPeelingUnlock(notify);
+}
+void ProfitManager::UnlockCutting(const std::string& areaID, bool notify) {
+    machines.UnlockCutting(areaID, notify);
+}
+void ProfitManager::UnlockPeeling(const std::string& areaID, bool notify) {
+    machines.UnlockPeeling(areaID, notify);
+}
+void ProfitManager::StartGetResForPeelingAnim(bool autoSave) {
+    machines.StartGetResForPeelingAnim(autoSave);
+}
+void ProfitManager::StartGetResForCuttingAnim(bool autoSave) {
+    machines.StartGetResForCuttingAnim(autoSave);
+}
+void ProfitManager::StartPeelingPutInStorageAnim(bool autoSave) {
+    machines.StartPeelingPutInStorageAnim(autoSave);
+}
+void ProfitManager::StartCuttingPutInStorageAnim(bool autoSave) {
+    machines.StartCuttingPutInStorageAnim(autoSave);
+}
 void ProfitManager::EndPeelingMoveToGetResAnim(const std::string& areaID) {
     machines.EndPeelingMoveToGetResAnim(areaID);
 }
 void ProfitManager::EndPeelingMoveBackToProduceAnim(const std::string& areaID) {
     machines.EndPeelingMoveBackToProduceAnim(areaID);
 }
-void ProfitManager::EndPeelingProducingAnim(const std::string& areaID) { machines.EndPeelingProducingAnim(areaID); }
-void ProfitManager::EndPeelingMoveToStorage(const std::string& areaID) { machines.EndPeelingMoveToStorage(areaID); }
-void ProfitManager::EndPeelingPutInStorage(const std::string& areaID) { machines.EndPeelingPutInStorage(areaID); }
+void ProfitManager::EndPeelingProducingAnim(const std::string& areaID) {
+    machines.EndPeelingProducingAnim(areaID);
+}
+void ProfitManager::EndPeelingMoveToStorage(const std::string& areaID) {
+    machines.EndPeelingMoveToStorage(areaID);
+}
+void ProfitManager::EndPeelingPutInStorage(const std::string& areaID) {
+    machines.EndPeelingPutInStorage(areaID);
+}
 void ProfitManager::EndCuttingMoveToGetResAnim(const std::string& areaID) {
     machines.EndCuttingMoveToGetResAnim(areaID);
 }
 void ProfitManager::EndCuttingMoveBackToProduceAnim(const std::string& areaID) {
     machines.EndCuttingMoveBackToProduceAnim(areaID);
 }
-void ProfitManager::EndCuttingProducingAnim(const std::string& areaID) { machines.EndCuttingProducingAnim(areaID); }
-void ProfitManager::EndCuttingMoveToStorage(const std::string& areaID) { machines.EndCuttingMoveToStorage(areaID); }
-void ProfitManager::EndCuttingPutInStorage(const std::string& areaID) { machines.EndCuttingPutInStorage(areaID); }
+void ProfitManager::EndCuttingProducingAnim(const std::string& areaID) {
+    machines.EndCuttingProducingAnim(areaID);
+}
+void ProfitManager::EndCuttingMoveToStorage(const std::string& areaID) {
+    machines.EndCuttingMoveToStorage(areaID);
+}
+void ProfitManager::EndCuttingPutInStorage(const std::string& areaID) {
+    machines.EndCuttingPutInStorage(areaID);
+}
 
 // ---- Rules completed with the order and event rules ----
 
 void ProfitManager::StartTradePorterMoveToResAnim(bool autoSave) {
     TradePorterTransport::StartTradePorterMoveToResAnim(autoSave);
 }
-void ProfitManager::SetTradePorterFree() { TradePorterTransport::SetTradePorterFree(); }
-void ProfitManager::CheckOrderComplete(bool notify) { MakingOrders::CheckOrderComplete(notify); }
-void ProfitManager::CheckWaitingOrderEmpty() { MakingOrders::CheckWaitingOrderEmpty(); }
-void ProfitManager::AddOrderToFirstMaking(OrderInfo& order) { MakingOrders::AddOrderToFirstMaking(order); }
-void ProfitManager::CheckWaitingOrderDeadLine(bool notify) { MakingOrders::CheckWaitingOrderDeadLine(notify); }
-void ProfitManager::ForceCancelAllWaitingOrder() { MakingOrders::ForceCancelAllWaitingOrder(); }
+void ProfitManager::SetTradePorterFree() {
+    TradePorterTransport::SetTradePorterFree();
+}
+void ProfitManager::CheckOrderComplete(bool notify) {
+    MakingOrders::CheckOrderComplete(notify);
+}
+void ProfitManager::CheckWaitingOrderEmpty() {
+    MakingOrders::CheckWaitingOrderEmpty();
+}
+void ProfitManager::AddOrderToFirstMaking(OrderInfo& order) {
+    MakingOrders::AddOrderToFirstMaking(order);
+}
+void ProfitManager::CheckWaitingOrderDeadLine(bool notify) {
+    MakingOrders::CheckWaitingOrderDeadLine(notify);
+}
+void ProfitManager::ForceCancelAllWaitingOrder() {
+    MakingOrders::ForceCancelAllWaitingOrder();
+}
 
 bool ProfitManager::StartBubbleEvent(const std::string& eventID) {
     return ProductionEventHelper::StartBubbleEvent(eventID);

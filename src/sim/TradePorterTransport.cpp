@@ -67,11 +67,13 @@ void ReturnGoods(const PorterDetailInfo& area, int propID, int amount) {
         }
     }
     if (left > 0 && !source.empty()) {
-        Debuger::LogError(StringFormat::Format("trade porter: {0} of prop {1} find no room; put on {2} up to its capacity",
-                                               left, propID, source));
+        Debuger::LogError(
+            StringFormat::Format("trade porter: {0} of prop {1} find no room; put on {2} up to its capacity",
+                                 left, propID, source));
         PropsHelper::ChangeStorageResNum(source, left, true, propID);
     } else if (left > 0) {
-        Debuger::LogError(StringFormat::Format("trade porter: no product storage keeps prop {0}; {1} lost", propID, left));
+        Debuger::LogError(
+            StringFormat::Format("trade porter: no product storage keeps prop {0}; {1} lost", propID, left));
     }
 }
 
@@ -112,7 +114,8 @@ void TradePorterTransport::StartTradePorterMoveToResAnim(bool autoSave) {
     for (Stevedore& carrier : area->stevedores) {
         if (carrier.state != UIStevedoreState::Free) continue;
         // A carrier held by a bubble event rests, and the route sends nobody else this pass.
-        if (BubbleCheck::Run(carrier, UIStevedoreState::Relax, UIStevedoreState::Free, SaveInfoType::Porter)) break;
+        if (BubbleCheck::Run(carrier, UIStevedoreState::Relax, UIStevedoreState::Free, SaveInfoType::Porter))
+            break;
         for (ProductInfo& line : order->productList) {
             if (line.completeNum >= line.total) continue;
             StorageDetailInfo* storage = nullptr;
@@ -167,8 +170,9 @@ void TradePorterTransport::SetTradePorterFree() {
     if (changed) SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::Porter);
 }
 
-void TradePorterTransport::DeliverToOrder(PorterDetailInfo& area, Stevedore& carrier, const std::string& orderID,
-                                          int amount, int propID, const std::string& truckAreaID) {
+void TradePorterTransport::DeliverToOrder(PorterDetailInfo& area, Stevedore& carrier,
+                                          const std::string& orderID, int amount, int propID,
+                                          const std::string& truckAreaID) {
     SaveInfoManager* save = SaveInfoManager::I();
     OrderInfoSet* making = save->MakingOrderInfo_Save();
     OrderInfo* order = making ? making->TryGet(orderID) : nullptr;

@@ -22,8 +22,8 @@ struct TradePorterTransport {
     // A trade porter has unloaded `amount` of `propID` at the truck yard for order `orderID`. The order may
     // already be gone, or complete and on its truck: the goods then go back to the product storages and the
     // carrier stays free.
-    static void DeliverToOrder(PorterDetailInfo& area, Stevedore& carrier, const std::string& orderID, int amount,
-                               int propID, const std::string& truckAreaID);
+    static void DeliverToOrder(PorterDetailInfo& area, Stevedore& carrier, const std::string& orderID,
+                               int amount, int propID, const std::string& truckAreaID);
     // The order the trade porters serve: the auto order when there is one, else the first order in
     // production, else the last order in making; null when there is none.
     static OrderInfo* OrderToServe();

@@ -28,7 +28,9 @@ AreaInfo Route(const char* id, R region, R from, R to, UIPorterType porterType, 
     return a;
 }
 
-AreaInfo Pile(const char* id, R region, int propID) { return L::Pile(id, 1, region, propID); }
+AreaInfo Pile(const char* id, R region, int propID) {
+    return L::Pile(id, 1, region, propID);
+}
 
 }  // namespace
 

@@ -61,9 +61,9 @@ void ReceptionTest::BuildReception(int forklifts) {
         c.tarAreaID = PlankStorage;
     }
     PorterInfoSet porters;
-    porters.try_emplace(TradeRoute, PorterDetailInfo(TradeRoute, 1, UIRegionType::TradePorter,
-                                                     UIRegionType::ProductStorage_1, UIRegionType::Truck,
-                                                     UIPorterType::Forklift, 0, std::move(carriers)));
+    porters.try_emplace(
+        TradeRoute, PorterDetailInfo(TradeRoute, 1, UIRegionType::TradePorter, UIRegionType::ProductStorage_1,
+                                     UIRegionType::Truck, UIPorterType::Forklift, 0, std::move(carriers)));
     s.PorterInfo_Save(std::move(porters));
     s.RegionToAreaDic()[UIRegionType::TradePorter] = {TradeRoute};
 
@@ -90,7 +90,9 @@ void ReceptionTest::SetReceptionRow(int lineCap, int guestCap, int guestPer, int
     }
 }
 
-void ReceptionTest::SetGlobal(int id, const std::string& value) { config().GlobalValue[id] = value; }
+void ReceptionTest::SetGlobal(int id, const std::string& value) {
+    config().GlobalValue[id] = value;
+}
 
 OrderInfo ReceptionTest::MakeOrder(const std::string& id, UIOrderState state, int propID, int total) {
     OrderInfo o;
@@ -127,7 +129,9 @@ StorageProp& ReceptionTest::Stock(const std::string& storageID) {
     return save().StorageInfo_Save()->TryGet(storageID)->props[0];
 }
 
-PorterDetailInfo& ReceptionTest::Route() { return *save().PorterInfo_Save()->TryGet(TradeRoute); }
+PorterDetailInfo& ReceptionTest::Route() {
+    return *save().PorterInfo_Save()->TryGet(TradeRoute);
+}
 
 std::vector<ReceptionAnimContext*> ReceptionTest::ReceptionRequests() const {
     std::vector<ReceptionAnimContext*> out;

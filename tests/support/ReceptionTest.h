@@ -36,11 +36,12 @@ protected:
     void SetReceptionRow(int lineCap, int guestCap, int guestPer, int cooldown);
     void SetGlobal(int id, const std::string& value);
 
-    Brenlow::UI::OrderInfo MakeOrder(const std::string& id, Brenlow::UI::UIOrderState state, int propID, int total);
-    Brenlow::UI::OrderInfo& AddWaiting(const std::string& id, Brenlow::UI::UIOrderState state, int propID = Plank,
-                                       int total = 10);
-    Brenlow::UI::OrderInfo& AddMaking(const std::string& id, Brenlow::UI::UIOrderState state, int propID = Plank,
-                                      int total = 10);
+    Brenlow::UI::OrderInfo MakeOrder(const std::string& id, Brenlow::UI::UIOrderState state, int propID,
+                                     int total);
+    Brenlow::UI::OrderInfo& AddWaiting(const std::string& id, Brenlow::UI::UIOrderState state,
+                                       int propID = Plank, int total = 10);
+    Brenlow::UI::OrderInfo& AddMaking(const std::string& id, Brenlow::UI::UIOrderState state,
+                                      int propID = Plank, int total = 10);
     Brenlow::UI::OrderInfo& AddAuto(const std::string& id, int propID, int total);
 
     // Reads the four order kinds back from their files, as a new run would.

@@ -13,7 +13,9 @@ void MenuTipManager::AddTip(const std::string& desc, const std::string& amount, 
     Queue().push_back({desc, amount, color});
 }
 
-const std::deque<MenuTipManager::Tip>& MenuTipManager::Tips() { return Queue(); }
+const std::deque<MenuTipManager::Tip>& MenuTipManager::Tips() {
+    return Queue();
+}
 
 std::optional<MenuTipManager::Tip> MenuTipManager::TakeTip() {
     if (Queue().empty()) return std::nullopt;
@@ -22,4 +24,6 @@ std::optional<MenuTipManager::Tip> MenuTipManager::TakeTip() {
     return tip;
 }
 
-void MenuTipManager::Clear() { Queue().clear(); }
+void MenuTipManager::Clear() {
+    Queue().clear();
+}

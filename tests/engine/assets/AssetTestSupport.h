@@ -20,8 +20,8 @@ namespace AssetTests {
 
 enum class Site { Bottom = 0, Middle = 1, Top = 2 };
 inline std::span<const Engine::EnumName<Site>> EnumNames(Site) {
-    static constexpr std::array<Engine::EnumName<Site>, 3> names{{
-        {"Bottom", Site::Bottom}, {"Middle", Site::Middle}, {"Top", Site::Top}}};
+    static constexpr std::array<Engine::EnumName<Site>, 3> names{
+        {{"Bottom", Site::Bottom}, {"Middle", Site::Middle}, {"Top", Site::Top}}};
     return names;
 }
 

@@ -16,19 +16,21 @@ using AssetTests::AssetTest;
 
 namespace {
 
-constexpr const char* kItem = R"({"name": "Item", "transform": {"position": [0, 100]}, "children": [{"name": "Icon"}]})";
+constexpr const char* kItem =
+    R"({"name": "Item", "transform": {"position": [0, 100]}, "children": [{"name": "Icon"}]})";
 
 TEST_F(AssetTest, AsyncLoadCompletesOnALaterFrame) {
     Write("UI_Item/Item.prefab", kItem);
     Write("Configs/Table.json", R"([1, 2])");
     std::vector<std::string> log;
-    AssetHandle h = Assets::LoadAsync<GameObject>("UI_Item/Item.prefab", [&](std::shared_ptr<GameObject> root) {
-        log.push_back(root->name() + "@" + std::to_string(Time::frameCount()));
-        // Asked inside a completion: delivered on the frame after.
-        Assets::LoadAsync<TextAsset>("Configs/Table.json", [&](std::shared_ptr<TextAsset> t) {
-            log.push_back(t->text() + "@" + std::to_string(Time::frameCount()));
+    AssetHandle h =
+        Assets::LoadAsync<GameObject>("UI_Item/Item.prefab", [&](std::shared_ptr<GameObject> root) {
+            log.push_back(root->name() + "@" + std::to_string(Time::frameCount()));
+            // Asked inside a completion: delivered on the frame after.
+            Assets::LoadAsync<TextAsset>("Configs/Table.json", [&](std::shared_ptr<TextAsset> t) {
+                log.push_back(t->text() + "@" + std::to_string(Time::frameCount()));
+            });
         });
-    });
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(Assets::Status(h), AssetStatus::Loading);
     Step();
@@ -46,7 +48,8 @@ TEST_F(AssetTest, FailuresNameTheAddressAndEndTheLoad) {
         const char* message;
     };
     const Case cases[] = {
-        {"UI_Prefab/Missing.prefab", "Cannot load 'UI_Prefab/Missing.prefab': 'UI_Prefab/Missing.prefab' not found"},
+        {"UI_Prefab/Missing.prefab",
+         "Cannot load 'UI_Prefab/Missing.prefab': 'UI_Prefab/Missing.prefab' not found"},
         {"../secrets.json", "'../secrets.json' is not a valid address"},
         {"Data/blob.xyz", "no loader for '.xyz' files"},
         {"UI_Item/Item.prefab", "'UI_Item/Item.prefab' is a Template, not a TextAsset"},
@@ -109,16 +112,17 @@ TEST_F(AssetTest, LoadAllTakesTheUnionOfAddressesAndFolders) {
     Write("Items/notes.txt", "notes");
     std::vector<std::string> names;
     std::vector<std::string> texts;
-    Assets::LoadAllAsync<GameObject>({"Items/a.prefab", "Items"}, [&](std::vector<std::shared_ptr<GameObject>> all) {
-        for (auto& g : all) names.push_back(g->name());
-    });
+    Assets::LoadAllAsync<GameObject>({"Items/a.prefab", "Items"},
+                                     [&](std::vector<std::shared_ptr<GameObject>> all) {
+                                         for (auto& g : all) names.push_back(g->name());
+                                     });
     Assets::LoadAllAsync<TextAsset>({"Items"}, [&](std::vector<std::shared_ptr<TextAsset>> all) {
         for (auto& t : all) texts.push_back(t->text());
     });
     bool failed = false;
-    Assets::LoadAllAsync<Asset>({"Items", "Missing"}, [](auto) { FAIL(); }, [&](const AssetError& e) {
-        failed = e.address == "Missing";
-    });
+    Assets::LoadAllAsync<Asset>(
+        {"Items", "Missing"}, [](auto) { FAIL(); },
+        [&](const AssetError& e) { failed = e.address == "Missing"; });
     TestSupport::LogCapture quiet;
     Step();
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C"}));
@@ -152,8 +156,9 @@ TEST_F(AssetTest, InstantiateAsyncFailsWhenTheParentDies) {
     Write("UI_Item/Item.prefab", kItem);
     GameObject* parent = GameObject::Create("Parent");
     std::string error;
-    Assets::InstantiateAsync("UI_Item/Item.prefab", parent->transform(), [](GameObject*) { FAIL(); },
-                             [&](const AssetError& e) { error = e.message; });
+    Assets::InstantiateAsync(
+        "UI_Item/Item.prefab", parent->transform(), [](GameObject*) { FAIL(); },
+        [&](const AssetError& e) { error = e.message; });
     Object::DestroyImmediate(parent);
     TestSupport::LogCapture quiet;
     Step();

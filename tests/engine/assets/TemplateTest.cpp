@@ -60,7 +60,9 @@ protected:
     }
 };
 
-Transform* At(GameObject* root, const char* path) { return root->transform()->Find(path); }
+Transform* At(GameObject* root, const char* path) {
+    return root->transform()->Find(path);
+}
 
 TEST_F(TemplateTest, FieldsOfEveryKind) {
     std::string error;
@@ -174,7 +176,8 @@ TEST_F(TemplateTest, MalformedTemplatesNameFileObjectAndField) {
          "field 'other': 'B' has no Probe"},
         {R"({"name": "A", "components": [{"type": "Probe", "fields": {"site": "Left"}}]})",
          "field 'site': unknown value 'Left' (one of Bottom, Middle, Top)"},
-        {R"({"name": "A", "components": [{"type": "Probe", "fields": {"site": 7}}]})", "field 'site': no value 7"},
+        {R"({"name": "A", "components": [{"type": "Probe", "fields": {"site": 7}}]})",
+         "field 'site': no value 7"},
         {R"({"name": "A", "components": [{"type": "Probe", "fields": {"ids": [1, "x"]}}]})",
          "field 'ids[1]': expected a whole number"},
         {R"({"name": "A", "components": [{"type": "Probe", "fields": {"curve": {"keys": [{"time": "a"}]}}}]})",
@@ -190,8 +193,10 @@ TEST_F(TemplateTest, MalformedTemplatesNameFileObjectAndField) {
         {R"({"name": "A", "children": [{"template": "Missing/X.prefab"}]})",
          "Bad/Case.prefab: A: Missing/X.prefab: not found"},
         {R"({"name": "A", "children": [{"template": "Bad/Plain.prefab", "components": [{"type": "Probe", "fields": {"arm": "Plain"}}]}]})",
-         "Bad/Case.prefab: A/A: component 'Probe': field 'arm': no object at 'Plain'"},  // paths start at this file's root
-        {R"({"name": "A", "children": [{"template": "Bad/Self.prefab"}]})", "Bad/Case.prefab: A: Bad/Self.prefab: Loop: template 'Bad/Self.prefab' contains itself"},
+         "Bad/Case.prefab: A/A: component 'Probe': field 'arm': no object at 'Plain'"},  // paths start at
+                                                                                         // this file's root
+        {R"({"name": "A", "children": [{"template": "Bad/Self.prefab"}]})",
+         "Bad/Case.prefab: A: Bad/Self.prefab: Loop: template 'Bad/Self.prefab' contains itself"},
         {R"({"name": "A", "components": [{"type": "Transform"}]})", "'Transform' is a transform"},
     };
     int n = 0;

@@ -40,11 +40,23 @@ protected:
 
 TEST_F(InputTest, ScriptedTouchesGoThroughTheirPhases) {
     InputScript s;
-    s.Down(0, {100, 200}).Frame().Move(0, {130, 240}).Frame().Frame().Down(1, {500, 500}).Frame().Up(0).Frame();
+    s.Down(0, {100, 200})
+        .Frame()
+        .Move(0, {130, 240})
+        .Frame()
+        .Frame()
+        .Down(1, {500, 500})
+        .Frame()
+        .Up(0)
+        .Frame();
     s.Cancel(1).Frame();
-    const std::vector<std::string> expected = {
-        "f0:B@100,200", "f0:M@130,240", "f0:S@130,240", "f0:S@130,240 f1:B@500,500",
-        "f0:E@130,240 f1:S@500,500", "f1:C@500,500", ""};
+    const std::vector<std::string> expected = {"f0:B@100,200",
+                                               "f0:M@130,240",
+                                               "f0:S@130,240",
+                                               "f0:S@130,240 f1:B@500,500",
+                                               "f0:E@130,240 f1:S@500,500",
+                                               "f1:C@500,500",
+                                               ""};
     EXPECT_EQ(Replay(s), expected);
 }
 
@@ -146,8 +158,8 @@ TEST_F(InputTest, DragHelperMovesInEqualSteps) {
     InputScript s;
     s.Drag(0, {0, 0}, {0, 300}, 3);
     EXPECT_EQ(s.frameCount(), 5);
-    const std::vector<std::string> expected = {"f0:B@0,0", "f0:M@0,100", "f0:M@0,200", "f0:M@0,300",
-                                               "f0:E@0,300", ""};
+    const std::vector<std::string> expected = {"f0:B@0,0",   "f0:M@0,100", "f0:M@0,200",
+                                               "f0:M@0,300", "f0:E@0,300", ""};
     EXPECT_EQ(Replay(s), expected);
 }
 

@@ -206,7 +206,9 @@ TEST_F(Lifecycle, DestroyDuringIterationSkipsTheDestroyedAndCrashesNothing) {
     }
     for (int i = 0; i < 5; i += 2) {
         GameObject* next = objs[static_cast<size_t>(i + 1)];
-        objs[static_cast<size_t>(i)]->GetComponent<Probe>()->onUpdate = [next](Probe&) { Object::Destroy(next); };
+        objs[static_cast<size_t>(i)]->GetComponent<Probe>()->onUpdate = [next](Probe&) {
+            Object::Destroy(next);
+        };
     }
     Step();
     Lines updates;
@@ -281,7 +283,7 @@ TEST_F(Lifecycle, FindByNameAndPath) {
     EXPECT_EQ(a->transform()->Find("b/c"), c->transform());
     EXPECT_EQ(a->transform()->Find("b/x"), nullptr);
     b->SetActive(false);
-    EXPECT_EQ(GameObject::Find("c"), nullptr);                 // only active objects
+    EXPECT_EQ(GameObject::Find("c"), nullptr);               // only active objects
     EXPECT_EQ(a->transform()->Find("b/c"), c->transform());  // transforms find inactive children too
     EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
     c->AddComponent<Probe>();

@@ -122,7 +122,8 @@ TEST_F(Routines, WaitUntilAndNestedRoutines) {
     host->StartRoutine(Outer(log));
     EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start"}));
     Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer after inner"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"outer start", "inner start", "inner end", "outer after inner"}));
 }
 
 TEST_F(Routines, StoppedWhenOwnerDisabledOrDestroyed) {

@@ -22,7 +22,7 @@ TEST(AnimationCurve, HermiteBetweenKeys) {
     };
     const Case cases[] = {
         {&smooth, 0.0f, 0.0f}, {&smooth, 0.25f, 0.15625f}, {&smooth, 0.5f, 0.5f}, {&smooth, 1.0f, 1.0f},
-        {&line, 0.0f, 2.0f},   {&line, 0.5f, 3.0f},         {&line, 1.5f, 5.0f},  {&line, 2.0f, 6.0f},
+        {&line, 0.0f, 2.0f},   {&line, 0.5f, 3.0f},        {&line, 1.5f, 5.0f},   {&line, 2.0f, 6.0f},
         {&bump, 0.5f, 1.0f},   {&bump, 0.25f, 0.75f},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.time), c.expected, 1e-5f) << "t=" << c.time;
@@ -43,7 +43,8 @@ TEST(AnimationCurve, WrapModesOutsideTheKeys) {
     for (const auto& k : cases) {
         c.preWrapMode = k.mode;
         c.postWrapMode = k.mode;
-        EXPECT_NEAR(c.Evaluate(k.time), k.expected, 1e-5f) << "mode " << static_cast<int>(k.mode) << " t=" << k.time;
+        EXPECT_NEAR(c.Evaluate(k.time), k.expected, 1e-5f)
+            << "mode " << static_cast<int>(k.mode) << " t=" << k.time;
     }
 }
 

@@ -43,7 +43,8 @@ TEST_F(NativeLayerTest, CallsAreRecordedWithTypedArgumentsInOrder) {
     EXPECT_EQ(standIn->MethodNames(), (std::vector<std::string>{"start", "send"}));
     const NativeCall& send = standIn->Calls()[1];
     EXPECT_EQ(send.className, "com.test.Bridge");
-    EXPECT_EQ(send.args, (NativeArgs{std::string("tag"), int32_t{3}, true, int64_t{1} << 40, std::string("text")}));
+    EXPECT_EQ(send.args,
+              (NativeArgs{std::string("tag"), int32_t{3}, true, int64_t{1} << 40, std::string("text")}));
     EXPECT_EQ(NativeValueText(send.args[3]), "1099511627776");
     EXPECT_EQ(NativeValueKind(send.args[1]), std::string("int"));
 }
@@ -76,7 +77,8 @@ TEST_F(NativeLayerTest, AnswerOfAnotherKindIsAnErrorAndTheDefault) {
 
 TEST_F(NativeLayerTest, HandlerSeesArgumentsAndAnswers) {
     NativeClass bridge("com.test.Bridge");
-    standIn->SetHandler("twice", [](const NativeArgs& a) -> NativeValue { return std::get<int32_t>(a.at(0)) * 2; });
+    standIn->SetHandler("twice",
+                        [](const NativeArgs& a) -> NativeValue { return std::get<int32_t>(a.at(0)) * 2; });
     EXPECT_EQ(bridge.CallStatic<int>("twice", 21), 42);
     standIn->SetAnswer("twice", int32_t{1});  // a fixed answer replaces the handler
     EXPECT_EQ(bridge.CallStatic<int>("twice", 21), 1);
@@ -117,7 +119,7 @@ TEST_F(NativeLayerTest, JournalWritesDescribedCallsAsJsonLines) {
     NativeJournal::Describe("report", {"event", "value"});
     NativeClass bridge("com.test.Bridge");
     bridge.CallStatic("report", "counting", "a,1,b");
-    bridge.CallStatic("quiet", "x");                 // not described: not journaled
+    bridge.CallStatic("quiet", "x");  // not described: not journaled
     NativeJournal::Write("report", {std::string("direct"), true, int32_t{5}});  // extra argument gets a name
 
     const auto lines = ReadLines(NativeJournal::Path());

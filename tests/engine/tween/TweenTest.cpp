@@ -94,10 +94,10 @@ TEST_F(TweenTest, LoopTypes) {
         SCOPED_TRACE(c.name);
         float v = 0.0f;
         int steps = 0, completes = 0;
-        Tween t = Linear(v, 10.0f, 1.0f)
-                      .SetLoops(c.loops, c.type)
-                      .OnStepComplete([&] { ++steps; })
-                      .OnComplete([&] { ++completes; });
+        Tween t =
+            Linear(v, 10.0f, 1.0f).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+                ++completes;
+            });
         for (float e : c.atQuarterPastEachSecond) {
             Tick();
             EXPECT_FLOAT_EQ(v, e);
@@ -175,15 +175,17 @@ TEST_F(TweenTest, CallbackOrder) {
         .OnComplete([&] { log.push_back("complete"); })
         .OnKill([&] { log.push_back("kill"); });
     Tick(4);
-    const std::vector<std::string> expected = {"start", "update", "update", "step", "update",
-                                               "update", "step", "complete", "kill"};
+    const std::vector<std::string> expected = {"start",  "update", "update",   "step", "update",
+                                               "update", "step",   "complete", "kill"};
     EXPECT_EQ(log, expected);
 }
 
 TEST_F(TweenTest, SequenceLaysOutAppendJoinInsertAtExactTimes) {
     float x = 0.0f, y = 0.0f, z = 0.0f;
     std::vector<std::string> log;
-    auto note = [&](const char* what) { return [&log, what] { log.push_back(std::string(what) + "@" + std::to_string(Time::time())); }; };
+    auto note = [&](const char* what) {
+        return [&log, what] { log.push_back(std::string(what) + "@" + std::to_string(Time::time())); };
+    };
     Sequence s = Tweens::NewSequence();
     s.Append(Linear(x, 1.0f, 1.0f).OnStart(note("A")))
         .Join(Linear(y, 1.0f, 0.5f).OnStart(note("B")))
@@ -199,8 +201,9 @@ TEST_F(TweenTest, SequenceLaysOutAppendJoinInsertAtExactTimes) {
         float x, y, z;
     };
     const Row rows[] = {
-        {0.25f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.5f}, {0.75f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.25f, 1.0f, 1.0f},
-        {1.5f, 1.0f, 1.0f},  {1.75f, 1.0f, 1.0f}, {2.0f, 1.0f, 1.0f}, {2.0f, 1.0f, 1.0f}, {2.0f, 1.0f, 1.0f},
+        {0.25f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.5f}, {0.75f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f},
+        {1.25f, 1.0f, 1.0f}, {1.5f, 1.0f, 1.0f}, {1.75f, 1.0f, 1.0f}, {2.0f, 1.0f, 1.0f},
+        {2.0f, 1.0f, 1.0f},  {2.0f, 1.0f, 1.0f},
     };
     for (size_t i = 0; i < std::size(rows); ++i) {
         Tick();
@@ -209,7 +212,7 @@ TEST_F(TweenTest, SequenceLaysOutAppendJoinInsertAtExactTimes) {
         EXPECT_FLOAT_EQ(y, rows[i].y);
         EXPECT_FLOAT_EQ(z, rows[i].z);
     }
-    const std::vector<std::string> expected = {"A@0.250000",   "B@0.250000",   "D@0.250000",  "C@1.000000",
+    const std::vector<std::string> expected = {"A@0.250000",   "B@0.250000",   "D@0.250000",   "C@1.000000",
                                                "mid@1.500000", "end@2.500000", "done@2.500000"};
     EXPECT_EQ(log, expected);  // a part starts in the frame that reaches its time
     EXPECT_FALSE(s.IsActive());
@@ -268,7 +271,8 @@ TEST_F(TweenTest, TargetDestroyedMidFlight) {
                   .OnComplete([&] { ++completes; })
                   .OnKill([&] { ++kills; });
     Sequence s = Tweens::NewSequence();
-    s.Append(Tweens::Scale(go->transform(), 2.0f, 1.0f)).Join(Tweens::LocalMoveY(other->transform(), 4.0f, 1.0f));
+    s.Append(Tweens::Scale(go->transform(), 2.0f, 1.0f))
+        .Join(Tweens::LocalMoveY(other->transform(), 4.0f, 1.0f));
     s.SetEase(Ease::Linear);
     Tick();
     EXPECT_EQ(updates, 1);
@@ -279,7 +283,7 @@ TEST_F(TweenTest, TargetDestroyedMidFlight) {
     EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(completes, 0);
-    EXPECT_EQ(kills, 0);  // no callback reaches a dead target
+    EXPECT_EQ(kills, 0);                                           // no callback reaches a dead target
     EXPECT_FLOAT_EQ(other->transform()->localPosition().y, 4.0f);  // the sequence went on without it
     EXPECT_FALSE(s.IsActive());
 }
@@ -366,7 +370,8 @@ TEST_F(TweenTest, IgnoringTheTimeScale) {
     bool called = false;
     Linear(scaled, 1.0f, 1.0f);
     Linear(unscaled, 1.0f, 1.0f).SetIgnoreTimeScale();
-    Tweens::DelayedCall(0.5f, [&] { called = true; }, true);
+    Tweens::DelayedCall(
+        0.5f, [&] { called = true; }, true);
     Tick(2);
     EXPECT_EQ(scaled, 0.0f);
     EXPECT_FLOAT_EQ(unscaled, 0.5f);

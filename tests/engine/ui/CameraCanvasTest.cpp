@@ -41,7 +41,8 @@ TEST_F(CameraCanvases, ACanvasInFrontOfACameraMapsScreenPointsThroughIt) {
     EXPECT_EQ(es->RaycastTop({150, 250}), g->gameObject());
     EXPECT_EQ(es->RaycastTop({50, 250}), nullptr);
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), {250, 300}, cam, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), {250, 300}, cam, local));
     ExpectVec(local, {150, 100});
     const Vector2 back = RectTransformUtility::WorldToScreenPoint(cam, g->transform()->position());
     ExpectVec(back, {100, 200});

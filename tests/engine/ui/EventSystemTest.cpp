@@ -37,7 +37,9 @@ public:
     void OnBeginDrag(PointerEventData&) override { Add("begin"); }
     void OnDrag(PointerEventData&) override { Add("drag"); }
     void OnEndDrag(PointerEventData&) override { Add("end"); }
-    void OnScroll(PointerEventData& e) override { Add("scroll" + std::to_string(static_cast<int>(e.scrollDelta.y))); }
+    void OnScroll(PointerEventData& e) override {
+        Add("scroll" + std::to_string(static_cast<int>(e.scrollDelta.y)));
+    }
 
 private:
     void Add(const std::string& e) {
@@ -233,7 +235,10 @@ TEST_F(Events, DragEventsGoToTheFirstDragHandlerAbove) {
     list->gameObject()->AddComponent<Recorder>(&log, "list");
     Graphic* item = MakePanel("item", list->transform(), {100, 100, 100, 100});
     // The item only takes presses and clicks.
-    class Pressable : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+    class Pressable : public Component,
+                      public IPointerDownHandler,
+                      public IPointerUpHandler,
+                      public IPointerClickHandler {
     public:
         explicit Pressable(std::vector<std::string>* l) : log(l) {}
         void OnPointerDown(PointerEventData&) override { log->push_back("item:down"); }
@@ -246,8 +251,8 @@ TEST_F(Events, DragEventsGoToTheFirstDragHandlerAbove) {
     InputScript s;
     s.Drag(0, {150, 150}, {150, 250}, 4);
     Play(s);
-    const std::vector<std::string> expected = {"item:down", "list:init", "list:begin", "item:up",
-                                               "list:drag", "list:end"};
+    const std::vector<std::string> expected = {"item:down", "list:init", "list:begin",
+                                               "item:up",   "list:drag", "list:end"};
     EXPECT_EQ(log, expected);
 
     log.clear();

@@ -25,7 +25,8 @@ namespace {
 // A sprite of the given pixel size on its own white texture, with nine-slice borders.
 std::shared_ptr<Sprite> WhiteSprite(int w, int h, SpriteBorder border = {}) {
     auto texture = Texture::FromImage(Engine::Image(w, h, PackRGBA(255, 255, 255, 255)), "white");
-    return std::make_shared<Sprite>("white", texture, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+    return std::make_shared<Sprite>("white", texture,
+                                    Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
                                     Vector2{0.5f, 0.5f}, border);
 }
 
@@ -52,8 +53,8 @@ protected:
         canvas = MakeCanvas();
     }
     UIImage* MakeImage(Rect r, std::shared_ptr<Sprite> sprite) {
-        RectTransform* rt = MakeRect("image", canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {r.x, r.y},
-                                     {r.width, r.height});
+        RectTransform* rt =
+            MakeRect("image", canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {r.x, r.y}, {r.width, r.height});
         auto* img = rt->gameObject()->AddComponent<UIImage>();
         img->SetSprite(std::move(sprite));
         return img;
@@ -77,8 +78,8 @@ TEST_F(Images, FillAmountsCoverTheirShare) {
         int origin;
         bool clockwise;
         float amount;
-        float share;     // of the rectangle's area
-        Rect bounds;     // of the drawn part, in the 200 x 100 rectangle's space (pivot at its lower left)
+        float share;  // of the rectangle's area
+        Rect bounds;  // of the drawn part, in the 200 x 100 rectangle's space (pivot at its lower left)
     };
     using F = UIImage::FillMethod;
     const Case cases[] = {
@@ -86,13 +87,13 @@ TEST_F(Images, FillAmountsCoverTheirShare) {
         {F::Horizontal, 1, true, 0.3f, 0.3f, {140, 0, 60, 100}},
         {F::Vertical, 0, true, 0.6f, 0.6f, {0, 0, 200, 60}},
         {F::Vertical, 1, true, 0.25f, 0.25f, {0, 75, 200, 25}},
-        {F::Radial360, 2, true, 0.25f, 0.25f, {100, 50, 100, 50}},   // from the top, clockwise: upper right
-        {F::Radial360, 2, false, 0.25f, 0.25f, {0, 50, 100, 50}},    // counter-clockwise: upper left
-        {F::Radial360, 0, true, 0.5f, 0.5f, {0, 0, 100, 100}},       // from the bottom, clockwise: left half
+        {F::Radial360, 2, true, 0.25f, 0.25f, {100, 50, 100, 50}},  // from the top, clockwise: upper right
+        {F::Radial360, 2, false, 0.25f, 0.25f, {0, 50, 100, 50}},   // counter-clockwise: upper left
+        {F::Radial360, 0, true, 0.5f, 0.5f, {0, 0, 100, 100}},      // from the bottom, clockwise: left half
         {F::Radial360, 2, true, 0.75f, 0.75f, {0, 0, 200, 100}},
         {F::Radial360, 1, true, 1.0f, 1.0f, {0, 0, 200, 100}},
-        {F::Radial180, 0, true, 0.5f, 0.5f, {0, 0, 100, 100}},       // around the bottom middle, from the left
-        {F::Radial90, 0, true, 0.5f, 0.5f, {0, 0, 200, 100}},        // around the lower left: a diagonal half
+        {F::Radial180, 0, true, 0.5f, 0.5f, {0, 0, 100, 100}},  // around the bottom middle, from the left
+        {F::Radial90, 0, true, 0.5f, 0.5f, {0, 0, 200, 100}},   // around the lower left: a diagonal half
         {F::Radial90, 0, true, 1.0f, 1.0f, {0, 0, 200, 100}},
     };
     for (const Case& c : cases) {
@@ -103,8 +104,8 @@ TEST_F(Images, FillAmountsCoverTheirShare) {
         img->SetFillClockwise(c.clockwise);
         img->SetFillAmount(c.amount);
         const UIMesh& m = img->mesh();
-        const std::string what = std::to_string(static_cast<int>(c.method)) + "/" + std::to_string(c.origin) + "/" +
-                                 std::to_string(c.amount);
+        const std::string what = std::to_string(static_cast<int>(c.method)) + "/" + std::to_string(c.origin) +
+                                 "/" + std::to_string(c.amount);
         EXPECT_NEAR(MeshArea(m) / (200 * 100), c.share, 1e-4f) << what;
         ExpectRect(MeshBounds(m), c.bounds, what);
         Object::DestroyImmediate(img->gameObject());

@@ -34,8 +34,8 @@ protected:
         RectTransform* c = MakeRect("content", root, {0, 1}, {0, 1}, {0, 1}, {}, size);
         for (size_t i = 0; i < children.size(); ++i) {
             const Child& ch = children[i];
-            RectTransform* rt = MakeRect("child" + std::to_string(i), c, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {},
-                                         ch.size);
+            RectTransform* rt =
+                MakeRect("child" + std::to_string(i), c, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {}, ch.size);
             auto* e = rt->gameObject()->AddComponent<LayoutElement>();
             e->SetMinWidth(ch.minW);
             e->SetPreferredWidth(ch.prefW);
@@ -107,7 +107,10 @@ TEST_F(Layouts, GroupsPlaceTheirChildren) {
          {150, 40}},
         {"row that keeps child sizes, centred, inactive and ignoring children left out",
          {400, 200},
-         {{.size = {60, 40}}, {.size = {80, 20}, .active = false}, {.size = {80, 20}}, {.size = {30, 30}, .ignore = true}},
+         {{.size = {60, 40}},
+          {.size = {80, 20}, .active = false},
+          {.size = {80, 20}},
+          {.size = {30, 30}, .ignore = true}},
          [](GameObject* go) {
              auto* g = go->AddComponent<HorizontalLayoutGroup>();
              g->SetChildControlWidth(false);
@@ -126,7 +129,8 @@ TEST_F(Layouts, GroupsPlaceTheirChildren) {
              auto* g = go->AddComponent<HorizontalLayoutGroup>();
              g->SetReverseArrangement(true);
              g->SetPadding({5, 5, 0, 0});
-             go->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+             go->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
+                 ContentSizeFitter::FitMode::PreferredSize);
          },
          {{75, -50, 30, 50}, {5, -50, 70, 50}},
          {110, 50}},
@@ -142,7 +146,11 @@ TEST_F(Layouts, GroupsPlaceTheirChildren) {
              g->SetPadding({5, 0, 5, 0});
              go->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
          },
-         {{5, -55, 100, 50}, {115, -55, 100, 50}, {225, -55, 100, 50}, {5, -115, 100, 50}, {115, -115, 100, 50}},
+         {{5, -55, 100, 50},
+          {115, -55, 100, 50},
+          {225, -55, 100, 50},
+          {5, -115, 100, 50},
+          {115, -115, 100, 50}},
          {400, 115}},
         {"flexible grid filling columns from the lower right",
          {330, 160},
@@ -242,7 +250,8 @@ TEST_F(Layouts, PriorityAndLargestValueDecide) {
     high->SetPreferredWidth(50);
     high->SetMinWidth(80);
     high->SetLayoutPriority(2);
-    EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(rt), 80);  // the higher priority, never below its minimum
+    EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(rt),
+                    80);  // the higher priority, never below its minimum
     high->SetEnabled(false);
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(rt), 300);
     EXPECT_FLOAT_EQ(LayoutUtility::GetFlexibleWidth(rt), 0);

@@ -20,17 +20,43 @@ TEST_F(RectTransforms, AnchorsPivotAndSizePlaceTheRectInItsParent) {
     struct Case {
         const char* name;
         Vector2 amin, amax, pivot, anchored, sizeDelta;
-        Rect inParent;       // at a 400 x 300 parent (its rect is -200..200, -150..150)
-        Rect afterResize;    // after the parent grows to 600 x 200
+        Rect inParent;     // at a 400 x 300 parent (its rect is -200..200, -150..150)
+        Rect afterResize;  // after the parent grows to 600 x 200
     };
     const Case cases[] = {
-        {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 20}, {100, 50}, {-40, -5, 100, 50}, {-40, -5, 100, 50}},
-        {"stretched with margins", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20}, {-190, -140, 380, 280},
+        {"centred",
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {10, 20},
+         {100, 50},
+         {-40, -5, 100, 50},
+         {-40, -5, 100, 50}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {.5f, .5f},
+         {0, 0},
+         {-20, -20},
+         {-190, -140, 380, 280},
          {-290, -90, 580, 180}},
-        {"top left corner", {0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 50}, {-190, 90, 50, 50}, {-290, 40, 50, 50}},
+        {"top left corner",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {10, -10},
+         {50, 50},
+         {-190, 90, 50, 50},
+         {-290, 40, 50, 50}},
         {"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 40}, {-200, 110, 400, 40}, {-300, 60, 600, 40}},
         {"right half", {.5f, 0}, {1, 1}, {0, 0}, {5, 0}, {0, 0}, {5, -150, 200, 300}, {5, -100, 300, 200}},
-        {"bottom right, pivot off centre", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {80, 20}, {110, -140, 80, 20},
+        {"bottom right, pivot off centre",
+         {1, 0},
+         {1, 0},
+         {1, 0},
+         {-10, 10},
+         {80, 20},
+         {110, -140, 80, 20},
          {210, -90, 80, 20}},
     };
     for (const Case& c : cases) {

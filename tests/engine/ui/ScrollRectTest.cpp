@@ -42,7 +42,8 @@ TEST_F(ScrollViews, MovementTypesAtTheEdge) {
         float whileDragged;  // content y after dragging down 200 past its top edge (the drag starts after 10)
         float settled;       // one second after the release
     };
-    // Elastic: the rubber band gives (1 - 1 / (190 * 0.55 / 400 + 1)) * 400 = 82.85 of the 190, then springs back.
+    // Elastic: the rubber band gives (1 - 1 / (190 * 0.55 / 400 + 1)) * 400 = 82.85 of the 190, then springs
+    // back.
     const Case cases[] = {{ScrollRect::MovementType::Elastic, -82.854f, 0.0f},
                           {ScrollRect::MovementType::Clamped, 0.0f, 0.0f},
                           {ScrollRect::MovementType::Unrestricted, -190.0f, -190.0f}};
@@ -100,7 +101,7 @@ TEST_F(ScrollViews, InertiaGlidesAndSlowsByTheDecelerationRate) {
 
 TEST_F(ScrollViews, NormalizedPositionAndWheel) {
     scroll->SetMovementType(ScrollRect::MovementType::Clamped);
-    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-4f);  // at the top
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-4f);    // at the top
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.0f, 1e-4f);  // at the left
     scroll->SetVerticalNormalizedPosition(0.0f);
     EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-3f);  // the bottom shows: 1000 - 400

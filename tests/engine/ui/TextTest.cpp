@@ -21,8 +21,8 @@ protected:
         canvas = MakeCanvas();
     }
     Text* MakeText(const std::string& s, Rect r, int size = 40) {
-        RectTransform* rt = MakeRect("text", canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {r.x, r.y},
-                                     {r.width, r.height});
+        RectTransform* rt =
+            MakeRect("text", canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {r.x, r.y}, {r.width, r.height});
         auto* t = rt->gameObject()->AddComponent<Text>();
         t->SetText(s);
         t->SetFontSize(size);
@@ -62,8 +62,8 @@ std::string Shape(Text* t) {
     std::string out = std::to_string(l.fontSize) + " " + std::to_string(l.glyphs.size()) + " " +
                       std::to_string(t->preferredWidth()) + " " + std::to_string(t->preferredHeight());
     for (const TextLine& line : l.lines)
-        out += " [" + std::to_string(line.start) + "-" + std::to_string(line.end) + " " + std::to_string(line.x) +
-               " " + std::to_string(line.baseline) + "]";
+        out += " [" + std::to_string(line.start) + "-" + std::to_string(line.end) + " " +
+               std::to_string(line.x) + " " + std::to_string(line.baseline) + "]";
     return out;
 }
 
@@ -81,7 +81,10 @@ TEST_F(Texts, EveryChangeLaysOutAndMeasuresAfresh) {
         {"horizontal overflow", [](Text* t) { t->SetHorizontalOverflow(HorizontalWrapMode::Overflow); }},
         {"vertical overflow", [](Text* t) { t->SetVerticalOverflow(VerticalWrapMode::Overflow); }},
         {"best fit", [](Text* t) { t->SetResizeTextForBestFit(true); }},
-        {"rectangle", [](Text* t) { t->rectTransform()->SetSizeDelta({150, 100}); }},
+        {"rectangle",
+         [](Text* t) {
+             t->rectTransform()->SetSizeDelta({150, 100});
+         }},
     };
     const std::string text = "<b>Wood</b> and planks for sale";
     const Rect rect{0, 0, 300, 100};
@@ -139,13 +142,15 @@ TEST_F(Texts, LabelsTakePartInLayoutGroups) {
     auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
     h->SetChildForceExpandWidth(false);
     h->SetSpacing(10);
-    row->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    row->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     RectTransform* a = MakeRect("a", row);
     a->gameObject()->AddComponent<Text>()->SetText("Wood");
     RectTransform* b = MakeRect("b", row);
     b->gameObject()->AddComponent<Text>()->SetText("Planks");
     Step();
-    const float wa = a->GetComponent<Text>()->preferredWidth(), wb = b->GetComponent<Text>()->preferredWidth();
+    const float wa = a->GetComponent<Text>()->preferredWidth(),
+                wb = b->GetComponent<Text>()->preferredWidth();
     EXPECT_NEAR(row->rect().width, wa + wb + 10, 1e-3f);
     EXPECT_NEAR(InParent(b).x, wa + 10, 1e-3f);
 }

@@ -132,7 +132,8 @@ TEST_F(UITemplates, BadUIFieldsAreReported) {
     };
     for (const Case& c : cases) {
         Write("UI_Item/Bad.prefab", std::string(R"({"name": "Bad", "transform": {"type": "RectTransform"},
-          "components": [{"type": "Image", "fields": )") + c.fields + "}]}");
+          "components": [{"type": "Image", "fields": )") +
+                                        c.fields + "}]}");
         TestSupport::LogCapture log;
         std::string error;
         EXPECT_FALSE(Load("UI_Item/Bad.prefab", error)) << c.fields;

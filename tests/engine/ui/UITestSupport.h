@@ -71,8 +71,8 @@ inline Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder =
 // A plain graphic (a panel) of the given rectangle in screen pixels (lower-left corner and size) under a
 // full-screen parent.
 inline Graphic* MakePanel(const std::string& name, Transform* parent, Rect screen) {
-    RectTransform* rt = MakeRect(name, parent, {0, 0}, {0, 0}, {0, 0}, {screen.x, screen.y},
-                                 {screen.width, screen.height});
+    RectTransform* rt =
+        MakeRect(name, parent, {0, 0}, {0, 0}, {0, 0}, {screen.x, screen.y}, {screen.width, screen.height});
     return rt->gameObject()->AddComponent<Graphic>();
 }
 

@@ -175,7 +175,8 @@ TEST_F(Widgets, CustomGraphicsFillTheirOwnMeshAndHitTest) {
     ASSERT_EQ(mesh.indices.size(), 24u);
     float area = 0;
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const Vector3 p = mesh.vertices[mesh.indices[i]].position, q = mesh.vertices[mesh.indices[i + 1]].position,
+        const Vector3 p = mesh.vertices[mesh.indices[i]].position,
+                      q = mesh.vertices[mesh.indices[i + 1]].position,
                       s = mesh.vertices[mesh.indices[i + 2]].position;
         area += std::fabs((q.x - p.x) * (s.y - p.y) - (s.x - p.x) * (q.y - p.y)) * 0.5f;
     }

@@ -24,8 +24,8 @@ TEST_F(ShippedAssets, EveryTemplateLoadsAndInstantiates) {
     int checked = 0;
     std::error_code ec;
     if (fs::is_directory(root, ec)) {
-        for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(root, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             const std::string ext = it->path().extension().string();
             if (!it->is_regular_file() || (ext != ".prefab" && ext != ".scene")) continue;
             const std::string address = fs::relative(it->path(), root).generic_string();

@@ -18,14 +18,18 @@ namespace fs = std::filesystem;
 // Points the built-in resources at another asset root for the life of the object.
 class AssetRoot {
 public:
-    explicit AssetRoot(const std::string& root) : previous(Engine::Resources::Root()) { Engine::Resources::SetRoot(root); }
+    explicit AssetRoot(const std::string& root) : previous(Engine::Resources::Root()) {
+        Engine::Resources::SetRoot(root);
+    }
     ~AssetRoot() { Engine::Resources::SetRoot(previous); }
 
 private:
     std::string previous;
 };
 
-std::string Fixture(const std::string& name) { return std::string(BRENLOW_TEST_DATA) + "/config/" + name; }
+std::string Fixture(const std::string& name) {
+    return std::string(BRENLOW_TEST_DATA) + "/config/" + name;
+}
 
 std::vector<std::string> Problems(const ConfigManager& config, const ConfigCheck::TextKeyTest& keys = {}) {
     std::vector<std::string> out;
@@ -45,24 +49,32 @@ protected:
         shipped = nullptr;
     }
     // A copy of the shipped tables with `asset` read from the fixture folder `name`.
-    static ConfigManager WithFixture(const std::string& name, const std::string& asset, bool* read = nullptr) {
+    static ConfigManager WithFixture(const std::string& name, const std::string& asset,
+                                     bool* read = nullptr) {
         static const std::map<std::string, bool (ConfigManager::*)()> readers = {
-            {"GlobalConfig", &ConfigManager::ReadGlobalConfig}, {"Harvest", &ConfigManager::ReadHarvestConfig},
-            {"Planter", &ConfigManager::ReadPlanterConfig},       {"Tree", &ConfigManager::ReadTreeConfig},
-            {"Peeling", &ConfigManager::ReadPeelingConfig},       {"Cutting", &ConfigManager::ReadCuttingConfig},
+            {"GlobalConfig", &ConfigManager::ReadGlobalConfig},
+            {"Harvest", &ConfigManager::ReadHarvestConfig},
+            {"Planter", &ConfigManager::ReadPlanterConfig},
+            {"Tree", &ConfigManager::ReadTreeConfig},
+            {"Peeling", &ConfigManager::ReadPeelingConfig},
+            {"Cutting", &ConfigManager::ReadCuttingConfig},
             {"BrenlowOrderRandom", &ConfigManager::ReadOrderRandomConfig},
-            {"Event", &ConfigManager::ReadEventConfig},           {"EventRandom", &ConfigManager::ReadEventRandomConfig},
+            {"Event", &ConfigManager::ReadEventConfig},
+            {"EventRandom", &ConfigManager::ReadEventRandomConfig},
             {"ManagerSkin", &ConfigManager::ReadManagerSkinConfig},
             {"GachaStep1", &ConfigManager::ReadManagerGachaGroupConfig},
-            {"GachaStep2", &ConfigManager::ReadManagerGachaPoolConfig}, {"Caves", &ConfigManager::ReadCavesConfig},
+            {"GachaStep2", &ConfigManager::ReadManagerGachaPoolConfig},
+            {"Caves", &ConfigManager::ReadCavesConfig},
             {"TrainRandom", &ConfigManager::ReadMineralTrainRandomConfig},
             {"Progression", &ConfigManager::ReadProgressionConfig},
         };
         ConfigManager config = *shipped;
         AssetRoot root(Fixture(name));
         const bool ok = (config.*readers.at(asset))();
-        if (read) *read = ok;
-        else EXPECT_TRUE(ok) << config.LastError();
+        if (read)
+            *read = ok;
+        else
+            EXPECT_TRUE(ok) << config.LastError();
         return config;
     }
     static inline ConfigManager* shipped = nullptr;
@@ -89,7 +101,8 @@ TEST_F(ConfigData, ReadingFailuresNameTheAssetRowAndField) {
     } cases[] = {
         {"malformed_row", "Harvest", "Harvest row 2 (level 2): attackDamage: expected an integer"},
         {"not_json", "Tree", "Tree not valid JSON: "},
-        {"duplicate_global", "GlobalConfig", "GlobalConfig row 25 (key 7): key: repeats the global value id of row 5"},
+        {"duplicate_global", "GlobalConfig",
+         "GlobalConfig row 25 (key 7): key: repeats the global value id of row 5"},
         {"missing_asset", "Event", "Event not found"},
     };
     for (const Case& k : cases) {
@@ -122,18 +135,24 @@ TEST_F(ConfigData, EachRuleIsCaughtWithItsMessage) {
         {"zero_cut_speed", "Cutting", "Cutting row 2 (id 230002): infos[1].cutSpeed: must be above 0, is 0"},
         {"missing_cutting_machine", "Cutting", "Cutting: id: cutting machine 230002 is missing"},
         {"order_group_unweighted", "BrenlowOrderRandom",
-         "BrenlowOrderRandom: weight: order group 2, which orders are drawn from, has no row of weight 1 or more"},
+         "BrenlowOrderRandom: weight: order group 2, which orders are drawn from, has no row of weight 1 or "
+         "more"},
         {"unsorted_orders", "BrenlowOrderRandom",
-         "BrenlowOrderRandom row 4 (id 700004): progressionLimit: rows must be sorted by progressionLimit, ascending"},
-        {"gacha_box_unweighted", "GachaStep1", "GachaStep1: gachaId: box 180002 has no outcome of weight 1 or more"},
+         "BrenlowOrderRandom row 4 (id 700004): progressionLimit: rows must be sorted by progressionLimit, "
+         "ascending"},
+        {"gacha_box_unweighted", "GachaStep1",
+         "GachaStep1: gachaId: box 180002 has no outcome of weight 1 or more"},
         {"train_caves_gap", "TrainRandom", "TrainRandom: cavesLimit: no row for 1 unlocked cave(s)"},
-        {"missing_skin", "ManagerSkin", "Manager row 1 (id 510001): skins[0]: skin 520001 is not in ManagerSkin"},
-        {"missing_event", "EventRandom", "EventRandom row 2 (id 2): infos[0].eventId: event 619999 is not in Event"},
+        {"missing_skin", "ManagerSkin",
+         "Manager row 1 (id 510001): skins[0]: skin 520001 is not in ManagerSkin"},
+        {"missing_event", "EventRandom",
+         "EventRandom row 2 (id 2): infos[0].eventId: event 619999 is not in Event"},
         {"missing_item", "GachaStep2", "GachaStep2 row 1 (id 1): itemId: item 999 is not in Item"},
         {"missing_miner", "Caves", "Caves row 1 (id 400001): minerGroup[1]: miner 419999 is not in Miner"},
         {"missing_tutorial_event", "Event", "Event: id: the tutorial bubble event 610015 is missing"},
         {"goods_do_not_fit", "Progression",
-         "Progression row 2 (level 2): upgradePrice[1].value: 50 pieces do not fit the 40 of a storage at level 1"},
+         "Progression row 2 (level 2): upgradePrice[1].value: 50 pieces do not fit the 40 of a storage at "
+         "level 1"},
     };
     for (const Case& k : cases) {
         ConfigManager config = WithFixture(k.fixture, k.asset);
@@ -142,11 +161,14 @@ TEST_F(ConfigData, EachRuleIsCaughtWithItsMessage) {
 }
 
 TEST_F(ConfigData, TextKeysAreCheckedAgainstTheLanguageTablesWhenGiven) {
-    auto known = [](const std::string& key) { return key != "cutting_name_230002" && key != "ManagerDesc_510004"; };
+    auto known = [](const std::string& key) {
+        return key != "cutting_name_230002" && key != "ManagerDesc_510004";
+    };
     EXPECT_THAT(Problems(*shipped, known),
-                ::testing::ElementsAre(
-                    "Cutting row 2 (id 230002): nameKey: text key \"cutting_name_230002\" is not in the language tables",
-                    "Manager row 4 (id 510004): descKey: text key \"ManagerDesc_510004\" is not in the language tables"));
+                ::testing::ElementsAre("Cutting row 2 (id 230002): nameKey: text key \"cutting_name_230002\" "
+                                       "is not in the language tables",
+                                       "Manager row 4 (id 510004): descKey: text key \"ManagerDesc_510004\" "
+                                       "is not in the language tables"));
 }
 
 // The whole start-up path: a table that breaks a rule stops it with that rule's message.

@@ -128,8 +128,8 @@ TEST(ConfigLookup, NextTask) {
     struct Case {
         int id;
         int expected;  // 0: none
-    } cases[] = {{900001, 900002}, {900002, 900005}, {900007, 0}, {900003, 900005}, {900006, 900007}, {999999, 0},
-                 {1, 900001}};
+    } cases[] = {{900001, 900002}, {900002, 900005}, {900007, 0}, {900003, 900005},
+                 {900006, 900007}, {999999, 0},      {1, 900001}};
     for (const Case& k : cases) {
         const TaskConfig* next = c.GetNextTaskConfig(k.id);
         EXPECT_EQ(next ? next->id : 0, k.expected) << k.id;
@@ -158,7 +158,8 @@ TEST(ConfigLookup, CharactersByLevel) {
         for (const CharacterConfig* row : rows) out.push_back(row->id);
         return out;
     };
-    EXPECT_EQ(ids(c.GetCharacterConfigListByLevel(0)), (std::vector<int>{2, 3})) << "level 0 reads as level 1";
+    EXPECT_EQ(ids(c.GetCharacterConfigListByLevel(0)), (std::vector<int>{2, 3}))
+        << "level 0 reads as level 1";
     EXPECT_EQ(ids(c.GetCharacterConfigListByLevel(2)), (std::vector<int>{4}));
     EXPECT_EQ(ids(c.GetCharacterConfigListByLevelArray(0, 2)), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(c.GetCharacterConfigListByLevelArray(6, 9).empty());

@@ -21,7 +21,8 @@ TEST(GameConstants, BaseSpeedsAreTheTestSpeedTimesTheirFactor) {
 
 TEST(GameConstants, PorterAreaKeys) {
     auto isPorter = [](const std::string& key) {
-        return std::find(GameKey::porterIDs.begin(), GameKey::porterIDs.end(), key) != GameKey::porterIDs.end();
+        return std::find(GameKey::porterIDs.begin(), GameKey::porterIDs.end(), key) !=
+               GameKey::porterIDs.end();
     };
     EXPECT_EQ(GameKey::porterIDs.front(), "porterArea_01");
     EXPECT_TRUE(isPorter("porterArea_11"));

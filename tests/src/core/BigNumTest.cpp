@@ -22,7 +22,9 @@ void ExpectValue(const BigNum& got, Expect want, const std::string& what) {
     EXPECT_EQ(got.Unit(), want.unit) << what;
 }
 
-BigNum N(double m, int unit) { return BigNum(m, unit); }
+BigNum N(double m, int unit) {
+    return BigNum(m, unit);
+}
 
 TEST(BigNum, NormalisesIntoOneToAThousand) {
     struct Case {
@@ -126,12 +128,9 @@ TEST(BigNum, RatioOfTwoAmounts) {
         float got, want;
     };
     const Case cases[] = {
-        {"1.5M / 3K", N(1.5, 2) / N(3, 1), 500.0f},
-        {"3K / 1.5M", N(3, 1) / N(1.5, 2), 0.002f},
-        {"6 / 3", BigNum(6) / BigNum(3), 2.0f},
-        {"1B / 1", N(1, 3) / BigNum(1), FLT_MAX},
-        {"1 / 1B", BigNum(1) / N(1, 3), 0.0f},
-        {"2M / 1 (two apart)", N(2, 2) / BigNum(1), 2e6f},
+        {"1.5M / 3K", N(1.5, 2) / N(3, 1), 500.0f}, {"3K / 1.5M", N(3, 1) / N(1.5, 2), 0.002f},
+        {"6 / 3", BigNum(6) / BigNum(3), 2.0f},     {"1B / 1", N(1, 3) / BigNum(1), FLT_MAX},
+        {"1 / 1B", BigNum(1) / N(1, 3), 0.0f},      {"2M / 1 (two apart)", N(2, 2) / BigNum(1), 2e6f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(c.got, c.want) << c.what;
 }
@@ -186,30 +185,15 @@ TEST(BigNum, ShortText) {
         const char* want;
     };
     const Case cases[] = {
-        {BigNum(0), "0"},
-        {BigNum(-3), "0"},
-        {N(12.34, 0), "12.3"},
+        {BigNum(0), "0"},         {BigNum(-3), "0"},     {N(12.34, 0), "12.3"},
         {N(12.25, 0), "12.2"},  // tie goes to the even digit
-        {N(12.35, 0), "12.4"},
-        {N(1.125, 0), "1.12"},
-        {N(1.375, 0), "1.38"},
-        {N(123.4, 0), "123"},
-        {N(100.5, 0), "100"},
-        {N(2, 0), "2"},
-        {N(9.999, 0), "10"},
-        {N(99.96, 0), "100"},
-        {N(1.5, 1), "1.5K"},
-        {N(999.999, 1), "1000K"},
-        {N(1.05, 2), "1.05M"},
-        {N(7, 3), "7B"},
-        {N(7, 4), "7T"},
-        {N(1, 5), "1aa"},
-        {N(1, 30), "1az"},
-        {N(1, 31), "1ba"},
-        {N(1, 679), "1zy"},
-        {N(1, 680), "1zz"},
-        {N(1, 700), "1zz"},
-        {N(-5, 0), "-5"},  // only the raw constructor makes these
+        {N(12.35, 0), "12.4"},    {N(1.125, 0), "1.12"}, {N(1.375, 0), "1.38"},
+        {N(123.4, 0), "123"},     {N(100.5, 0), "100"},  {N(2, 0), "2"},
+        {N(9.999, 0), "10"},      {N(99.96, 0), "100"},  {N(1.5, 1), "1.5K"},
+        {N(999.999, 1), "1000K"}, {N(1.05, 2), "1.05M"}, {N(7, 3), "7B"},
+        {N(7, 4), "7T"},          {N(1, 5), "1aa"},      {N(1, 30), "1az"},
+        {N(1, 31), "1ba"},        {N(1, 679), "1zy"},    {N(1, 680), "1zz"},
+        {N(1, 700), "1zz"},       {N(-5, 0), "-5"},  // only the raw constructor makes these
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.ToString(), c.want) << c.want;
     EXPECT_EQ(BigNumUnit::I()[4], "T");
@@ -243,17 +227,15 @@ TEST(BigNum, DigitString) {
         const char* want;
     };
     const Case cases[] = {
-        {N(1.5, 1), "1500"},
-        {N(2, 3), "2000000000"},
-        {N(1.234567, 4), "1234567000000"},
-        {N(1.5, 0), "1.5"},
-        {N(999.999, 2), "999999000"},
-        {BigNum(0), "0"},
+        {N(1.5, 1), "1500"}, {N(2, 3), "2000000000"},      {N(1.234567, 4), "1234567000000"},
+        {N(1.5, 0), "1.5"},  {N(999.999, 2), "999999000"}, {BigNum(0), "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.ToValueStr(), c.want) << c.want;
     // Digit strings read back to the same amount.
     for (const char* d : {"1500", "999999", "2000000000", "45000000"})
-        EXPECT_EQ(BigNum(std::string_view(BigNum(std::string_view(d)).ToValueStr())), BigNum(std::string_view(d))) << d;
+        EXPECT_EQ(BigNum(std::string_view(BigNum(std::string_view(d)).ToValueStr())),
+                  BigNum(std::string_view(d)))
+            << d;
 }
 
 struct Wallet {

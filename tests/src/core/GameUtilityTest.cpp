@@ -80,7 +80,8 @@ TEST(GameUtilityTest, ScreenScaleAgainstTheReferenceCanvas) {
         {1080, 1920, true, 1080, 1920, 1.0f},
         {1080, 2400, true, 1080, 2400, 1.25f},
         {720, 1280, true, 1080, 1920, 1280.0f / 1920.0f},
-        {1100, 1920, true, 1080, 1920 * 1080.0f / 1100.0f, 1100.0f / 1080.0f},  // the widest that fits by width
+        {1100, 1920, true, 1080, 1920 * 1080.0f / 1100.0f,
+         1100.0f / 1080.0f},  // the widest that fits by width
         {1104, 1920, false, 1104, 1920, 1104.0f / 1080.0f},
         {1536, 2048, false, 1440, 1920, 1536.0f / 1080.0f},
         {1920, 1080, false, 3413.3333f, 1920, 1920.0f / 1080.0f},

@@ -28,7 +28,7 @@ TEST(OrderedMap, IteratesInInsertionOrderAndKeepsPlaceOnAssign) {
     m.insert_or_assign("porterArea_03", 3);
     m.insert_or_assign("forest_01", 1);
     m["reception"] = 9;
-    m.insert_or_assign("forest_01", 10);       // existing key keeps its place
+    m.insert_or_assign("forest_01", 10);              // existing key keeps its place
     EXPECT_FALSE(m.insert({"reception", 0}).second);  // insert never overwrites
     EXPECT_EQ(Keys(m), (std::vector<std::string>{"porterArea_03", "forest_01", "reception"}));
     EXPECT_EQ(m.at("forest_01"), 10);
@@ -222,7 +222,8 @@ struct Holder {
 TEST(OrderedMapJson, RoundTripKeepsOrder) {
     Holder h;
     std::string error;
-    ASSERT_TRUE(Engine::Json::FromText(R"({"byName":{"z":1,"a":2,"m":3},"byId":{"30":"c","4":"d"}})", h, error))
+    ASSERT_TRUE(
+        Engine::Json::FromText(R"({"byName":{"z":1,"a":2,"m":3},"byId":{"30":"c","4":"d"}})", h, error))
         << error;
     EXPECT_EQ(Keys(h.byName), (std::vector<std::string>{"z", "a", "m"}));
     EXPECT_EQ(Keys(h.byId), (std::vector<int>{30, 4}));

@@ -107,7 +107,8 @@ TEST_F(RectUtilTest, CoinPopGrowsCallsBackShrinksAndCallsBackAgain) {
     Engine::Tweens::Scale(t, 5.0f, 10.0f).OnComplete([&] { otherDone = true; });
     Step(1, 0.1f);
     int maxCalls = 0, endCalls = 0;
-    AnimationUtil::PlayCoinAnimation(t, 1.0f, 1.3f, [&] { ++maxCalls; }, [&] { ++endCalls; });
+    AnimationUtil::PlayCoinAnimation(
+        t, 1.0f, 1.3f, [&] { ++maxCalls; }, [&] { ++endCalls; });
     Step(1, 0.1f);
     EXPECT_GT(t->localScale().x, 1.0f);
     EXPECT_EQ(maxCalls, 0);

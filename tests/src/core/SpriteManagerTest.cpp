@@ -83,12 +83,13 @@ TEST_F(SpriteManagerTest, EachKindFormsItsNameAndReadsItsOwnAtlas) {
          [] { return SpriteManager::GetTrackSprite(-2); }},
         {AtlasType::Plank, "Plank", "bu_qiege_muban_lv1_ui", [] { return SpriteManager::GetPlankSprite(1); },
          [] { return SpriteManager::GetPlankSprite(0); }},
-        {AtlasType::Strip, "Strip", "bu_qiege_mutiao_lv12_ui", [] { return SpriteManager::GetStripSprite(12); },
-         [] { return SpriteManager::GetStripSprite(1); }},
+        {AtlasType::Strip, "Strip", "bu_qiege_mutiao_lv12_ui",
+         [] { return SpriteManager::GetStripSprite(12); }, [] { return SpriteManager::GetStripSprite(1); }},
         {AtlasType::OrderIcon, "OrderIcon", "ic_muban_2",
          [] { return SpriteManager::GetOrderIconSprite("ic_muban_2"); },
          [] { return SpriteManager::GetOrderIconSprite("ic_muban_3"); }},
-        {AtlasType::Porter, "Porter", "porter_Forklift", [] { return SpriteManager::GetPorterSprite("Forklift"); },
+        {AtlasType::Porter, "Porter", "porter_Forklift",
+         [] { return SpriteManager::GetPorterSprite("Forklift"); },
          [] { return SpriteManager::GetPorterSprite("porter_Forklift"); }},
         {AtlasType::Manager, "Manager", "manager_510001",
          [] { return SpriteManager::GetManagerSprite("manager_510001"); },
@@ -123,8 +124,8 @@ TEST_F(SpriteManagerTest, StartupLoadsFiveAtlasesAndRemovalDropsThemUntilTheNext
     SpriteManager manager;
     manager.Initialize();
     EXPECT_EQ(SpriteManager::atlasDic.size(), 5u);
-    for (AtlasType t : {AtlasType::Tree, AtlasType::Machine, AtlasType::Product, AtlasType::Character,
-                        AtlasType::Peeling})
+    for (AtlasType t :
+         {AtlasType::Tree, AtlasType::Machine, AtlasType::Product, AtlasType::Character, AtlasType::Peeling})
         EXPECT_TRUE(Cached(t));
 
     // Loading again keeps the cached atlas.
@@ -175,8 +176,10 @@ TEST(SpriteManagerArtTest, PlaceholderAtlasesCoverTheNamesOfTheShippedTables) {
     for (const auto& t : config.Tree_Configs)
         expect(bool(SpriteManager::GetTreeTypeSprite(t.id)), "tree " + std::to_string(t.id));
     for (const auto& m : config.Machine_Configs)
-        for (const auto& level : m.infos) expect(bool(SpriteManager::GetMachineSprite(level.resKey)), level.resKey);
-    for (const auto& p : config.Product_Configs) expect(bool(SpriteManager::GetProductSprite(p.resKey)), p.resKey);
+        for (const auto& level : m.infos)
+            expect(bool(SpriteManager::GetMachineSprite(level.resKey)), level.resKey);
+    for (const auto& p : config.Product_Configs)
+        expect(bool(SpriteManager::GetProductSprite(p.resKey)), p.resKey);
     for (const auto& c : config.Character_Configs)
         expect(bool(SpriteManager::GetCharacterSprite(c.resKey)), c.resKey);
     for (const auto& m : config.Manager_Configs) {
@@ -186,7 +189,8 @@ TEST(SpriteManagerArtTest, PlaceholderAtlasesCoverTheNamesOfTheShippedTables) {
     }
     for (const auto& s : config.ManagerSkin_Configs)
         expect(bool(SpriteManager::GetManagerSprite(s.resChara)), s.resChara);
-    for (const auto& m : config.Miner_Configs) expect(bool(SpriteManager::GetMinerSprite(m.resChara)), m.resChara);
+    for (const auto& m : config.Miner_Configs)
+        expect(bool(SpriteManager::GetMinerSprite(m.resChara)), m.resChara);
     // Item icons: currencies and materials in the props atlas, manager fragments by the manager's icon.
     for (const auto& p : config.Prop_Configs)
         expect(SpriteManager::GetPropsSprite(p.itemIconKey) || SpriteManager::GetManagerSprite(p.itemIconKey),
@@ -194,7 +198,8 @@ TEST(SpriteManagerArtTest, PlaceholderAtlasesCoverTheNamesOfTheShippedTables) {
     // The large currency icons, the order icons of planks and strips, the porter kinds and the machine skins.
     for (const char* name : {"ic_coins_l", "ic_diamonds_l", "ic_star_zhimingdu", "ic_juan_1"})
         expect(bool(SpriteManager::GetPropsSprite(name)), name);
-    for (const char* name : {"ic_muban_2", "ic_mutiao_2"}) expect(bool(SpriteManager::GetOrderIconSprite(name)), name);
+    for (const char* name : {"ic_muban_2", "ic_mutiao_2"})
+        expect(bool(SpriteManager::GetOrderIconSprite(name)), name);
     for (const char* kind : {"Stevedore", "Forklift", "LogTruck"})
         expect(bool(SpriteManager::GetPorterSprite(kind)), std::string("porter_") + kind);
     for (int skin = 1; skin <= 5; ++skin) {

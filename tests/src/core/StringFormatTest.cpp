@@ -9,7 +9,9 @@
 namespace {
 
 enum class Fruit { Apple = 0, Pear = 3 };
-std::string ToString(Fruit f) { return f == Fruit::Apple ? "Apple" : "Pear"; }
+std::string ToString(Fruit f) {
+    return f == Fruit::Apple ? "Apple" : "Pear";
+}
 enum class Plain { Seven = 7 };
 
 struct Amount {
@@ -89,7 +91,7 @@ TEST(StringFormat, StandardNumberFormats) {
         {StringFormat::Format("{0:N1}", 1500.0), "1,500.0"},
         {StringFormat::Format("{0:N1}", 0.05), "0.1"},
         {StringFormat::Format("{0:N}", 1234.5), "1,234.50"},
-        {StringFormat::Format("{0:N0}", -0.4), "0"},  // no sign on a zero result
+        {StringFormat::Format("{0:N0}", -0.4), "0"},      // no sign on a zero result
         {StringFormat::Format("{0:F2}", 1.005), "1.01"},  // rounds the 15-digit value, as shown
         {StringFormat::Format("{1:F2}", 0, 3.14159), "3.14"},
         {StringFormat::Format("{0:F0}", 0.5), "1"},

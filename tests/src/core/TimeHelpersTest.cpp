@@ -49,8 +49,15 @@ TEST_F(TimeHelpers, StoredTimestamps) {
         int64_t want;
     };
     const Case cases[] = {
-        {"1709820309", 1709820309}, {" 17 ", 17}, {"-5", -5}, {"+8", 8},   {"", 0},
-        {"12ab", 0},                {"abc", 0},   {"1.5", 0}, {"99999999999999999999", 0},
+        {"1709820309", 1709820309},
+        {" 17 ", 17},
+        {"-5", -5},
+        {"+8", 8},
+        {"", 0},
+        {"12ab", 0},
+        {"abc", 0},
+        {"1.5", 0},
+        {"99999999999999999999", 0},
     };
     for (const auto& c : cases) {
         Engine::PlayerPrefs::SetString("stamp", c.text);
@@ -103,7 +110,8 @@ TEST(Timer, CountsDownUpdatesThenCalls) {
     for (const auto& c : cases) {
         std::string got;
         int initial = 0;
-        Brenlow::UI::Timer t(2.0f, c.repeat, [&] { got += 'u'; }, [&] { got += 'c'; }, [&] { ++initial; });
+        Brenlow::UI::Timer t(
+            2.0f, c.repeat, [&] { got += 'u'; }, [&] { got += 'c'; }, [&] { ++initial; });
         EXPECT_EQ(initial, 1) << c.what;
         EXPECT_FLOAT_EQ(t.LeftTime, 2.0f);
         t.SetTimerTrick(c.pause);
@@ -127,7 +135,8 @@ TEST(CustomTimer, ReportsTotalAndPerTest) {
         t.Dispose();
     }  // the destructor does not log twice
     ASSERT_EQ(log.Entries().size(), 1u);
-    std::regex shape(R"(block finished:\d+\.\d\d milliseconds total,\d+\.\d{6} milliseconds per-testfor 1 tests)");
+    std::regex shape(
+        R"(block finished:\d+\.\d\d milliseconds total,\d+\.\d{6} milliseconds per-testfor 1 tests)");
     EXPECT_TRUE(std::regex_match(log.Entries()[0].text, shape)) << log.Entries()[0].text;
 }
 
@@ -217,7 +226,7 @@ TEST(TimeUtility, StampsBecomeLocalTimeWithTheEpochsOffset) {
 }
 
 TEST_F(TimeHelpers, StoredDateTexts) {
-    ZoneScope zone("Asia/Shanghai");  // UTC+8, no summer time
+    ZoneScope zone("Asia/Shanghai");                         // UTC+8, no summer time
     TimeUtility::SaveDatetimeNow("MineralCaveProduceTime");  // 2024-03-07 14:05:09 UTC
     EXPECT_EQ(Engine::PlayerPrefs::GetString("MineralCaveProduceTime"), "2024-3-7-22-5-9");
     EXPECT_EQ(TimeUtility::LoadDatetime("MineralCaveProduceTime"), DateTime(2024, 3, 7, 22, 5, 9));

@@ -128,10 +128,12 @@ TEST(NumberTextTest, ReadsANumberBetweenBlanksAndLeavesTheTargetAloneOtherwise) 
         int64_t want;
     };
     const Case cases[] = {
-        {"42", " ", true, 42},           {"  +42 ", " ", true, 42},       {"-7", " ", true, -7},
-        {"\t42\n", " \t\r\n", true, 42}, {"\t42", " ", false, 0},       {"4 2", " ", false, 0},
-        {"42x", " ", false, 0},          {"+", " ", false, 0},            {"   ", " ", false, 0},
-        {"", " ", false, 0},             {"1.0", " ", false, 0},
+        {"42", " ", true, 42},   {"  +42 ", " ", true, 42},
+        {"-7", " ", true, -7},   {"\t42\n", " \t\r\n", true, 42},
+        {"\t42", " ", false, 0}, {"4 2", " ", false, 0},
+        {"42x", " ", false, 0},  {"+", " ", false, 0},
+        {"   ", " ", false, 0},  {"", " ", false, 0},
+        {"1.0", " ", false, 0},
     };
     for (const Case& c : cases) {
         int64_t value = -99;

@@ -158,7 +158,8 @@ TEST_F(BusRecords, TutorialTriggersAndTheirLogs) {
         "<color=#F8FF00>VantorLog4:教程 开始请求游戏端操作id:Opt_T2</color>",
         "<color=#F8FF00>VantorLog4:教程 开始请求游戏端操作id:Opt_T6_2,areaID:forest_01</color>",
         "<color=#F8FF00>VantorLog4:教程 开始请求游戏端操作id:Opt_T8,areaID:reception,tarID:5</color>",
-        "<color=#F8FF00>VantorLog4:教程 开始请求游戏端操作id:Opt_HideHand,areaID:forest_01,subID:tree_3</color>",
+        "<color=#F8FF00>VantorLog4:教程 "
+        "开始请求游戏端操作id:Opt_HideHand,areaID:forest_01,subID:tree_3</color>",
     };
     ASSERT_EQ(log.Entries().size(), 4u);
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(log.Entries()[i].text, lines[i]);
@@ -168,7 +169,8 @@ TEST_F(BusRecords, UnlockLogsItsAreaLevelAndSpeed) {
     Debuger::EnableDebug(true);
     TestSupport::LogCapture log;
     AreaEvent::UnlockTrigger("forest_01", 2, 1, 1.5);
-    EXPECT_TRUE(log.Has(Engine::LogType::Info, "<color=#67FF00>VantorLog1:解锁 区域ID:forest_01 等级:2 速度:1.5</color>"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Info,
+                        "<color=#67FF00>VantorLog1:解锁 区域ID:forest_01 等级:2 速度:1.5</color>"));
     Debuger::EnableDebug(false);
     TestSupport::LogCapture quiet;
     AreaEvent::UnlockTrigger("forest_01", 2, 1, 1.5);

@@ -111,7 +111,8 @@ TEST_F(Bus, UnsubscribingDuringDeliverySkipsNobody) {
          {"a:1", "b:1", "c:1", "b:2", "c:2"}},
         {"everyone leaves",
          [](Listener& a, Listener& b, Listener& c) {
-             for (Listener* l : {&a, &b, &c}) l->onPing = [l](const Ping&) { EventRegister::MMEventStopListening<Ping>(l); };
+             for (Listener* l : {&a, &b, &c})
+                 l->onPing = [l](const Ping&) { EventRegister::MMEventStopListening<Ping>(l); };
          },
          {"a:1", "b:1", "c:1"}},
     };

@@ -8,7 +8,6 @@
 #include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "devtools/ShowFPS.h"
-#include "lang/GlobalManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -19,6 +18,7 @@
 #include "game/BuildConfig.h"
 #include "game/GameManager.h"
 #include "game/StartupFailure.h"
+#include "lang/GlobalManager.h"
 #include "platform/MessageManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/UIContextData.h"
@@ -77,9 +77,9 @@ TEST_F(GameManagerTest, ClickThrottle) {
         int64_t stampFromStart;  // where the stamp stands afterwards
     };
     const Case cases[] = {
-        {0, true, 0},        {299, false, 0},   {1, true, 300},      // 299 ms refused, 300 ms accepted
-        {-1000, false, -700},                                          // clock set back: refused, re-stamped
-        {299, false, -700},  {1, true, -400},
+        {0, true, 0},         {299, false, 0}, {1, true, 300},  // 299 ms refused, 300 ms accepted
+        {-1000, false, -700},                                   // clock set back: refused, re-stamped
+        {299, false, -700},   {1, true, -400},
     };
     for (const auto& c : cases) {
         Advance(c.advance);
@@ -144,8 +144,8 @@ TEST_F(GameManagerTest, FrameLoopTicksRegisteredObjectsInOrder) {
     Init();
     ASSERT_TRUE(gm->InitializeOver());
     gm->ChangeSpeedUp(2.0f);
-    a.then = [&] { gm->RegisterUpdateableObject(&late); };    // registered during the walk: ticked now
-    b.then = [&] { gm->DeregisterUpdateableObject(&b); };     // leaving must not skip the next one
+    a.then = [&] { gm->RegisterUpdateableObject(&late); };  // registered during the walk: ticked now
+    b.then = [&] { gm->DeregisterUpdateableObject(&b); };   // leaving must not skip the next one
     gm->RegisterUpdateableObject(&c);
     gm->DeregisterUpdateableObject(&late);  // not listed yet: nothing happens
     Step(1, 0.1f);
@@ -222,10 +222,12 @@ TEST_F(GameManagerTest, PauseAndQuitBookkeeping) {
     EXPECT_EQ(Engine::PlayerPrefs::GetString("LastQuitGameTime_SaveKey"), std::to_string(kStart / 1000 + 60));
     Advance(60000);
     gm->OnApplicationPause(false);
-    EXPECT_EQ(Engine::PlayerPrefs::GetString("LastEnterGameTime_SaveKey"), std::to_string(kStart / 1000 + 120));
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("LastEnterGameTime_SaveKey"),
+              std::to_string(kStart / 1000 + 120));
     Advance(1000);
     gm->OnApplicationQuit();
-    EXPECT_EQ(Engine::PlayerPrefs::GetString("LastQuitGameTime_SaveKey"), std::to_string(kStart / 1000 + 121));
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("LastQuitGameTime_SaveKey"),
+              std::to_string(kStart / 1000 + 121));
 }
 
 TEST_F(GameManagerTest, PauseLogsTheFlag) {

@@ -26,7 +26,7 @@ TEST(GlobalManager, TellsListenersInOrderOnce) {
     GlobalManager::Destory();
     GlobalManager::AddLangCallback(&a);
     GlobalManager::AddLangCallback(&b);
-    GlobalManager::AddLangCallback(&a);  // listed once
+    GlobalManager::AddLangCallback(&a);                       // listed once
     a.then = [&] { GlobalManager::AddLangCallback(&late); };  // told from the next notification on
     b.then = [&] { GlobalManager::RemoveLangCallback(&b); };
     BuildConfig::_curLanguage = 10;

@@ -30,7 +30,9 @@ protected:
         Debuger::EnableDebug(false);
         PlatformFixture::TearDown();
     }
-    static void SetProgressionLevel(int level) { Engine::PlayerPrefs::SetInt("ProgressionConfig_SaveKey", level); }
+    static void SetProgressionLevel(int level) {
+        Engine::PlayerPrefs::SetInt("ProgressionConfig_SaveKey", level);
+    }
 
     struct Event {
         std::string name, items;
@@ -58,8 +60,8 @@ TEST_F(AnalyticsTest, ReportsOfTheChannelWithTheirPairsInOrder) {
         const char* event;
         std::string items;
     } cases[] = {
-        {"counting without amount or id", [] { DKHelper::SendCountingReport("recruit_guests", 0, ""); }, "counting",
-         prefix + "target_key,recruit_guests"},
+        {"counting without amount or id", [] { DKHelper::SendCountingReport("recruit_guests", 0, ""); },
+         "counting", prefix + "target_key,recruit_guests"},
         {"counting with both", [] { DKHelper::SendCountingReport("finish_order", 3, "order_7"); }, "counting",
          prefix + "target_key,finish_order,amount,3,target_id,order_7"},
         {"counting negative amount", [] { DKHelper::SendCountingReport("auto_order", -2, "x"); }, "counting",
@@ -71,29 +73,39 @@ TEST_F(AnalyticsTest, ReportsOfTheChannelWithTheirPairsInOrder) {
         {"upgrade from pairs",
          [] {
              DKHelper::SendUpgradeReport({Brenlow::UI::KeyValue("target_key", "progress_levels_up"),
-                                          Brenlow::UI::KeyValue("levels", 1), Brenlow::UI::KeyValue("time_cost", 0)});
+                                          Brenlow::UI::KeyValue("levels", 1),
+                                          Brenlow::UI::KeyValue("time_cost", 0)});
          },
          "upgrade", prefix + "target_key,progress_levels_up,levels,1,time_cost,0"},
         {"upgrade with a null pair",
-         [] { DKHelper::SendUpgradeReport({Brenlow::UI::KeyValue(nullptr, nullptr)}); }, "upgrade", prefix + ","},
+         [] { DKHelper::SendUpgradeReport({Brenlow::UI::KeyValue(nullptr, nullptr)}); }, "upgrade",
+         prefix + ","},
         {"unlock", [] { DKHelper::SendUnlockReport("machine", "cut_1", 1); }, "unlock",
          prefix + "target_key,machine,target_id,cut_1,levels,1"},
-        {"tutorial", [] { DKHelper::SendTutorialReport(DKHelper::G_harvest); }, "guide", prefix + "guide_evt_key,harvest"},
-        {"mission", [] { DKHelper::SendMissionReport(12, "daily"); }, "mission", prefix + "mission_id,12,mission_type,daily"},
-        {"res_get without event id", [] { DKHelper::SendResGetReport("diamond", "finish_train_order", 30, ""); }, "res_get",
+        {"tutorial", [] { DKHelper::SendTutorialReport(DKHelper::G_harvest); }, "guide",
+         prefix + "guide_evt_key,harvest"},
+        {"mission", [] { DKHelper::SendMissionReport(12, "daily"); }, "mission",
+         prefix + "mission_id,12,mission_type,daily"},
+        {"res_get without event id",
+         [] { DKHelper::SendResGetReport("diamond", "finish_train_order", 30, ""); }, "res_get",
          prefix + "res_id,diamond,res_evt_key,finish_train_order,amount,30"},
         {"res_get with event id", [] { DKHelper::SendResGetReport("cash", "pig", 7, "ev9"); }, "res_get",
          prefix + "res_id,cash,res_evt_id,ev9,res_evt_key,pig,amount,7"},
-        {"res_use without event id", [] { DKHelper::SendResUseReport("diamond", "coins", 12, ""); }, "res_use",
-         prefix + "res_id,diamond,res_evt_key,coins,amount,12"},
-        {"res_use with event id", [] { DKHelper::SendResUseReport("diamond", "manager", 5, "ev2"); }, "res_use",
-         prefix + "res_id,diamond,res_evt_key,manager,res_evt_id,ev2,amount,5"},
-        {"button", [] { DKHelper::SendBtnClickReport("progress_entry"); }, "button_click", prefix + "button_id,progress_entry"},
-        {"plain report", [] { DKHelper::SendReport("custom", {"k", 1, nullptr, "v"}); }, "custom", "k,1,,v"},
+        {"res_use without event id", [] { DKHelper::SendResUseReport("diamond", "coins", 12, ""); },
+         "res_use", prefix + "res_id,diamond,res_evt_key,coins,amount,12"},
+        {"res_use with event id", [] { DKHelper::SendResUseReport("diamond", "manager", 5, "ev2"); },
+         "res_use", prefix + "res_id,diamond,res_evt_key,manager,res_evt_id,ev2,amount,5"},
+        {"button", [] { DKHelper::SendBtnClickReport("progress_entry"); }, "button_click",
+         prefix + "button_id,progress_entry"},
+        {"plain report",
+         [] {
+             DKHelper::SendReport("custom", {"k", 1, nullptr, "v"});
+         },
+         "custom", "k,1,,v"},
         {"button event", [] { EventReportManager::OnButtonEvent("forest_01", "btn_up"); }, "button_click",
          "area_id,forest_01,scene_id,main,pos,-1,button_id,btn_up"},
-        {"buy button", [] { EventReportManager::OnBuyButtonEvent("shop", "inapp_diamond_lv1"); }, "pay_btnshow",
-         "area_id,shop,scene_id,main,pos,-1,item_id,inapp_diamond_lv1"},
+        {"buy button", [] { EventReportManager::OnBuyButtonEvent("shop", "inapp_diamond_lv1"); },
+         "pay_btnshow", "area_id,shop,scene_id,main,pos,-1,item_id,inapp_diamond_lv1"},
         {"buy button without item", [] { EventReportManager::OnBuyButtonEvent("shop", ""); }, "pay_btnshow",
          "area_id,shop,scene_id,main,pos,-1,item_id,-1"},
         {"diamonds gained", [] { EventReportManager::OnDiamondEvent("shop", false, 350, "-1"); }, "res_get",
@@ -121,7 +133,8 @@ TEST_F(AnalyticsTest, AdButtonReportSwapsItsArgumentsAndAsksForAVideo) {
     DKHelper::AdBtnShowReport("ADID_SPEED_UP", "speed_area");
     native->SetAnswer("hasVideo", false);
     EventReportManager::OnAdButtonEvent("speed_area", "ADID_SPEED_UP");
-    const std::string items = "area_id,speed_area,scene_id,main,ad_type,video,flags,{},pos,-1,ad_id,ADID_SPEED_UP";
+    const std::string items =
+        "area_id,speed_area,scene_id,main,ad_type,video,flags,{},pos,-1,ad_id,ADID_SPEED_UP";
     auto with = [&](const char* flags) {
         std::string s = items;
         return s.replace(s.find("{}"), 2, flags);
@@ -138,11 +151,15 @@ TEST_F(AnalyticsTest, DeveloperLogLines) {
     DKHelper::SendUserSetReport("latest_ad_game_time", "120", false);
     DKHelper::AdBtnShowReport("ADID_OFFLINE", "offline");
     AdjustHelper::SendReport(AdjustHelper::Video_offline);
+    EXPECT_TRUE(log.Has(
+        Engine::LogType::Info,
+        "VantorLog3:DK埋点 eventID:upgrade content:area_id=main  progress_level=4  target_key=levels_up  <"));
     EXPECT_TRUE(log.Has(Engine::LogType::Info,
-                        "VantorLog3:DK埋点 eventID:upgrade content:area_id=main  progress_level=4  target_key=levels_up  <"));
-    EXPECT_TRUE(log.Has(Engine::LogType::Info, "VantorLog1:DK埋点 用户属性first_ad_game_time value:120 setOnce:True<"));
-    EXPECT_TRUE(log.Has(Engine::LogType::Info, "DK埋点 用户属性latest_ad_game_time value:120 setOnce:False<"));
-    EXPECT_TRUE(log.Has(Engine::LogType::Info, "VantorLog1:DK埋点 广告按钮显示埋点ad_id:ADID_OFFLINE area_id:offline<"));
+                        "VantorLog1:DK埋点 用户属性first_ad_game_time value:120 setOnce:True<"));
+    EXPECT_TRUE(
+        log.Has(Engine::LogType::Info, "DK埋点 用户属性latest_ad_game_time value:120 setOnce:False<"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Info,
+                        "VantorLog1:DK埋点 广告按钮显示埋点ad_id:ADID_OFFLINE area_id:offline<"));
     EXPECT_TRUE(log.Has(Engine::LogType::Info, "VantorLog1:Adjust埋点 eventID:q9lwb4<"));
     EXPECT_EQ(DKHelper::PairsText({"a", 1, nullptr}), "a=1  =");
     // Direct events write no log line.
@@ -175,7 +192,8 @@ TEST_F(AnalyticsTest, ManagerCardsInTableOrder) {
     DKHelper::SendManagerCardNum();
     const auto props = native->CallsTo("setUserProperty");
     ASSERT_EQ(props.size(), 1u);
-    EXPECT_EQ(props[0].args, (NativeArgs{false, std::string("latest_current_managercards"), std::string("[0,3,1]")}));
+    EXPECT_EQ(props[0].args,
+              (NativeArgs{false, std::string("latest_current_managercards"), std::string("[0,3,1]")}));
     config->Manager_Configs.clear();
 }
 

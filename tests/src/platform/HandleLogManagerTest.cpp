@@ -26,7 +26,8 @@ TEST_F(HandleLogManagerTest, ForwardsOnlyExceptionsWhileEnabled) {
     const auto sent = native->CallsTo("sendLogException");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].args, (NativeArgs{std::string("logString: m  , stackTrace:s")}));
-    EXPECT_EQ(sent[1].args, (NativeArgs{std::string("logString: null reference  , stackTrace:at A.B()\nat C.D()")}));
+    EXPECT_EQ(sent[1].args,
+              (NativeArgs{std::string("logString: null reference  , stackTrace:at A.B()\nat C.D()")}));
 
     handler->SetEnabled(false);
     Engine::Log::Exception("after", "x");

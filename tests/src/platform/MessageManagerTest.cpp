@@ -77,8 +77,8 @@ TEST_F(MessageManagerTest, EveryProductListReachesOnlyItsOwnListeners) {
     } lists[] = {
         {"info", MessageManager::AddGetProductInfoCallback, MessageManager::RemoveGetProductInfoCallback,
          MessageManager::OnGetProductInfoCallback},
-        {"success", MessageManager::AddProductBuySuccessCallback, MessageManager::RemoveProductBuySuccessCallback,
-         MessageManager::OnProductBuySuccessCallback},
+        {"success", MessageManager::AddProductBuySuccessCallback,
+         MessageManager::RemoveProductBuySuccessCallback, MessageManager::OnProductBuySuccessCallback},
         {"history", MessageManager::AddBuyHistoryCallback, MessageManager::RemoveBuyHistoryCallback,
          MessageManager::OnBuyHistoryCallback},
         {"reset", MessageManager::AddBuyResetCallback, MessageManager::RemoveBuyResetCallback,
@@ -98,7 +98,8 @@ TEST_F(MessageManagerTest, EveryProductListReachesOnlyItsOwnListeners) {
     for (const auto& l : lists) {
         heard.clear();
         l.notify(ProductType::SUB, bean);
-        EXPECT_EQ(heard, (std::vector<std::string>{std::string(l.name) + "0:SUB:1", std::string(l.name) + "1:SUB:1"}));
+        EXPECT_EQ(heard, (std::vector<std::string>{std::string(l.name) + "0:SUB:1",
+                                                   std::string(l.name) + "1:SUB:1"}));
         l.remove(&owners[0]);
         l.remove(&owners[0]);
         heard.clear();

@@ -10,9 +10,9 @@
 #include "engine/json/Json.h"
 #include "engine/platform/NativeJournal.h"
 #include "platform/NativeBridgeManager.h"
+#include "src/platform/PlatformFixture.h"
 #include "support/JournalLines.h"
 #include "support/LogCapture.h"
-#include "src/platform/PlatformFixture.h"
 
 using namespace Brenlow::NativeBridge;
 using Engine::NativeArgs;
@@ -29,7 +29,9 @@ protected:
     // Records the video and purchase listeners' calls.
     struct Heard : IVideoRewarded {
         std::vector<std::string> log;
-        void OnVideoRewardedCallback(const std::string& onlyTag) override { log.push_back("video:" + onlyTag); }
+        void OnVideoRewardedCallback(const std::string& onlyTag) override {
+            log.push_back("video:" + onlyTag);
+        }
     } heard;
 
     void ListenToVideosAndPurchases() {
@@ -167,7 +169,8 @@ TEST_F(NativeBridgeTest, EveryJavaCallWithItsArguments) {
         NativeArgs args;
     } cases[] = {
         {"isDebug", [] { Bridge::IsDebug(); }, {}},
-        {"setEventCommonField", [] { Bridge::SetEventCommonField("progress_level", "4"); },
+        {"setEventCommonField",
+         [] { Bridge::SetEventCommonField("progress_level", "4"); },
          {std::string("progress_level"), std::string("4")}},
         {"getServerTime", [] { Bridge::GetServerTime(); }, {}},
         {"getOSVersion", [] { Bridge::IsLowOS(); }, {}},
@@ -176,22 +179,37 @@ TEST_F(NativeBridgeTest, EveryJavaCallWithItsArguments) {
         {"getProductInfo", [] { Bridge::GetProductInfo(ProductType::SUB); }, {int32_t{1}}},
         {"getBuyProductHistory", [] { Bridge::GetBuyProductHistory(ProductType::INAPP); }, {int32_t{3}}},
         {"isRemoveAd", [] { Bridge::IsRemoveAd(); }, {}},
-        {"showInterstitial", [] { Bridge::ShowInterstitial("tag", "area", "scene", "pos"); },
+        {"showInterstitial",
+         [] { Bridge::ShowInterstitial("tag", "area", "scene", "pos"); },
          {std::string("tag"), std::string("area"), std::string("scene"), std::string("pos")}},
         {"clickBack", [] { Bridge::ClickBack(); }, {}},
         {"showToast", [] { Bridge::ShowToast("hello"); }, {std::string("hello")}},
-        {"firebaseEvent", [] { Bridge::FirebaseEvent("e", "k", "v"); },
+        {"firebaseEvent",
+         [] { Bridge::FirebaseEvent("e", "k", "v"); },
          {std::string("e"), std::string("k"), std::string("v")}},
-        {"umeng", [] { Bridge::Umeng("e", "k", "v"); }, {std::string("e"), std::string("k"), std::string("v")}},
+        {"umeng",
+         [] { Bridge::Umeng("e", "k", "v"); },
+         {std::string("e"), std::string("k"), std::string("v")}},
         {"umeng", [] { Bridge::Umeng("e"); }, {std::string("e")}},
-        {"doskelEvent", [] { Bridge::doskelEvent("counting", {"a", 1, "b"}); },
+        {"doskelEvent",
+         [] {
+             Bridge::doskelEvent("counting", {"a", 1, "b"});
+         },
          {std::string("counting"), std::string("a,1,b")}},
         {"doskelEvent", [] { Bridge::doskelEvent("empty", {}); }, {std::string("empty"), std::string("")}},
-        {"doskelEvent", [] { Bridge::doskelEvent("nulls", {nullptr, "k", nullptr}); },
+        {"doskelEvent",
+         [] {
+             Bridge::doskelEvent("nulls", {nullptr, "k", nullptr});
+         },
          {std::string("nulls"), std::string(",k,")}},
-        {"setUserProperty", [] { Bridge::setUserProperty(true, "first_ad_game_time", "120"); },
+        {"setUserProperty",
+         [] { Bridge::setUserProperty(true, "first_ad_game_time", "120"); },
          {true, std::string("first_ad_game_time"), std::string("120")}},
-        {"setUserProperty", [] { Bridge::setUserProperty(false, {"k", 7}); }, {false, std::string("k,7")}},
+        {"setUserProperty",
+         [] {
+             Bridge::setUserProperty(false, {"k", 7});
+         },
+         {false, std::string("k,7")}},
         {"adjust", [] { Bridge::Adjust("y9doj4"); }, {std::string("y9doj4")}},
         {"sendLogException", [] { Bridge::SendLogException("m"); }, {std::string("m")}},
         {"showProductDialog", [] { Bridge::ShowProductDialog(); }, {}},
@@ -204,7 +222,8 @@ TEST_F(NativeBridgeTest, EveryJavaCallWithItsArguments) {
         {"getUserVersionCode", [] { Bridge::getUserVersionCode(); }, {}},
         {"getAbTestFlag", [] { Bridge::GetABTestFlag("layout"); }, {std::string("layout")}},
         {"isShowBanner", [] { Bridge::IsShowBanner(); }, {}},
-        {"showBanner", [] { Bridge::ShowBanner("a", "s", "p"); },
+        {"showBanner",
+         [] { Bridge::ShowBanner("a", "s", "p"); },
          {std::string("a"), std::string("s"), std::string("p")}},
         {"showRate", [] { Bridge::ShowRate(); }, {}},
         {"ShowPolicy", [] { Bridge::ShowPolicy(1); }, {int32_t{1}}},
@@ -249,13 +268,14 @@ TEST_F(NativeBridgeTest, AnswersAreReadAsTheirTypes) {
 }
 
 TEST_F(NativeBridgeTest, ShowVideoChecksDebugThenNetworkThenPlatform) {
-    ExpectDebugThenNetworkThenPlatform([] { Bridge::ShowVideo("SPEED_UP", "ADID_SPEED_UP", "area_1", "main", "-1"); },
-                                       "video:SPEED_UP", "showVideo");
+    ExpectDebugThenNetworkThenPlatform(
+        [] { Bridge::ShowVideo("SPEED_UP", "ADID_SPEED_UP", "area_1", "main", "-1"); }, "video:SPEED_UP",
+        "showVideo");
     // The video call carries the five texts in order.
     const auto shown = native->CallsTo("showVideo");
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].args, (NativeArgs{std::string("SPEED_UP"), std::string("ADID_SPEED_UP"), std::string("area_1"),
-                                         std::string("main"), std::string("-1")}));
+    EXPECT_EQ(shown[0].args, (NativeArgs{std::string("SPEED_UP"), std::string("ADID_SPEED_UP"),
+                                         std::string("area_1"), std::string("main"), std::string("-1")}));
 }
 
 TEST_F(NativeBridgeTest, ImmediateVideoRewardSendsNoReports) {

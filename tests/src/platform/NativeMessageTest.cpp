@@ -26,7 +26,9 @@ class NativeMessageTest : public PlatformTests::PlatformFixture, public MMEventL
 protected:
     struct VideoListener : IVideoRewarded {
         VideoListener(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
-        void OnVideoRewardedCallback(const std::string& onlyTag) override { log.push_back(name + ":" + onlyTag); }
+        void OnVideoRewardedCallback(const std::string& onlyTag) override {
+            log.push_back(name + ":" + onlyTag);
+        }
         std::vector<std::string>& log;
         std::string name;
     };
@@ -56,8 +58,9 @@ protected:
     }
     void OnMMEvent(const AnimStartEvent& e) override {
         auto* m = dynamic_cast<ManagerAnimContext*>(e.context.get());
-        heard.push_back(m ? "anim:manager:" + std::to_string(m->ID) + ":" + std::to_string(static_cast<int>(m->type)) +
-                                ":" + std::to_string(static_cast<int>(m->state))
+        heard.push_back(m ? "anim:manager:" + std::to_string(m->ID) + ":" +
+                                std::to_string(static_cast<int>(m->type)) + ":" +
+                                std::to_string(static_cast<int>(m->state))
                           : "anim:other");
     }
 
@@ -83,8 +86,10 @@ TEST_F(NativeMessageTest, RewardedAdReportsThenPaysEveryListenerInOrder) {
     EXPECT_EQ(Tokens(), (std::vector<std::string>{"i9tet4", "e5xip8"}));
     const auto props = native->CallsTo("setUserProperty");
     ASSERT_EQ(props.size(), 2u);
-    EXPECT_EQ(props[0].args, (Engine::NativeArgs{true, std::string("first_ad_game_time"), std::string("120")}));
-    EXPECT_EQ(props[1].args, (Engine::NativeArgs{false, std::string("latest_ad_game_time"), std::string("120")}));
+    EXPECT_EQ(props[0].args,
+              (Engine::NativeArgs{true, std::string("first_ad_game_time"), std::string("120")}));
+    EXPECT_EQ(props[1].args,
+              (Engine::NativeArgs{false, std::string("latest_ad_game_time"), std::string("120")}));
     // Reports come before the reward.
     const auto methods = Methods();
     EXPECT_EQ(methods, (std::vector<std::string>{"adjust", "adjust", "setUserProperty", "setUserProperty"}));
@@ -102,14 +107,26 @@ TEST_F(NativeMessageTest, AdEventsOtherThanTheRewardOnlyReport) {
 }
 
 TEST_F(NativeMessageTest, EveryAdTagAndBothVideoTagsPayOut) {
-    const char* tags[] = {"MACHINE_BUILD", "ORDER_WAIT",     "AUTO_HARVEST", "SPEED_UP",         "AD_CASH",
-                          "AD_DIAMOND",    "AD_EVENT",       "AD_OFFLINE",   "AD_BUBBLEEVENT",   "AD_MARKET",
-                          "AD_fragment",   "AD_TEMPHIRE_AUTOORDER", "AD_SKIP_TRAINBACKTIME", "tag_skip_Tip",
+    const char* tags[] = {"MACHINE_BUILD",
+                          "ORDER_WAIT",
+                          "AUTO_HARVEST",
+                          "SPEED_UP",
+                          "AD_CASH",
+                          "AD_DIAMOND",
+                          "AD_EVENT",
+                          "AD_OFFLINE",
+                          "AD_BUBBLEEVENT",
+                          "AD_MARKET",
+                          "AD_fragment",
+                          "AD_TEMPHIRE_AUTOORDER",
+                          "AD_SKIP_TRAINBACKTIME",
+                          "tag_skip_Tip",
                           "tag_over_interstitial"};
     for (const char* tag : tags) {
         heard.clear();
         Receive(std::string(R"({"onlyTag":")") + tag + R"(","ad_event":"ad_rewarded"})");
-        EXPECT_EQ(heard, (std::vector<std::string>{std::string("first:") + tag, std::string("second:") + tag}));
+        EXPECT_EQ(heard,
+                  (std::vector<std::string>{std::string("first:") + tag, std::string("second:") + tag}));
     }
 }
 
@@ -151,15 +168,16 @@ TEST_F(NativeMessageTest, ResetRegrantsDiamondPacksAndTheOfflineManager) {
     for (const auto& p : packs) {
         heard.clear();
         native->ClearCalls();
-        Receive(std::string(R"({"onlyTag":"key_buy_err_reset","key_product_type":3,"info":[{"code":")") + p.code +
-                R"(","price":"1"}]})");
+        Receive(std::string(R"({"onlyTag":"key_buy_err_reset","key_product_type":3,"info":[{"code":")") +
+                p.code + R"(","price":"1"}]})");
         total += p.diamonds;
         EXPECT_EQ(PropsHelper::GetDiamondNum(), BigNum(total)) << p.code;
         const auto events = native->CallsTo("doskelEvent");
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].args.at(0), Engine::NativeValue(std::string("res_get")));
-        EXPECT_EQ(events[0].args.at(1), Engine::NativeValue("area_id,main,res_id,diamond,res_evt_key,shop,amount," +
-                                                            std::to_string(p.diamonds) + ",res_evt_id,-1"));
+        EXPECT_EQ(events[0].args.at(1),
+                  Engine::NativeValue("area_id,main,res_id,diamond,res_evt_key,shop,amount," +
+                                      std::to_string(p.diamonds) + ",res_evt_id,-1"));
         // The re-grant comes first, then the reset listeners.
         EXPECT_EQ(heard.back(), std::string("reset:INAPP:") + p.code + "=1");
     }
@@ -204,7 +222,8 @@ TEST_F(NativeMessageTest, MalformedMessagesAreLoggedAndIgnored) {
         {R"({"onlyTag":"key_buy_success","key_product_type":1})", "no info"},
         {R"({"onlyTag":"key_buy_success","key_product_type":1,"info":{"code":"noads"}})", "bad info"},
         {R"({"onlyTag":"key_buy_success","key_product_type":1,"info":"[{\"code\":"})", "bad info"},
-        {R"({"onlyTag":"key_buy_err_reset","key_product_type":3,"info":[{"code":"inapp_diamond_lv1"},7]})", "bad info"},
+        {R"({"onlyTag":"key_buy_err_reset","key_product_type":3,"info":[{"code":"inapp_diamond_lv1"},7]})",
+         "bad info"},
         {R"({"onlyTag":"key_buy_history","key_product_type":3,"info":[{"code":{"id":1}}]})", "bad info"},
     };
     for (const auto& c : cases) {
@@ -223,7 +242,8 @@ TEST_F(NativeMessageTest, MalformedMessagesAreLoggedAndIgnored) {
 
 TEST_F(NativeMessageTest, UnknownProductsAreNotRegranted) {
     TestSupport::LogCapture log;
-    Receive(R"({"onlyTag":"key_buy_err_reset","key_product_type":3,"info":[{"code":"inapp_diamond_lv9","price":"1"}]})");
+    Receive(
+        R"({"onlyTag":"key_buy_err_reset","key_product_type":3,"info":[{"code":"inapp_diamond_lv9","price":"1"}]})");
     EXPECT_EQ(PropsHelper::GetDiamondNum(), BigNum(0));
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "unknown product inapp_diamond_lv9"));
     EXPECT_EQ(heard, (std::vector<std::string>{"reset:INAPP:inapp_diamond_lv9=1"}));

@@ -12,7 +12,7 @@ TEST(ProductBean, WireCodes) {
     const struct {
         int code;
         ProductType type;
-    } cases[] = {{1, ProductType::SUB}, {3, ProductType::INAPP}, {0, ProductType::INAPP},
+    } cases[] = {{1, ProductType::SUB},   {3, ProductType::INAPP},  {0, ProductType::INAPP},
                  {2, ProductType::INAPP}, {-1, ProductType::INAPP}, {99, ProductType::INAPP}};
     for (const auto& c : cases) EXPECT_EQ(ProductBean::GetProductType(c.code), c.type) << c.code;
     EXPECT_EQ(ProductBean::GetProductTypeValue(ProductType::SUB), 1);
@@ -42,8 +42,15 @@ TEST(ProductBean, ReadsProductLists) {
 }
 
 TEST(ProductBean, RefusesWhatIsNotAProductList) {
-    const char* bad[] = {"not json", "{}", R"({"code":"a"})", "[1,2]", R"(["a"])", R"([{"code":["a"]}])",
-                         R"([{"code":"a","price":{"v":1}}])", "[{\"code\":\"a\"}", "3"};
+    const char* bad[] = {"not json",
+                         "{}",
+                         R"({"code":"a"})",
+                         "[1,2]",
+                         R"(["a"])",
+                         R"([{"code":["a"]}])",
+                         R"([{"code":"a","price":{"v":1}}])",
+                         "[{\"code\":\"a\"}",
+                         "3"};
     for (const char* text : bad) {
         std::string error;
         EXPECT_FALSE(ProductBean::FromText(text, error)) << text;

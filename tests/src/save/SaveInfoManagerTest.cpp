@@ -344,7 +344,6 @@ TEST_F(SaveInfoManagerTest, AKilledWriterNeverLeavesAnUnreadableFile) {
     EXPECT_GE(writes, 8);
 }
 
-
 // The late-game save the save benchmarks read: its layout passes the layout check against the shipped
 // configuration and every kind loads from its file without an error, so the benchmarks time a whole load.
 class LateGameSaveTest : public TestSupport::SimTest {};

@@ -401,8 +401,8 @@ TEST_F(EventHelperTest, ANewEventNeverTakesTheKeyOfALiveOne) {
     config().EventRandom_Configs = {Row(1)};
     const std::string second = std::to_string(Now());
     // Made earlier in this second as the second of two events; the first has ended since.
-    AddEvent(610004, 2, UIEventType::rest, UIEventState::Start, 30, 30, StandardLayout::Harvest, "101000").id =
-        second + "1";
+    AddEvent(610004, 2, UIEventType::rest, UIEventState::Start, 30, 30, StandardLayout::Harvest, "101000")
+        .id = second + "1";
     EventHelper::CheckCreateOverAllEvent();
     ASSERT_EQ(Live().size(), 2u);
     EXPECT_EQ(Live().front().id, second + "1");

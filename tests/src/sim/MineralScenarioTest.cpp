@@ -45,7 +45,7 @@ protected:
 
 TEST_F(MineralScenario, ThirtyMinutesOfMiningDeliverAndPayTrainOrders) {
     MineralCaveDetailInfo& cave = *MineralCaveHelper::GetMineralCaveInfo(StandardLayout::Cave1);
-    ASSERT_TRUE(cave.waitTouchUnlock);  // the after-load check found level 3 reached
+    ASSERT_TRUE(cave.waitTouchUnlock);                           // the after-load check found level 3 reached
     MineralCaveHelper::UnlockCave(StandardLayout::Cave1, true);  // the tap on the wait sign
     Step(2);
     TrainDetailInfo& train = *TrainHelper::GetTrainInfo(StandardLayout::Train);

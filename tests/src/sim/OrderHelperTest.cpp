@@ -31,7 +31,9 @@ using TestSupport::LogCapture;
 class OrderHelperTest : public TestSupport::ReceptionTest {
 protected:
     static int64_t Now() { return TimeUtility::GetCurrentTimestamp(); }
-    static int64_t NextCreate() { return OrderHelper::GetNextOrderCreateTime(OrderHelper::NextOrder_CreateTime); }
+    static int64_t NextCreate() {
+        return OrderHelper::GetNextOrderCreateTime(OrderHelper::NextOrder_CreateTime);
+    }
     static int Counter(const char* key) { return PlayerHelper::GetTarDataCount(key, 0); }
     static void SetCounter(const char* key, int v) { Engine::PlayerPrefs::SetInt(key, v); }
 
@@ -51,7 +53,8 @@ protected:
         return out;
     }
 
-    static void SetDoubleTables(std::vector<OrderMultipleConfig> oneTime, std::vector<OrderMultipleConfig> loop) {
+    static void SetDoubleTables(std::vector<OrderMultipleConfig> oneTime,
+                                std::vector<OrderMultipleConfig> loop) {
         ConfigManager::I()->OrderMultipleOneTime_Configs = std::move(oneTime);
         ConfigManager::I()->OrderMultipleLoop_Configs = std::move(loop);
     }
@@ -67,7 +70,8 @@ TEST_F(OrderHelperTest, CreatesWalkingOrdersFromGroupTwoRows) {
     ASSERT_FALSE(Waiting().empty());
     int index = 0;
     for (const auto& [id, o] : Waiting()) {
-        EXPECT_EQ(id, std::to_string(now) + std::to_string(index++)) << "time, then the count waiting before it";
+        EXPECT_EQ(id, std::to_string(now) + std::to_string(index++))
+            << "time, then the count waiting before it";
         EXPECT_EQ(o.state, S::WalkingOrder);
         const OrderRandomConfig* row = config().GetOrderRandomConfig(o.orderID);
         ASSERT_EQ(row->id, o.orderID);
@@ -478,10 +482,10 @@ TEST_F(OrderHelperTest, AutoOrderAsksForAShareOfTheFullestProductStorage) {
 }
 
 TEST_F(OrderHelperTest, ComparerSortsByStateThenAge) {
-    std::vector<OrderInfo> orders = {MakeOrder("17100000002", S::Wait, Plank, 1),
-                                     MakeOrder("17100000001", S::Wait, Plank, 1),
-                                     MakeOrder("9", S::Producing, Plank, 1), MakeOrder("5", S::Priority, Plank, 1),
-                                     MakeOrder("3", S::Complete, Plank, 1)};
+    std::vector<OrderInfo> orders = {
+        MakeOrder("17100000002", S::Wait, Plank, 1), MakeOrder("17100000001", S::Wait, Plank, 1),
+        MakeOrder("9", S::Producing, Plank, 1), MakeOrder("5", S::Priority, Plank, 1),
+        MakeOrder("3", S::Complete, Plank, 1)};
     std::sort(orders.begin(), orders.end(),
               [](const OrderInfo& a, const OrderInfo& b) { return OrderComparer::Compare(a, b) < 0; });
     std::vector<std::string> ids;

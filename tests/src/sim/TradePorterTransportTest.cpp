@@ -214,7 +214,8 @@ TEST_F(TradePorterTest, GoodsForAnOrderNoLongerThereGoBackToStorage) {
     {
         LogCapture logs;
         Deliver(Carrier(0), 6);
-        EXPECT_TRUE(logs.Has(Engine::LogType::Error, "order gone is gone; 6 of prop 101003 go back to storage"));
+        EXPECT_TRUE(
+            logs.Has(Engine::LogType::Error, "order gone is gone; 6 of prop 101003 go back to storage"));
     }
     EXPECT_EQ(Stock(PlankStorage).num, 16);
     EXPECT_EQ(Carrier(0).state, UIStevedoreState::Free);

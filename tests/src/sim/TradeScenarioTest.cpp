@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
 #include "events/AnimStartEvent.h"
 #include "sim/MakingOrders.h"
@@ -11,9 +12,8 @@
 #include "sim/PorterAnimContext.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
-#include "sim/TradePorterTransport.h"
-#include "engine/io/PlayerPrefs.h"
 #include "sim/ReceptionAnimContext.h"
+#include "sim/TradePorterTransport.h"
 #include "support/LogCapture.h"
 #include "support/ProductionLayout.h"
 #include "support/ProductionTest.h"
@@ -72,7 +72,9 @@ protected:
         }
     }
 
-    StorageProp& Stock(const char* storageID) { return save().StorageInfo_Save()->TryGet(storageID)->props[0]; }
+    StorageProp& Stock(const char* storageID) {
+        return save().StorageInfo_Save()->TryGet(storageID)->props[0];
+    }
     PorterDetailInfo& Route() { return *save().PorterInfo_Save()->TryGet(ProductionLayout::Porters[5]); }
     OrderInfoSet& Making() { return *save().MakingOrderInfo_Save(); }
     OrderInfoSet& Completed() { return *save().CompleteOrderInfo_Save(); }

@@ -17,7 +17,8 @@ TEST_F(SystemDefineTest, StepsArePendingUntilTheirMarkerIsStored) {
         int id;
         bool stored, want;
     };
-    const Case cases[] = {{0, false, true}, {5, false, true}, {2, true, false}, {6, false, false}, {-1, false, false}};
+    const Case cases[] = {
+        {0, false, true}, {5, false, true}, {2, true, false}, {6, false, false}, {-1, false, false}};
     for (const auto& c : cases) {
         if (c.stored) Engine::PlayerPrefs::SetInt("Tutorial_00" + std::to_string(c.id), 1);
         EXPECT_EQ(SystemDefine::HasTutorial(c.id), c.want) << c.id;
