@@ -7,10 +7,12 @@
 #include "engine/core/Transform.h"
 #include "engine/gesture/SimpleTap.h"
 #include "engine/io/Log.h"
+#include "engine/path/NavigationGrid.h"
 #include "engine/path/PathSeeker.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/RenderComponentTypes.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/UIComponentTypes.h"
 
@@ -76,6 +78,7 @@ void EnsureEngineTypes() {
         v.Property("offset", c, &Collider2D::offset, &Collider2D::SetOffset);
         v.Property("points", c, &PolygonCollider2D::points, &PolygonCollider2D::SetPoints);
     });
+    RegisterRenderComponentTypes();
     UI::RegisterUIComponentTypes();
     // The asset last: building the skeleton takes the skin and starting animation read before it.
     ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation", [](auto& v, SkeletonAnimation& c) {
@@ -116,6 +119,7 @@ void EnsureEngineTypes() {
         v("longPressTime", c.longPressTime);
     });
     ComponentRegistry::Register<PathSeeker>("PathSeeker");
+    ComponentRegistry::Register<NavigationGrid>("NavigationGrid");
 }
 
 }  // namespace

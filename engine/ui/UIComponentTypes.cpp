@@ -9,6 +9,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/TemplateFieldTypes.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -30,61 +31,6 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIColorEffect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-
-// Names of the text engine's enums for templates ("alignment": "MiddleCenter"). They live in this file
-// only (internal linkage), where the UI's fields are read.
-namespace Engine {
-namespace {
-template <class E, size_t N>
-using Names = std::array<EnumName<E>, N>;
-}  // namespace
-
-static std::span<const EnumName<TextAnchor>> EnumNames(TextAnchor) {
-    static constexpr Names<TextAnchor, 9> names{{{"UpperLeft", TextAnchor::UpperLeft},
-                                                 {"UpperCenter", TextAnchor::UpperCenter},
-                                                 {"UpperRight", TextAnchor::UpperRight},
-                                                 {"MiddleLeft", TextAnchor::MiddleLeft},
-                                                 {"MiddleCenter", TextAnchor::MiddleCenter},
-                                                 {"MiddleRight", TextAnchor::MiddleRight},
-                                                 {"LowerLeft", TextAnchor::LowerLeft},
-                                                 {"LowerCenter", TextAnchor::LowerCenter},
-                                                 {"LowerRight", TextAnchor::LowerRight}}};
-    return names;
-}
-static std::span<const EnumName<FontStyle>> EnumNames(FontStyle) {
-    static constexpr Names<FontStyle, 2> names{{{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}}};
-    return names;
-}
-static std::span<const EnumName<HorizontalWrapMode>> EnumNames(HorizontalWrapMode) {
-    static constexpr Names<HorizontalWrapMode, 2> names{
-        {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}}};
-    return names;
-}
-static std::span<const EnumName<VerticalWrapMode>> EnumNames(VerticalWrapMode) {
-    static constexpr Names<VerticalWrapMode, 2> names{
-        {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}}};
-    return names;
-}
-
-// A sprite field: "Atlas/Common:panel" (atlas resource path, a colon, the sprite's name), or null.
-static void JsonRead(const Json::Value& j, std::shared_ptr<Sprite>& out) {
-    if (j.is_null()) {
-        out.reset();
-        return;
-    }
-    if (!j.is_string()) throw Json::Error("expected \"atlas path:sprite name\"");
-    const std::string s = j.get<std::string>();
-    const size_t colon = s.rfind(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == s.size())
-        throw Json::Error("expected \"atlas path:sprite name\", got '" + s + "'");
-    auto atlas = SpriteAtlas::Load(s.substr(0, colon));
-    if (!atlas) throw Json::Error("no sprite atlas '" + s.substr(0, colon) + "'");
-    out = atlas->GetSprite(s.substr(colon + 1));
-    if (!out)
-        throw Json::Error("atlas '" + s.substr(0, colon) + "' has no sprite '" + s.substr(colon + 1) + "'");
-}
-
-}  // namespace Engine
 
 namespace Engine::UI {
 
