@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "sim/AnimEventContext.h"
-#include "sim/UIAnimType.h"
+#include "events/anim/AnimEventContext.h"
+#include "events/anim/UIAnimType.h"
 
 // The scene's report that a step ended.
 struct AnimEndEvent {

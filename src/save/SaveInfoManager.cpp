@@ -16,8 +16,8 @@
 #include "engine/io/WallClock.h"
 #include "save/LayoutCheck.h"
 #include "save/PathUtilsEx.h"
-#include "save/SaveDefaults.h"
 #include "save/SaveJson.h"
+#include "sim/SaveDefaults.h"
 
 namespace Brenlow::UI {
 

@@ -17,13 +17,13 @@
 #include "engine/io/Random.h"
 #include "events/AnimStartEvent.h"
 #include "events/RedDotEvent.h"
+#include "events/anim/SpecialEventAnimContext.h"
+#include "events/anim/SpeedUpAnimContext.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
-#include "sim/SpecialEventAnimContext.h"
-#include "sim/SpeedUpAnimContext.h"
 #include "tutorial/SystemDefine.h"
 
 namespace Brenlow::UI {

@@ -7,10 +7,10 @@
 #include "core/Debuger.h"
 #include "core/TimeUtility.h"
 #include "events/AnimStartEvent.h"
+#include "events/anim/ReceptionAnimContext.h"
 #include "save/SaveInfoManager.h"
 #include "sim/OrderHelper.h"
 #include "sim/ProfitManager.h"
-#include "sim/ReceptionAnimContext.h"
 #include "sim/TaskHelper.h"
 
 namespace Brenlow::UI {

@@ -13,13 +13,13 @@
 #include "events/AnimStartEvent.h"
 #include "events/AreaEvent.h"
 #include "events/PropChangeEvent.h"
+#include "events/anim/ForestAnimContext.h"
+#include "events/anim/ManagerAnimContext.h"
+#include "events/anim/PorterAnimContext.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
-#include "sim/ForestAnimContext.h"
-#include "sim/ManagerAnimContext.h"
 #include "sim/ManagerGacha.h"
 #include "sim/PlayerHelper.h"
-#include "sim/PorterAnimContext.h"
 #include "sim/PropsHelper.h"
 
 namespace Brenlow::UI {

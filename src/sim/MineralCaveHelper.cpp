@@ -14,10 +14,10 @@
 #include "events/AnimStartEvent.h"
 #include "events/AreaEvent.h"
 #include "events/PropChangeEvent.h"
+#include "events/anim/MineralAnimContext.h"
 #include "lang/LangTextManager.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
-#include "sim/MineralAnimContext.h"
 #include "sim/PlayerHelper.h"
 #include "sim/TrainHelper.h"
 

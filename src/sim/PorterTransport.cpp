@@ -9,9 +9,9 @@
 #include "core/StringFormat.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/AnimStartEvent.h"
+#include "events/anim/PorterAnimContext.h"
 #include "save/SaveInfoManager.h"
 #include "sim/BubbleCheck.h"
-#include "sim/PorterAnimContext.h"
 #include "sim/PropsHelper.h"
 #include "sim/TradePorterTransport.h"
 

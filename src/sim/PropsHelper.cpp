@@ -17,6 +17,7 @@
 #include "engine/json/Json.h"
 #include "events/AnimStartEvent.h"
 #include "events/PropChangeEvent.h"
+#include "events/anim/StorageAnimContext.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "platform/AdjustHelper.h"
@@ -25,7 +26,6 @@
 #include "sim/ManagerHelper.h"
 #include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"
-#include "sim/StorageAnimContext.h"
 #include "ui/framework/CommonTipWindowContextData.h"
 #include "ui/framework/UIManager.h"
 

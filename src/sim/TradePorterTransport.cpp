@@ -8,12 +8,12 @@
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "events/AnimStartEvent.h"
+#include "events/anim/PorterAnimContext.h"
+#include "events/anim/ReceptionAnimContext.h"
 #include "save/SaveInfoManager.h"
 #include "sim/BubbleCheck.h"
 #include "sim/OrderHelper.h"
-#include "sim/PorterAnimContext.h"
 #include "sim/PropsHelper.h"
-#include "sim/ReceptionAnimContext.h"
 #include "tutorial/SystemDefine.h"
 
 namespace Brenlow::UI {

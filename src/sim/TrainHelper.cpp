@@ -9,12 +9,12 @@
 #include "engine/io/Random.h"
 #include "events/AnimStartEvent.h"
 #include "events/AreaEvent.h"
+#include "events/anim/TrainAnimContext.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
-#include "sim/TrainAnimContext.h"
 
 namespace Brenlow::UI {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "events/MMEventManager.h"
+#include "events/anim/CuttingAnimContext.h"
+#include "events/anim/ForestAnimContext.h"
+#include "events/anim/PeelingAnimContext.h"
+#include "events/anim/PorterAnimContext.h"
 #include "save/SaveInfoManager.h"
-#include "sim/CuttingAnimContext.h"
-#include "sim/ForestAnimContext.h"
-#include "sim/PeelingAnimContext.h"
-#include "sim/PorterAnimContext.h"
 
 namespace TestSupport {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "events/AnimStartEvent.h"
+#include "events/anim/ReceptionAnimContext.h"
 #include "save/OrderInfo.h"
-#include "sim/ReceptionAnimContext.h"
 #include "support/SimTest.h"
 
 namespace TestSupport {

@@ -6,15 +6,15 @@
 #include "engine/core/Time.h"
 #include "events/AnimEndEvent.h"
 #include "events/MMEventManager.h"
+#include "events/anim/CuttingAnimContext.h"
+#include "events/anim/ForestAnimContext.h"
+#include "events/anim/MineralAnimContext.h"
+#include "events/anim/PeelingAnimContext.h"
+#include "events/anim/PorterAnimContext.h"
+#include "events/anim/ReceptionAnimContext.h"
+#include "events/anim/SpecialEventAnimContext.h"
+#include "events/anim/TrainAnimContext.h"
 #include "save/UIPorterType.h"
-#include "sim/CuttingAnimContext.h"
-#include "sim/ForestAnimContext.h"
-#include "sim/MineralAnimContext.h"
-#include "sim/PeelingAnimContext.h"
-#include "sim/PorterAnimContext.h"
-#include "sim/ReceptionAnimContext.h"
-#include "sim/SpecialEventAnimContext.h"
-#include "sim/TrainAnimContext.h"
 
 namespace TestSupport {
 

@@ -10,9 +10,9 @@
 #include "engine/core/Component.h"
 #include "events/AnimStartEvent.h"
 #include "events/MMEventListener.h"
+#include "events/anim/AnimEventContext.h"
+#include "events/anim/UIAnimType.h"
 #include "save/OrderInfo.h"
-#include "sim/AnimEventContext.h"
-#include "sim/UIAnimType.h"
 
 namespace TestSupport {
 

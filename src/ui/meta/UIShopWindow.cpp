@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "events/AnimStartEvent.h"
-#include "sim/ManagerAnimContext.h"
+#include "events/anim/ManagerAnimContext.h"
 #include "sim/PropsHelper.h"
 
 namespace Brenlow::UI {

@@ -12,10 +12,10 @@
 #include "engine/io/WallClock.h"
 #include "events/AnimStartEvent.h"
 #include "events/RedDotEvent.h"
+#include "events/anim/SpecialEventAnimContext.h"
+#include "events/anim/SpeedUpAnimContext.h"
 #include "sim/EventHelper.h"
 #include "sim/PropsHelper.h"
-#include "sim/SpecialEventAnimContext.h"
-#include "sim/SpeedUpAnimContext.h"
 #include "support/LogCapture.h"
 #include "tutorial/TutorialStep.h"
 

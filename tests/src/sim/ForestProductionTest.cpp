@@ -3,7 +3,7 @@
 #include "core/TimeUtility.h"
 #include "devtools/TestHelper.h"
 #include "engine/io/PlayerPrefs.h"
-#include "sim/ForestAnimContext.h"
+#include "events/anim/ForestAnimContext.h"
 #include "sim/PropsHelper.h"
 #include "support/ProductionTest.h"
 #include "support/StandardLayout.h"

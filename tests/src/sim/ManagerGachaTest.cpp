@@ -6,7 +6,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "events/AnimStartEvent.h"
 #include "events/MMEventManager.h"
-#include "sim/ManagerAnimContext.h"
+#include "events/anim/ManagerAnimContext.h"
 #include "sim/ManagerGacha.h"
 #include "sim/ManagerHelper.h"
 #include "support/LogCapture.h"

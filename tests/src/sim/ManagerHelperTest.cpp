@@ -8,10 +8,10 @@
 #include "events/AnimStartEvent.h"
 #include "events/AreaEvent.h"
 #include "events/PropChangeEvent.h"
-#include "sim/ForestAnimContext.h"
-#include "sim/ManagerAnimContext.h"
+#include "events/anim/ForestAnimContext.h"
+#include "events/anim/ManagerAnimContext.h"
+#include "events/anim/PorterAnimContext.h"
 #include "sim/ManagerHelper.h"
-#include "sim/PorterAnimContext.h"
 #include "support/LogCapture.h"
 
 namespace EventsTests {

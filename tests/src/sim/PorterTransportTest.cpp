@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/PlayerPrefs.h"
-#include "sim/PorterAnimContext.h"
+#include "events/anim/PorterAnimContext.h"
 #include "support/ProductionTest.h"
 #include "support/StandardLayout.h"
 

@@ -5,9 +5,9 @@
 
 #include "core/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
+#include "events/anim/PorterAnimContext.h"
 #include "sim/MakingOrders.h"
 #include "sim/OrderHelper.h"
-#include "sim/PorterAnimContext.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "sim/TradePorterTransport.h"

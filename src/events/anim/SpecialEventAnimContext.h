@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "events/anim/AnimEventContext.h"
 #include "save/EventDetailInfo.h"
-#include "sim/AnimEventContext.h"
 
 // The kinds and states of the saved event records.
 using UIEventState = Brenlow::UI::UIEventState;

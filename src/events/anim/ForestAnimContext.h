@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/BigNum.h"
+#include "events/anim/AnimEventContext.h"
 #include "save/Tree.h"
 #include "save/Worker.h"
-#include "sim/AnimEventContext.h"
 
 enum class ForestAnimType {
     CuttingTree = 0,

@@ -1,4 +1,4 @@
-#include "save/SaveDefaults.h"
+#include "sim/SaveDefaults.h"
 
 #include <algorithm>
 

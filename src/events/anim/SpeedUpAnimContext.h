@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sim/AnimEventContext.h"
+#include "events/anim/AnimEventContext.h"
 
 enum class SpeedUpState {
     Start = 0,

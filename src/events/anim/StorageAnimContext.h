@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/AnimEventContext.h"
+#include "events/anim/AnimEventContext.h"
 
 // A storage's amount changed. A notice: the scene shows it and sends no answer.
 class StorageAnimContext : public AnimEventContext {

@@ -8,9 +8,9 @@
 #include "engine/io/WallClock.h"
 #include "events/AnimStartEvent.h"
 #include "events/MMEventManager.h"
-#include "save/SaveHelper.h"
+#include "events/anim/SpeedUpAnimContext.h"
 #include "sim/ProfitManager.h"
-#include "sim/SpeedUpAnimContext.h"
+#include "sim/SaveHelper.h"
 #include "support/EngineTest.h"
 
 namespace Brenlow::UI {

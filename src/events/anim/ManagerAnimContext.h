@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/AnimEventContext.h"
+#include "events/anim/AnimEventContext.h"
 
 enum class ManagerType { None = 0, Offline = 1, AutoOrder = 2, NormalManager = 3 };
 enum class ManagerState { None = 0, Show = 1, LevelUp = 2, ChangeSkin = 3, SpeedChange = 4 };

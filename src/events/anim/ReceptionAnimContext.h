@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/BigNum.h"
+#include "events/anim/AnimEventContext.h"
 #include "save/OrderInfo.h"
-#include "sim/AnimEventContext.h"
 
 enum class ReceptionAnimType {
     CreateOrder = 0,

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Debuger.h"
-#include "sim/UIAnimType.h"
+#include "events/anim/UIAnimType.h"
 
 // Base of every animation context record: the area the step belongs to. A context is made fresh for each
 // request and shared (std::shared_ptr) by the simulation and the scene; its kinds derive from this, one

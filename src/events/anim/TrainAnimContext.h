@@ -1,7 +1,7 @@
 #pragma once
 
+#include "events/anim/AnimEventContext.h"
 #include "save/TrainDetailInfo.h"
-#include "sim/AnimEventContext.h"
 
 // A train's new state. The answer needs `state` and `areaID` (the train).
 class TrainAnimContext : public AnimEventContext {

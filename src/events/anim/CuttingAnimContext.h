@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/BigNum.h"
+#include "events/anim/AnimEventContext.h"
+#include "events/anim/FactoryAnimType.h"
 #include "save/CuttingDetailInfo.h"
-#include "sim/AnimEventContext.h"
-#include "sim/FactoryAnimType.h"
 
 // A step of a cutting machine. The answer needs `type` and `areaID` (the machine).
 class CuttingAnimContext : public AnimEventContext {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "events/anim/AnimEventContext.h"
 #include "save/PorterDetailInfo.h"
 #include "save/Stevedore.h"
-#include "sim/AnimEventContext.h"
 
 // PutInStorage and WaitPutInStorage are defined but never published.
 enum class PorterAnimType {

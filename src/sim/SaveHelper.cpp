@@ -1,4 +1,4 @@
-#include "save/SaveHelper.h"
+#include "sim/SaveHelper.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,8 +9,8 @@
 #include "core/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/AnimStartEvent.h"
+#include "events/anim/SpeedUpAnimContext.h"
 #include "sim/ProfitManager.h"
-#include "sim/SpeedUpAnimContext.h"
 
 namespace Brenlow::UI {
 

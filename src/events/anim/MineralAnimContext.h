@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "events/anim/AnimEventContext.h"
 #include "save/MineralCaveDetailInfo.h"
-#include "sim/AnimEventContext.h"
 
 // A cave cart's new state. The answer needs `state`, `areaID` (the cave) and `trainAreaID`.
 class MineralAnimContext : public AnimEventContext {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/BigNum.h"
+#include "events/anim/AnimEventContext.h"
+#include "events/anim/FactoryAnimType.h"
 #include "save/PeelingDetailInfo.h"
-#include "sim/AnimEventContext.h"
-#include "sim/FactoryAnimType.h"
 
 // A step of a peeling machine. The answer needs `type` and `areaID` (the machine).
 class PeelingAnimContext : public AnimEventContext {
