@@ -14,6 +14,7 @@
 #include "core/TimeUtility.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/StartupFailure.h"
 #include "lang/GlobalManager.h"
@@ -132,6 +133,15 @@ bool GameManager::CheckFirstEnterGame() {
 
 void GameManager::CheckClearData() {
     if (Engine::PlayerPrefs::HasKey(ClearDataKey)) return;
+    // The marker goes missing with a lost or damaged preference store too; saves beside it are a player's,
+    // so the wipe belongs to a true first start only.
+    if (Brenlow::UI::SaveInfoManager::AnySaveFile()) {
+        Engine::Log::Warning(
+            std::string("The data-wipe marker ") + ClearDataKey +
+            " is missing but save files are present: they are kept and the marker written again");
+        Engine::PlayerPrefs::SetString(ClearDataKey, "value");
+        return;
+    }
     Debuger::Log("开始清除数据", 1);
     PlayerHelper::ClearAllData();
     Engine::PlayerPrefs::SetString(ClearDataKey, "value");

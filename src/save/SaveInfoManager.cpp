@@ -114,6 +114,12 @@ std::string SaveInfoManager::GetSavePath(SaveInfoType type) {
     return PathUtilsEx::SavedDir() + SaveInfoKinds::FileName(type);
 }
 
+bool SaveInfoManager::AnySaveFile() {
+    for (int k = 1; k <= SaveInfoKinds::Count; ++k)
+        if (Engine::FileSystem::FileExists(GetSavePath(static_cast<SaveInfoType>(k)))) return true;
+    return false;
+}
+
 template <class Set>
 SaveInfoManager::Loaded SaveInfoManager::LoadKind(SaveInfoType type, std::unique_ptr<Set>& into) {
     into.reset();

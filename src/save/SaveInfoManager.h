@@ -66,6 +66,8 @@ public:
     void ChangeLanguaue(int language);
     // The kind's file; the save folder itself for a value outside 1 to 21.
     static std::string GetSavePath(SaveInfoType type);
+    // Whether the save folder holds a file of any kind.
+    static bool AnySaveFile();
 
     // Readers, one per kind, in the order Initialize calls them. `autoSave` permits writing.
     void ReadAreaInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave);
