@@ -5,6 +5,7 @@
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
 #include "core/TimeUtility.h"
+#include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "events/AnimStartEvent.h"
@@ -101,7 +102,7 @@ void TrainHelper::CheckAllTrainOrderComplete() {
 void TrainHelper::CheckTrainOrderComplete(const std::string& areaID, bool autoSave) {
     TrainDetailInfo* train = GetTrainInfo(areaID);
     if (!train || train->animState != TrainAnimState::Free || train->state != UIBuildingState::Unlock ||
-        train->region != UIRegionType::MineralTrain)
+        train->region != UIRegionType::MineralTrain || train->props.empty())
         return;
     for (const TrainOrderInfo& line : train->props)
         if (line.curValue < line.maxValue) return;
@@ -182,6 +183,10 @@ void TrainHelper::CreateTrainOrder(const std::string& areaID, bool autoSave) {
             Debuger::LogError("train order: no TrainOrders row " + std::to_string(drawn));
             return;
         }
+        if (order->needsInfos.empty()) {
+            Debuger::LogError("train order: TrainOrders row " + std::to_string(drawn) + " has no lines");
+            return;
+        }
         train->props.clear();
         for (const IntTypeKey& need : order->needsInfos) {
             TrainOrderInfo& line = train->props.emplace_back();
@@ -227,6 +232,13 @@ void TrainHelper::ResetTrainState() {
     bool changed = false;
     for (TrainDetailInfo& train : *trains) {
         if (train.state != UIBuildingState::Unlock) continue;
+        if (train.animState == TrainAnimState::Free && train.orderID > 0 && train.props.empty()) {
+            // An order saved without lines can never be delivered: the next check draws a new one.
+            Engine::Log::Warning("Train " + train.areaID.str() + ": order " + std::to_string(train.orderID) +
+                                 " has no lines and is drawn again");
+            train.orderID = 0;
+            changed = true;
+        }
         TrainAnimState next = train.animState;
         switch (train.animState) {
             case TrainAnimState::Leave:

@@ -139,11 +139,26 @@ TEST_F(TrainTest, AFullOrderLeavesReturnsAtBackTimeAndPays) {
     EXPECT_EQ(scene->Answers(UIAnimType::Train).size(), 2u);
 }
 
-TEST_F(TrainTest, AnOrderWithoutLinesLeavesAtTheNextCheck) {
+// A train without lines has delivered nothing: it stays, and counts no order towards the cave unlocks.
+// An order row without lines is not drawn.
+TEST_F(TrainTest, AnOrderWithoutLinesIsNeverComplete) {
     TrainDetailInfo& train = ReadyTrain();
     train.props.clear();
     T::CheckAllTrainOrderComplete();
-    EXPECT_EQ(train.animState, TrainAnimState::Leave);
+    EXPECT_EQ(train.animState, TrainAnimState::Free);
+    EXPECT_EQ(PlayerHelper::GetTarDataCount(PlayerHelper::Add_MinerOrder_SaveKey, 0), 0);
+
+    for (MineralTrainOrderConfig& row : config().MineralTrainOrder_Configs) row.needsInfos.clear();
+    train.orderID = 0;
+    TestSupport::LogCapture log;
+    T::CreateTrainOrder(StandardLayout::Train, true);
+    EXPECT_EQ(train.orderID, 0);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "has no lines"));
+
+    // One saved so holds an order it can never deliver: the repair after a load draws again.
+    train.orderID = 850101;
+    T::ResetTrainState();
+    EXPECT_EQ(train.orderID, 0);
 }
 
 TEST_F(TrainTest, SkipPricePerStartedHour) {
