@@ -129,7 +129,11 @@ SaveInfoManager::Loaded SaveInfoManager::LoadKind(SaveInfoType type, std::unique
         if (Engine::FileSystem::FileExists(path)) SetAside(type, "the file cannot be read");
         return Loaded::Fresh;
     }
-    if (text->empty()) return Loaded::Fresh;
+    // An empty file is what a failed write leaves behind, never a set: kept for repair like any other.
+    if (text->empty()) {
+        SetAside(type, "the file is empty");
+        return Loaded::Fresh;
+    }
 
     std::unique_ptr<Set> set;
     std::string error;

@@ -58,8 +58,13 @@ void SaveJson::AppendString(std::string& out, std::string_view text) {
                 i += len;
                 continue;
             }
+            // A byte that starts no valid character is kept as a lone low surrogate escape (\udc80 to
+            // \udcff), which the reader turns back into that byte: the file stays valid UTF-8 and two
+            // texts that differ only there stay two (two records under such keys never merge).
             flush(i);
-            out += "\xEF\xBF\xBD";  // U+FFFD for a byte that starts no valid character
+            out += "\\udc";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
             plain = ++i;
             continue;
         }

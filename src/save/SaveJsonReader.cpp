@@ -233,6 +233,9 @@ void SaveJsonReader::ReadString(std::string& out) {
                     } else {
                         cp = 0xFFFD;
                     }
+                } else if (cp >= 0xDC80 && cp <= 0xDCFF) {
+                    out += static_cast<char>(cp & 0xFF);  // a byte of a text that was not UTF-8
+                    break;
                 } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                     cp = 0xFFFD;  // a lone low surrogate
                 }

@@ -308,6 +308,22 @@ TEST_F(SaveInfoManagerTest, ANullFileStartsItsKindAsNew) {
     EXPECT_TRUE(log.Has(LogType::Warning, "holds null"));
 }
 
+// An empty file is what a failed write leaves: named, kept beside the saves, its kind new.
+TEST_F(SaveInfoManagerTest, AnEmptyFileIsSetAsideLikeAnyUnreadableOne) {
+    CopyFixtures();
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::CompleteOrder), ""));
+    TestSupport::LogCapture log;
+    save.Initialize(FixtureLayout());
+    ASSERT_TRUE(save.InitializeOver());
+    EXPECT_TRUE(log.Has(LogType::Error,
+                        PathOf(SaveInfoType::CompleteOrder) + " cannot be loaded: the file is empty"));
+    int aside = 0;
+    for (const std::string& name : FilesInSaveFolder())
+        aside += name.rfind("savedCompleteOrderInfo.damaged-", 0) == 0;
+    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(TextOf(SaveInfoType::CompleteOrder), "{}");
+}
+
 // A writer rewriting the largest kind without pause, killed at random moments: every file it leaves parses.
 TEST_F(SaveInfoManagerTest, AKilledWriterNeverLeavesAnUnreadableFile) {
     CopyFixtures();

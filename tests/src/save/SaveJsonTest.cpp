@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/text/Utf8.h"
 #include "save/EventDetailInfo.h"
 #include "save/HarvestDetailInfo.h"
 #include "save/OrderInfo.h"
@@ -157,21 +158,39 @@ TEST(SaveJson, TextsAreEscapedAndAlwaysValidUtf8) {
         {"q\"b\\s/", R"("q\"b\\s/")"},
         {"\n\t\r\b\f\x01\x1f", R"("\n\t\r\b\f\u0001\u001f")"},
         {"木材 ünë 🌲", "\"木材 ünë 🌲\""},
+        // Bytes that are no UTF-8 are kept as escapes the reader turns back into those bytes.
         {"bad\xff\xfe"
          "end",
-         "\"bad\xEF\xBF\xBD\xEF\xBF\xBD"
-         "end\""},
-        {"cut\xE6\x9C", "\"cut\xEF\xBF\xBD\xEF\xBF\xBD\""},
-        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // an encoded surrogate
+         R"("bad\udcff\udcfeend")"},
+        {"cut\xE6\x9C", R"("cut\udce6\udc9c")"},
+        {"\xED\xA0\x80", R"("\udced\udca0\udc80")"},  // an encoded surrogate
     };
     for (const auto& c : cases) {
         std::string out;
         SaveJson::AppendString(out, c.in);
         EXPECT_EQ(out, c.out);
-        Engine::Json::Value parsed;
-        std::string error;
-        EXPECT_TRUE(Engine::Json::Parse(out, parsed, error)) << error;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(out.data());
+        for (size_t i = 0; i < out.size();) {
+            char32_t cp;
+            const size_t len = Engine::ReadUtf8(bytes + i, out.size() - i, cp);
+            ASSERT_GT(len, 0u) << "not UTF-8 at byte " << i << " of " << out;
+            i += len;
+        }
+        EXPECT_EQ(Read<Tree>(R"({"key":)" + out + "}").key.str(), c.in);
     }
+}
+
+// Records under keys that differ only in bytes that are no UTF-8 stay apart through a write and a read.
+TEST(SaveJson, KeysThatAreNoUtf8StayApart) {
+    OrderedMap<std::string, Tree> set;
+    set["o\xff"].ID = 1;
+    set["o\xfe"].ID = 2;
+    set["o\xEF\xBF\xBD"].ID = 3;  // a real U+FFFD
+    const auto read = Read<OrderedMap<std::string, Tree>>(SaveJson::ToText(set));
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read.at("o\xff").ID, 1);
+    EXPECT_EQ(read.at("o\xfe").ID, 2);
+    EXPECT_EQ(read.at("o\xEF\xBF\xBD").ID, 3);
 }
 
 TEST(SaveJson, WrongKindsFailWithTheMemberPath) {
