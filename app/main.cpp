@@ -9,10 +9,10 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderShowcase.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowBackend.h"
-#include "engine/ui/UIShowcase.h"
+#include "engine/samples/RenderShowcase.h"
+#include "engine/samples/UIShowcase.h"
 #include "game/GameStartup.h"
 #include "game/StartupFailure.h"
 

@@ -1,20 +1,10 @@
 #include "engine/assets/ComponentRegistry.h"
 
+#include <algorithm>
 #include <unordered_map>
 
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
-#include "engine/gesture/SimpleTap.h"
 #include "engine/io/Log.h"
-#include "engine/path/NavigationGrid.h"
-#include "engine/path/PathSeeker.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PolygonCollider2D.h"
-#include "engine/render/RenderComponentTypes.h"
-#include "engine/ui/SkeletonGraphic.h"
-#include "engine/ui/UIComponentTypes.h"
 
 namespace Engine {
 
@@ -60,69 +50,43 @@ bool AddToTable(ComponentType type) {
     return true;
 }
 
-// The engine's own component types.
+struct ModuleEntry {
+    std::string name;
+    void (*registerTypes)();
+};
+
+struct Modules {
+    std::vector<ModuleEntry> waiting;
+    bool ran = false;
+};
+
+Modules& ModulesSlot() {
+    static Modules modules;
+    return modules;
+}
+
+// Transform (core sits below the registry), then every module's types, once.
 void EnsureEngineTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    Modules& modules = ModulesSlot();
+    if (modules.ran) return;
+    modules.ran = true;
     ComponentRegistry::Register<Transform>("Transform");
-    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D", [](auto& v, BoxCollider2D& c) {
-        v.Property("offset", c, &Collider2D::offset, &Collider2D::SetOffset);
-        v.Property("size", c, &BoxCollider2D::size, &BoxCollider2D::SetSize);
-    });
-    ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D", [](auto& v, CircleCollider2D& c) {
-        v.Property("offset", c, &Collider2D::offset, &Collider2D::SetOffset);
-        v.Property("radius", c, &CircleCollider2D::radius, &CircleCollider2D::SetRadius);
-    });
-    ComponentRegistry::Register<PolygonCollider2D>("PolygonCollider2D", [](auto& v, PolygonCollider2D& c) {
-        v.Property("offset", c, &Collider2D::offset, &Collider2D::SetOffset);
-        v.Property("points", c, &PolygonCollider2D::points, &PolygonCollider2D::SetPoints);
-    });
-    RegisterRenderComponentTypes();
-    UI::RegisterUIComponentTypes();
-    // The asset last: building the skeleton takes the skin and starting animation read before it.
-    ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation", [](auto& v, SkeletonAnimation& c) {
-        v.Property("sortingLayerName", c, &Renderer::sortingLayerName, &Renderer::SetSortingLayerName);
-        v.Property("sortingOrder", c, &Renderer::sortingOrder, &Renderer::SetSortingOrder);
-        v.Property("timeScale", c, &SkeletonAnimation::timeScale, &SkeletonAnimation::SetTimeScale);
-        v.Property("color", c, &SkeletonAnimation::color, &SkeletonAnimation::SetColor);
-        v.Property("initialSkinName", c, &SkeletonAnimation::initialSkinName,
-                   &SkeletonAnimation::SetInitialSkinName);
-        v.Property("animationName", c, &SkeletonAnimation::startingAnimation,
-                   &SkeletonAnimation::SetStartingAnimationName);
-        v.Property("loop", c, &SkeletonAnimation::startingLoop, &SkeletonAnimation::SetStartingLoop);
-        v.Property("skeletonDataAsset", c, &SkeletonAnimation::skeletonDataAsset,
-                   &SkeletonAnimation::SetSkeletonDataAsset);
-    });
-    ComponentRegistry::Register<UI::SkeletonGraphic>("SkeletonGraphic", [](auto& v, UI::SkeletonGraphic& c) {
-        v.Property("color", c, &UI::SkeletonGraphic::color, &UI::SkeletonGraphic::SetColor);
-        v.Property("unitSize", c, &UI::SkeletonGraphic::unitSize, &UI::SkeletonGraphic::SetUnitSize);
-        v.Property("timeScale", c, &UI::SkeletonGraphic::timeScale, &UI::SkeletonGraphic::SetTimeScale);
-        v.Property("initialSkinName", c, &UI::SkeletonGraphic::initialSkinName,
-                   &UI::SkeletonGraphic::SetInitialSkinName);
-        v.Property("animationName", c, &UI::SkeletonGraphic::startingAnimation,
-                   &UI::SkeletonGraphic::SetStartingAnimationName);
-        v.Property("loop", c, &UI::SkeletonGraphic::startingLoop, &UI::SkeletonGraphic::SetStartingLoop);
-        v.Property("skeletonDataAsset", c, &UI::SkeletonGraphic::skeletonDataAsset,
-                   &UI::SkeletonGraphic::SetSkeletonDataAsset);
-    });
-    ComponentRegistry::Register<AudioSource>("AudioSource", [](auto& v, AudioSource& c) {
-        v.Property("loop", c, &AudioSource::loop, &AudioSource::SetLoop);
-        v.Property("volume", c, &AudioSource::volume, &AudioSource::SetVolume);
-        v.Property("playOnAwake", c, &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake);
-        v.Property("music", c, &AudioSource::music, &AudioSource::SetMusic);
-        v.Property("clip", c, &AudioSource::clipName, &AudioSource::SetClipName);
-    });
-    ComponentRegistry::Register<SimpleTap>("SimpleTap", [](auto& v, SimpleTap& c) {
-        v("maxDuration", c.maxDuration);
-        v("maxDistance", c.maxDistance);
-        v("longPressTime", c.longPressTime);
-    });
-    ComponentRegistry::Register<PathSeeker>("PathSeeker");
-    ComponentRegistry::Register<NavigationGrid>("NavigationGrid");
+    std::vector<ModuleEntry> waiting = std::move(modules.waiting);
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const ModuleEntry& a, const ModuleEntry& b) { return a.name < b.name; });
+    for (const ModuleEntry& m : waiting) m.registerTypes();
 }
 
 }  // namespace
+
+ComponentRegistry::Module::Module(const char* name, void (*registerTypes)()) {
+    Modules& modules = ModulesSlot();
+    if (modules.ran) {
+        registerTypes();  // a module that comes after the first lookup
+        return;
+    }
+    modules.waiting.push_back({name, registerTypes});
+}
 
 bool ComponentRegistry::Add(ComponentType type) {
     EnsureEngineTypes();

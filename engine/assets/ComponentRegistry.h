@@ -25,12 +25,26 @@ struct ComponentType {
     void (*remap)(Component&, FieldRemapper&) = nullptr;
 };
 
-// The component types templates are made of, by name, for the whole process. The engine's own types
-// (Transform, the 2D colliders) are always there; the game registers its types at start-up, before
-// the first template loads. Registering also makes every Instantiate point references inside the
-// copied tree at the copies.
+// The component types templates are made of, by name, for the whole process. Registering also makes
+// every Instantiate point references inside the copied tree at the copies.
+//
+// Each module registers its own types, in a file of its own (physics/PhysicsComponentTypes.cpp):
+//   namespace {
+//   void RegisterTypes() {
+//       ComponentRegistry::Register<SimpleTap>("SimpleTap", [](auto& v, SimpleTap& c) { v(...); });
+//   }
+//   const ComponentRegistry::Module kTypes("gesture", &RegisterTypes);
+//   }  // namespace
+// Every module's function runs once, in the order of the modules' names, before the registry's first
+// lookup. Programs link the engine and the game whole (engine_whole, brenlow_game_whole), so a
+// module's types are there even where no code names the module.
 class ComponentRegistry {
 public:
+    // Adds a module's registering function (above). Declare one at namespace scope in the module.
+    struct Module {
+        Module(const char* name, void (*registerTypes)());
+    };
+
     // T declares its fields with `template <class V> void Fields(V& v)` (see TemplateFields.h), or has none.
     template <class T>
     static bool Register(const std::string& name) {

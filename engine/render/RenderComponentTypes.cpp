@@ -1,4 +1,5 @@
-#include "engine/render/RenderComponentTypes.h"
+// The world-drawing components, as templates name them: SpriteRenderer, SortingGroup, TextMesh and
+// Camera.
 
 #include <memory>
 #include <string>
@@ -54,9 +55,7 @@ void SetMaterialFloats(SpriteRenderer& r, const Json::Value& floats) {
     r.SetSharedMaterial(std::move(material));
 }
 
-}  // namespace
-
-void RegisterRenderComponentTypes() {
+void RegisterTypes() {
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer", [](auto& v, SpriteRenderer& c) {
         SortingFields(v, c);
         v.Property("sprite", c, &SpriteRenderer::sprite, &SpriteRenderer::SetSprite);
@@ -93,5 +92,9 @@ void RegisterRenderComponentTypes() {
         v.Property("cullingMask", c, &Camera::cullingMask, &Camera::SetCullingMask);
     });
 }
+
+const ComponentRegistry::Module kTypes("render", &RegisterTypes);
+
+}  // namespace
 
 }  // namespace Engine

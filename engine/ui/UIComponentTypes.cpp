@@ -1,4 +1,7 @@
-#include "engine/ui/UIComponentTypes.h"
+// The UI components, as templates name them ("Image", "Button", "VerticalLayoutGroup"..., and
+// "RectTransform" as a transform type), with their serialized fields. Enums are written by name
+// ("type": "Sliced", "alignment": "MiddleCenter"), sprites as "atlas path:sprite name"
+// ("Atlas/Common:panel"), references as paths from the template's root.
 
 #include <array>
 #include <memory>
@@ -25,6 +28,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -172,9 +176,7 @@ void LineGroupFields(V& v, L& c) {
     v.Property("reverseArrangement", c, &H::reverseArrangement, &H::SetReverseArrangement);
 }
 
-}  // namespace
-
-void RegisterUIComponentTypes() {
+void RegisterTypes() {
     ComponentRegistry::Register<RectTransform>("RectTransform", [](auto& v, RectTransform& c) {
         v.Property("anchorMin", c, &RectTransform::anchorMin, &RectTransform::SetAnchorMin);
         v.Property("anchorMax", c, &RectTransform::anchorMax, &RectTransform::SetAnchorMax);
@@ -329,6 +331,22 @@ void RegisterUIComponentTypes() {
     ComponentRegistry::Register<UIColorEffect>("UIColorEffect", [](auto& v, UIColorEffect& c) {
         v.Property("colorFactor", c, &UIColorEffect::colorFactor, &UIColorEffect::SetColorFactor);
     });
+    ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic", [](auto& v, SkeletonGraphic& c) {
+        v.Property("color", c, &SkeletonGraphic::color, &SkeletonGraphic::SetColor);
+        v.Property("unitSize", c, &SkeletonGraphic::unitSize, &SkeletonGraphic::SetUnitSize);
+        v.Property("timeScale", c, &SkeletonGraphic::timeScale, &SkeletonGraphic::SetTimeScale);
+        v.Property("initialSkinName", c, &SkeletonGraphic::initialSkinName,
+                   &SkeletonGraphic::SetInitialSkinName);
+        v.Property("animationName", c, &SkeletonGraphic::startingAnimation,
+                   &SkeletonGraphic::SetStartingAnimationName);
+        v.Property("loop", c, &SkeletonGraphic::startingLoop, &SkeletonGraphic::SetStartingLoop);
+        v.Property("skeletonDataAsset", c, &SkeletonGraphic::skeletonDataAsset,
+                   &SkeletonGraphic::SetSkeletonDataAsset);
+    });
 }
+
+const ComponentRegistry::Module kTypes("ui", &RegisterTypes);
+
+}  // namespace
 
 }  // namespace Engine::UI

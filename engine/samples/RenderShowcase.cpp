@@ -1,4 +1,4 @@
-#include "engine/render/RenderShowcase.h"
+#include "engine/samples/RenderShowcase.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/UIShowcase.h"
+#include "engine/samples/UIShowcase.h"
 
 #include <memory>
 #include <string>

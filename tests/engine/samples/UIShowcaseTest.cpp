@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "UITestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/samples/UIShowcase.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIShowcase.h"
+#include "engine/ui/UITestSupport.h"
 
 using namespace UITest;
 

@@ -6,9 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/RenderShowcase.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/samples/RenderShowcase.h"
 #include "engine/text/TextMesh.h"
 #include "support/EngineTest.h"
 
