@@ -4,7 +4,8 @@
 #include "lang/LangFileTable.h"
 
 // The tables of the languages besides English, each read from assets/Lang/<code>.json. They differ only
-// in their code, so they stand together here. Nothing asks for the Hindi table: no language id selects it.
+// in their code, so they stand together here. Nothing asks for the Hindi table: no language id selects it
+// (its file translates 156 rows and keeps the English text in the others).
 
 namespace Brenlow::Res {
 
