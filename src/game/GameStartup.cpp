@@ -10,10 +10,12 @@
 #include "platform/HandleLogManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/UIContextData.h"
+#include "scene/SceneComponentTypes.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
 
 void GameStartup::Boot() {
+    Brenlow::Game::RegisterSceneComponentTypes();
     Engine::GameObject* debug = Engine::GameObject::Create("Debuger");
     if (!debug) return;
     debug->AddComponent<Debuger>();  // first, so the set-up's developer logs are written

@@ -1,0 +1,28 @@
+#include "scene/BaseRole.h"
+
+#include "core/TimeUtil.h"
+
+namespace Brenlow::Game {
+
+void BaseRole::StopRun() {
+    DropPendingPath();
+    if (!m_Is_Runing) return;
+    m_onCallback = {};
+    m_Is_Runing = false;
+    TellListeners(false);
+}
+
+void BaseRole::MoveToTarget(bool findPath, Engine::Vector3 worldPos,
+                            Quorvel::Delegate::OnCallback<> onCallback) {
+    if (findPath)
+        MoveToTarget(worldPos, std::move(onCallback));
+    else
+        MoveToPosition(worldPos, std::move(onCallback));
+}
+
+void BaseRole::TurnEnded(bool shown) {
+    m_Is_turn = shown && IsWaitCallback();
+    if (m_Is_turn) StartRoutine(Quorvel::Util::TimeUtil::WaitCallback(0.3f, [this] { m_Is_turn = false; }));
+}
+
+}  // namespace Brenlow::Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "scene/WaypointWalker.h"
+
+namespace Brenlow::Game {
+
+// A walking character: stands still while it turns, and may wait 0.3 s after a shown turn.
+class BaseRole : public WaypointWalker {
+public:
+    // Stops a running character: no arrival callback; the waypoints stay until the next move. A path
+    // still being found is dropped as well.
+    void StopRun();
+    // The path move when findPath is set, else the straight move.
+    void MoveToTarget(bool findPath, Engine::Vector3 worldPos, Quorvel::Delegate::OnCallback<> onCallback);
+    using WaypointWalker::MoveToTarget;
+
+    // Called after every start or stop; the subclass reads IsRunning and switches clips.
+    virtual void OnRunStateChange() {}
+
+protected:
+    void RunStateChanged() override { OnRunStateChange(); }
+    void TurnEnded(bool shown) override;
+};
+
+}  // namespace Brenlow::Game

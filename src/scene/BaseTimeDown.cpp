@@ -1,0 +1,9 @@
+#include "scene/BaseTimeDown.h"
+
+namespace Brenlow::Game {
+
+std::string BaseTimeDown::GetResName() const {
+    return "TimeDown";
+}
+
+}  // namespace Brenlow::Game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "core/OnCallback.h"
+#include "scene/BaseRes.h"
+#include "scene/BubbleEvent.h"
+
+namespace Brenlow::Game {
+
+// A map object with a level: the level look it shows, its per-area speed-up and its manager bonus, and
+// the level hooks its subclasses give a body.
+class BaseVarRes : public BaseRes {
+public:
+    int GetLevel() const { return m_Level; }
+
+    virtual void SetAloneSpeedRatio(float ratio) { m_aloneSpeedRatio = ratio; }
+    virtual void SetSkinSpeedRatio(float ratio) { m_skinSpeedRatio = ratio; }
+    // The per-area ratio when it is not exactly 1, else the global one; plus the manager bonus.
+    virtual float GetSpeedUpRatio() const;
+    virtual int GetConfigId() const { return -1; }
+    virtual void UpgradeLevelSkin(int /*level*/, bool /*anim*/) {}
+    virtual void SetLevelSkin(int /*level*/) {}
+    virtual void SetLevelFlag(int /*lv*/) {}
+    // Plays the level-up effect, then calls back; the base has none and never calls back.
+    virtual void ShowLvUpAnimation(Quorvel::Delegate::OnCallback<> /*onCallback*/) {}
+    virtual Engine::Vector3 GetBubblePosition() const { return {}; }
+    virtual void SetBubbleState(BubbleEvent /*bubbleState*/, int /*state*/, bool /*loop*/,
+                                Quorvel::Delegate::OnCallback<> /*onCallback*/) {}
+
+    template <class V>
+    void Fields(V& v) {
+        BaseRes::Fields(v);
+        v("m_Level", m_Level);
+    }
+
+protected:
+    int m_Level = 0;
+    float m_aloneSpeedRatio = 1.0f;
+    float m_skinSpeedRatio = 0.0f;
+};
+
+}  // namespace Brenlow::Game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scene/BaseCar.h"
+
+namespace Brenlow::Game {
+
+// A delivery truck of the truck yard, taken from the truck pool; it drives through its turns.
+class Truck : public BaseCar {
+public:
+    std::string GetResName() const override { return "Truck"; }
+    bool IsStopRunOnTurn() override { return false; }
+};
+
+}  // namespace Brenlow::Game
