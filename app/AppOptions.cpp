@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "lang/LangTextManager.h"
+
 namespace {
 bool ParseInt(const char* s, long long& out) {
     char* end = nullptr;
@@ -18,7 +20,7 @@ bool ParseFloat(const char* s, float& out) {
 
 const char* AppOptions::Usage() {
     return "usage: brenlow [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N] "
-           "[--screenshot FILE] [--ui-sample]";
+           "[--screenshot FILE] [--language CODE] [--ui-sample]";
 }
 
 bool AppOptions::Parse(int argc, char** argv, std::string& error) {
@@ -57,6 +59,15 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
             const char* v = value("--screenshot");
             if (!v) return false;
             screenshot = v;
+        } else if (a == "--language") {
+            const char* v = value("--language");
+            if (!v) return false;
+            language = LangTextManager::IdOf(v);
+            if (!language)
+                return error =
+                           "--language takes a table code: en, ar, zh, zh-Hant, fr, de, id, it, ja, ko, "
+                           "pt, ru, es, th, tr or vi",
+                       false;
         } else if (a == "--ui-sample") {
             uiSample = true;
         } else if (a == "--help" || a == "-h") {

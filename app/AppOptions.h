@@ -12,7 +12,8 @@ struct AppOptions {
     float fixedDt = 0.0f;  // 0: real time
     std::optional<uint64_t> seed;
     std::string screenshot;
-    bool uiSample = false;  // shows the UI toolkit's sample window over the scene
+    std::optional<int> language;  // the language id of --language CODE; none: the game's own setting
+    bool uiSample = false;        // shows the UI toolkit's sample window over the scene
 
     // Parses argv; on a bad option returns false with a message.
     bool Parse(int argc, char** argv, std::string& error);

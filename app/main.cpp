@@ -13,6 +13,7 @@
 #include "engine/render/WindowBackend.h"
 #include "engine/samples/RenderShowcase.h"
 #include "engine/samples/UIShowcase.h"
+#include "game/BuildConfig.h"
 #include "game/GameStartup.h"
 #include "game/StartupFailure.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+        if (options.language) BuildConfig::SetSceneLanguage(*options.language);
         if (!StartGame()) return 1;
         // Until the game's scenes bring a camera, show the renderer's own scene.
         if (!Engine::Camera::main()) Engine::RenderShowcase::Build();

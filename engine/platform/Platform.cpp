@@ -11,6 +11,7 @@ struct PlatformState {
     RuntimePlatform platform = RuntimePlatform::Desktop;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::optional<ScreenRect> safeArea;
+    int systemLanguage = 10;
 };
 PlatformState& state() {
     static PlatformState s;
@@ -30,6 +31,13 @@ NetworkReachability Platform::internetReachability() {
 }
 void Platform::SetInternetReachability(NetworkReachability reachability) {
     state().reachability = reachability;
+}
+
+int Platform::systemLanguage() {
+    return state().systemLanguage;
+}
+void Platform::SetSystemLanguage(int languageId) {
+    state().systemLanguage = languageId;
 }
 
 ScreenRect Platform::safeArea() {

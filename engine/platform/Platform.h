@@ -29,6 +29,10 @@ public:
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
+    // The device's interface language as a system-language id (English, 10, unless set).
+    static int systemLanguage();
+    static void SetSystemLanguage(int languageId);
+
     // The part of the screen clear of notches and rounded corners; the whole screen unless set.
     static ScreenRect safeArea();
     static void SetSafeArea(const ScreenRect& area);

@@ -6,9 +6,12 @@
 #include "devtools/ShowFPS.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "game/StartupFailure.h"
 #include "lang/GlobalManager.h"
+#include "lang/LangTextManager.h"
 #include "platform/NativeBridgeManager.h"
+#include "save/UIData.h"
 #include "sim/PlayerHelper.h"
 #include "ui/framework/UIOutManager.h"
 
@@ -38,8 +41,17 @@ void BuildConfig::OnDestroy() {
 }
 
 void BuildConfig::ReadLanguage() {
-    // Off the phone the scene's language is used; the phone's stored choice comes with the language window.
-    _curLanguage = _customizeLanguage;
+    if (!Engine::Platform::IsAndroid()) {
+        _curLanguage = _customizeLanguage;
+        return;
+    }
+    const int stored = Brenlow::database::UIData::GetLanguageId();
+    // Until the player picks a language every start follows the device, even one without a table.
+    _curLanguage = stored == -1 ? Engine::Platform::systemLanguage() : GetLanguage(stored);
+}
+
+int BuildConfig::GetLanguage(int languageId) {
+    return LangTextManager::HasOwnTable(languageId) ? languageId : 10;
 }
 
 void BuildConfig::SetSystemFrameRate() {

@@ -10,21 +10,34 @@ class BuildConfig : public Engine::Component {
 public:
     // Set on the scene object.
     std::string vantorResVersionName = "0.1.0";
-    int _customizeLanguage = 10;  // English; the language off the phone
+    // The language off the phone; the desktop program's --language sets it for a run.
+    int _customizeLanguage = s_sceneLanguage;
 
     static inline std::string _curVantorResVersionName = "0.1.0";
     static inline int _curLanguage = 0;
     static inline bool m_IsLowOs = false;
 
     static bool IsLowOS() { return m_IsLowOs; }
+
+    // The language id itself when it has a table of its own, else 10 (English).
+    static int GetLanguage(int languageId);
+    // Plain read and write of the current language, telling nobody (GlobalManager::SetLanguage tells).
+    static int GetLanguage() { return _curLanguage; }
+    static void SetLanguage(int lang) { _curLanguage = lang; }
+    // The language the build configuration components start with off the phone (English unless set).
+    static void SetSceneLanguage(int languageId) { s_sceneLanguage = languageId; }
     static const std::string& GetVantorResVersionName() { return _curVantorResVersionName; }
 
     // The start-up, in order; a configuration that cannot be loaded is reported as a start-up failure.
     void Awake() override;
     void OnDestroy() override;
 
-    // Chooses the UI language at start-up.
+    // Chooses the UI language at start-up: on the phone the player's stored choice, or the device's
+    // language while there is none; elsewhere `_customizeLanguage`. Tells nobody and stores nothing.
     void ReadLanguage();
     // Vertical sync off; 30 frames a second on a low OS, else the screen's rate up to 60.
     static void SetSystemFrameRate();
+
+private:
+    static inline int s_sceneLanguage = 10;
 };

@@ -6,6 +6,7 @@
 #include "game/BuildConfig.h"
 #include "game/GameManager.h"
 #include "game/StartupFailure.h"
+#include "lang/LangComponentTypes.h"
 #include "platform/AudioManager.h"
 #include "platform/HandleLogManager.h"
 #include "platform/NativeBridgeManager.h"
@@ -16,6 +17,7 @@
 
 void GameStartup::Boot() {
     Brenlow::Game::RegisterSceneComponentTypes();
+    RegisterLangComponentTypes();
     Engine::GameObject* debug = Engine::GameObject::Create("Debuger");
     if (!debug) return;
     debug->AddComponent<Debuger>();  // first, so the set-up's developer logs are written

@@ -14,8 +14,17 @@ void GlobalManager::RemoveLangCallback(OnLangCallback* callback) {
     std::erase(onLangCallbacks, callback);
 }
 
+void GlobalManager::SetLanguage(int lang) {
+    if (lang == BuildConfig::_curLanguage) return;
+    BuildConfig::_curLanguage = lang;
+    LanguageChangeCallback();
+}
+
 void GlobalManager::Init() {
-    // A copy, so a listener may register or leave while the others are told.
+    LanguageChangeCallback();
+}
+
+void GlobalManager::LanguageChangeCallback() {
     const std::vector<OnLangCallback*> listeners = onLangCallbacks;
     for (OnLangCallback* l : listeners) {
         if (std::find(onLangCallbacks.begin(), onLangCallbacks.end(), l) == onLangCallbacks.end()) continue;

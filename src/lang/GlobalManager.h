@@ -11,11 +11,17 @@ public:
     static void AddLangCallback(OnLangCallback* callback);
     // Removes the listener if listed (a listener leaves before it is destroyed).
     static void RemoveLangCallback(OnLangCallback* callback);
-    // Tells every listener the current language, in registration order.
+    // Makes `lang` the current language and tells every listener, when it differs from the current one.
+    static void SetLanguage(int lang);
+    // Tells every listener the current language, in registration order (once at start-up).
     static void Init();
     // Empties the list.
     static void Destory();
 
 private:
+    // The walk over a copy of the list: a listener may register or leave while the others are told; one
+    // that leaves before its turn is skipped, one that registers is told from the next change on.
+    static void LanguageChangeCallback();
+
     static inline std::vector<OnLangCallback*> onLangCallbacks;
 };

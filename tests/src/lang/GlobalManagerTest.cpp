@@ -41,3 +41,41 @@ TEST(GlobalManager, TellsListenersInOrderOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GlobalManager, SetLanguageTellsEachListenerOnceOnlyOnAChange) {
+    std::vector<std::string> log;
+    Listener a("a", log), b("b", log), c("c", log);
+    GlobalManager::Destory();
+    BuildConfig::_curLanguage = 10;
+    GlobalManager::AddLangCallback(&a);
+    GlobalManager::AddLangCallback(&b);
+    GlobalManager::AddLangCallback(&c);
+    GlobalManager::AddLangCallback(&b);  // listed once
+
+    GlobalManager::SetLanguage(10);  // the current language: nobody is told
+    EXPECT_TRUE(log.empty());
+
+    // b takes c off the list before c's turn: c is skipped; the walk itself goes on over its copy.
+    b.then = [&] { GlobalManager::RemoveLangCallback(&c); };
+    GlobalManager::SetLanguage(22);
+    EXPECT_EQ(BuildConfig::_curLanguage, 22);
+    EXPECT_EQ(BuildConfig::GetLanguage(), 22);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:22", "b:22"}));
+
+    log.clear();
+    b.then = nullptr;
+    GlobalManager::RemoveLangCallback(&a);
+    GlobalManager::RemoveLangCallback(&a);  // not listed: nothing happens
+    GlobalManager::SetLanguage(27);         // a language without a table is a language all the same
+    EXPECT_EQ(log, (std::vector<std::string>{"b:27"}));
+
+    GlobalManager::Destory();
+    log.clear();
+    GlobalManager::SetLanguage(10);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(BuildConfig::_curLanguage, 10);
+}
+
+}  // namespace

@@ -135,10 +135,12 @@ TEST_F(MineralCaveTest, CheckMarksCavesWhoseConditionsHoldAndTheTapUnlocks) {
 
 TEST_F(MineralCaveTest, UnlockTipTexts) {
     SetLevel(2);
-    EXPECT_EQ(Cave::GetUnlockTip(StandardLayout::Cave2), "mine_tip_locked_01");  // the level-3 text
+    EXPECT_EQ(Cave::GetUnlockTip(StandardLayout::Cave2),
+              "Open after expanding the factory to level 3");  // the level-3 text
     SetLevel(3);
-    EXPECT_EQ(Cave::GetUnlockTip(""), "GE_tip_coming_soon");
-    EXPECT_EQ(Cave::GetUnlockTip(StandardLayout::Cave2), "mine_tip_locked_01");  // key "2" comes first
+    EXPECT_EQ(Cave::GetUnlockTip(""), "Coming\u00a0soon..");
+    EXPECT_EQ(Cave::GetUnlockTip(StandardLayout::Cave2),
+              "Open after expanding the factory to level 4");  // key "2" comes first
 }
 
 // ---- Levels ----

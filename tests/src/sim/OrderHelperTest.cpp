@@ -254,7 +254,7 @@ TEST_F(OrderHelperTest, SeatsGuestsUpToTheSeatsAndOpensTheRateWindowAtTheThird) 
     auto* tip = dynamic_cast<NormalTipWindowContextData*>(
         UIManager::I()->RequestedWindows()[0].data->contextData.get());
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->tipStr, "GE_tip_norecruit");
+    EXPECT_EQ(tip->tipStr, "Order quota is full");
 
     // A seat comes free: the third order ever seated opens the rate window, the fourth does not.
     Making().erase("a");
@@ -371,7 +371,7 @@ TEST_F(OrderHelperTest, CompletedOrdersWaitForTheirRewardUntilTheSetIsFull) {
     EXPECT_EQ(PropsHelper::GetFame(), 6);
     EXPECT_EQ(Counter(PlayerHelper::Add_OrderComplete_SaveKey), 5);
     ASSERT_EQ(MenuTipManager::Tips().size(), 1u);
-    EXPECT_EQ(MenuTipManager::Tips()[0].desc, "stats_label_orders:");
+    EXPECT_EQ(MenuTipManager::Tips()[0].desc, "Finish Order:");
     EXPECT_EQ(MenuTipManager::Tips()[0].amount, "600");
 
     LogCapture logs;
@@ -462,7 +462,7 @@ TEST_F(OrderHelperTest, AutoOrderAsksForAShareOfTheFullestProductStorage) {
     EXPECT_EQ(OrderHelper::GetNextOrderCreateTime(OrderHelper::NextAutoOrder_CreateTime), paidAt + 60);
     EXPECT_EQ(Counter(PlayerHelper::Add_AutoOrderComplete_SaveKey), 1);
     ASSERT_EQ(MenuTipManager::Tips().size(), 1u);
-    EXPECT_EQ(MenuTipManager::Tips()[0].desc, "GE_tip_autoorder_finish");
+    EXPECT_EQ(MenuTipManager::Tips()[0].desc, "Complete automatic order: ");
 
     AdvanceSeconds(59);
     OrderHelper::CheckAutoOrderCreate();

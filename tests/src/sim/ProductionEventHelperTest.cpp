@@ -164,9 +164,11 @@ TEST_F(ProductionEventTest, ThirstyBubbleOffersTheDrink) {
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->type, c.type);
         EXPECT_EQ(window->ADID, "ADID_BUBBLEEVENT");
-        EXPECT_EQ(window->titleStr, "Event_title_thirsty");
-        EXPECT_EQ(window->desStr, "Event_text_thirsty");
-        EXPECT_EQ(window->closeStr, "Event_btn01_thirsty");
+        EXPECT_EQ(window->titleStr, "Working in Hi-Temp");
+        EXPECT_EQ(window->desStr,
+                  "Buy iced-cold drinks for worker, will make him feel refreshed, speed up 3x in next 30 "
+                  "seconds!");  // the drink's 30 seconds filled in
+        EXPECT_EQ(window->closeStr, "Not Now");
         EXPECT_EQ(window->propStr, c.propStr);
         EXPECT_EQ(window->propID, c.propID);
         EXPECT_TRUE(window->ADAction && window->PropAction && window->CloseAction);
