@@ -941,7 +941,7 @@ void CheckLength(const Row& r) {
 }  // namespace
 
 const std::vector<std::string>& CheckedCodes() {
-    static const std::vector<std::string> codes = {"de", "es", "fr", "it", "pt"};
+    static const std::vector<std::string> codes = {"de", "es", "fr", "it", "pt", "id", "vi", "tr"};
     return codes;
 }
 
