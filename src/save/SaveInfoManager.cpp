@@ -122,6 +122,7 @@ bool SaveInfoManager::AnySaveFile() {
 
 template <class Set>
 SaveInfoManager::Loaded SaveInfoManager::LoadKind(SaveInfoType type, std::unique_ptr<Set>& into) {
+    RecordLoads::Replaced();  // every reference into the old set reads as none from here on
     into.reset();
     const std::string path = GetSavePath(type);
     std::optional<std::string> text = Engine::FileSystem::ReadAllText(path);
@@ -279,6 +280,10 @@ void SaveInfoManager::LateUpdate() {
 
 void SaveInfoManager::OnDestroy() {
     SaveAll();
+}
+
+SaveInfoManager::~SaveInfoManager() {
+    RecordLoads::Replaced();
 }
 
 bool SaveInfoManager::WriteKind(SaveInfoType saveType) {

@@ -27,6 +27,7 @@
 #include "core/Singleton.h"
 #include "save/AreaInfo.h"
 #include "save/AreaType.h"
+#include "save/RecordRef.h"
 #include "save/SaveInfoType.h"
 #include "save/SaveSets.h"
 #include "save/UIContextData.h"
@@ -62,6 +63,7 @@ public:
     // Counts the delay down with the frame's unscaled time; when it is up, the marked kinds are written.
     void LateUpdate() override;
     void OnDestroy() override;
+    ~SaveInfoManager() override;
     // Stores the language id in the settings record and rewrites the settings file.
     void ChangeLanguaue(int language);
     // The kind's file; the save folder itself for a value outside 1 to 21.
@@ -221,6 +223,7 @@ private:
 
     template <class Set>
     static void Replace(std::unique_ptr<Set>& slot, std::optional<Set> set) {
+        RecordLoads::Replaced();
         slot = set ? std::make_unique<Set>(std::move(*set)) : nullptr;
     }
 

@@ -121,6 +121,23 @@ int PorterTransport::Load(const PorterDetailInfo& route, const Stevedore& carrie
     return UnitSize(propID) * (carrier.max + route.managerCapacity);
 }
 
+bool PorterTransport::AnnouncesPutDown(const PorterDetailInfo& route) {
+    const bool carries = route.type == UIPorterType::Stevedore || route.type == UIPorterType::Forklift ||
+                         route.type == UIPorterType::LogTruck;
+    return carries && route.endRegion != UIRegionType::Truck;
+}
+
+void PorterTransport::RebuildPutDownCounts() {
+    PorterInfoSet* routes = Save().PorterInfo_Save();
+    if (!routes) return;
+    for (const auto& [routeID, route] : *routes) {
+        if (!AnnouncesPutDown(route)) continue;
+        for (const Stevedore& carrier : route.stevedores)
+            if (carrier.state == UIStevedoreState::PutDown && carrier.num > 0)
+                storagePutDownDic_[carrier.tarAreaID] += carrier.num;
+    }
+}
+
 bool PorterTransport::RoomToPutDown(const Stevedore& carrier) const {
     const StorageProp* target = FirstItem(carrier.tarAreaID);
     return target && target->max - PendingPutDown(carrier.tarAreaID) - target->num >= carrier.num;
@@ -303,7 +320,7 @@ void PorterTransport::StartStevedorePutDownAnim(bool /*autoSave*/) {
         if (route.level < 1 || route.state == UIBuildingState::Build) continue;
         for (Stevedore& carrier : route.stevedores) {
             if (carrier.state != UIStevedoreState::WaitForPutDown || !RoomToPutDown(carrier)) continue;
-            storagePutDownDic_[carrier.tarAreaID] += carrier.num;
+            if (AnnouncesPutDown(route)) storagePutDownDic_[carrier.tarAreaID] += carrier.num;
             carrier.state = UIStevedoreState::PutDown;
             requests.push_back(Request(PorterAnimType::PutDown, route, carrier));
             break;
@@ -408,10 +425,7 @@ void PorterTransport::EndMoveStevedoreToTarAnim(const std::string& areaID, int s
     if (!carrier) return;
     carrier->state = UIStevedoreState::PutDown;
     PorterAnimType step = PorterAnimType::PutDown;
-    const bool toTruck = route->endRegion == UIRegionType::Truck;
-    const bool carries = route->type == UIPorterType::Stevedore || route->type == UIPorterType::Forklift ||
-                         route->type == UIPorterType::LogTruck;
-    if (carries && !toTruck) {
+    if (AnnouncesPutDown(*route)) {
         if (!RoomToPutDown(*carrier)) {
             carrier->state = UIStevedoreState::WaitForPutDown;
             step = PorterAnimType::WaitPutDown;
@@ -434,7 +448,10 @@ void PorterTransport::EndStevedorePutDownAnim(const std::string& areaID, int sub
     const int amount = carrier->num;
     const std::string target = carrier->tarAreaID;
     const int item = carrier->propID;
-    if (int* pending = storagePutDownDic_.TryGet(target)) *pending -= amount;
+    // Only what was announced is taken back, and never below nothing: a pile that counted less than
+    // its carriers bring would take loads it has no room for.
+    if (AnnouncesPutDown(*route))
+        if (int* pending = storagePutDownDic_.TryGet(target)) *pending = std::max(*pending - amount, 0);
     if (route->type == UIPorterType::Track) route->num += amount;
 
     carrier->state = UIStevedoreState::Free;

@@ -60,6 +60,12 @@ public:
 
     // Units announced for put-down at the pile and not yet put down.
     int PendingPutDown(const std::string& storageID) const;
+    // After a load: the counts of the carriers that are putting down, from their saved states. The engine
+    // zeroes the piles first.
+    void RebuildPutDownCounts();
+    // Whether a carrier of the route announces its load at the target before putting it down: porters,
+    // forklifts and log trucks bringing goods to a pile (not to the truck yard).
+    static bool AnnouncesPutDown(const PorterDetailInfo& route);
 
 private:
     // A candidate pile during dispatch: free space of a target, stock of a source.

@@ -62,6 +62,7 @@ void ProfitManager::Initialize() {
     SaveInfoManager* save = SaveInfoManager::I();
     if (save && save->StorageInfo_Save())
         for (const auto& [id, storage] : *save->StorageInfo_Save()) storagePutDownDic.insert_or_assign(id, 0);
+    porters.RebuildPutDownCounts();  // carriers that were putting down when the game was saved
     iniOver = true;
     LogTruckSequence.clear();
     if (save && save->ForestInfo_Save())
@@ -269,6 +270,11 @@ void ProfitManager::OnForest(const AnimEndEvent& e) {
         default:
             return;
     }
+    if (c->tree.Stale()) {
+        Debuger::LogError("forest answer " + std::string(name) + " of " + c->areaID +
+                          " names a tree of records since reloaded; dropped");
+        return;
+    }
     if (!c->tree) {
         Debuger::LogError("forest answer " + std::string(name) + " of " + c->areaID +
                           " names no tree; dropped");
@@ -304,6 +310,11 @@ void ProfitManager::OnPorter(const AnimEndEvent& e) {
             break;
         default:
             return;
+    }
+    if (c->stevedore.Stale()) {
+        Debuger::LogError("porter answer " + std::string(name) + " of " + c->areaID +
+                          " names a porter of records since reloaded; dropped");
+        return;
     }
     if (!c->stevedore) {
         Debuger::LogError("porter answer " + std::string(name) + " of " + c->areaID +
@@ -363,11 +374,18 @@ void ProfitManager::OnReception(const AnimEndEvent& e) {
     if (!c) return;
     // The steps that name their order; an order that is no longer kept (paid or dropped) is not read.
     auto order = [&](const char* name) -> const OrderInfo* {
+        // The request's own copy of an order that left every set lives as long as the request.
+        if (c->keptOrder && c->order.Address() == c->keptOrder.get()) return c->keptOrder.get();
+        if (c->order.Stale()) {
+            Debuger::LogError("reception answer " + std::string(name) +
+                              " names an order of records since reloaded; dropped");
+            return nullptr;
+        }
         if (!c->order) {
             Debuger::LogError("reception answer " + std::string(name) + " names no order; dropped");
             return nullptr;
         }
-        if (c->order != c->keptOrder.get() && !OrderHelper::FindLiveOrder(c->order)) {
+        if (!OrderHelper::FindLiveOrder(c->order)) {
             Debuger::LogError("reception answer " + std::string(name) +
                               " names an order no longer kept; dropped");
             return nullptr;

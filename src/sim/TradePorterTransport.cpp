@@ -92,6 +92,9 @@ OrderInfo* TradePorterTransport::OrderToServe() {
         return &autoOrders->front();
     OrderInfoSet* making = save->MakingOrderInfo_Save();
     if (!making || making->empty()) return nullptr;
+    // An order the player moved to the front is served before the one in production.
+    for (auto& [id, order] : *making)
+        if (order.state == UIOrderState::Priority) return &order;
     for (auto& [id, order] : *making)
         if (order.state == UIOrderState::Producing) return &order;
     return &making->back().second;

@@ -24,8 +24,9 @@ struct TradePorterTransport {
     // carrier stays free.
     static void DeliverToOrder(PorterDetailInfo& area, Stevedore& carrier, const std::string& orderID,
                                int amount, int propID, const std::string& truckAreaID);
-    // The order the trade porters serve: the auto order when there is one, else the first order in
-    // production, else the last order in making; null when there is none.
+    // The order the trade porters serve: the auto order when there is one, else the first order moved to
+    // the front (Priority), else the first order in production, else the last order in making; null when
+    // there is none.
     static OrderInfo* OrderToServe();
     // The trade route's record (the first area of the TradePorter region), or null.
     static PorterDetailInfo* TradeArea();

@@ -17,6 +17,7 @@ ProductionRig::ProductionRig() {
     SaveInfoManager* save = SaveInfoManager::I();
     if (StorageInfoSet* storages = save->StorageInfo_Save())
         for (const auto& [id, pile] : *storages) storagePutDownDic.insert_or_assign(id, 0);
+    porters.RebuildPutDownCounts();
     if (ForestInfoSet* forests = save->ForestInfo_Save())
         for (const auto& [id, f] : *forests) LogTruckSequence.push_back(f.productStorageID);
     std::reverse(LogTruckSequence.begin(), LogTruckSequence.end());

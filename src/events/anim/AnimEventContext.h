@@ -9,8 +9,8 @@
 // Base of every animation context record: the area the step belongs to. A context is made fresh for each
 // request and shared (std::shared_ptr) by the simulation and the scene; its kinds derive from this, one
 // record class per UIAnimType (each names its kind as `Kind`). Saved records (trees, workers, porters,
-// orders, area records) are referred to by pointer into the save system's sets, never copied, so both
-// sides see the same objects.
+// orders, area records) are referred to by RecordRef into the save system's sets, never copied, so both
+// sides see the same objects; a reference taken before the records were reloaded reads as none.
 class AnimEventContext {
 public:
     virtual ~AnimEventContext() = default;

@@ -4,6 +4,7 @@
 #include "events/anim/AnimEventContext.h"
 #include "events/anim/FactoryAnimType.h"
 #include "save/CuttingDetailInfo.h"
+#include "save/RecordRef.h"
 
 // A step of a cutting machine. The answer needs `type` and `areaID` (the machine).
 class CuttingAnimContext : public AnimEventContext {
@@ -11,6 +12,6 @@ public:
     static constexpr UIAnimType Kind = UIAnimType::Cutting;
 
     FactoryAnimType type = FactoryAnimType::MoveToGetRes;
-    Brenlow::UI::CuttingDetailInfo* detailInfo = nullptr;
+    Brenlow::UI::RecordRef<Brenlow::UI::CuttingDetailInfo> detailInfo;
     BigNum coin;  // gold to show for the step
 };

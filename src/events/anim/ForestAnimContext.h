@@ -2,6 +2,7 @@
 
 #include "core/BigNum.h"
 #include "events/anim/AnimEventContext.h"
+#include "save/RecordRef.h"
 #include "save/Tree.h"
 #include "save/Worker.h"
 
@@ -22,7 +23,7 @@ public:
     static constexpr UIAnimType Kind = UIAnimType::Forest;
 
     ForestAnimType type = ForestAnimType::CuttingTree;
-    Brenlow::UI::Worker* worker = nullptr;
-    Brenlow::UI::Tree* tree = nullptr;
+    Brenlow::UI::RecordRef<Brenlow::UI::Worker> worker;
+    Brenlow::UI::RecordRef<Brenlow::UI::Tree> tree;
     BigNum coin;  // gold to show for the step
 };

@@ -4,6 +4,7 @@
 #include "events/anim/AnimEventContext.h"
 #include "events/anim/FactoryAnimType.h"
 #include "save/PeelingDetailInfo.h"
+#include "save/RecordRef.h"
 
 // A step of a peeling machine. The answer needs `type` and `areaID` (the machine).
 class PeelingAnimContext : public AnimEventContext {
@@ -11,6 +12,6 @@ public:
     static constexpr UIAnimType Kind = UIAnimType::Peeling;
 
     FactoryAnimType type = FactoryAnimType::MoveToGetRes;
-    Brenlow::UI::PeelingDetailInfo* detailInfo = nullptr;
+    Brenlow::UI::RecordRef<Brenlow::UI::PeelingDetailInfo> detailInfo;
     BigNum coin;  // gold to show for the step
 };

@@ -2,6 +2,7 @@
 
 #include "events/anim/AnimEventContext.h"
 #include "save/PorterDetailInfo.h"
+#include "save/RecordRef.h"
 #include "save/Stevedore.h"
 
 // PutInStorage and WaitPutInStorage are defined but never published.
@@ -26,7 +27,7 @@ public:
     static constexpr UIAnimType Kind = UIAnimType::Porter;
 
     PorterAnimType type = PorterAnimType::MoveStevedoreToRes;
-    Brenlow::UI::Stevedore* stevedore = nullptr;
-    Brenlow::UI::PorterDetailInfo* detailInfo = nullptr;
+    Brenlow::UI::RecordRef<Brenlow::UI::Stevedore> stevedore;
+    Brenlow::UI::RecordRef<Brenlow::UI::PorterDetailInfo> detailInfo;
     bool isOriginTarArea = true;  // the carrier goes to the target area it was first given
 };

@@ -6,6 +6,7 @@
 #include "core/BigNum.h"
 #include "events/anim/AnimEventContext.h"
 #include "save/OrderInfo.h"
+#include "save/RecordRef.h"
 
 enum class ReceptionAnimType {
     CreateOrder = 0,
@@ -34,7 +35,7 @@ public:
     static constexpr UIAnimType Kind = UIAnimType::Reception;
 
     ReceptionAnimType type = ReceptionAnimType::CreateOrder;
-    Brenlow::UI::OrderInfo* order = nullptr;
+    Brenlow::UI::RecordRef<Brenlow::UI::OrderInfo> order;
     // A request about an order that has just left every order set (a paid auto order, a guest sent away)
     // keeps its own copy here, and `order` points to it.
     std::shared_ptr<Brenlow::UI::OrderInfo> keptOrder;

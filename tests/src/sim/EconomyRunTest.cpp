@@ -134,7 +134,7 @@ protected:
             } else if (auto* cutting = dynamic_cast<CuttingAnimContext*>(c)) {
                 cutting->detailInfo = s.CuttingInfo_Save()->TryGet(cutting->areaID);
             } else if (auto* reception = dynamic_cast<ReceptionAnimContext*>(c)) {
-                if (reception->keptOrder || !reception->order) return;
+                if (reception->keptOrder || !reception->order.Address()) return;
                 reception->order = nullptr;
                 for (OrderInfoSet* set :
                      {s.WaitingOrderInfo_Save(), s.MakingOrderInfo_Save(), s.CompleteOrderInfo_Save()})

@@ -190,6 +190,32 @@ TEST_F(PorterTest, AnnouncedPutDownsTakeRoom) {
     EXPECT_EQ(Carrier(ToPeeler(), 1).num, 2);
 }
 
+// A load (map switch or restart) while a carrier puts down: the count comes back from its saved state, so
+// the put-down that follows leaves the pile at nothing, never below, and a full pile takes no more.
+TEST_F(PorterTest, PutDownCountsComeBackFromTheCarriersAfterALoad) {
+    StorageProp& input = Pile(ProductionLayout::PeelingIn);
+    input.num = input.max - 2;
+    Stevedore& c = Carrier(ToPeeler());
+    c.state = UIStevedoreState::PutDown;
+    c.num = 2;
+    c.propID = input.id;
+    c.tarAreaID = ProductionLayout::PeelingIn;
+    rig = std::make_unique<TestSupport::ProductionRig>();  // the engine's start at a load
+    EXPECT_EQ(rig->porters.PendingPutDown(ProductionLayout::PeelingIn), 2);
+    rig->porters.EndStevedorePutDownAnim(ToPeeler().areaID, c.ID);
+    EXPECT_EQ(rig->porters.PendingPutDown(ProductionLayout::PeelingIn), 0);
+    EXPECT_EQ(input.num, input.max);
+
+    // A put-down of more than was counted takes the count to nothing, not below.
+    input.num = 0;
+    c.state = UIStevedoreState::PutDown;
+    c.num = 2;
+    c.tarAreaID = ProductionLayout::PeelingIn;
+    rig->storagePutDownDic[ProductionLayout::PeelingIn] = 1;
+    rig->porters.EndStevedorePutDownAnim(ToPeeler().areaID, c.ID);
+    EXPECT_EQ(rig->porters.PendingPutDown(ProductionLayout::PeelingIn), 0);
+}
+
 TEST_F(PorterTest, ASourceEmptiedBeforeArrivalFreesTheCarrier) {
     Pile(ProductionLayout::LogStorage).num = 3;
     Stevedore& c = Carrier(ToPeeler());

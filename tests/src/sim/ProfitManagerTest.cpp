@@ -473,6 +473,58 @@ TEST_F(ProfitTest, AnswersOfNoHandlerAndOfTheWrongRecordAreDroppedWithAnError) {
     }
 }
 
+// A map load replaces every saved record: answers to requests made before it name records that are gone,
+// and are dropped with an error instead of reading them.
+TEST_F(ProfitTest, AnswersThatOutliveTheirRecordsAreDropped) {
+    TestSupport::SceneStandIn* scene = TestSupport::SceneStandIn::Create(3);
+    PorterDetailInfo& route = save().PorterInfo_Save()->at(StandardLayout::Porters[0]);
+    auto porter = std::make_shared<PorterAnimContext>();
+    porter->areaID = route.areaID;
+    porter->type = PorterAnimType::MoveStevedoreToRes;
+    porter->detailInfo = &route;
+    porter->stevedore = &route.stevedores[0];
+    auto forest = std::make_shared<ForestAnimContext>();
+    forest->areaID = StandardLayout::Forest1;
+    forest->type = ForestAnimType::CuttingTree;
+    forest->tree = &save().ForestInfo_Save()->at(StandardLayout::Forest1).trees[0];
+    OrderInfo& order = (*save().MakingOrderInfo_Save())["o1"];
+    order.id = "o1";
+    auto reception = std::make_shared<ReceptionAnimContext>();
+    reception->type = ReceptionAnimType::PreComplete;
+    reception->order = &order;
+    AnimStartEvent::Trigger(UIAnimType::Porter, porter);
+    AnimStartEvent::Trigger(UIAnimType::Forest, forest);
+    scene->Hold(UIAnimType::Reception);
+    AnimStartEvent::Trigger(UIAnimType::Reception, reception);
+
+    LoadLayout(StandardLayout::Build());
+    TestSupport::LogCapture logs;
+    trace.clear();
+    Step(3);
+    scene->Release(UIAnimType::Reception);
+    scene->Flush();
+    EXPECT_THAT(trace, ElementsAre("SetTradePorterFree"));  // the truck's return names no record
+    EXPECT_TRUE(logs.Has(Engine::LogType::Error,
+                         "porter answer EndMovePorterToResAnim of porterArea_01 names a "
+                         "porter of records since reloaded; dropped"));
+    EXPECT_TRUE(logs.Has(Engine::LogType::Error,
+                         "forest answer CutTree of f1002 names a tree of records since "
+                         "reloaded; dropped"));
+    EXPECT_TRUE(logs.Has(Engine::LogType::Error,
+                         "reception answer PreComplete names an order of records since "
+                         "reloaded; dropped"));
+    EXPECT_EQ(logs.Count(Engine::LogType::Error), 3);
+
+    // Requests made after the load are answered as usual.
+    PorterDetailInfo& again = save().PorterInfo_Save()->at(StandardLayout::Porters[0]);
+    porter->detailInfo = &again;
+    porter->stevedore = &again.stevedores[0];
+    AnimStartEvent::Trigger(UIAnimType::Porter, porter);
+    trace.clear();
+    Step(3);
+    EXPECT_THAT(trace, ElementsAre("EndMovePorterToResAnim porterArea_01 301000"));
+}
+
 TEST_F(ProfitTest, CheckAfterInitialize) {
     profit->CheckAfterInitialize();
     EXPECT_THAT(trace, ElementsAre("CheckOrderComplete", "EventHelper.CheckEventShow",

@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(TradePorterTest, ServesTheAutoOrderFirstThenTheOrderInProductionThenTheLast) {
+TEST_F(TradePorterTest, ServesTheAutoOrderThenTheOrderMovedToTheFrontThenTheOneInProductionThenTheLast) {
     Stock(PlankStorage).num = 50;
     Stock(StripStorage).num = 50;
     AddMaking("w1", S::Wait, Plank, 5);
@@ -52,6 +52,12 @@ TEST_F(TradePorterTest, ServesTheAutoOrderFirstThenTheOrderInProductionThenTheLa
     EXPECT_EQ(Trade::OrderToServe(), Making().TryGet("w2")) << "nothing in production: the last";
     Making().TryGet("w1")->state = S::Producing;
     EXPECT_EQ(Trade::OrderToServe(), Making().TryGet("w1"));
+    // An order the player paid to move to the front comes before the one in production.
+    AddMaking("p1", S::Priority, Plank, 5);
+    AddMaking("w3", S::Wait, Strip, 5);
+    EXPECT_EQ(Trade::OrderToServe(), Making().TryGet("p1"));
+    Making().erase("p1");
+    Making().erase("w3");
     OrderInfo& autoOrder = AddAuto("a99", Strip, 3);
     EXPECT_EQ(Trade::OrderToServe(), &autoOrder);
 
