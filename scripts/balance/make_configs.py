@@ -455,9 +455,11 @@ def skin_rows():
         second = buff("outfit", "outfit_%d" % mid, "") if machine else \
             buff("speed", 20, "BuffName_%s_speed" % kind if crew else "BuffName_porter_speed")
         gold_price = {"famu": 20000, "banyun": 50000, "boupi": 200000, "qiege": 2000000}[word]
-        rows.append({"id": skin, "nameKey": "ManagerSkinName_%d" % skin, "resChara": "manager_%d_skin1" % mid,
+        # A skin is a look of its manager and is named by the manager's own text: no window shows a skin's
+        # name, and the language tables hold names for the managers only.
+        rows.append({"id": skin, "nameKey": "ManagerName_%d" % mid, "resChara": "manager_%d_skin1" % mid,
                      "managerId": mid, "priceType": GOLD, "priceValue": str(gold_price), "buffs": [first]})
-        rows.append({"id": skin + 1, "nameKey": "ManagerSkinName_%d" % (skin + 1),
+        rows.append({"id": skin + 1, "nameKey": "ManagerName_%d" % mid,
                      "resChara": "manager_%d_skin2" % mid, "managerId": mid,
                      "priceType": DIAMOND if machine else TICKET, "priceValue": "300" if machine else "30",
                      "buffs": [second]})
