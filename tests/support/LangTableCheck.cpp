@@ -411,6 +411,12 @@ const FixedRow kFixedRows[] = {
     {"hindi", "GachaDesc_180003", Match::Holds, "11 ~ 16"},
 };
 
+bool HasExactFixedRow(const std::string& code, const std::string& key) {
+    for (const FixedRow& f : kFixedRows)
+        if (f.match == Match::Exact && f.code == code && f.key == key) return true;
+    return false;
+}
+
 // Game values some texts state in words: every table names the same numbers there.
 const std::map<std::string, std::vector<std::string>>& StatedNumbers() {
     static const std::map<std::string, std::vector<std::string>> numbers = {
@@ -627,10 +633,11 @@ void CheckCommonRow(const Row& r) {
     std::sort(englishSorted.begin(), englishSorted.end());
     if (mineSorted != englishSorted) {
         r.Fault("placeholders differ from English");
-    } else if (!IsLatinCode(r.code) && mine != english) {
+    } else if (!IsLatinCode(r.code)) {
+        // Japanese and Korean name the product before the count; every other order is the English one.
         const bool reversed = (r.code == "ja" || r.code == "ko") && r.key == "TaskDesc_03";
-        std::vector<int> back(english.rbegin(), english.rend());
-        if (!reversed || mine != back) r.Fault("placeholder order differs from English");
+        const std::vector<int> want = reversed ? std::vector<int>(english.rbegin(), english.rend()) : english;
+        if (mine != want) r.Fault("placeholder order differs from English");
     }
 
     auto name = LanguageNames().find(r.key);
@@ -749,12 +756,10 @@ void CheckChineseRow(const Row& r, const std::string& simplified) {
         if (ConvertScript("Traditional-Simplified", r.text) != r.text) r.Fault("traditional characters");
         return;
     }
+    if (HasExactFixedRow(r.code, r.key)) return;  // written as it stands
     if (ConvertScript("Simplified-Traditional", r.text) != r.text)
         r.Fault("simplified characters in traditional");
-    static const std::set<std::string> ownWording = {"forest_label_averagetime", "reception_storage_230001",
-                                                     "reception_storage_230002", "reception_label_need",
-                                                     "GE_text_gembuy"};
-    if (!ownWording.count(r.key) && ConvertScript("Traditional-Simplified", r.text) != simplified)
+    if (ConvertScript("Traditional-Simplified", r.text) != simplified)
         r.Fault("not the traditional form of the simplified text");
 }
 
@@ -941,7 +946,8 @@ void CheckLength(const Row& r) {
 }  // namespace
 
 const std::vector<std::string>& CheckedCodes() {
-    static const std::vector<std::string> codes = {"de", "es", "fr", "it", "pt", "id", "vi", "tr"};
+    static const std::vector<std::string> codes = {"de", "es", "fr", "it",      "pt", "id",
+                                                   "vi", "tr", "zh", "zh-Hant", "ja"};
     return codes;
 }
 

@@ -85,7 +85,7 @@ const BrokenRow kBroken[] = {
     {"ar", "GE_title_tip", "\ufe8e", "outside plain Arabic"},
     {"ar", "lobby_desc_exit", "هل تريد مغادرة اللعبة؟", "numbers"},
     {"zh", "GE_title_tip", "提示.", "not used in Chinese"},
-    {"zh-Hant", "GE_title_tip", "提示", "traditional form"},
+    {"zh-Hant", "GE_title_needcoin", "金币不足", "simplified characters"},
     {"ja", "GE_title_tip", "ヒントOK", "Latin letters"},
     {"ja", "TaskDesc_03", "{0}の{1}個の累積生産", "placeholder order"},
     {"ko", "GE_title_manager_hire", "{0}를 고용", "particle"},
