@@ -457,6 +457,17 @@ void Bubbles(Builder& b) {
     b.Add("icon_copper", 42, 42, 0.5f, 0.5f, [](Canvas& c) {
         Outlined(c, Sdf::Polygon({{6, 34}, {10, 12}, {22, 6}, {36, 14}, {37, 34}}), Hex(0xD98C4A));
     });
+    // A gold coin, face on, with its rim and a struck mark.
+    b.Add("icon_coin", 48, 48, 0.5f, 0.5f, [](Canvas& c) {
+        Outlined(c, Sdf::Circle({24, 24}, 20), Hex(0xF5B82E));
+        c.Paint(Sdf::Subtract(Sdf::Circle({24, 24}, 15), Sdf::Circle({24, 24}, 13)), Hex(0xC98A12));
+        c.Paint(Sdf::RoundBox({24, 24}, {3, 8}, 1.5f), Hex(0xFFE27A));
+    });
+    // The tutorial's pointing hand: a fist with the index finger up.
+    b.Add("icon_hand", 56, 64, 0.5f, 0.9f, [](Canvas& c) {
+        Outlined(c, Sdf::Union(Sdf::RoundBox({28, 42}, {16, 14}, 7), Sdf::Capsule({22, 30}, {22, 6}, 6)),
+                 Hex(0xFFE0C2));
+    });
 }
 
 void Effects(Builder& b) {

@@ -101,6 +101,12 @@ bool Rig::HasSlot(const std::string& name) const {
     return false;
 }
 
+void Rig::Skin(const std::string& name) {
+    if (skins_.count(name)) return;
+    skins_[name] = Json::object();
+    skinOrder_.push_back(name);
+}
+
 void Rig::Attach(const std::string& slot, const std::string& attachment, const std::string& sprite, float x,
                  float y, float rotation, float scaleX, float scaleY, const std::string& skin,
                  const std::string& color) {

@@ -69,6 +69,8 @@ public:
     void Attach(const std::string& slot, const std::string& attachment, const std::string& sprite,
                 float x = 0, float y = 0, float rotation = 0, float scaleX = 1, float scaleY = 1,
                 const std::string& skin = "default", const std::string& color = "FFFFFFFF");
+    // A skin with no attachments of its own (it shows only the default skin's).
+    void Skin(const std::string& name);
     void UseEvent(const std::string& name);
     Clip& Add(Clip clip);
     Json ToJson() const;

@@ -528,6 +528,7 @@ void CartRig(Rig& r, const ActorSpec& a) {
     r.Attach("load", "tong", "ore_pile_tong", 0, 0, 0, part == "wagon" ? 1.4f : 1.0f, 1);
     // Skins of a cart choose what it carries: "0" nothing, "1" iron ore, "2" copper.
     for (const auto& [skin, ore] : a.skins) {
+        r.Skin(skin);
         if (ore == "tie" || ore == "tong")
             r.Attach("load", "ore", ore == "tie" ? "ore_pile_tie" : "ore_pile_tong", 0, 0, 0, 1, 1, skin);
     }
@@ -734,8 +735,9 @@ void BubbleRig(Rig& r, const ActorSpec& a) {
     r.Slot("bubble", "bubble", a.Setting("frame", "yes") == "yes" ? "bubble" : "");
     r.Slot("icon", "icon", "");
     r.Attach("bubble", "bubble", "bubble");
-    for (const char* i : {"icon_sleep", "icon_dream", "icon_cafe", "icon_gear", "icon_sweat", "icon_whistle",
-                          "icon_iron", "icon_copper", "face_happy", "face_angry", "face_sleep"})
+    for (const char* i :
+         {"icon_sleep", "icon_dream", "icon_cafe", "icon_gear", "icon_sweat", "icon_whistle", "icon_iron",
+          "icon_copper", "icon_coin", "icon_hand", "face_happy", "face_angry", "face_sleep"})
         r.Attach("icon", i, i);
 }
 
