@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/TextMesh.h"
+#include "game/BuildConfig.h"
 #include "lang/GlobalManager.h"
+#include "lang/LangTextManager.h"
 #include "scene/BaseRole.h"
 #include "scene/GamePrefabs.h"
 #include "scene/SceneComponentTypes.h"
@@ -40,6 +42,10 @@ protected:
         RegisterSceneComponentTypes();
         oldRoot_ = Engine::Resources::Root();
         Engine::Resources::SetRoot(assets.Path());
+        // The text tables, for the tips' texts.
+        std::filesystem::copy(std::filesystem::path(oldRoot_) / "Lang",
+                              std::filesystem::path(assets.Path()) / "Lang",
+                              std::filesystem::copy_options::recursive);
         Write("Prefabs/role/car/Truck.prefab", R"({"name": "Truck", "components": [{"type": "Truck"}]})");
         Write("Prefabs/role/car/TrainCar.prefab",
               R"({"name": "TrainCar", "components": [{"type": "TrainCar"}]})");
@@ -145,7 +151,7 @@ TEST_F(GamePrefabsTest, AnAnimatedWarningTipRisesThreeUnitsThenFreesItselfAndIsR
     Step();  // the template arrives
     ASSERT_EQ(prefabs->GetWarmTips().size(), 1u);
     WarmTip* tip = prefabs->GetWarmTips()[0].Get();
-    EXPECT_EQ(tip->text()->text(), "GE_tip_full");
+    EXPECT_EQ(tip->text()->text(), "full!");
     EXPECT_EQ(tip->transform()->position(), (Vector3{2, 3, 0}));
     Step(18);  // 0.6 s: held opaque
     EXPECT_NEAR(tip->text()->color().a, 1.0f, 1e-4f);
@@ -173,21 +179,21 @@ TEST_F(GamePrefabsTest, AShownWarningTipFollowsLanguageChangesAndAFreshShowStops
     Step();
     ASSERT_NE(tip, nullptr);
     int firstDone = 0, secondDone = 0;
-    tip->ShowWarm("{0} units", "12", true, [&](WarmTip*) { ++firstDone; });
-    EXPECT_EQ(tip->text()->text(), "12 units");
-    tip->text()->SetText("stale");
-    GlobalManager::Init();  // every listener hears the current language
-    EXPECT_EQ(tip->text()->text(), "12 units");
+    const int english = BuildConfig::_curLanguage;
+    tip->ShowWarm("peeling_label_perminute", "12", true, [&](WarmTip*) { ++firstDone; });
+    EXPECT_EQ(tip->text()->text(), "12/min");
+    GlobalManager::SetLanguage(*LangTextManager::IdOf("de"));
+    EXPECT_EQ(tip->text()->text(), "12/Min.");  // the same value in the new language
     Step(10);
     tip->ShowWarm("", "", true, [&](WarmTip*) { ++secondDone; });  // an empty key keeps the text
-    EXPECT_EQ(tip->text()->text(), "12 units");
+    EXPECT_EQ(tip->text()->text(), "12/Min.");
     Step(40);
     EXPECT_EQ(firstDone, 0);
     EXPECT_EQ(secondDone, 1);
     // Hidden, it no longer listens.
     tip->gameObject()->SetActive(false);
     tip->text()->SetText("hidden");
-    GlobalManager::Init();
+    GlobalManager::SetLanguage(english);
     EXPECT_EQ(tip->text()->text(), "hidden");
 }
 
