@@ -1,6 +1,7 @@
 #include "engine/io/Random.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace Engine {
 
@@ -86,6 +87,13 @@ float Random::Range(float min, float max) {
 
 float Random::Value() {
     return g_random.Unit();
+}
+
+Vector2 Random::InsideUnitCircle() {
+    // The square root of the radius draw spreads points evenly over the area, not crowded at the centre.
+    const float radius = std::sqrt(g_random.Unit());
+    const float angle = g_random.Unit() * 6.28318531f;
+    return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 }  // namespace Engine

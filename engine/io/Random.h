@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/math/Vector2.h"
+
 namespace Engine {
 
 // The engine's one random source (xoshiro128**). Seeded, it repeats the same draws on every machine; never
@@ -15,6 +17,8 @@ public:
     static float Range(float min, float max);
     // Float in [0, 1].
     static float Value();
+    // A point inside the circle of radius 1 around the origin, uniform over its area.
+    static Vector2 InsideUnitCircle();
 };
 
 }  // namespace Engine

@@ -1,8 +1,6 @@
 #include "engine/text/RichText.h"
 
-#include <cctype>
-#include <cstdlib>
-
+#include "engine/math/ColorUtility.h"
 #include "engine/text/Utf8.h"
 
 namespace Engine {
@@ -29,32 +27,6 @@ std::string RichText::EncodeUtf8(const std::u32string& text) {
 }
 
 namespace {
-
-bool NamedColor(const std::string& name, Color& out) {
-    static const struct {
-        const char* name;
-        uint32_t rgb;
-    } kNames[] = {{"black", 0x000000},   {"white", 0xFFFFFF}, {"red", 0xFF0000},    {"green", 0x008000},
-                  {"lime", 0x00FF00},    {"blue", 0x0000FF},  {"yellow", 0xFFFF00}, {"cyan", 0x00FFFF},
-                  {"magenta", 0xFF00FF}, {"grey", 0x808080},  {"gray", 0x808080},   {"orange", 0xFFA500},
-                  {"brown", 0xA52A2A},   {"purple", 0x800080}};
-    for (const auto& n : kNames) {
-        if (name == n.name) {
-            out = Color::FromRGB(n.rgb);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool HexColor(const std::string& v, Color& out) {
-    if (v.empty() || v[0] != '#' || (v.size() != 7 && v.size() != 9)) return false;
-    for (size_t i = 1; i < v.size(); ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(v[i]))) return false;
-    const uint32_t n = static_cast<uint32_t>(std::strtoul(v.c_str() + 1, nullptr, 16));
-    out = v.size() == 7 ? Color::FromRGB(n) : Color::FromRGBA(n);
-    return true;
-}
 
 std::string Ascii(const std::u32string& s, size_t from, size_t to) {
     std::string out;
@@ -111,7 +83,7 @@ StyledText RichText::Parse(const std::string& utf8, bool parseTags) {
                 bool known = true;
                 if (name == "color" && eq != std::string::npos) {
                     Color c;
-                    known = HexColor(value, c) || NamedColor(value, c);
+                    known = ColorUtility::TryParseHtmlString(value, c);
                     next.hasColor = true;
                     next.color = c;
                 } else if (name == "size" && eq != std::string::npos) {

@@ -25,9 +25,9 @@ struct StyledText {
 };
 
 struct RichText {
-    // Decodes UTF-8 (bad bytes become U+FFFD). With `parseTags`, <color=#RRGGBB>, <color=#RRGGBBAA>,
-    // <color=name>, <size=N>, <b> and <i> with their closing tags set styles (italics are not drawn);
-    // a tag that is malformed or closes the wrong tag stays in the text as written.
+    // Decodes UTF-8 (bad bytes become U+FFFD). With `parseTags`, <color=C> (C an HTML colour text, as
+    // ColorUtility reads it), <size=N>, <b> and <i> with their closing tags set styles (italics are not
+    // drawn); a tag that is malformed or closes the wrong tag stays in the text as written.
     static StyledText Parse(const std::string& utf8, bool parseTags);
     static std::u32string DecodeUtf8(const std::string& utf8);
     static std::string EncodeUtf8(const std::u32string& text);

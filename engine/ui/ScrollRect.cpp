@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -37,7 +38,10 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       elasticity_(other.elasticity_),
       inertia_(other.inertia_),
       decelerationRate_(other.decelerationRate_),
-      scrollSensitivity_(other.scrollSensitivity_) {}
+      scrollSensitivity_(other.scrollSensitivity_),
+      paging_(other.paging_),
+      pageChangeShare_(other.pageChangeShare_),
+      pageSnapSpeed_(other.pageSnapSpeed_) {}
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport_.Get()) return v;
@@ -160,7 +164,68 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
     if (eventData.button != InputButton::Left) return;
+    const bool wasDragging = dragging_;
     dragging_ = false;
+    if (paging_ && wasDragging) EndDragOnPages();
+}
+
+float ScrollRect::pageSize() {
+    UpdateBounds();
+    return Get(viewBounds_.size(), PagingAxis());
+}
+
+int ScrollRect::pageCount() {
+    if (!content_.Get()) return 0;
+    EnsureLayoutHasRebuilt();
+    const float size = pageSize();
+    if (size <= 0.0f) return 0;
+    const float length = Get(contentBounds_.size(), PagingAxis());
+    return std::max(1, static_cast<int>(std::ceil(length / size - 0.001f)));
+}
+
+void ScrollRect::SetPage(int page) {
+    const int count = pageCount();
+    page_ = count == 0 ? 0 : std::clamp(page, 0, count - 1);
+}
+
+float ScrollRect::PagePosition(int page) {
+    RectTransform* content = content_.Get();
+    if (!content) return 0.0f;
+    UpdateBounds();
+    const int axis = PagingAxis();
+    const float size = Get(viewBounds_.size(), axis);
+    // Page 0 puts the content's left edge on the view's left edge (its top edge on the view's top edge).
+    const float offset = axis == 0 ? (viewBounds_.xMin() - page * size) - contentBounds_.xMin()
+                                   : (viewBounds_.yMax() + page * size) - contentBounds_.yMax();
+    return Get(content->anchoredPosition(), axis) + offset;
+}
+
+void ScrollRect::EndDragOnPages() {
+    RectTransform* content = content_.Get();
+    const float size = pageSize();
+    if (!content || size <= 0.0f) return;
+    const int axis = PagingAxis();
+    const float d = PagePosition(page_) - Get(content->anchoredPosition(), axis);
+    if (std::fabs(d) > size * pageChangeShare_) {
+        // Content left of (below) its page: the finger pulled the next page in.
+        const bool towardsNext = axis == 0 ? d > 0.0f : d < 0.0f;
+        SetPage(page_ + (towardsNext ? 1 : -1));
+    }
+    velocity_ = {};
+    onPageSnapped_.Invoke(page_);
+}
+
+void ScrollRect::GlideToPage(float dt) {
+    RectTransform* content = content_.Get();
+    velocity_ = {};
+    if (!content || pageCount() == 0) return;
+    const int axis = PagingAxis();
+    Vector2 position = content->anchoredPosition();
+    const float target = PagePosition(page_);
+    const float from = Get(position, axis);
+    const float t = std::clamp(dt * pageSnapSpeed_, 0.0f, 1.0f);
+    At(position, axis) = std::fabs(target - from) < 0.01f ? target : from + (target - from) * t;
+    SetContentAnchoredPosition(position);
 }
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
@@ -192,7 +257,9 @@ void ScrollRect::LateUpdate() {
     UpdateBounds();
     const float dt = Time::unscaledDeltaTime();
     const Vector2 offset = CalculateOffset({});
-    if (dt > 0.0f && !dragging_ && (offset != Vector2{} || velocity_ != Vector2{})) {
+    if (paging_ && !dragging_) {
+        GlideToPage(dt);
+    } else if (dt > 0.0f && !dragging_ && (offset != Vector2{} || velocity_ != Vector2{})) {
         Vector2 position = content->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float& v = At(velocity_, axis);
@@ -215,7 +282,7 @@ void ScrollRect::LateUpdate() {
         }
         SetContentAnchoredPosition(position);
     }
-    if (dragging_ && inertia_ && dt > 0.0f) {
+    if (dragging_ && inertia_ && !paging_ && dt > 0.0f) {
         const Vector2 newVelocity = (content->anchoredPosition() - prevPosition_) / dt;
         velocity_ = Vector2::Lerp(velocity_, newVelocity, std::min(1.0f, dt * 10.0f));
     }

@@ -16,6 +16,12 @@ class RectTransform;
 // (elastic), stops at the edges (clamped) or goes anywhere (unrestricted). After a drag the content
 // glides on with the drag's speed, slowing by the deceleration rate (the part of the speed left after
 // one second). Derived views may take over the drag handlers and call these for the usual behaviour.
+//
+// Paging: the content rests on whole pages, each the view's size, along the scrolling axis (horizontal
+// when it is on, else vertical; page 0 shows the content's left or top end). A drag that ends more than
+// `pageChangeShare` of a page away from the current page turns one page that way, a shorter one snaps
+// back; between drags the content glides to its page, covering `pageSnapSpeed` x the frame time of the
+// distance left in each frame, and has no inertia of its own.
 class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -68,6 +74,24 @@ public:
 
     UIEvent<Vector2>& onValueChanged() { return onValueChanged_; }
 
+    bool paging() const { return paging_; }
+    void SetPaging(bool on) { paging_ = on; }
+    float pageChangeShare() const { return pageChangeShare_; }
+    void SetPageChangeShare(float share) { pageChangeShare_ = share; }
+    float pageSnapSpeed() const { return pageSnapSpeed_; }
+    void SetPageSnapSpeed(float speed) { pageSnapSpeed_ = speed; }
+    // The view's length along the paging axis.
+    float pageSize();
+    // The content's length over the page size, rounded up; 0 without content or with an empty view.
+    int pageCount();
+    int currentPage() const { return page_; }
+    // Makes `page` (kept within the pages) the one the content glides to.
+    void SetPage(int page);
+    // The content's anchored position along the paging axis when it shows `page`.
+    float PagePosition(int page);
+    // After a drag ends while paging, with the page it settles on (turned or not).
+    UIEvent<int>& onPageSnapped() { return onPageSnapped_; }
+
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
@@ -91,6 +115,9 @@ protected:
 private:
     void SetNormalizedPositionOnAxis(float value, int axis);
     void EnsureLayoutHasRebuilt();
+    int PagingAxis() const { return horizontal_ || !vertical_ ? 0 : 1; }
+    void EndDragOnPages();
+    void GlideToPage(float dt);
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
@@ -101,6 +128,10 @@ private:
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;
     float scrollSensitivity_ = 30.0f;
+    bool paging_ = false;
+    float pageChangeShare_ = 0.3f;
+    float pageSnapSpeed_ = 5.0f;
+    int page_ = 0;
 
     Vector2 velocity_;
     bool dragging_ = false;
@@ -111,6 +142,7 @@ private:
     Rect prevViewBounds_, prevContentBounds_;
     Vector2 prevPosition_;
     UIEvent<Vector2> onValueChanged_;
+    UIEvent<int> onPageSnapped_;
 };
 
 }  // namespace Engine::UI

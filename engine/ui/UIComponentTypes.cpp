@@ -34,6 +34,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIColorEffect.h"
+#include "engine/ui/UIComponentFields.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine::UI {
@@ -133,49 +134,6 @@ std::span<const EnumName<InputField::ContentType>> EnumNames(InputField::Content
 
 namespace {
 
-// Shared field lists, in the order a template writes them.
-template <class V, class G>
-void GraphicFields(V& v, G& c) {
-    v.Property("color", c, &Graphic::color, &Graphic::SetColor);
-    v.Property("raycastTarget", c, &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
-    if constexpr (std::is_base_of_v<MaskableGraphic, G>)
-        v.Property("maskable", c, &MaskableGraphic::maskable, &MaskableGraphic::SetMaskable);
-}
-
-template <class V, class S>
-void SelectableFields(V& v, S& c) {
-    v.Property("interactable", c, &Selectable::interactable, &Selectable::SetInteractable);
-    v.Property("transition", c, &Selectable::transition, &Selectable::SetTransition);
-    v.Property(
-        "colors", c, [](Selectable& s) { return s.colors(); },
-        [](Selectable& s, const ColorBlock& b) { s.SetColors(b); });
-    v.Property(
-        "targetGraphic", c, [](Selectable& s) { return Ref<Graphic>(s.targetGraphic()); },
-        [](Selectable& s, const Ref<Graphic>& g) { s.SetTargetGraphic(g.Get()); });
-    v.Property("pressedScale", c, &Selectable::pressedScale, &Selectable::SetPressedScale);
-    v.Property("scaleDuration", c, &Selectable::scaleDuration, &Selectable::SetScaleDuration);
-}
-
-template <class V, class L>
-void LayoutGroupFields(V& v, L& c) {
-    v.Property("padding", c, &LayoutGroup::padding, &LayoutGroup::SetPadding);
-    v.Property("childAlignment", c, &LayoutGroup::childAlignment, &LayoutGroup::SetChildAlignment);
-}
-
-template <class V, class L>
-void LineGroupFields(V& v, L& c) {
-    using H = HorizontalOrVerticalLayoutGroup;
-    LayoutGroupFields(v, c);
-    v.Property("spacing", c, &H::spacing, &H::SetSpacing);
-    v.Property("childForceExpandWidth", c, &H::childForceExpandWidth, &H::SetChildForceExpandWidth);
-    v.Property("childForceExpandHeight", c, &H::childForceExpandHeight, &H::SetChildForceExpandHeight);
-    v.Property("childControlWidth", c, &H::childControlWidth, &H::SetChildControlWidth);
-    v.Property("childControlHeight", c, &H::childControlHeight, &H::SetChildControlHeight);
-    v.Property("childScaleWidth", c, &H::childScaleWidth, &H::SetChildScaleWidth);
-    v.Property("childScaleHeight", c, &H::childScaleHeight, &H::SetChildScaleHeight);
-    v.Property("reverseArrangement", c, &H::reverseArrangement, &H::SetReverseArrangement);
-}
-
 void RegisterTypes() {
     ComponentRegistry::Register<RectTransform>("RectTransform", [](auto& v, RectTransform& c) {
         v.Property("anchorMin", c, &RectTransform::anchorMin, &RectTransform::SetAnchorMin);
@@ -214,19 +172,7 @@ void RegisterTypes() {
     ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
     ComponentRegistry::Register<Graphic>("Graphic", [](auto& v, Graphic& c) { GraphicFields(v, c); });
-    ComponentRegistry::Register<Image>("Image", [](auto& v, Image& c) {
-        GraphicFields(v, c);
-        v.Property("sprite", c, &Image::sprite, &Image::SetSprite);
-        v.Property("type", c, &Image::type, &Image::SetType);
-        v.Property("preserveAspect", c, &Image::preserveAspect, &Image::SetPreserveAspect);
-        v.Property("fillCenter", c, &Image::fillCenter, &Image::SetFillCenter);
-        v.Property("fillMethod", c, &Image::fillMethod, &Image::SetFillMethod);
-        v.Property("fillOrigin", c, &Image::fillOrigin, &Image::SetFillOrigin);
-        v.Property("fillAmount", c, &Image::fillAmount, &Image::SetFillAmount);
-        v.Property("fillClockwise", c, &Image::fillClockwise, &Image::SetFillClockwise);
-        v.Property("pixelsPerUnitMultiplier", c, &Image::pixelsPerUnitMultiplier,
-                   &Image::SetPixelsPerUnitMultiplier);
-    });
+    ComponentRegistry::Register<Image>("Image", [](auto& v, Image& c) { ImageFields(v, c); });
     ComponentRegistry::Register<Text>("Text", [](auto& v, Text& c) {
         GraphicFields(v, c);
         v.Property("text", c, &Text::text, &Text::SetText);
@@ -271,21 +217,8 @@ void RegisterTypes() {
         v.Property("wholeNumbers", c, &Slider::wholeNumbers, &Slider::SetWholeNumbers);
         v.Property("value", c, &Slider::value, &Slider::SetValueWithoutNotify);
     });
-    ComponentRegistry::Register<ScrollRect>("ScrollRect", [](auto& v, ScrollRect& c) {
-        v.Property(
-            "content", c, [](ScrollRect& s) { return Ref<RectTransform>(s.content()); },
-            [](ScrollRect& s, const Ref<RectTransform>& r) { s.SetContent(r.Get()); });
-        v.Property(
-            "viewport", c, [](ScrollRect& s) { return Ref<RectTransform>(s.viewport()); },
-            [](ScrollRect& s, const Ref<RectTransform>& r) { s.SetViewport(r.Get()); });
-        v.Property("horizontal", c, &ScrollRect::horizontal, &ScrollRect::SetHorizontal);
-        v.Property("vertical", c, &ScrollRect::vertical, &ScrollRect::SetVertical);
-        v.Property("movementType", c, &ScrollRect::movementType, &ScrollRect::SetMovementType);
-        v.Property("elasticity", c, &ScrollRect::elasticity, &ScrollRect::SetElasticity);
-        v.Property("inertia", c, &ScrollRect::inertia, &ScrollRect::SetInertia);
-        v.Property("decelerationRate", c, &ScrollRect::decelerationRate, &ScrollRect::SetDecelerationRate);
-        v.Property("scrollSensitivity", c, &ScrollRect::scrollSensitivity, &ScrollRect::SetScrollSensitivity);
-    });
+    ComponentRegistry::Register<ScrollRect>("ScrollRect",
+                                            [](auto& v, ScrollRect& c) { ScrollRectFields(v, c); });
     ComponentRegistry::Register<InputField>("InputField", [](auto& v, InputField& c) {
         SelectableFields(v, c);
         v.Property(

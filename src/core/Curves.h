@@ -17,8 +17,9 @@ public:
                                            {0.4f, 1.15f, 0.0f, 0.0f},
                                            {0.7f, 0.95f, 0.0f, 0.0f},
                                            {1.0f, 1.0f, 0.0f, 0.0f}};
-    // A scroll view's slow-down: from full speed to rest.
-    Engine::AnimationCurve AttenuationCurve{{0.0f, 1.0f, -2.0f, -2.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    // A bounded drag's damping by how far past its edge it is (0 to 1 of the allowed overshoot): none at
+    // the edge, rising fast, then full at the limit, where the view stops following the finger.
+    Engine::AnimationCurve AttenuationCurve{{0.0f, 0.0f, 0.0f, 2.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     Engine::AnimationCurve AcquireItemShowCurves = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     Engine::AnimationCurve TurnTableCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
 };

@@ -15,6 +15,28 @@ Color Lighter(const Color& c, float k) {
     return Color::Lerp(c, Color::White(), k).WithAlpha(c.a);
 }
 
+struct Ellipse {
+    Vector2 centre, radii;
+};
+
+// A gem of a treasure heap: centre, size as a share of the sprite's smaller side.
+struct Gem {
+    float x, y, r;
+};
+
+void PaintGem(Canvas& c, const Palette& p, Vector2 m, float r, float o) {
+    c.PaintOutlined(Sdf::Polygon({{m.x, m.y + r},
+                                  {m.x - r, m.y - r * 0.2f},
+                                  {m.x - r * 0.5f, m.y - r * 0.75f},
+                                  {m.x + r * 0.5f, m.y - r * 0.75f},
+                                  {m.x + r, m.y - r * 0.2f}}),
+                    p.accent, p.outline, o);
+    c.Paint(
+        Sdf::Polygon(
+            {{m.x, m.y + r * 0.8f}, {m.x - r * 0.45f, m.y - r * 0.2f}, {m.x + r * 0.45f, m.y - r * 0.2f}}),
+        Lighter(p.accent, 0.45f));
+}
+
 // Shapes are laid out in pixels of the canvas, y down; `o` is the outline thickness.
 const std::map<std::string, Shape>& Shapes() {
     static const std::map<std::string, Shape> shapes = {
@@ -195,6 +217,127 @@ const std::map<std::string, Shape>& Shapes() {
              c.Paint(Sdf::Circle({w * 0.42f, h * 0.45f}, w * 0.09f), p.accent);
              c.Paint(Sdf::Circle({w * 0.66f, h * 0.62f}, w * 0.07f), p.accent);
          }},
+        {"light",
+         [](Canvas& c, const Palette& p, float w, float h, float) {
+             // Soft rays around a glow: drawn behind a reward, it spins.
+             const Vector2 centre{w * 0.5f, h * 0.5f};
+             const float r = std::min(w, h) * 0.5f;
+             for (int i = 0; i < 12; ++i) {
+                 const float a = static_cast<float>(i) * 3.14159265f / 6.0f;
+                 const float spread = 0.13f;
+                 c.Paint(Sdf::Polygon({centre,
+                                       {centre.x + std::cos(a - spread) * r, centre.y + std::sin(a - spread) * r},
+                                       {centre.x + std::cos(a + spread) * r, centre.y + std::sin(a + spread) * r}}),
+                         p.fill.WithAlpha(0.55f));
+             }
+             c.Paint(Sdf::Circle(centre, r * 0.45f), p.accent.WithAlpha(0.5f));
+             c.Paint(Sdf::Circle(centre, r * 0.3f), p.fill.WithAlpha(0.7f));
+         }},
+        {"sparkle",
+         [](Canvas& c, const Palette& p, float w, float h, float) {
+             // A four-pointed glint.
+             const Vector2 m{w * 0.5f, h * 0.5f};
+             const float r = std::min(w, h) * 0.5f - 1, k = r * 0.18f;
+             c.Paint(Sdf::Polygon({{m.x, m.y - r},
+                                   {m.x + k, m.y - k},
+                                   {m.x + r, m.y},
+                                   {m.x + k, m.y + k},
+                                   {m.x, m.y + r},
+                                   {m.x - k, m.y + k},
+                                   {m.x - r, m.y},
+                                   {m.x - k, m.y - k}}),
+                     p.accent);
+             c.Paint(Sdf::Circle(m, r * 0.2f), p.fill);
+         }},
+        {"close",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             const float r = std::min(w, h) * 0.5f - 1;
+             const Vector2 m{w * 0.5f, h * 0.5f};
+             c.PaintOutlined(Sdf::Circle(m, r), p.fill, p.outline, o);
+             const float a = r * 0.42f;
+             c.Paint(Sdf::Union(Sdf::Capsule({m.x - a, m.y - a}, {m.x + a, m.y + a}, o * 1.1f),
+                                Sdf::Capsule({m.x - a, m.y + a}, {m.x + a, m.y - a}, o * 1.1f)),
+                     p.accent);
+         }},
+        {"ribbon",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             // A title banner with folded ends.
+             c.PaintOutlined(Sdf::Polygon({{0, h * 0.3f}, {w * 0.14f, h * 0.3f}, {w * 0.14f, h * 0.95f},
+                                           {0, h * 0.95f}, {w * 0.06f, h * 0.62f}}),
+                             p.shade, p.outline, o);
+             c.PaintOutlined(Sdf::Polygon({{w, h * 0.3f}, {w * 0.86f, h * 0.3f}, {w * 0.86f, h * 0.95f},
+                                           {w, h * 0.95f}, {w * 0.94f, h * 0.62f}}),
+                             p.shade, p.outline, o);
+             c.PaintOutlined(Sdf::RoundBox({w * 0.5f, h * 0.45f}, {w * 0.4f, h * 0.38f}, o * 2), p.fill, p.outline,
+                             o);
+         }},
+        {"coins_few",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             const float r = std::min(w, h) * 0.2f;
+             for (int i = 0; i < 4; ++i) {
+                 const Ellipse e{{w * 0.5f, h * 0.8f - i * r * 0.55f}, {r * 1.5f, r * 0.6f}};
+                 c.PaintOutlined(Sdf::Ellipse(e.centre, e.radii), p.accent, p.outline, o);
+             }
+             c.PaintOutlined(Sdf::Circle({w * 0.72f, h * 0.62f}, r), p.accent, p.outline, o);
+             c.Paint(Sdf::Circle({w * 0.72f, h * 0.62f}, r * 0.5f), p.shade);
+         }},
+        {"coins_many",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             const float r = std::min(w, h) * 0.13f;
+             const int rows[] = {4, 3, 2, 1};
+             for (int row = 0; row < 4; ++row)
+                 for (int i = 0; i < rows[row]; ++i) {
+                     const Vector2 centre{w * 0.5f + (i - (rows[row] - 1) * 0.5f) * r * 1.9f,
+                                          h - r - 2 - row * r * 1.45f};
+                     c.PaintOutlined(Sdf::Circle(centre, r), p.accent, p.outline, o);
+                     c.Paint(Sdf::Circle(centre, r * 0.5f), p.shade);
+                 }
+         }},
+        {"gems_few",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             for (const auto& g : {Gem{0.3f, 0.62f, 0.22f}, Gem{0.7f, 0.62f, 0.22f}, Gem{0.5f, 0.42f, 0.3f}})
+                 PaintGem(c, p, {w * g.x, h * g.y}, std::min(w, h) * g.r, o);
+         }},
+        {"gems_many",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             for (const auto& g : {Gem{0.18f, 0.74f, 0.17f}, Gem{0.82f, 0.74f, 0.17f}, Gem{0.5f, 0.78f, 0.19f},
+                                   Gem{0.33f, 0.52f, 0.2f}, Gem{0.67f, 0.52f, 0.2f}, Gem{0.5f, 0.3f, 0.24f}})
+                 PaintGem(c, p, {w * g.x, h * g.y}, std::min(w, h) * g.r, o);
+         }},
+        {"bag",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             // A tied sack with the family's sign on it.
+             c.PaintOutlined(Sdf::Ellipse({w * 0.5f, h * 0.64f}, {w * 0.38f, h * 0.32f}), Color(0.78f, 0.6f, 0.38f),
+                             p.outline, o);
+             c.PaintOutlined(Sdf::Polygon({{w * 0.32f, h * 0.1f}, {w * 0.68f, h * 0.1f}, {w * 0.56f, h * 0.34f},
+                                           {w * 0.44f, h * 0.34f}}),
+                             Color(0.78f, 0.6f, 0.38f), p.outline, o);
+             c.Paint(Sdf::RoundBox({w * 0.5f, h * 0.33f}, {w * 0.12f, o * 0.8f}, o * 0.5f), p.outline);
+             PaintGem(c, p, {w * 0.5f, h * 0.66f}, std::min(w, h) * 0.18f, o);
+         }},
+        {"chest",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             // An open wooden chest filled with the family's treasure.
+             const Color wood(0.62f, 0.38f, 0.2f), band(0.95f, 0.78f, 0.3f);
+             c.PaintOutlined(Sdf::RoundBox({w * 0.5f, h * 0.3f}, {w * 0.4f, h * 0.14f}, o * 2), wood.WithAlpha(1),
+                             p.outline, o);
+             for (float x : {0.26f, 0.5f, 0.74f}) PaintGem(c, p, {w * x, h * 0.44f}, std::min(w, h) * 0.14f, o);
+             c.PaintOutlined(Sdf::RoundBox({w * 0.5f, h * 0.7f}, {w * 0.44f, h * 0.22f}, o * 2), wood, p.outline, o);
+             c.Paint(Sdf::RoundBox({w * 0.5f, h * 0.58f}, {w * 0.44f, o * 0.9f}, 0), band);
+             c.PaintOutlined(Sdf::RoundBox({w * 0.5f, h * 0.66f}, {w * 0.07f, h * 0.08f}, o), band, p.outline, o);
+         }},
+        {"cart_full",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             // A mine cart heaped with the family's treasure.
+             for (const auto& g : {Gem{0.25f, 0.3f, 0.14f}, Gem{0.5f, 0.22f, 0.17f}, Gem{0.75f, 0.3f, 0.14f},
+                                   Gem{0.38f, 0.38f, 0.14f}, Gem{0.62f, 0.38f, 0.14f}})
+                 PaintGem(c, p, {w * g.x, h * g.y}, std::min(w, h) * g.r, o);
+             c.PaintOutlined(Sdf::Polygon({{w * 0.05f, h * 0.45f}, {w * 0.95f, h * 0.45f}, {w * 0.82f, h * 0.8f},
+                                           {w * 0.18f, h * 0.8f}}),
+                             Color(0.45f, 0.5f, 0.56f), p.outline, o);
+             for (float x : {0.3f, 0.7f})
+                 c.PaintOutlined(Sdf::Circle({w * x, h * 0.86f}, h * 0.1f), Color(0.2f, 0.22f, 0.25f), p.outline, o);
+         }},
         {"crate",
          [](Canvas& c, const Palette& p, float w, float h, float o) {
              c.PaintOutlined(Sdf::RoundBox({w * 0.5f, h * 0.5f}, {w * 0.46f, h * 0.46f}, o), p.fill,
@@ -256,7 +399,9 @@ bool DrawShape(Canvas& canvas, const std::string& shape, const Palette& palette)
 const char* ShapeNames() {
     return "tree sapling stump log plank pile machine conveyor person head vehicle cart building coin gem "
            "star "
-           "ticket ore crate card panel badge bar disc halves square";
+           "ticket ore crate card panel badge bar disc halves square light sparkle close ribbon coins_few "
+           "coins_many "
+           "gems_few gems_many bag chest cart_full";
 }
 
 }  // namespace ArtGen

@@ -100,3 +100,32 @@ TEST(Random, DrawsAreRoughlyUniform) {
 }
 
 }  // namespace
+
+namespace {
+
+// Points fall inside the unit circle and cover it evenly: each of four quadrants and the inner and outer
+// halves of the area get about their share, and a seed repeats the same points.
+TEST(Random, InsideUnitCircleIsUniformOverTheArea) {
+    Random::InitState(9);
+    const int n = 20000;
+    int quadrant[4] = {0, 0, 0, 0};
+    int inner = 0;  // radius below sqrt(0.5): half the area
+    for (int i = 0; i < n; ++i) {
+        const Engine::Vector2 p = Random::InsideUnitCircle();
+        const float r2 = p.x * p.x + p.y * p.y;
+        ASSERT_LE(r2, 1.0f + 1e-5f);
+        ++quadrant[(p.x >= 0 ? 0 : 1) + (p.y >= 0 ? 0 : 2)];
+        if (r2 < 0.5f) ++inner;
+    }
+    for (int q : quadrant) EXPECT_NEAR(q, n / 4, n / 40);
+    EXPECT_NEAR(inner, n / 2, n / 40);
+
+    Random::InitState(3);
+    const Engine::Vector2 a = Random::InsideUnitCircle();
+    Random::InitState(3);
+    const Engine::Vector2 b = Random::InsideUnitCircle();
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+}
+
+}  // namespace

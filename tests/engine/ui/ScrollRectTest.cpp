@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "UITestSupport.h"
 #include "engine/core/Input.h"
@@ -164,6 +165,45 @@ TEST_F(ScrollViews, DerivedViewsCanTakeOverTheDragHandlers) {
     gated->open = true;
     Play(s);
     EXPECT_NEAR(content->anchoredPosition().y, 150, 1e-3f);
+}
+
+// Paged along x: 1200 of content in a 400 view are three pages. A drag shorter than the share snaps back,
+// a longer one turns one page, and SetPage keeps within the pages; the content glides there.
+TEST_F(ScrollViews, PagingTurnsOnePageOrSnapsBack) {
+    content->SetSizeDelta({1200, 400});
+    scroll->SetVertical(false);
+    scroll->SetPaging(true);
+    std::vector<int> snapped;
+    scroll->onPageSnapped().AddListener([&](int page) { snapped.push_back(page); });
+    struct Case {
+        float fingerDx;  // the drag's length; it starts 10 px after the press
+        int page;
+        float restX;
+    };
+    const Case cases[] = {{-100, 0, 0},     // 90 of 400 is below 0.3 of a page: back to page 0
+                          {-160, 1, -400},  // 150: the next page
+                          {-160, 2, -800},  // and the last
+                          {-300, 2, -800},  // no page past the last
+                          {200, 1, -400}};  // backwards
+    for (const Case& c : cases) {
+        InputScript s;
+        s.Down(0, {300, 300}).Frame().MoveTo(0, {300 + c.fingerDx, 300}, 10).Up(0).Frame();
+        Play(s, 120);
+        EXPECT_EQ(scroll->currentPage(), c.page) << c.fingerDx;
+        EXPECT_NEAR(content->anchoredPosition().x, c.restX, 0.05f) << c.fingerDx;
+        EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f);
+    }
+    EXPECT_EQ(snapped, (std::vector<int>{0, 1, 2, 2, 1}));
+
+    EXPECT_EQ(scroll->pageCount(), 3);
+    scroll->SetPage(7);
+    runtime->StepFrames(120, kDt);
+    EXPECT_EQ(scroll->currentPage(), 2);
+    EXPECT_NEAR(content->anchoredPosition().x, -800, 0.05f);
+    scroll->SetPage(-1);
+    runtime->StepFrames(1, kDt);
+    // One frame covers 5 / 60 of the way.
+    EXPECT_NEAR(content->anchoredPosition().x, -800 + 800 * 5.0f / 60.0f, 0.05f);
 }
 
 }  // namespace

@@ -244,7 +244,9 @@ TEST_F(TimeHelpers, CurvesLiveOnOneObject) {
     EXPECT_FLOAT_EQ(c->WindowEnterCurve.Evaluate(0.0f), 0.0f);
     EXPECT_FLOAT_EQ(c->WindowEnterCurve.Evaluate(1.0f), 1.0f);
     EXPECT_GT(c->WindowEnterCurve.Evaluate(0.65f), 1.0f);
-    EXPECT_FLOAT_EQ(c->AttenuationCurve.Evaluate(1.0f), 0.0f);
+    // A bounded drag is not damped at its edge and fully damped at its overshoot limit.
+    EXPECT_FLOAT_EQ(c->AttenuationCurve.Evaluate(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(c->AttenuationCurve.Evaluate(1.0f), 1.0f);
 }
 
 }  // namespace
