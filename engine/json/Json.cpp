@@ -6,7 +6,8 @@ bool Parse(const std::string& text, Value& out, std::string& error) {
     try {
         out = Value::parse(text);
         return true;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors, and numbers the reader cannot hold (1e999 is out_of_range, not parse_error).
         error = e.what();
         return false;
     }

@@ -19,6 +19,7 @@
 // throws Engine::Json::Error naming the member path; the From* entry points turn that into an error text.
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -110,6 +111,24 @@ struct Writer {
     throw Error((path.empty() ? std::string("(root)") : path) + ": " + what);
 }
 
+// An integer member; a value the field cannot hold is an error, never a wrapped number.
+template <class I>
+I ReadInteger(const Value& j, const std::string& path) {
+    if (!j.is_number_integer()) Fail(path, "expected an integer");
+    bool fits = false;
+    if (j.is_number_unsigned()) {
+        fits = j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<I>::max());
+    } else {
+        const int64_t v = j.get<int64_t>();
+        if constexpr (std::is_signed_v<I>)
+            fits = v >= std::numeric_limits<I>::min() && v <= std::numeric_limits<I>::max();
+        else
+            fits = v >= 0 && static_cast<uint64_t>(v) <= static_cast<uint64_t>(std::numeric_limits<I>::max());
+    }
+    if (!fits) Fail(path, "integer out of range");
+    return j.get<I>();
+}
+
 template <class T>
 void Read(const Value& j, T& out, const std::string& path) {
     if constexpr (HasCustomRead<T>::value) {
@@ -124,11 +143,9 @@ void Read(const Value& j, T& out, const std::string& path) {
         if (!j.is_boolean()) Fail(path, "expected true or false");
         out = j.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
-        if (!j.is_number_integer()) Fail(path, "expected an integer");
-        out = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        out = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(j, path));
     } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer()) Fail(path, "expected an integer");
-        out = j.get<T>();
+        out = ReadInteger<T>(j, path);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) Fail(path, "expected a number");
         out = j.get<T>();

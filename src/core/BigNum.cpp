@@ -13,6 +13,11 @@
 
 namespace {
 
+static_assert(BigNum::MaxUnit == BigNumUnit::Count - 1, "every unit has a suffix");
+
+// The largest mantissa after rounding to 6 decimals, kept at the last unit.
+constexpr double kLargestMantissa = 999.999999;
+
 constexpr double kPow10[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
 constexpr int64_t kPow10i[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
@@ -95,16 +100,24 @@ BigNum::BigNum(std::string_view digits) {
         unit = 0;
         return;
     }
-    int u = static_cast<int>(n / 3);
+    size_t units = n / 3;
     size_t r = n % 3;
     if (r == 0) {
-        u -= 1;
+        units -= 1;
         r = 3;
     }
     if (!AllDigits(digits)) {
         Engine::Log::Error("BigNum: \"" + std::string(digits) + "\" is not a digit string; read as 0");
         return;
     }
+    if (units > static_cast<size_t>(MaxUnit)) {
+        Engine::Log::Error("BigNum: a digit string of " + std::to_string(n) +
+                           " digits is past the last unit; read as the largest amount");
+        tempValue = kLargestMantissa;
+        unit = MaxUnit;
+        return;
+    }
+    const int u = static_cast<int>(units);
     std::string_view head = digits.substr(0, r), next = digits.substr(r, 3);
     // head.next as a decimal number, e.g. "1234567" gives 1.234 at unit 2.
     int64_t whole = 0, part = 0;
@@ -128,22 +141,25 @@ void BigNum::FixValue() {
         unit = 0;
         return;
     }
-    if (unit < 0) unit = 0;
-    while (tempValue >= 1000) {
+    unit = ClampUnit(unit);
+    while (tempValue >= 1000 && unit < MaxUnit) {
         tempValue /= 1000;
         ++unit;
     }
-    while (tempValue < 1) {
+    // A fraction below 1 at unit 0 is an amount of its own (0.75 gold), not a thousand times more.
+    while (tempValue < 1 && unit > 0) {
         tempValue *= 1000;
-        if (unit > 0) --unit;
+        --unit;
     }
     tempValue = RoundHalfEven(tempValue * 1e6) / 1e6;
     // Rounding can carry a mantissa just below 1000 up to 1000 itself; keep it inside [1, 1000).
-    if (tempValue >= 1000) {
+    if (tempValue >= 1000 && unit < MaxUnit) {
         tempValue /= 1000;
         ++unit;
         tempValue = RoundHalfEven(tempValue * 1e6) / 1e6;
     }
+    if (tempValue >= 1000) tempValue = kLargestMantissa;  // past the last unit: the largest amount
+    if (tempValue == 0) unit = 0;                         // a fraction too small for 6 decimals
 }
 
 BigNum operator+(const BigNum& a, const BigNum& b) {
@@ -162,17 +178,15 @@ BigNum operator+(const BigNum& a, const BigNum& b) {
 }
 
 BigNum operator-(const BigNum& a, const BigNum& b) {
-    bool aLarger = a.unit > b.unit || (a.unit == b.unit && a.tempValue > b.tempValue);
-    const BigNum& big = aLarger ? a : b;
-    const BigNum& small = aLarger ? b : a;
+    if (!(b < a)) return BigNum();  // b is the larger or equal: nothing is left
     BigNum r;
-    int d = big.unit - small.unit;
+    const int d = a.unit - b.unit;
     if (d == 0)
-        r = BigNum(big.tempValue - small.tempValue, big.unit);
+        r = BigNum(a.tempValue - b.tempValue, a.unit);
     else if (d == 1)
-        r = BigNum(big.tempValue - small.tempValue / 1000, big.unit);
+        r = BigNum(a.tempValue - b.tempValue / 1000, a.unit);
     else
-        r = big;
+        r = a;
     r.FixValue();
     return r;
 }
@@ -241,19 +255,27 @@ void JsonRead(const Engine::Json::Value& j, BigNum& out) {
         mantissa = it->get<double>();
     }
     if (auto it = j.find("Unit"); it != j.end()) {
-        if (it->is_number_integer()) {
-            int64_t u = it->get<int64_t>();
-            if (u > std::numeric_limits<int>::max()) throw Engine::Json::Error("Unit: out of range");
-            unit = static_cast<int>(u);
-        } else if (it->is_number_float() && std::floor(it->get<double>()) == it->get<double>() &&
-                   std::fabs(it->get<double>()) < 2e9) {
-            unit = static_cast<int>(it->get<double>());
-        } else {
+        // Any whole number is taken, and one outside the units is clamped (never wrapped to 32 bits).
+        double u = 0;
+        if (it->is_number_unsigned())
+            u = static_cast<double>(it->get<uint64_t>());
+        else if (it->is_number_integer())
+            u = static_cast<double>(it->get<int64_t>());
+        else if (it->is_number_float() && std::floor(it->get<double>()) == it->get<double>())
+            u = it->get<double>();
+        else
             throw Engine::Json::Error("Unit: expected an integer");
+        if (u < 0 || u > BigNum::MaxUnit) {
+            const int clamped = u < 0 ? 0 : BigNum::MaxUnit;
+            Engine::Log::Error("BigNum: stored unit " + Engine::Json::Dump(*it) + " is outside 0.." +
+                               std::to_string(BigNum::MaxUnit) + "; read as " + std::to_string(clamped));
+            unit = clamped;
+        } else {
+            unit = static_cast<int>(u);
         }
     }
     // Both members first, then one normalisation: a mantissa stored as 1000 keeps its unit's worth.
-    out = BigNum(mantissa, unit < 0 ? 0 : unit);
+    out = BigNum(mantissa, unit);
     out.FixValue();
 }
 

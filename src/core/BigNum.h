@@ -1,8 +1,9 @@
 #pragma once
 
 // Amounts of currency and goods: a mantissa and a power-of-1000 unit (1.5 at unit 2 is 1.5 million).
-// After every change the mantissa is 0 (unit 0) or in [1, 1000), rounded to 6 decimals, and the unit is
-// never negative. Amounts are never negative either: subtraction gives the size of the difference.
+// After every change the mantissa is 0 (unit 0), a fraction below 1 at unit 0 (0.75 stays 0.75), or in
+// [1, 1000), rounded to 6 decimals. The unit lies in 0..MaxUnit, the last unit with a suffix; a carry past
+// it keeps the largest amount. Amounts are never negative: a - b is zero when b is the larger.
 //
 //   BigNum gold(1500);                 // 1.5K
 //   gold = gold + BigNum("2500000");   // digit strings from the configuration tables
@@ -19,11 +20,15 @@
 
 class BigNum {
 public:
+    // The last unit with a suffix of its own ("zz"); larger amounts stay at 999.999999zz.
+    static constexpr int MaxUnit = 680;
+
     BigNum() = default;
     // The integer as an amount, normalised (0 and below give zero).
     explicit BigNum(int value);
-    // The two fields exactly as given, not normalised; used to make zero as BigNum(0, 0).
-    BigNum(double tempValue, int unit) : tempValue(tempValue), unit(unit) {}
+    // The two fields as given, not normalised (the unit kept in 0..MaxUnit); used to make zero as
+    // BigNum(0, 0).
+    BigNum(double tempValue, int unit) : tempValue(tempValue), unit(ClampUnit(unit)) {}
     // A decimal digit string as the configuration tables write prices ("1500", "2500000").
     // Anything else is logged as an error and reads as zero.
     explicit BigNum(std::string_view digits);
@@ -34,7 +39,7 @@ public:
         FixValue();
     }
     int Unit() const { return unit; }
-    void Unit(int value) { unit = value < 0 ? 0 : value; }  // clamps, does not normalise
+    void Unit(int value) { unit = ClampUnit(value); }  // clamps to 0..MaxUnit, does not normalise
 
     void Clear() {
         tempValue = 0;
@@ -45,6 +50,7 @@ public:
     void FixValue();
 
     friend BigNum operator+(const BigNum& a, const BigNum& b);
+    // Zero when b is the larger: a price above the wallet leaves nothing. A shortfall is price - wallet.
     friend BigNum operator-(const BigNum& a, const BigNum& b);
     // Scalars act on the mantissa alone and keep the unit: 1K + 1.0f is 2K.
     friend BigNum operator+(const BigNum& a, float f) { return a.WithMantissa(a.tempValue + f); }
@@ -81,8 +87,9 @@ public:
     std::string ToValueStr() const;
 
 private:
+    static constexpr int ClampUnit(int value) { return value < 0 ? 0 : value > MaxUnit ? MaxUnit : value; }
     BigNum WithMantissa(double m) const {
-        BigNum r(m, unit < 0 ? 0 : unit);
+        BigNum r(m, unit);
         r.FixValue();
         return r;
     }
@@ -92,7 +99,8 @@ private:
 };
 
 // JSON form (engine/json/Json.h): {"TempValue": mantissa, "Unit": unit}. Reading takes both members
-// first and normalises once, so every stored value comes back as it was written.
+// first and normalises once, so every stored value comes back as it was written. A stored unit outside
+// 0..MaxUnit is clamped with an error log.
 void JsonRead(const nlohmann::ordered_json& j, BigNum& out);
 nlohmann::ordered_json JsonWrite(const BigNum& value);
 

@@ -80,6 +80,41 @@ void ResUtility::Fail(const std::string& name, const std::string& why, std::stri
     if (error) *error = std::move(message);
 }
 
+std::string ResUtility::FailingRow(const std::string& text) {
+    // Parse again, following the rows: a table is an array (depth 0) of row objects (depth 1) whose
+    // members sit at depth 2. The parse throws where the first one did.
+    size_t rows = 0;                                           // rows finished before the failing one
+    bool inRow = false;                                        // the parse stopped inside a row object
+    std::string member;                                        // the row's member being read
+    Engine::Json::Value seen = Engine::Json::Value::object();  // the row's id, key or level so far
+    auto follow = [&](int depth, nlohmann::json::parse_event_t event, Engine::Json::Value& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (depth == 1 && event == Event::object_start) {
+            inRow = true;
+            member.clear();
+            seen = Engine::Json::Value::object();
+        } else if (depth == 1 &&
+                   (event == Event::object_end || event == Event::array_end || event == Event::value)) {
+            ++rows;
+            inRow = false;
+        } else if (depth == 2 && event == Event::key) {
+            member = parsed.get<std::string>();
+        } else if (depth == 2 &&
+                   (event == Event::value || event == Event::object_end || event == Event::array_end)) {
+            if (member == "id" || member == "key" || member == "level") seen[member] = parsed;
+            member.clear();  // between members
+        }
+        return true;
+    };
+    try {
+        Engine::Json::Value ignored = Engine::Json::Value::parse(text, follow);
+    } catch (const nlohmann::json::exception&) {
+        if (!inRow) return "";
+        return RowLabel(seen, rows) + ": " + (member.empty() ? "" : member + ": ");
+    }
+    return "";
+}
+
 std::string ResUtility::RowLabel(const Engine::Json::Value& row, size_t index) {
     std::string label = "row " + std::to_string(index + 1);
     if (row.is_object()) {

@@ -92,6 +92,9 @@ private:
     static void Fail(const std::string& name, const std::string& why, std::string* error);
     // Names one row of a table in an error: its position (from 1) and its id or level when it has one.
     static std::string RowLabel(const Engine::Json::Value& row, size_t index);
+    // For a table text that does not parse: the row and member the parse stopped in
+    // ("row 3 (id 1004): costTime: "), or "" when it stopped outside the rows.
+    static std::string FailingRow(const std::string& text);
 };
 
 template <class T>
@@ -101,7 +104,8 @@ std::optional<T> ResUtility::ReadResourcesCfg(const std::string& name, std::stri
     Engine::Json::Value json;
     std::string why;
     if (!Engine::Json::Parse(*text, json, why)) {
-        Fail(name, "not valid JSON: " + why, error);
+        const std::string row = Engine::Json::IsVector<T>::value ? FailingRow(*text) : std::string();
+        Fail(name, (row.empty() ? "" : row) + "not valid JSON: " + why, error);
         return std::nullopt;
     }
     if (json.is_null()) {

@@ -206,7 +206,7 @@ BigNum PropsHelper::AddProp(int propId, const BigNum& quantity, bool force) {
 BigNum PropsHelper::RemoveProp(int propId, const BigNum& quantity) {
     BigNum current;
     if (!ReadBigProp(propId, current)) return current;
-    const BigNum value = quantity > current ? BigNum(0, 0) : current - quantity;
+    const BigNum value = current - quantity;  // zero when the amount is the larger
     SetProp_BigNum(propId, value, false);
     return value;
 }

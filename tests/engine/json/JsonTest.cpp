@@ -62,12 +62,28 @@ TEST(Json, ErrorsNameTheMemberPath) {
         {R"({"drops":[1,"x"]})", "drops[1]: expected an integer"},
         {R"({"name":5})", "name: expected a string"},
         {R"({"name":)", "parse error"},
+        // Numbers no field can hold fail the read instead of escaping it or wrapping.
+        {R"({"speed":1e999})", "number overflow"},
+        {R"({"speed":-1e999})", "number overflow"},
+        {R"({"baseId":2147483648})", "baseId: integer out of range"},
+        {R"({"baseId":-2147483649})", "baseId: integer out of range"},
+        {R"({"drops":[18446744073709551615]})", "drops[0]: integer out of range"},
+        {R"({"kind":4294967299})", "kind: integer out of range"},
     };
     for (const auto& c : cases) {
         Row r;
         std::string err;
         EXPECT_FALSE(Engine::Json::FromText(c.text, r, err)) << c.text;
         EXPECT_NE(err.find(c.expected), std::string::npos) << c.text << " -> " << err;
+    }
+}
+
+TEST(Json, ParseReportsEveryFailureAsAnError) {
+    for (const char* text : {"1e999", "[1,2", "{\"a\":1e400}", "\"\\ud800\"", ""}) {
+        Engine::Json::Value v;
+        std::string err;
+        EXPECT_FALSE(Engine::Json::Parse(text, v, err)) << text;
+        EXPECT_FALSE(err.empty()) << text;
     }
 }
 

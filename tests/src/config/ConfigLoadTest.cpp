@@ -100,7 +100,10 @@ TEST_F(ConfigData, ReadingFailuresNameTheAssetRowAndField) {
         const char* error;
     } cases[] = {
         {"malformed_row", "Harvest", "Harvest row 2 (level 2): attackDamage: expected an integer"},
-        {"not_json", "Tree", "Tree not valid JSON: "},
+        {"not_json", "Tree", "Tree row 1 (id 201001): not valid JSON: "},
+        // Numbers the reader cannot hold are reading failures of their row, not a crash.
+        {"number_overflow", "Harvest", "Harvest row 2 (level 2): attackSpeed: not valid JSON: "},
+        {"integer_out_of_range", "Harvest", "Harvest row 2 (level 2): attackDamage: integer out of range"},
         {"duplicate_global", "GlobalConfig",
          "GlobalConfig row 25 (key 7): key: repeats the global value id of row 5"},
         {"missing_asset", "Event", "Event not found"},

@@ -50,12 +50,13 @@ TEST(BigNum, NormalisesIntoOneToAThousand) {
         {"int 1500", BigNum(1500), {1.5, 1}},
         {"int 999", BigNum(999), {999, 0}},
         {"int 1000", BigNum(1000), {1, 1}},
-        {"1 times 0.5f", BigNum(1) * 0.5f, {500, 0}},
-        {"setter 0.5", half, {500, 0}},
-        {"setter 0.0002", tiny, {200, 0}},
+        // A fraction at unit 0 is an amount of its own, never a thousand times more.
+        {"1 times 0.5f", BigNum(1) * 0.5f, {0.5, 0}},
+        {"setter 0.5", half, {0.5, 0}},
+        {"setter 0.0002", tiny, {0.0002, 0}},
         {"rounding carry stays below 1000", edge, {1, 1}},
         {"setter 2.5e9", big, {2.5, 3}},
-        {"raw 0.5 fixed", raw, {500, 0}},
+        {"raw 0.5 fixed", raw, {0.5, 0}},
         {"negative unit clamps", negativeUnit, {5, 0}},
         {"six decimals", BigNum(1) * 1.23456789, {1.234568, 0}},
         {"ToBigNum", Extend::ToBigNum(2500000), {2.5, 2}},
@@ -104,11 +105,9 @@ TEST(BigNum, AdditionAndSubtractionFollowTheUnitDistance) {
         {"equal units", N(600, 1) + N(500, 1), {1.1, 2}},
         {"1M + 1 (two apart, dropped)", N(1, 2) + BigNum(1), {1, 2}},
         {"1 + 1M", BigNum(1) + N(1, 2), {1, 2}},
-        {"5 - 8 is 3", BigNum(5) - BigNum(8), {3, 0}},
         {"8 - 5", BigNum(8) - BigNum(5), {3, 0}},
         {"1K - 1K", N(1, 1) - N(1, 1), {0, 0}},
         {"1K - 1", N(1, 1) - BigNum(1), {999, 0}},
-        {"1 - 1K", BigNum(1) - N(1, 1), {999, 0}},
         {"1M - 1K", N(1, 2) - N(1, 1), {999, 1}},
         {"1B - 1 (three apart)", N(1, 3) - BigNum(1), {1, 3}},
         {"zero + 1.5K", BigNum() + N(1.5, 1), {1.5, 1}},
@@ -120,6 +119,80 @@ TEST(BigNum, AdditionAndSubtractionFollowTheUnitDistance) {
         {"3K / 4.0f", N(3, 1) / 4.0f, {750, 0}},
     };
     for (const auto& c : cases) ExpectValue(c.got, c.want, c.what);
+}
+
+// Payments and shares of small amounts: what is left is what was there, never more, never below zero.
+TEST(BigNum, FractionsAndShortfallsKeepTheirWorth) {
+    struct Case {
+        const char* what;
+        BigNum got;
+        Expect want;
+    };
+    BigNum wallet;
+    wallet.TempValue(20.75);
+    const BigNum max = N(999.999999, BigNum::MaxUnit);
+    const Case cases[] = {
+        {"20.75 paying 20 leaves 0.75", wallet - BigNum(20), {0.75, 0}},
+        {"5 x 0.15f", BigNum(5) * 0.15f, {0.75, 0}},
+        {"0.75 + 0.5", (BigNum(5) * 0.15f) + (BigNum(1) * 0.5f), {1.25, 0}},
+        {"1 / 4.0", BigNum(1) / 4.0, {0.25, 0}},
+        {"too small for 6 decimals is zero", BigNum(1) * 1e-7, {0, 0}},
+        {"3 - 5 gives nothing", BigNum(3) - BigNum(5), {0, 0}},
+        {"1 - 1K", BigNum(1) - N(1, 1), {0, 0}},
+        {"1K - 1M", N(1, 1) - N(1, 2), {0, 0}},
+        {"1 - 1B (three apart)", BigNum(1) - N(1, 3), {0, 0}},
+        {"999.5 - 999.6", N(999.5, 0) - N(999.6, 0), {0, 0}},
+        {"shortfall the other way round", N(1, 1) - wallet, {979.25, 0}},
+        {"1K - 999.5 falls to unit 0", N(1, 1) - N(999.5, 0), {0.5, 0}},
+        // The last unit holds: a carry past it keeps the largest amount.
+        {"carry at the last unit", max + max, {999.999999, BigNum::MaxUnit}},
+        {"times a huge factor", N(1, 600) * 1e300, {999.999999, BigNum::MaxUnit}},
+        {"raw unit past the table", N(2, 5000), {2, BigNum::MaxUnit}},
+        {"raw negative unit", N(5, -2), {5, 0}},
+    };
+    for (const auto& c : cases) ExpectValue(c.got, c.want, c.what);
+    EXPECT_EQ((BigNum(5) * 0.15f).ToString(), "0.75");
+    EXPECT_EQ((BigNum(5) * 0.15f).ToValueStr(), "0.75");
+    BigNum u;
+    u.Unit(700);
+    EXPECT_EQ(u.Unit(), BigNum::MaxUnit);
+}
+
+// Stored units come from files a player or a bug may have damaged: bounded with a log, never wrapped.
+TEST(BigNum, StoredUnitsAreBoundedWithALog) {
+    struct Case {
+        const char* text;
+        Expect want;
+        int errors;
+    };
+    const Case cases[] = {
+        {R"({"TempValue":5,"Unit":-2})", {5, 0}, 1},
+        {R"({"TempValue":1.5,"Unit":2147483647})", {1.5, BigNum::MaxUnit}, 1},
+        {R"({"TempValue":1.5,"Unit":4294967298})", {1.5, BigNum::MaxUnit}, 1},
+        {R"({"TempValue":1.5,"Unit":18446744073709551615})", {1.5, BigNum::MaxUnit}, 1},
+        {R"({"TempValue":1.5,"Unit":-9223372036854775808})", {1.5, 0}, 1},
+        {R"({"TempValue":1.5,"Unit":1e300})", {1.5, BigNum::MaxUnit}, 1},
+        {R"({"TempValue":1.5,"Unit":681})", {1.5, BigNum::MaxUnit}, 1},
+        {R"({"TempValue":1.5,"Unit":680})", {1.5, BigNum::MaxUnit}, 0},
+        {R"({"TempValue":1e300,"Unit":680})", {999.999999, BigNum::MaxUnit}, 0},
+    };
+    for (const auto& c : cases) {
+        TestSupport::LogCapture log;
+        BigNum b;
+        std::string error;
+        ASSERT_TRUE(Engine::Json::FromText(c.text, b, error)) << c.text << ": " << error;
+        ExpectValue(b, c.want, c.text);
+        EXPECT_EQ(log.Count(Engine::LogType::Error), c.errors) << c.text;
+        // Every text form stays small, whatever the unit said.
+        EXPECT_LE(b.ToValueStr().size(), 16u + 3u * BigNum::MaxUnit) << c.text;
+        EXPECT_LE(b.ToString().size(), 12u) << c.text;
+    }
+    // A digit string longer than the units reads as the largest amount, with a log.
+    TestSupport::LogCapture log;
+    ExpectValue(BigNum(std::string_view(std::string(3000, '9'))), {999.999999, BigNum::MaxUnit},
+                "3000 nines");
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
+    ExpectValue(BigNum(std::string_view(std::string(2043, '9'))), {999.999, BigNum::MaxUnit}, "2043 nines");
 }
 
 TEST(BigNum, RatioOfTwoAmounts) {
@@ -260,8 +333,7 @@ TEST(BigNum, JsonRoundTrip) {
         // A mantissa stored as 1000 keeps the factor of its unit.
         {R"({"TempValue":1000.0,"Unit":1})", {1, 2}, R"({"TempValue":1.0,"Unit":2})"},
         {R"({"Unit":3,"TempValue":999.5})", {999.5, 3}, R"({"TempValue":999.5,"Unit":3})"},
-        {R"({"TempValue":5,"Unit":-2})", {5, 0}, R"({"TempValue":5.0,"Unit":0})"},
-        {R"({"TempValue":0.5})", {500, 0}, R"({"TempValue":500.0,"Unit":0})"},
+        {R"({"TempValue":0.5})", {0.5, 0}, R"({"TempValue":0.5,"Unit":0})"},
         {R"({"TempValue":2.0,"Unit":1.0})", {2, 1}, R"({"TempValue":2.0,"Unit":1})"},
         {R"({})", {0, 0}, R"({"TempValue":0.0,"Unit":0})"},
     };

@@ -206,6 +206,8 @@ TEST_F(NativeMessageTest, MalformedMessagesAreLoggedAndIgnored) {
     } cases[] = {
         {"not json", "not valid JSON"},
         {"{\"onlyTag\":\"SPEED_UP\"", "not valid JSON"},
+        {R"({"onlyTag":"SPEED_UP","ad_event":"ad_rewarded","n":1e999})", "not valid JSON"},
+        {R"({"onlyTag":"key_buy_success","key_product_type":1,"info":"[{\"price\":1e999}]"})", "bad info"},
         {"[1,2]", "not a JSON object"},
         {"\"SPEED_UP\"", "not a JSON object"},
         {R"({"ad_event":"ad_rewarded"})", "no onlyTag"},

@@ -177,13 +177,15 @@ TEST_F(PropsTest, GoldAndDiamonds) {
 }
 
 TEST_F(PropsTest, AnUnreadableStoredAmountIsKept) {
-    TestSupport::LogCapture logs;
-    Engine::PlayerPrefs::SetString("PropFlagHead100001", "{broken");
-    EXPECT_EQ(P::GetGoldNum(), BigNum(0, 0));
-    P::AddGoldNum(Big(10));
-    P::RemoveGoldNum(Big(10));
-    EXPECT_EQ(Stored(P::PROPID_GOLD), "{broken");
-    EXPECT_TRUE(logs.Has(Engine::LogType::Error, "prop 100001"));
+    for (const char* stored : {"{broken", R"({"TempValue":1e999,"Unit":0})"}) {
+        TestSupport::LogCapture logs;
+        Engine::PlayerPrefs::SetString("PropFlagHead100001", stored);
+        EXPECT_EQ(P::GetGoldNum(), BigNum(0, 0)) << stored;
+        P::AddGoldNum(Big(10));
+        P::RemoveGoldNum(Big(10));
+        EXPECT_EQ(Stored(P::PROPID_GOLD), stored);
+        EXPECT_TRUE(logs.Has(Engine::LogType::Error, "prop 100001")) << stored;
+    }
 }
 
 TEST_F(PropsTest, PricesAndRewards) {
