@@ -19,6 +19,11 @@ namespace Engine {
 namespace {
 Runtime* g_current = nullptr;
 
+std::vector<void (*)()>& StaticResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
 double SteadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -70,8 +75,13 @@ Runtime::~Runtime() {
     scenes_.clear();
     PlayerPrefs::Flush();
     PlayerPrefs::Close();
+    for (void (*reset)() : StaticResets()) reset();
     Log::SetFile("");
     g_current = nullptr;
+}
+
+Runtime::StaticReset::StaticReset(void (*reset)()) {
+    if (reset) StaticResets().push_back(reset);
 }
 
 Runtime& Runtime::Current() {

@@ -56,6 +56,15 @@ public:
     static Runtime& Current();
     static bool Exists();
 
+    // State kept in statics, outside any runtime, that must not outlive one (listener lists, cached
+    // folders, flags set while a game runs). The file that owns the statics declares, at namespace scope,
+    //   const Engine::Runtime::StaticReset kReset([] { TheDirs() = Dirs{}; });
+    // and the function runs as each runtime ends, after its scenes and services are gone, so the next
+    // runtime starts as the process did.
+    struct StaticReset {
+        explicit StaticReset(void (*reset)());
+    };
+
     // One frame of `dt` seconds (deterministic stepping).
     void Step(float dt);
     void StepFrames(int count, float dt);

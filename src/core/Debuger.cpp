@@ -1,6 +1,7 @@
 #include "core/Debuger.h"
 
 #include "core/StringFormat.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
 
 namespace {
@@ -61,3 +62,8 @@ void Debuger::LogWarning(std::string_view message, const Engine::Object* context
 void Debuger::LogError(std::string_view message, const Engine::Object* context) {
     Write(Engine::LogType::Error, message, context);
 }
+
+namespace {
+// Back to the start values when a runtime ends.
+const Engine::Runtime::StaticReset kReset([] { Debuger::EnableDebug(false); });
+}  // namespace

@@ -1,5 +1,6 @@
 #include "core/LogUtil.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
 
 std::string LogUtil::Line(std::string_view flag, std::initializer_list<FormatArg> arg) {
@@ -23,3 +24,8 @@ void LogUtil::LogError(std::string_view flag, std::initializer_list<FormatArg> a
     if (!_isDebug) return;
     Engine::Log::Error(Line(flag, arg));
 }
+
+namespace {
+// Back to the start values when a runtime ends.
+const Engine::Runtime::StaticReset kReset([] { LogUtil::_isDebug = true; });
+}  // namespace

@@ -16,15 +16,23 @@
 // component of that type in the loaded scenes, or else makes a new object carrying one. A component that
 // is created while the game runs stores itself as the instance, so a later second one replaces the first
 // in I(); neither is destroyed. I() needs a running engine (it answers null without one).
+//
+// Find() answers the same instance but never makes one: null when none lives. Teardown paths (quit,
+// OnDestroy) and services that may be absent use it, so that a late call does not bring a service back.
 template <class T>
 class Singleton : public Engine::Component {
 public:
-    static T* I() {
+    static T* Find() {
         if (T* t = _instance.Get(); t && !t->IsDestroying()) return t;
         if (T* found = Engine::FindObjectOfType<T>()) {
             _instance = found;
             return found;
         }
+        return nullptr;
+    }
+
+    static T* I() {
+        if (T* found = Find()) return found;
         Engine::GameObject* go = Engine::GameObject::Create();
         if (!go) return nullptr;
         _instance = go->AddComponent<T>();

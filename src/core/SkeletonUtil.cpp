@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Runtime.h"
 #include "platform/NativeBridgeManager.h"
 
 void SkeletonUtil::PlayAnimation(int hashCode, Engine::SkeletonAnimation* anim, const std::string& skinName,
@@ -45,3 +46,8 @@ void SkeletonUtil::UnRegisterAll(int hashCode) {
     mUnRegisterEventActions.erase(it);
     for (auto& remove : actions) remove();
 }
+
+namespace {
+// Back to the start values when a runtime ends.
+const Engine::Runtime::StaticReset kReset([] { SkeletonUtil::mUnRegisterEventActions.clear(); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "core/SpriteManager.h"
 
 #include "core/StringFormat.h"
+#include "engine/core/Runtime.h"
 
 std::string SpriteManager::AtlasPath(AtlasType type) {
     const char* folder = nullptr;
@@ -128,3 +129,8 @@ void SpriteManager::RemoveAtlas(AtlasType type) {
     }
     atlasDic.erase(type);
 }
+
+namespace {
+// The atlases belong to the runtime that loaded them.
+const Engine::Runtime::StaticReset kReset([] { SpriteManager::atlasDic.clear(); });
+}  // namespace

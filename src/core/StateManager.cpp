@@ -1,20 +1,20 @@
 #include "core/StateManager.h"
 
-#include <algorithm>
+#include "engine/core/Runtime.h"
 
 void StateManager::AddICameraStateCallback(ICameraState* state) {
-    if (!state) return;
-    if (std::find(_cameraStates.begin(), _cameraStates.end(), state) == _cameraStates.end())
-        _cameraStates.push_back(state);
+    _cameraStates.Add(state);
 }
 
 void StateManager::RemoveICameraStateCallback(ICameraState* state) {
-    auto it = std::find(_cameraStates.begin(), _cameraStates.end(), state);
-    if (it != _cameraStates.end()) _cameraStates.erase(it);
+    _cameraStates.Remove(state);
 }
 
 void StateManager::OnCallBackICameraState(Engine::Camera* camera, float orthographicRatio) {
-    // By index, with the length read at every step: listeners may add or remove others as they are told.
-    for (size_t i = 0; i < _cameraStates.size(); ++i)
-        _cameraStates[i]->OnCameraStateChange(camera, orthographicRatio);
+    _cameraStates.ForEach([&](ICameraState* s) { s->OnCameraStateChange(camera, orthographicRatio); });
 }
+
+namespace {
+// Back to the start values when a runtime ends.
+const Engine::Runtime::StaticReset kReset([] { StateManager::_cameraStates.Clear(); });
+}  // namespace

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "core/ICameraState.h"
+#include "core/ListenerList.h"
 
 // The camera-zoom listeners. A listener removes itself before it is destroyed.
 struct StateManager {
-    static inline std::vector<ICameraState*> _cameraStates;
+    static inline ListenerList<ICameraState*, ListenerPass::AddedHeardInPass> _cameraStates;
 
     // Adds only when absent.
     static void AddICameraStateCallback(ICameraState* state);

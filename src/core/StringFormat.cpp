@@ -1,5 +1,6 @@
 #include "core/StringFormat.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
 
 #include <algorithm>
@@ -520,3 +521,8 @@ const std::string& StringFormat::GroupSeparator() {
 const std::string& StringFormat::DecimalSeparator() {
     return g_decimal;
 }
+
+namespace {
+// Back to the start values when a runtime ends.
+const Engine::Runtime::StaticReset kReset([] { StringFormat::SetNumberSeparators(",", "."); });
+}  // namespace

@@ -1,5 +1,6 @@
 #include "events/AnimStartEvent.h"
 
+#include "engine/core/Runtime.h"
 #include "events/MMEventManager.h"
 
 AnimStartEvent AnimStartEvent::e;
@@ -9,3 +10,8 @@ void AnimStartEvent::Trigger(UIAnimType animType, std::shared_ptr<AnimEventConte
     e.context = std::move(context);
     MMEventManager::TriggerEvent(e);
 }
+
+namespace {
+// The reused record lets go of what the last trigger put in it.
+const Engine::Runtime::StaticReset kReset([] { AnimStartEvent::e = AnimStartEvent{}; });
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
+#include "engine/core/Runtime.h"
 #include "events/MMEventManager.h"
 
 AreaEvent AreaEvent::e;
@@ -84,3 +85,8 @@ void AreaEvent::ShowUnlockTip(const std::string& areaID, const std::string& cur,
     e.type = CommonEventType::ShowUnlockTip;
     MMEventManager::TriggerEvent(e);
 }
+
+namespace {
+// The reused record lets go of what the last trigger put in it.
+const Engine::Runtime::StaticReset kReset([] { AreaEvent::e = AreaEvent{}; });
+}  // namespace

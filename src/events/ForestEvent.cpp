@@ -1,5 +1,6 @@
 #include "events/ForestEvent.h"
 
+#include "engine/core/Runtime.h"
 #include "events/MMEventManager.h"
 
 ForestEvent ForestEvent::e;
@@ -12,3 +13,8 @@ void ForestEvent::Trigger(const std::string& areaID, Brenlow::UI::Tree* tree, Br
     e.hasWorker = hasWorker;
     MMEventManager::TriggerEvent(e);
 }
+
+namespace {
+// The reused record lets go of what the last trigger put in it.
+const Engine::Runtime::StaticReset kReset([] { ForestEvent::e = ForestEvent{}; });
+}  // namespace

@@ -8,6 +8,11 @@
 //       void OnMMEvent(const AreaEvent& e) override;
 //       void OnMMEvent(const TutorialEvent& e) override;
 //   };
+//
+// A listener that is destroyed leaves the bus's list of T by itself, so it is never called afterwards;
+// unsubscribing by hand earlier (OnDisable) stays as it was.
+
+#include "events/MMEventManager.h"
 
 class MMEventListenerBase {
 public:
@@ -17,6 +22,8 @@ public:
 template <class T>
 class MMEventListener : public virtual MMEventListenerBase {
 public:
+    ~MMEventListener() override { MMEventManager::RemoveListener<T>(this); }
+
     // The record as it was when it was triggered.
     virtual void OnMMEvent(const T& e) = 0;
 };

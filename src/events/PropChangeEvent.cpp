@@ -1,5 +1,6 @@
 #include "events/PropChangeEvent.h"
 
+#include "engine/core/Runtime.h"
 #include "events/MMEventManager.h"
 
 PropChangeEvent PropChangeEvent::e;
@@ -28,3 +29,8 @@ void PropChangeEvent::Trigger(PropChangeType eventType, bool added, int changeNu
     e.changeNum = changeNum;
     MMEventManager::TriggerEvent(e);
 }
+
+namespace {
+// The reused record lets go of what the last trigger put in it.
+const Engine::Runtime::StaticReset kReset([] { PropChangeEvent::e = PropChangeEvent{}; });
+}  // namespace

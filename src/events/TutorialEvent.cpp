@@ -2,6 +2,7 @@
 
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
+#include "engine/core/Runtime.h"
 #include "events/MMEventManager.h"
 
 TutorialEvent TutorialEvent::e;
@@ -42,3 +43,8 @@ void TutorialEvent::Trigger(TutorialOperate operateID, const std::string& areaID
                      4);
     MMEventManager::TriggerEvent(e);
 }
+
+namespace {
+// The reused record lets go of what the last trigger put in it.
+const Engine::Runtime::StaticReset kReset([] { TutorialEvent::e = TutorialEvent{}; });
+}  // namespace

@@ -6,6 +6,7 @@
 #include "devtools/ShowFPS.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Platform.h"
 #include "game/StartupFailure.h"
 #include "lang/GlobalManager.h"
@@ -59,3 +60,12 @@ void BuildConfig::SetSystemFrameRate() {
     int rate = Engine::Screen::refreshRate();
     Engine::Application::SetTargetFrameRate(m_IsLowOs ? 30 : (rate > 0 && rate <= 60 ? rate : 60));
 }
+
+namespace {
+// Back to the start values when a runtime ends.
+const Engine::Runtime::StaticReset kReset([] {
+    BuildConfig::_curVantorResVersionName = "0.1.0";
+    BuildConfig::_curLanguage = 0;
+    BuildConfig::m_IsLowOs = false;
+});
+}  // namespace

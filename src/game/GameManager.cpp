@@ -158,32 +158,16 @@ void GameManager::Update() {
         UIManager::I()->PopNavigationWindow();
     const float pt = Engine::Time::deltaTime();
     const float at = _SpeedUpRate * pt;
-    // By position over the live list: an object registered during the walk is ticked in this frame too.
-    ++walking_;
-    for (size_t i = 0; i < _updateableObjects.size(); ++i)
-        if (IUpdateable* obj = _updateableObjects[i]) obj->OnUpdate(at, pt);
-    if (--walking_ == 0 && holes_) {
-        std::erase(_updateableObjects, nullptr);
-        holes_ = false;
-    }
+    // An object registered during the walk is ticked in this frame too.
+    _updateableObjects.ForEach([&](IUpdateable* obj) { obj->OnUpdate(at, pt); });
 }
 
 void GameManager::RegisterUpdateableObject(IUpdateable* obj) {
-    if (!obj) return;
-    if (std::find(_updateableObjects.begin(), _updateableObjects.end(), obj) != _updateableObjects.end())
-        return;
-    _updateableObjects.push_back(obj);
+    _updateableObjects.Add(obj);
 }
 
 void GameManager::DeregisterUpdateableObject(IUpdateable* obj) {
-    auto it = std::find(_updateableObjects.begin(), _updateableObjects.end(), obj);
-    if (it == _updateableObjects.end() || !obj) return;
-    if (walking_ > 0) {
-        *it = nullptr;  // the others keep their places while the walk goes on
-        holes_ = true;
-    } else {
-        _updateableObjects.erase(it);
-    }
+    _updateableObjects.Remove(obj);
 }
 
 bool GameManager::CanClickBtn() {
@@ -273,7 +257,7 @@ void GameManager::OnApplicationPause(bool paused) {
     if (Debuger::EnableDebug()) Debuger::Log(StringFormat::Format("游戏是否暂停了:{0}", paused), 5);
     const int64_t now = TimeUtility::GetCurrentTimestamp();
     if (paused) {
-        SaveInfoManager::I()->SaveAll();  // the app may not come back
+        if (SaveInfoManager* save = SaveInfoManager::Find()) save->SaveAll();  // the app may not come back
         PlayerHelper::SetLastQuitGameTime(now);
         if (MineralCaveHelper::HasUnlockMinerCave()) MineralCaveHelper::SetOfflineMineralProduceTime();
     } else {
@@ -287,7 +271,7 @@ void GameManager::OnApplicationPause(bool paused) {
 void GameManager::OnApplicationQuit() {
     Debuger::Log("游戏结束了", 5);
     if (iniOver) {
-        SaveInfoManager::I()->SaveAll();
+        if (SaveInfoManager* save = SaveInfoManager::Find()) save->SaveAll();
         PlayerHelper::SetLastQuitGameTime(TimeUtility::GetCurrentTimestamp());
         MineralCaveHelper::SetOfflineMineralProduceTime();
     }

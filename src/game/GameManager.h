@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/IUpdateable.h"
+#include "core/ListenerList.h"
 #include "core/Singleton.h"
 #include "lang/OnLangCallback.h"
 #include "platform/IVideoRewarded.h"
@@ -97,10 +98,8 @@ private:
     int64_t _EnterWindowTimer = 0;
     bool _forceEnterWindow = false;
     bool _forbidEnterWindow = false;
-    // Not owned; null where one left during a walk (closed up after it).
-    std::vector<IUpdateable*> _updateableObjects;
-    int walking_ = 0;
-    bool holes_ = false;
+    // Not owned: an object deregisters before it goes.
+    ListenerList<IUpdateable*, ListenerPass::AddedHeardInPass> _updateableObjects;
     float _SpeedUpRate = 1.0f;
     std::unordered_map<std::string, std::function<void()>> videoActionDic;
 };

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "game/BuildConfig.h"
 
 void GlobalManager::AddLangCallback(OnLangCallback* callback) {
-    if (!callback) return;
-    if (std::find(onLangCallbacks.begin(), onLangCallbacks.end(), callback) != onLangCallbacks.end()) return;
-    onLangCallbacks.push_back(callback);
+    onLangCallbacks.Add(callback);
 }
 
 void GlobalManager::RemoveLangCallback(OnLangCallback* callback) {
-    std::erase(onLangCallbacks, callback);
+    onLangCallbacks.Remove(callback);
 }
 
 void GlobalManager::SetLanguage(int lang) {
@@ -25,13 +24,14 @@ void GlobalManager::Init() {
 }
 
 void GlobalManager::LanguageChangeCallback() {
-    const std::vector<OnLangCallback*> listeners = onLangCallbacks;
-    for (OnLangCallback* l : listeners) {
-        if (std::find(onLangCallbacks.begin(), onLangCallbacks.end(), l) == onLangCallbacks.end()) continue;
-        l->OnLangChange(BuildConfig::_curLanguage);
-    }
+    onLangCallbacks.ForEach([](OnLangCallback* l) { l->OnLangChange(BuildConfig::_curLanguage); });
 }
 
 void GlobalManager::Destory() {
-    onLangCallbacks.clear();
+    onLangCallbacks.Clear();
 }
+
+namespace {
+// Back to the start values when a runtime ends.
+const Engine::Runtime::StaticReset kReset([] { GlobalManager::Destory(); });
+}  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "core/ListenerList.h"
 #include "lang/OnLangCallback.h"
 
 // The language listeners, in registration order; the list refers to them and owns none.
@@ -19,9 +18,9 @@ public:
     static void Destory();
 
 private:
-    // The walk over a copy of the list: a listener may register or leave while the others are told; one
-    // that leaves before its turn is skipped, one that registers is told from the next change on.
+    // Tells every listener: one may register or leave while the others are told; one that leaves before
+    // its turn is skipped, one that registers is told from the next change on.
     static void LanguageChangeCallback();
 
-    static inline std::vector<OnLangCallback*> onLangCallbacks;
+    static inline ListenerList<OnLangCallback*, ListenerPass::AddedHeardNextPass> onLangCallbacks;
 };

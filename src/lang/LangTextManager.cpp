@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
 #include "game/BuildConfig.h"
 #include "lang/LangEN.h"
@@ -98,3 +99,8 @@ void LangTextManager::ClearTables() {
     map.clear();
     Reported().clear();
 }
+
+namespace {
+// Each runtime reports a missing key once again.
+const Engine::Runtime::StaticReset kReset([] { Reported().clear(); });
+}  // namespace

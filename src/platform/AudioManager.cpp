@@ -5,6 +5,7 @@
 
 #include "core/TimeUtil.h"
 #include "engine/audio/AudioService.h"
+#include "engine/core/Runtime.h"
 #include "save/UIData.h"
 
 namespace {
@@ -156,19 +157,16 @@ bool AudioManager::IsPlayBgm() {
 }
 
 void AudioManager::AddSoundStateCallback(ISoundState* state) {
-    if (!state) return;
-    if (std::find(_soundStates.begin(), _soundStates.end(), state) == _soundStates.end())
-        _soundStates.push_back(state);
+    _soundStates.Add(state);
 }
 
 void AudioManager::RemoveSoundStateCallback(ISoundState* state) {
-    auto it = std::find(_soundStates.begin(), _soundStates.end(), state);
-    if (it != _soundStates.end()) _soundStates.erase(it);
+    _soundStates.Remove(state);
 }
 
 void AudioManager::OnCallBackISoundState(bool state) {
-    // By index with the length read at every step: a listener may register or unregister others.
-    for (size_t i = 0; i < _soundStates.size(); ++i) _soundStates[i]->OnSoundStateChange(state);
+    // A listener added during the pass is told in the same pass.
+    _soundStates.ForEach([&](ISoundState* s) { s->OnSoundStateChange(state); });
 }
 
 // ---- Instance operations ----
@@ -287,3 +285,11 @@ void AudioManager::PausePlayingSounds() {
     for (AudioBean& b : m_audioSource)
         if (Engine::AudioSource* s = b.audioSource.Get(); s && s->isPlaying()) s->Pause();
 }
+
+namespace {
+// Back to the start values when a runtime ends.
+const Engine::Runtime::StaticReset kReset([] {
+    AudioManager::_soundStates.Clear();
+    AudioManager::isPlayedMusic = false;
+});
+}  // namespace

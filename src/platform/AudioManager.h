@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ListenerList.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -47,7 +48,7 @@ public:
     bool canPlayBgm = true;    // the music switch
 
     static inline Engine::Ref<AudioManager> Am;
-    static inline std::vector<ISoundState*> _soundStates;
+    static inline ListenerList<ISoundState*, ListenerPass::AddedHeardInPass> _soundStates;
     static inline bool isPlayedMusic = false;
 
     // Makes the scene object: a music source, the pool host and every clip loaded by its key's name

@@ -1,17 +1,19 @@
 #include "platform/MessageManager.h"
 
+#include "engine/core/Runtime.h"
+
 namespace Brenlow::NativeBridge {
 
 namespace {
-using ProductList = ListenerList<ProductType, const ProductBean&>;
+using ProductList = CallbackList<ProductType, const ProductBean&>;
 
 // Made on first use, so listeners may register from any static set-up.
-ListenerList<const std::string&>& _onVideoRewardedCallbacks() {
-    static ListenerList<const std::string&> list;
+CallbackList<const std::string&>& _onVideoRewardedCallbacks() {
+    static CallbackList<const std::string&> list;
     return list;
 }
-ListenerList<>& _onRemoveAdChange() {
-    static ListenerList<> list;
+CallbackList<>& _onRemoveAdChange() {
+    static CallbackList<> list;
     return list;
 }
 ProductList& _onGetProductInfo() {
@@ -123,3 +125,16 @@ void MessageManager::Clear() {
 }
 
 }  // namespace Brenlow::NativeBridge
+
+namespace {
+// The native message lists are emptied when a runtime ends.
+const Engine::Runtime::StaticReset kReset([] {
+    using namespace Brenlow::NativeBridge;
+    _onVideoRewardedCallbacks().Clear();
+    _onRemoveAdChange().Clear();
+    _onGetProductInfo().Clear();
+    _onProductBuySuccessCallback().Clear();
+    _onBuyHistoryCallback().Clear();
+    _onBuyResetCallback().Clear();
+});
+}  // namespace

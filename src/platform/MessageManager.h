@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/OnCallback.h"
+#include "platform/CallbackList.h"
 #include "platform/IVideoRewarded.h"
-#include "platform/ListenerList.h"
 #include "platform/ProductBean.h"
 #include "platform/ProductType.h"
 

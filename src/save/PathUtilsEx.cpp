@@ -1,5 +1,6 @@
 #include "save/PathUtilsEx.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 
 namespace Brenlow::UI {
@@ -53,6 +54,10 @@ void PathUtilsEx::InitDir() {
     CheckDir(d.saved);
 }
 
+void PathUtilsEx::ResetDirs() {
+    TheDirs() = Dirs{};
+}
+
 void PathUtilsEx::CheckDir(const std::string& path) {
     if (!Engine::FileSystem::DirectoryExists(path)) Engine::FileSystem::CreateDirectory(path);
 }
@@ -66,3 +71,8 @@ std::string PathUtilsEx::MapFile(int64_t map) {
 }
 
 }  // namespace Brenlow::UI
+
+namespace {
+// The folders follow the next runtime's data root.
+const Engine::Runtime::StaticReset kReset([] { Brenlow::UI::PathUtilsEx::ResetDirs(); });
+}  // namespace

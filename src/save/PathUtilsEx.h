@@ -17,6 +17,8 @@ struct PathUtilsEx {
     static void Loader();
     // Computes the four folders from the engine's data folders and creates each that is missing.
     static void InitDir();
+    // Forgets the folders: the next query computes them again (done as each runtime ends).
+    static void ResetDirs();
     static void CheckDir(const std::string& path);
 
     // Name forms nothing in the game uses: SavedDir/saved_<map>_<archive> and SavedDir/saved_<map>.

@@ -13,6 +13,7 @@
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
 #include "devtools/TestHelper.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "events/AnimStartEvent.h"
@@ -798,3 +799,11 @@ void EventHelper::CreateTulBubbleEvent() {
 }
 
 }  // namespace Brenlow::UI
+
+namespace {
+// Back to the start values when a runtime ends.
+const Engine::Runtime::StaticReset kReset([] {
+    Brenlow::UI::EventHelper::bubbleAreaIDList.clear();
+    Brenlow::UI::EventHelper::bubbleSubIDList.clear();
+});
+}  // namespace

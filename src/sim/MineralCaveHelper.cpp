@@ -10,6 +10,7 @@
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
 #include "devtools/TestHelper.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/AnimStartEvent.h"
 #include "events/AreaEvent.h"
@@ -513,3 +514,8 @@ void MineralCaveHelper::Write() {
 }
 
 }  // namespace Brenlow::UI
+
+namespace {
+// Back to the start values when a runtime ends.
+const Engine::Runtime::StaticReset kReset([] { Brenlow::UI::MineralCaveHelper::OfflineCheckDue(true); });
+}  // namespace

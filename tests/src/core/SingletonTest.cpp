@@ -42,6 +42,17 @@ TEST_F(SingletonTest, ADestroyedInstanceIsLookedUpAgain) {
     EXPECT_EQ(Service::I(), a);
 }
 
+TEST_F(SingletonTest, FindNeverMakesOne) {
+    EXPECT_EQ(Service::Find(), nullptr);
+    EXPECT_EQ(Engine::FindObjectOfType<Service>(), nullptr);  // nothing was made by asking
+    auto* placed = Engine::GameObject::Create("services")->AddComponent<Service>();
+    EXPECT_EQ(Service::Find(), placed);
+    Engine::Object::Destroy(placed->gameObject());
+    EXPECT_EQ(Service::Find(), nullptr);  // being destroyed: gone for Find, not brought back
+    Step();
+    EXPECT_EQ(Service::Find(), nullptr);
+}
+
 TEST_F(SingletonTest, EachRuntimeStartsAfresh) {
     Service* s = Service::I();
     ASSERT_NE(s, nullptr);

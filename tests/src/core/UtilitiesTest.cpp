@@ -53,7 +53,7 @@ struct Listener : ICameraState {
 };
 
 TEST(StateManagerTest, CameraListenersAreToldInOrderOnceEachAndLateAddsInTheSamePass) {
-    StateManager::_cameraStates.clear();
+    StateManager::_cameraStates.Clear();
     std::vector<float> heard;
     Listener a(&heard, 1), b(&heard, 2), late(&heard, 3);
     StateManager::AddICameraStateCallback(&a);
@@ -70,7 +70,7 @@ TEST(StateManagerTest, CameraListenersAreToldInOrderOnceEachAndLateAddsInTheSame
     StateManager::RemoveICameraStateCallback(&a);  // not there any more
     StateManager::OnCallBackICameraState(nullptr, 2.0f);
     EXPECT_EQ(heard, (std::vector<float>{202.0f, 302.0f}));
-    StateManager::_cameraStates.clear();
+    StateManager::_cameraStates.Clear();
 }
 
 TEST(UtilsTest, BetweenPointWalksTheLineFromStart) {

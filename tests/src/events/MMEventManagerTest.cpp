@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,33 @@ TEST_F(Bus, LastListenerLeavingRemovesTheTypesList) {
     EXPECT_FALSE(MMEventManager::SubscriptionExists<Ping>(&a));
     MMEventManager::TriggerEvent(Ping{2});
     EXPECT_EQ(log, (Log{"b:2"}));
+}
+
+// A listener that never unsubscribes by hand, destroyed before, between and during deliveries.
+struct Forgetful : MMEventListener<Ping> {
+    Forgetful(std::string name, Log& log) : name(std::move(name)), log(log) {
+        MMEventManager::AddListener<Ping>(this);
+    }
+    void OnMMEvent(const Ping& e) override {
+        log.push_back(name + ":" + std::to_string(e.value));
+        if (onPing) onPing();
+    }
+    std::string name;
+    Log& log;
+    std::function<void()> onPing;
+};
+
+TEST_F(Bus, ADestroyedListenerIsNeverCalled) {
+    auto a = std::make_unique<Forgetful>("a", log);
+    auto b = std::make_unique<Forgetful>("b", log);
+    auto c = std::make_unique<Forgetful>("c", log);
+    a->onPing = [&] { c.reset(); };  // destroyed by the one before it, during the delivery
+    MMEventManager::TriggerEvent(Ping{1});
+    b.reset();
+    MMEventManager::TriggerEvent(Ping{2});
+    EXPECT_EQ(log, (Log{"a:1", "b:1", "a:2"}));
+    a.reset();
+    EXPECT_FALSE(MMEventManager::HasListenerList<Ping>());
 }
 
 }  // namespace

@@ -43,11 +43,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Engine::WallClock::UseFixed(1'700'000'000'000);
-        AudioManager::_soundStates.clear();
+        AudioManager::_soundStates.Clear();
         AudioManager::isPlayedMusic = false;
     }
     void TearDown() override {
-        AudioManager::_soundStates.clear();
+        AudioManager::_soundStates.Clear();
         AudioManager::isPlayedMusic = false;
         EngineTest::TearDown();
         Engine::WallClock::UseSystem();
