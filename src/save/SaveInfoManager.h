@@ -24,10 +24,10 @@
 
 #include "core/BigNum.h"
 #include "core/OrderedMap.h"
+#include "core/RecordRef.h"
 #include "core/Singleton.h"
 #include "save/AreaInfo.h"
 #include "save/AreaType.h"
-#include "save/RecordRef.h"
 #include "save/SaveInfoType.h"
 #include "save/SaveSets.h"
 #include "save/UIContextData.h"

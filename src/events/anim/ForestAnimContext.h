@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/BigNum.h"
+#include "core/RecordRef.h"
 #include "events/anim/AnimEventContext.h"
-#include "save/RecordRef.h"
 #include "save/Tree.h"
 #include "save/Worker.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/BigNum.h"
+#include "core/RecordRef.h"
 #include "events/anim/AnimEventContext.h"
 #include "events/anim/FactoryAnimType.h"
 #include "save/PeelingDetailInfo.h"
-#include "save/RecordRef.h"
 
 // A step of a peeling machine. The answer needs `type` and `areaID` (the machine).
 class PeelingAnimContext : public AnimEventContext {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/RecordRef.h"
 #include "events/anim/AnimEventContext.h"
 #include "save/PorterDetailInfo.h"
-#include "save/RecordRef.h"
 #include "save/Stevedore.h"
 
 // PutInStorage and WaitPutInStorage are defined but never published.

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/BigNum.h"
+#include "core/RecordRef.h"
 #include "events/anim/AnimEventContext.h"
 #include "save/OrderInfo.h"
-#include "save/RecordRef.h"
 
 enum class ReceptionAnimType {
     CreateOrder = 0,
