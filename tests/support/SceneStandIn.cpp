@@ -14,6 +14,7 @@
 #include "events/anim/ReceptionAnimContext.h"
 #include "events/anim/SpecialEventAnimContext.h"
 #include "events/anim/TrainAnimContext.h"
+#include "save/PorterDetailInfo.h"
 #include "save/UIPorterType.h"
 
 namespace TestSupport {

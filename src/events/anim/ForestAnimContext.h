@@ -3,8 +3,12 @@
 #include "core/BigNum.h"
 #include "core/RecordRef.h"
 #include "events/anim/AnimEventContext.h"
-#include "save/Tree.h"
-#include "save/Worker.h"
+
+// The saved records a request refers to (save/); it holds them through RecordRef.
+namespace Brenlow::UI {
+struct Tree;
+struct Worker;
+}  // namespace Brenlow::UI
 
 enum class ForestAnimType {
     CuttingTree = 0,

@@ -4,7 +4,11 @@
 #include "core/RecordRef.h"
 #include "events/anim/AnimEventContext.h"
 #include "events/anim/FactoryAnimType.h"
-#include "save/PeelingDetailInfo.h"
+
+// The saved records a request refers to (save/); it holds them through RecordRef.
+namespace Brenlow::UI {
+struct PeelingDetailInfo;
+}  // namespace Brenlow::UI
 
 // A step of a peeling machine. The answer needs `type` and `areaID` (the machine).
 class PeelingAnimContext : public AnimEventContext {

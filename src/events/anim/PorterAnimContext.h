@@ -2,8 +2,12 @@
 
 #include "core/RecordRef.h"
 #include "events/anim/AnimEventContext.h"
-#include "save/PorterDetailInfo.h"
-#include "save/Stevedore.h"
+
+// The saved records a request refers to (save/); it holds them through RecordRef.
+namespace Brenlow::UI {
+struct PorterDetailInfo;
+struct Stevedore;
+}  // namespace Brenlow::UI
 
 // PutInStorage and WaitPutInStorage are defined but never published.
 enum class PorterAnimType {

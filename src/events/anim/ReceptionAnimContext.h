@@ -6,7 +6,11 @@
 #include "core/BigNum.h"
 #include "core/RecordRef.h"
 #include "events/anim/AnimEventContext.h"
-#include "save/OrderInfo.h"
+
+// The saved records a request refers to (save/); it holds them through RecordRef.
+namespace Brenlow::UI {
+struct OrderInfo;
+}  // namespace Brenlow::UI
 
 enum class ReceptionAnimType {
     CreateOrder = 0,

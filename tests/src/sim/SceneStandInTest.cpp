@@ -17,6 +17,11 @@
 #include "events/anim/SpeedUpAnimContext.h"
 #include "events/anim/StorageAnimContext.h"
 #include "events/anim/TrainAnimContext.h"
+#include "save/PorterDetailInfo.h"
+#include "save/Stevedore.h"
+#include "save/Tree.h"
+#include "save/UIPorterType.h"
+#include "save/Worker.h"
 #include "support/EngineTest.h"
 #include "support/SceneStandIn.h"
 
