@@ -1,0 +1,120 @@
+# Checks who may include whom (docs/Architecture.md). Run by ctest as layers.include_order:
+#   cmake -DROOT=<source tree> [-DALLOWED=<allow-list>] -P scripts/layers/CheckLayers.cmake
+#
+# - A file of engine/ includes only engine/ headers and the system's.
+# - A file of src/ includes only its own layer and the layers below it, engine/ first of all; an
+#   upward include passes only when the allow-list names it with a reason.
+# - Every allow-list line must still be needed, so the list only ever shrinks.
+#
+# The layers of src/, lowest first; folders of one layer may include each other.
+set(LAYERS
+  "core events"
+  "config"
+  "save"
+  "platform"
+  "sim"
+  "ui lang scene tutorial devtools"
+  "game")
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT ROOT)
+  message(FATAL_ERROR "CheckLayers: give -DROOT=<source tree>")
+endif()
+if(NOT DEFINED ALLOWED)
+  set(ALLOWED "${CMAKE_CURRENT_LIST_DIR}/Allowed.txt")
+endif()
+
+# Layer number of each src/ folder (engine/ is layer 0).
+set(level 1)
+foreach(layer IN LISTS LAYERS)
+  string(REPLACE " " ";" folders "${layer}")
+  foreach(folder IN LISTS folders)
+    set(LEVEL_${folder} ${level})
+  endforeach()
+  math(EXPR level "${level} + 1")
+endforeach()
+set(LEVEL_engine 0)
+
+# The allow-list: "<file> <included header> <reason>", '#' starts a comment line.
+set(allowed_pairs "")
+set(problems "")
+if(ALLOWED AND EXISTS "${ALLOWED}")
+  file(STRINGS "${ALLOWED}" lines)
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    if(NOT line MATCHES "^([^ \t]+)[ \t]+([^ \t]+)[ \t]+(.*[^ \t].*)$")
+      list(APPEND problems "allow-list line without a reason: ${line}")
+      continue()
+    endif()
+    list(APPEND allowed_pairs "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+  endforeach()
+endif()
+set(used_pairs "")
+
+file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/engine/*.h" "${ROOT}/engine/*.cpp"
+     "${ROOT}/src/*.h" "${ROOT}/src/*.cpp")
+list(SORT files)
+foreach(f IN LISTS files)
+  file(STRINGS "${ROOT}/${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  string(REGEX MATCH "^[^/]+" tree "${f}")
+  if(tree STREQUAL "src")
+    string(REGEX REPLACE "^src/([^/]+)/.*$" "\\1" mine "${f}")
+    if(NOT DEFINED LEVEL_${mine} OR mine STREQUAL "engine")
+      list(APPEND problems "${f}: the folder src/${mine} has no layer (add it to CheckLayers.cmake)")
+      continue()
+    endif()
+    set(my_level ${LEVEL_${mine}})
+  endif()
+  foreach(line IN LISTS includes)
+    if(NOT line MATCHES "include[ \t]*([\"<])([^\">]+)[\">]")
+      continue()
+    endif()
+    set(quoted "${CMAKE_MATCH_1}")
+    set(inc "${CMAKE_MATCH_2}")
+    string(REGEX MATCH "^[^/]+" top "${inc}")
+    if(NOT inc MATCHES "/")
+      set(top "")
+    endif()
+    # A system header: <...> naming nothing of ours.
+    if(quoted STREQUAL "<" AND NOT DEFINED LEVEL_${top})
+      continue()
+    endif()
+    if(tree STREQUAL "engine")
+      if(NOT top STREQUAL "engine")
+        list(APPEND problems "${f}: includes ${inc}: the engine includes only engine/ and the system")
+      endif()
+      continue()
+    endif()
+    if(NOT DEFINED LEVEL_${top})
+      list(APPEND problems "${f}: includes ${inc}: not a header of engine/ or of a layer of src/")
+      continue()
+    endif()
+    if(LEVEL_${top} GREATER my_level)
+      set(pair "${f} ${inc}")
+      if(pair IN_LIST allowed_pairs)
+        list(APPEND used_pairs "${pair}")
+      else()
+        list(APPEND problems "${f}: includes ${inc}: ${top} is a higher layer than ${mine}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+foreach(pair IN LISTS allowed_pairs)
+  if(NOT pair IN_LIST used_pairs)
+    list(APPEND problems "allow-list names an include that is no longer needed: ${pair}")
+  endif()
+endforeach()
+
+list(LENGTH files nfiles)
+list(LENGTH allowed_pairs nallowed)
+if(problems)
+  list(LENGTH problems n)
+  string(REPLACE ";" "\n  " text "${problems}")
+  message(FATAL_ERROR "CheckLayers: ${n} problem(s) in ${nfiles} files:\n  ${text}\n")
+endif()
+message(STATUS "CheckLayers: ${nfiles} files keep to their layers (${nallowed} upward includes allowed)")
