@@ -946,8 +946,8 @@ void CheckLength(const Row& r) {
 }  // namespace
 
 const std::vector<std::string>& CheckedCodes() {
-    static const std::vector<std::string> codes = {"de", "es", "fr",      "it", "pt", "id", "vi",
-                                                   "tr", "zh", "zh-Hant", "ja", "ko", "ru"};
+    static const std::vector<std::string> codes = {"de", "es",      "fr", "it", "pt", "id", "vi", "tr",
+                                                   "zh", "zh-Hant", "ja", "ko", "ru", "th", "ar", "hindi"};
     return codes;
 }
 

@@ -46,8 +46,6 @@ class BrokenTable : public testing::TestWithParam<BrokenRow> {};
 
 TEST_P(BrokenTable, IsCaughtByItsRule) {
     const BrokenRow& b = GetParam();
-    const auto& codes = CheckedCodes();
-    if (std::find(codes.begin(), codes.end(), b.code) == codes.end()) GTEST_SKIP() << b.code;
     Rows rows = LoadRows(b.code);
     ASSERT_EQ(rows.size(), 392u) << b.code;
     bool replaced = false;
@@ -83,7 +81,8 @@ const BrokenRow kBroken[] = {
     {"th", "TaskDesc_06", "ตัดต้นไม้  {0} ต้น", "two blanks"},
     {"ar", "GE_title_tip", "تلميح,", "ASCII comma"},
     {"ar", "GE_title_tip", "\ufe8e", "outside plain Arabic"},
-    {"ar", "lobby_desc_exit", "هل تريد مغادرة اللعبة؟", "numbers"},
+    {"ar", "GE_title_tip", "تلميح؟", "question mark"},
+    {"ar", "offline_button_tripleprofit", "ربح مضاعف", "numbers"},
     {"zh", "GE_title_tip", "提示.", "not used in Chinese"},
     {"zh-Hant", "GE_title_needcoin", "金币不足", "simplified characters"},
     {"ja", "GE_title_tip", "ヒントOK", "Latin letters"},
