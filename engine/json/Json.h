@@ -13,6 +13,8 @@
 //   Engine::Json::FromText(text, t, error);          // unknown members skipped, missing ones keep defaults
 //   std::string out = Engine::Json::ToText(t);        // members in declared order
 //
+// A field may carry more arguments after it (the rules of a record's own checks, such as the
+// configuration's `v("hp", hp, Rule::Positive)`); reading and writing pass over them.
 // A derived record lists its own fields, then calls Base::JsonFields(v). Types with their own form
 // provide `void JsonRead(const Engine::Json::Value&, T&)` and `Engine::Json::Value JsonWrite(const T&)`,
 // found by argument-dependent lookup. Enums are written as integers. Reading a member of the wrong kind
@@ -44,8 +46,8 @@ template <class T, class = void>
 struct HasFields : std::false_type {};
 
 struct ProbeVisitor {
-    template <class F>
-    void operator()(const char*, F&) {}
+    template <class F, class... Extra>
+    void operator()(const char*, F&, const Extra&...) {}
 };
 
 template <class T>
@@ -91,8 +93,8 @@ Value Write(const T& in);
 struct Reader {
     const Value& object;
     std::string path;
-    template <class F>
-    void operator()(const char* name, F& field) {
+    template <class F, class... Extra>
+    void operator()(const char* name, F& field, const Extra&...) {
         auto it = object.find(name);
         if (it == object.end()) return;
         Read(*it, field, path.empty() ? std::string(name) : path + "." + name);
@@ -101,8 +103,8 @@ struct Reader {
 
 struct Writer {
     Value& object;
-    template <class F>
-    void operator()(const char* name, F& field) {
+    template <class F, class... Extra>
+    void operator()(const char* name, F& field, const Extra&...) {
         object[name] = Write(static_cast<const F&>(field));
     }
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One customer look (asset "Character").
@@ -14,7 +16,7 @@ struct CharacterConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
+        v("id", id, Rule::Id);
         v("resKey", resKey);
         v("resSkinKey", resSkinKey);
         v("type", type);

@@ -9,6 +9,7 @@
 #include "config/ConfigDefine.h"
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
+#include "engine/json/Json.h"
 
 namespace Brenlow::UI {
 
@@ -25,16 +26,12 @@ constexpr int TutorialBubbleEvent = 610015;
 constexpr int OrderGroupDrawn = 2;
 constexpr int TicketItemType = 7;
 constexpr int FragmentItemType = 8;
-const std::set<int> OreProps = {100005, 100006};
-const std::set<int> CurrencyProps = {100001, 100002, 100003, 100004};
-const std::set<int> SkinCurrencies = {100001, 100002, 100004};
+const std::set<int> OreProps(std::begin(Rule::Ores), std::end(Rule::Ores));
+const std::set<int> CurrencyProps(std::begin(Rule::Currencies), std::end(Rule::Currencies));
 const std::map<int, int> CaveMinerals = {{400001, 100005}, {400002, 100006}};
 const std::vector<int> GachaBoxes = {180001, 180002, 180003};
 const std::set<std::string> BubbleKinds = {"rest", "sleep", "stuck", "thirsty", "whistle", "daydream"};
 const std::set<std::string> GlobalKinds = {"richsponsor", "bossbuyall", "instantgrow"};
-const std::set<std::string> TaskKinds = {"build", "levelup", "make", "orderdone", "orderup", "progress"};
-const std::set<std::string> EffectKinds = {"Invaild",  "cash",    "speed", "worker",
-                                           "capacity", "machine", "outfit"};
 const std::set<std::string> NumberEffects = {"cash", "speed", "worker", "capacity", "machine"};
 const std::set<int> BubbleTargetKinds = {1, 2, 4, 8, 9};
 // Global values the code reads, by the form it parses them in.
@@ -50,10 +47,56 @@ std::string Indexed(const std::string& field, size_t index) {
     return field + "[" + std::to_string(index) + "]";
 }
 
+template <class List, class T>
+bool Contains(const List& list, const T& value) {
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+// One broken field rule: the field's path in its row ("infos[1].cutSpeed") and what is wrong.
+struct BrokenField {
+    std::string field;
+    std::string message;
+};
+
+// Applies the rules written beside the fields of one row (ConfigRule.h), into nested records and lists
+// of records.
+class FieldWalk {
+public:
+    FieldWalk(const RuleContext& context, std::string prefix, std::vector<BrokenField>& broken)
+        : context(context), prefix(std::move(prefix)), broken(broken) {}
+
+    template <class F, class... Rules>
+    void operator()(const char* name, F& field, const Rules&... rules) {
+        (Apply(name, field, rules), ...);
+        if constexpr (Engine::Json::HasFields<F>::value) {
+            FieldWalk inner(context, prefix + name + ".", broken);
+            field.JsonFields(inner);
+        } else if constexpr (Engine::Json::IsVector<F>::value) {
+            if constexpr (Engine::Json::HasFields<typename F::value_type>::value) {
+                for (size_t k = 0; k < field.size(); ++k) {
+                    FieldWalk inner(context, Indexed(prefix + name, k) + ".", broken);
+                    field[k].JsonFields(inner);
+                }
+            }
+        }
+    }
+
+private:
+    template <class F, class R>
+    void Apply(const char* name, const F& field, const R& rule) {
+        std::string message = rule(field, context);
+        if (!message.empty()) broken.push_back({prefix + name, std::move(message)});
+    }
+
+    const RuleContext& context;
+    std::string prefix;
+    std::vector<BrokenField>& broken;
+};
+
 class Checker {
 public:
     Checker(const ConfigManager& config, const ConfigCheck::TextKeyTest& hasTextKey)
-        : c(config), hasTextKey(hasTextKey) {}
+        : c(config), rules{hasTextKey} {}
 
     std::vector<ConfigProblem> Run() {
         CheckGlobals();
@@ -61,7 +104,7 @@ public:
         CheckHarvest();
         CheckPlanter();
         CheckTrees();
-        CheckLevels(ConfigDefine::ForestConfig_LocalPath, "", c.Forest_Configs, true);
+        CheckForest();
         CheckPeeling();
         CheckCutting();
         CheckOrders();
@@ -75,10 +118,9 @@ public:
         CheckEventRandom();
         CheckManagers();
         CheckSkins();
-        CheckOrderMultiple(ConfigDefine::OrderMultipleOneTimeConfig_LocalPath, c.OrderMultipleOneTime_Configs,
-                           false);
-        CheckOrderMultiple(ConfigDefine::OrderMultipleLoopConfig_LocalPath, c.OrderMultipleLoop_Configs,
-                           true);
+        CheckOrderMultiple(ConfigDefine::OrderMultipleOneTimeConfig_LocalPath,
+                           c.OrderMultipleOneTime_Configs);
+        CheckOrderMultiple(ConfigDefine::OrderMultipleLoopConfig_LocalPath, c.OrderMultipleLoop_Configs);
         CheckItems();
         CheckGacha();
         CheckCaves();
@@ -92,7 +134,7 @@ public:
 
 private:
     const ConfigManager& c;
-    const ConfigCheck::TextKeyTest& hasTextKey;
+    const RuleContext rules;
     std::vector<ConfigProblem> problems;
 
     void Add(const std::string& asset, const std::string& row, const std::string& field,
@@ -100,12 +142,25 @@ private:
         problems.push_back({asset, row, field, message});
     }
 
+    // The rules beside the fields of one row.
+    template <class T>
+    void Fields(const char* asset, const std::string& row, const T& record) {
+        std::vector<BrokenField> broken;
+        FieldWalk walk(rules, "", broken);
+        const_cast<T&>(record).JsonFields(walk);  // the walk only reads the fields
+        for (BrokenField& b : broken) Add(asset, row, b.field, b.message);
+    }
+
     // --- field rules -------------------------------------------------------------------------------------
 
-    void Digits(const char* asset, const std::string& row, const std::string& field,
-                const std::string& text) {
-        if (!ConfigCheck::IsDigitString(text))
-            Add(asset, row, field, "\"" + text + "\" is not a digit string");
+    // A rule of ConfigRule.h applied where it depends on other fields; false when broken.
+    template <class F, class R>
+    bool Apply(const char* asset, const std::string& row, const std::string& field, const F& value,
+               const R& rule) {
+        std::string message = rule(value, rules);
+        if (message.empty()) return true;
+        Add(asset, row, field, message);
+        return false;
     }
     bool Int(const char* asset, const std::string& row, const std::string& field, const std::string& text,
              int* out = nullptr) {
@@ -116,29 +171,6 @@ private:
         }
         if (out) *out = value;
         return true;
-    }
-    template <class N>
-    static std::string Number(N value) {
-        std::ostringstream text;
-        text << value;
-        return text.str();
-    }
-    template <class N>
-    void Positive(const char* asset, const std::string& row, const std::string& field, N value) {
-        if (!(value > 0)) Add(asset, row, field, "must be above 0, is " + Number(value));
-    }
-    template <class N>
-    void AtLeast(const char* asset, const std::string& row, const std::string& field, N value, N least) {
-        if (value < least)
-            Add(asset, row, field, "must be at least " + Number(least) + ", is " + Number(value));
-    }
-    void TextKey(const char* asset, const std::string& row, const std::string& field,
-                 const std::string& key) {
-        if (!hasTextKey) return;
-        if (key.empty())
-            Add(asset, row, field, "no text key");
-        else if (!hasTextKey(key))
-            Add(asset, row, field, "text key \"" + key + "\" is not in the language tables");
     }
     void NotEmpty(const char* asset, size_t size, size_t least = 1) {
         if (size < least)
@@ -178,18 +210,36 @@ private:
         }
     }
 
-    // A level table: its run of levels, then check(row, label) on each row, labelled "row 3 (level 3)".
+    // A level table: its run of levels, then the field rules and check(row, label) on each row,
+    // labelled "row 3 (level 3)".
     template <class T, class Check>
     void LevelRows(const char* asset, const std::vector<T>& rows, Check check) {
         CheckLevels(asset, "", rows);
-        for (size_t i = 0; i < rows.size(); ++i) check(rows[i], RowLabel(i, "level", rows[i].level));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::string row = RowLabel(i, "level", rows[i].level);
+            Fields(asset, row, rows[i]);
+            check(rows[i], row);
+        }
+    }
+    template <class T>
+    void LevelRows(const char* asset, const std::vector<T>& rows) {
+        LevelRows(asset, rows, [](const T&, const std::string&) {});
     }
 
-    // An id table: its repeated ids, then check(row, label) on each row, labelled "row 3 (id 201003)".
+    // An id table: its repeated ids, then the field rules and check(row, label) on each row, labelled
+    // "row 3 (id 201003)".
     template <class T, class Check>
     void IdRows(const char* asset, const std::vector<T>& rows, Check check) {
         UniqueIds(asset, rows);
-        for (size_t i = 0; i < rows.size(); ++i) check(rows[i], RowLabel(i, "id", rows[i].id));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::string row = RowLabel(i, "id", rows[i].id);
+            Fields(asset, row, rows[i]);
+            check(rows[i], row);
+        }
+    }
+    template <class T>
+    void IdRows(const char* asset, const std::vector<T>& rows) {
+        IdRows(asset, rows, [](const T&, const std::string&) {});
     }
 
     template <class T>
@@ -202,7 +252,6 @@ private:
     // The fields every level row of a window shares.
     template <class T>
     void CheckPricedLevel(const char* asset, const std::string& row, const std::string& prefix, const T& r) {
-        Digits(asset, row, prefix + "priceValue", r.priceValue);
         if (r.minLevel > r.level || r.level > r.maxLevel)
             Add(asset, row, prefix + "minLevel",
                 "the stage " + std::to_string(r.minLevel) + ".." + std::to_string(r.maxLevel) +
@@ -230,7 +279,7 @@ private:
         }
         for (int id : BigGlobals)
             if (const std::string* v = text(id))
-                Digits(asset, "key " + std::to_string(id), "configValue", *v);
+                Apply(asset, "key " + std::to_string(id), "configValue", *v, Rule::Digits);
     }
 
     void CheckProgression() {
@@ -239,18 +288,15 @@ private:
         for (size_t i = 0; i < c.Progression_Configs.size(); ++i) {
             const ProgressionConfig& r = c.Progression_Configs[i];
             const std::string row = RowLabel(i, "level", r.level);
+            Fields(asset, row, r);
             for (size_t k = 0; k < r.upgradeCondition.size(); ++k)
                 if (r.upgradeCondition[k].key == "porter")
                     Int(asset, row, Indexed("upgradeCondition", k) + ".value", r.upgradeCondition[k].value);
             for (size_t k = 0; k < r.upgradePrice.size(); ++k) {
                 Int(asset, row, Indexed("upgradePrice", k) + ".key", r.upgradePrice[k].key);
-                Digits(asset, row, Indexed("upgradePrice", k) + ".value", r.upgradePrice[k].value);
+                Apply(asset, row, Indexed("upgradePrice", k) + ".value", r.upgradePrice[k].value,
+                      Rule::Digits);
             }
-            AtLeast(asset, row, "capLimitHarvest", r.capLimitHarvest, 1);
-            AtLeast(asset, row, "capLimitTrack", r.capLimitTrack, 1);
-            AtLeast(asset, row, "capLimitPeeling", r.capLimitPeeling, 1);
-            AtLeast(asset, row, "capLimitBrenlow1", r.capLimitBrenlow1, 1);
-            AtLeast(asset, row, "capLimitBrenlow2", r.capLimitBrenlow2, 1);
             // Goods asked for a level are gathered in the storages of the level before: they must fit.
             if (i == 0) continue;
             const ProgressionConfig& before = c.Progression_Configs[i - 1];
@@ -275,9 +321,6 @@ private:
         const char* asset = ConfigDefine::HarvestConfig_LocalPath;
         LevelRows(asset, c.Harvest_Configs, [&](const HarvestConfig& r, const std::string& row) {
             CheckPricedLevel(asset, row, "", r);
-            Digits(asset, row, "goldValue", r.goldValue);
-            Positive(asset, row, "attackDamage", r.attackDamage);
-            AtLeast(asset, row, "quantity", r.quantity, 1);
         });
     }
 
@@ -285,49 +328,36 @@ private:
         const char* asset = ConfigDefine::Planter_LocalPath;
         LevelRows(asset, c.Planter_Configs, [&](const PlanterConfig& r, const std::string& row) {
             CheckPricedLevel(asset, row, "", r);
-            Digits(asset, row, "goldValue", r.goldValue);
-            Positive(asset, row, "plantTime", r.plantTime);
-            AtLeast(asset, row, "quantity", r.quantity, 1);
         });
     }
 
     void CheckTrees() {
         const char* asset = ConfigDefine::TreeConfig_LocalPath;
         NotEmpty(asset, c.Tree_Configs.size());
-        IdRows(asset, c.Tree_Configs, [&](const TreeConfig& r, const std::string& row) {
-            Positive(asset, row, "hp", r.hp);
-            AtLeast(asset, row, "growTime", r.growTime, 0);
-        });
+        IdRows(asset, c.Tree_Configs);
         if (!Find(c.Tree_Configs, FirstTree))
             Add(asset, "", "id", "tree kind " + std::to_string(FirstTree) + " is missing");
+    }
+
+    void CheckForest() {
+        const char* asset = ConfigDefine::ForestConfig_LocalPath;
+        NotEmpty(asset, c.Forest_Configs.size());
+        LevelRows(asset, c.Forest_Configs);
     }
 
     void CheckPeeling() {
         const char* asset = ConfigDefine::PeelingConfig_LocalPath;
         LevelRows(asset, c.Peeling_Configs, [&](const PeelingConfig& r, const std::string& row) {
             CheckPricedLevel(asset, row, "", r);
-            Digits(asset, row, "goldValue", r.goldValue);
-            Positive(asset, row, "speedRatio", r.speedRatio);
-            Positive(asset, row, "peelSpeed", r.peelSpeed);
-            AtLeast(asset, row, "buildTime", r.buildTime, 0);
         });
     }
 
     void CheckCutting() {
         const char* asset = ConfigDefine::Cutting_LocalPath;
         IdRows(asset, c.Cutting_Configs, [&](const CuttingConfig& r, const std::string& row) {
-            Positive(asset, row, "brenlowValue", r.brenlowValue);
-            AtLeast(asset, row, "buildTime", r.buildTime, 0);
-            TextKey(asset, row, "nameKey", r.nameKey);
             CheckLevels(asset, row, r.infos);
-            for (size_t k = 0; k < r.infos.size(); ++k) {
-                const CuttingLevelConfig& l = r.infos[k];
-                const std::string p = Indexed("infos", k) + ".";
-                CheckPricedLevel(asset, row, p, l);
-                Digits(asset, row, p + "goldValue", l.goldValue);
-                Positive(asset, row, p + "speedRatio", l.speedRatio);
-                Positive(asset, row, p + "cutSpeed", l.cutSpeed);
-            }
+            for (size_t k = 0; k < r.infos.size(); ++k)
+                CheckPricedLevel(asset, row, Indexed("infos", k) + ".", r.infos[k]);
         });
         for (auto [id, product] : {std::pair{PlankMachine, PlankProp}, std::pair{StripMachine, StripProp}}) {
             const CuttingConfig* machine = Find(c.Cutting_Configs, id);
@@ -345,6 +375,7 @@ private:
         for (size_t i = 0; i < c.OrderRandom_Configs.size(); ++i) {
             const OrderRandomConfig& r = c.OrderRandom_Configs[i];
             const std::string row = RowLabel(i, "id", r.id);
+            Fields(asset, row, r);
             if (i > 0 && r.progressionLimit < c.OrderRandom_Configs[i - 1].progressionLimit)
                 Add(asset, row, "progressionLimit", "rows must be sorted by progressionLimit, ascending");
             if (r.charLevelRange.size() != 2 || r.charLevelRange[0] > r.charLevelRange[1]) {
@@ -357,7 +388,6 @@ private:
             if (r.brenlowNumRange.size() != 2 || r.brenlowNumRange[0] < 1 ||
                 r.brenlowNumRange[0] > r.brenlowNumRange[1])
                 Add(asset, row, "brenlowNumRange", "must be [lowest, highest] with lowest at least 1");
-            AtLeast(asset, row, "rewardFame", r.rewardFame, 0);
         }
         bool drawable = false;
         for (const OrderRandomConfig* r : c.GetTargetOrderConfigs(OrderGroupDrawn))
@@ -369,18 +399,13 @@ private:
 
     void CheckReception() {
         const char* asset = ConfigDefine::ReceptionConfig_LocalPath;
-        LevelRows(asset, c.Reception_Configs, [&](const ReceptionConfig& r, const std::string& row) {
-            AtLeast(asset, row, "lineCap", r.lineCap, 1);
-            AtLeast(asset, row, "guestCap", r.guestCap, 1);
-            AtLeast(asset, row, "guestPer", r.guestPer, 1);
-            AtLeast(asset, row, "cooldown", r.cooldown, 0);
-        });
+        LevelRows(asset, c.Reception_Configs);
     }
 
     void CheckCharacters() {
         const char* asset = ConfigDefine::CharacterConfig_LocalPath;
         NotEmpty(asset, c.Character_Configs.size());
-        UniqueIds(asset, c.Character_Configs);
+        IdRows(asset, c.Character_Configs);
         // Guests without an order (the first progression level) come from levels 0 to 9.
         if (c.GetCharacterConfigListByLevelArray(0, 9).empty())
             Add(asset, "", "level", "no character of level 0 to 9 for the guests of the first level");
@@ -389,9 +414,6 @@ private:
     void CheckPorters(const char* asset, const std::vector<PorterConfig>& rows) {
         LevelRows(asset, rows, [&](const PorterConfig& r, const std::string& row) {
             CheckPricedLevel(asset, row, "", r);
-            Positive(asset, row, "speedRatio", r.speedRatio);
-            AtLeast(asset, row, "capacity", r.capacity, 1);
-            AtLeast(asset, row, "quantity", r.quantity, 1);
         });
     }
 
@@ -399,14 +421,7 @@ private:
         const char* asset = ConfigDefine::TaskConfig_LocalPath;
         NotEmpty(asset, c.Task_Configs.size(), 3);  // a new save starts with the first three
         IdRows(asset, c.Task_Configs, [&](const TaskConfig& r, const std::string& row) {
-            TextKey(asset, row, "taskDescKey", r.taskDescKey);
-            if (r.rewardType != 1 && r.rewardType != 2)
-                Add(asset, row, "rewardType", "must be 1 (gold) or 2 (diamonds)");
-            Digits(asset, row, "rewardValue", r.rewardValue);
-            if (!TaskKinds.count(r.taskType)) {
-                Add(asset, row, "taskType", "\"" + r.taskType + "\" is not a task kind");
-                return;
-            }
+            if (!Contains(TaskConfig::Kinds, r.taskType)) return;  // a field rule names the kind
             // The positions of taskInfos that the task record parses as integers.
             std::vector<size_t> numbers;
             if (r.taskType == "build" || r.taskType == "levelup")
@@ -444,7 +459,7 @@ private:
                         Add(asset, row, "eventInfos", "a thirsty event needs 4 entries");
                     else {
                         Int(asset, row, "eventInfos[1]", info[1]);
-                        Digits(asset, row, "eventInfos[2]", info[2]);
+                        Apply(asset, row, "eventInfos[2]", info[2], Rule::Digits);
                         int seconds = 0;
                         if (Int(asset, row, "eventInfos[3]", info[3], &seconds) && seconds < 1)
                             Add(asset, row, "eventInfos[3]", "the effect must last at least 1 second");
@@ -459,10 +474,10 @@ private:
                 else {
                     Int(asset, row, "eventInfos[0]", info[0]);
                     Int(asset, row, "eventInfos[1]", info[1]);
-                    Digits(asset, row, "eventInfos[2]", info[2]);
+                    Apply(asset, row, "eventInfos[2]", info[2], Rule::Digits);
                     Int(asset, row, "eventInfos[3]", info[3]);
                 }
-                Positive(asset, row, "duration", r.duration);
+                Apply(asset, row, "duration", r.duration, Rule::Positive);
             } else {
                 Add(asset, row, "eventType", "\"" + r.eventType + "\" is not an event kind");
             }
@@ -481,14 +496,12 @@ private:
         IdRows(asset, c.EventRandom_Configs, [&](const EventRandomConfig& r, const std::string& row) {
             const bool overall = r.triggerType == "overall";
             const bool bubble = r.triggerType == "bubbleall";
-            if (!overall && !bubble)
-                Add(asset, row, "triggerType", "\"" + r.triggerType + "\" is not a trigger kind");
             const size_t values = bubble ? 2 : 1;
             if (r.triggerValue.size() < values)
                 Add(asset, row, "triggerValue", "needs " + std::to_string(values) + " entries");
             for (size_t k = 0; k < std::min(values, r.triggerValue.size()); ++k)
                 Int(asset, row, Indexed("triggerValue", k), r.triggerValue[k]);
-            if (overall) AtLeast(asset, row, "eventNum", r.eventNum, 1);
+            if (overall) Apply(asset, row, "eventNum", r.eventNum, Rule::AtLeast(1));
             bool drawable = false;
             for (size_t k = 0; k < r.infos.size(); ++k) {
                 const EventDetail& d = r.infos[k];
@@ -515,20 +528,15 @@ private:
                     const std::vector<TypeValue>& buffs) {
         for (size_t k = 0; k < buffs.size(); ++k) {
             const std::string p = prefix + Indexed("buffs", k);
-            if (!EffectKinds.count(buffs[k].type))
-                Add(asset, row, p + ".type", "\"" + buffs[k].type + "\" is not a bonus kind");
-            else if (NumberEffects.count(buffs[k].type))
-                Int(asset, row, p + ".value", buffs[k].value);
-            if (buffs[k].type != "outfit") TextKey(asset, row, p + ".labelKey", buffs[k].labelKey);
+            if (NumberEffects.count(buffs[k].type)) Int(asset, row, p + ".value", buffs[k].value);
+            if (buffs[k].type != "outfit")
+                Apply(asset, row, p + ".labelKey", buffs[k].labelKey, Rule::TextKey);
         }
     }
 
     void CheckManagers() {
         const char* asset = ConfigDefine::ManagerConfig_LocalPath;
         IdRows(asset, c.Manager_Configs, [&](const ManagerConfig& r, const std::string& row) {
-            TextKey(asset, row, "nameKey", r.nameKey);
-            TextKey(asset, row, "descKey", r.descKey);
-            if (r.areaKey.empty()) Add(asset, row, "areaKey", "names no area");
             for (size_t k = 0; k < r.skins.size(); ++k) {
                 const ManagerSkinConfig* skin = Find(c.ManagerSkin_Configs, r.skins[k]);
                 if (!skin)
@@ -554,11 +562,7 @@ private:
                 }
             }
             for (size_t k = 0; k < r.infos.size(); ++k) {
-                const ManagerLevelConfig& l = r.infos[k];
-                const std::string p = Indexed("infos", k) + ".";
-                Digits(asset, row, p + "cardValue", l.cardValue);
-                Digits(asset, row, p + "tokenValue", l.tokenValue);
-                CheckBuffs(asset, row, p, l.buffs);
+                CheckBuffs(asset, row, Indexed("infos", k) + ".", r.infos[k].buffs);
             }
         });
         for (int id = 510001; id <= 510014; ++id)
@@ -573,9 +577,6 @@ private:
                 Add(asset, row, "managerId",
                     "manager " + std::to_string(r.managerId) + " is not in " +
                         ConfigDefine::ManagerConfig_LocalPath);
-            if (!SkinCurrencies.count(r.priceType))
-                Add(asset, row, "priceType", "must be gold, diamonds or tickets");
-            Digits(asset, row, "priceValue", r.priceValue);
             CheckBuffs(asset, row, "", r.buffs);
             for (size_t k = 0; k < r.buffs.size(); ++k)
                 if (r.buffs[k].type == "machine")
@@ -584,14 +585,12 @@ private:
         });
     }
 
-    void CheckOrderMultiple(const char* asset, const std::vector<OrderMultipleConfig>& rows, bool required) {
-        if (required) NotEmpty(asset, rows.size());
+    void CheckOrderMultiple(const char* asset, const std::vector<OrderMultipleConfig>& rows) {
+        NotEmpty(asset, rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             const std::string row = RowLabel(i, "id", rows[i].id);
-            AtLeast(asset, row, "id", rows[i].id, 1);
+            Fields(asset, row, rows[i]);
             if (i > 0 && rows[i].id <= rows[i - 1].id) Add(asset, row, "id", "ids must rise row by row");
-            if (rows[i].sequence < 0 || rows[i].sequence > 10000)
-                Add(asset, row, "sequence", "must be 0 to 10000");
         }
     }
 
@@ -608,14 +607,13 @@ private:
     void CheckGacha() {
         const char* step1 = ConfigDefine::ManagerGachaGroupConfig_LocalPath;
         const char* step2 = ConfigDefine::ManagerGachaPoolConfig_LocalPath;
-        UniqueIds(step1, c.ManagerGachaGroup_Configs);
-        UniqueIds(step2, c.ManagerGachaPool_Configs);
+        IdRows(step1, c.ManagerGachaGroup_Configs);
+        IdRows(step2, c.ManagerGachaPool_Configs);
         std::map<int, bool> groupDrawable;  // group -> has a row of weight 1 or more
         for (size_t i = 0; i < c.ManagerGachaPool_Configs.size(); ++i) {
             const ManagerGachaPoolConfig& r = c.ManagerGachaPool_Configs[i];
             const std::string row = RowLabel(i, "id", r.id);
             groupDrawable[r.gachaGroup] = groupDrawable[r.gachaGroup] || r.weight >= 1;
-            Digits(step2, row, "itemValue", r.itemValue);
             const PropConfig* item = Find(c.Prop_Configs, r.itemId);
             if (!item)
                 Add(step2, row, "itemId",
@@ -627,7 +625,6 @@ private:
         for (size_t i = 0; i < c.ManagerGachaGroup_Configs.size(); ++i) {
             const ManagerGachaGroupConfig& r = c.ManagerGachaGroup_Configs[i];
             const std::string row = RowLabel(i, "id", r.id);
-            if (r.gachaGroups.empty()) Add(step1, row, "gachaGroups", "draws no group");
             for (size_t k = 0; k < r.gachaGroups.size(); ++k) {
                 auto it = groupDrawable.find(r.gachaGroups[k]);
                 if (it == groupDrawable.end())
@@ -651,9 +648,6 @@ private:
     void CheckCaves() {
         const char* asset = ConfigDefine::CavesConfig_LocalPath;
         IdRows(asset, c.MineralCaves_Configs, [&](const MineralCaveConfig& r, const std::string& row) {
-            TextKey(asset, row, "nameKey", r.nameKey);
-            if (!OreProps.count(r.mineralId))
-                Add(asset, row, "mineralId", "must be iron ore 100005 or copper ore 100006");
             for (size_t k = 0; k < r.unlockPrice.size(); ++k)
                 if (r.unlockPrice[k].key == "1" || r.unlockPrice[k].key == "2")
                     Int(asset, row, Indexed("unlockPrice", k) + ".value", r.unlockPrice[k].value);
@@ -663,14 +657,6 @@ private:
                         "miner " + std::to_string(r.minerGroup[k]) + " is not in " +
                             ConfigDefine::MinerConfig_LocalPath);
             CheckLevels(asset, row, r.infos);
-            for (size_t k = 0; k < r.infos.size(); ++k) {
-                const std::string p = Indexed("infos", k) + ".";
-                Int(asset, row, p + "mineralCap", r.infos[k].mineralCap);
-                Digits(asset, row, p + "mineralCap", r.infos[k].mineralCap);
-                if (!CurrencyProps.count(r.infos[k].priceType))
-                    Add(asset, row, p + "priceType", "must be gold, diamonds, fame or tickets");
-                Digits(asset, row, p + "priceValue", r.infos[k].priceValue);
-            }
         });
         for (auto [id, mineral] : CaveMinerals) {
             const MineralCaveConfig* cave = Find(c.MineralCaves_Configs, id);
@@ -683,35 +669,26 @@ private:
 
     void CheckMiners() {
         const char* asset = ConfigDefine::MinerConfig_LocalPath;
-        IdRows(asset, c.Miner_Configs, [&](const MinerConfig& r, const std::string& row) {
-            TextKey(asset, row, "nameKey", r.nameKey);
-            CheckLevels(asset, row, r.infos);
-            for (size_t k = 0; k < r.infos.size(); ++k) {
-                const std::string p = Indexed("infos", k) + ".";
-                Int(asset, row, p + "digAtk", r.infos[k].digAtk);
-                Digits(asset, row, p + "digAtk", r.infos[k].digAtk);
-                if (!CurrencyProps.count(r.infos[k].priceType))
-                    Add(asset, row, p + "priceType", "must be gold, diamonds, fame or tickets");
-                Digits(asset, row, p + "priceValue", r.infos[k].priceValue);
-            }
-        });
+        IdRows(asset, c.Miner_Configs,
+               [&](const MinerConfig& r, const std::string& row) { CheckLevels(asset, row, r.infos); });
     }
 
     void CheckTrainOrders() {
         const char* asset = ConfigDefine::TrainOrdersConfig_LocalPath;
         IdRows(asset, c.MineralTrainOrder_Configs,
                [&](const MineralTrainOrderConfig& r, const std::string& row) {
-                   if (r.needsInfos.empty()) Add(asset, row, "needsInfos", "asks for nothing");
                    for (size_t k = 0; k < r.needsInfos.size(); ++k) {
                        if (!OreProps.count(r.needsInfos[k].type))
                            Add(asset, row, Indexed("needsInfos", k) + ".type", "must be an ore");
-                       AtLeast(asset, row, Indexed("needsInfos", k) + ".value", r.needsInfos[k].value, 1);
+                       Apply(asset, row, Indexed("needsInfos", k) + ".value", r.needsInfos[k].value,
+                             Rule::AtLeast(1));
                    }
                    for (size_t k = 0; k < r.rewardInfos.size(); ++k) {
                        if (!CurrencyProps.count(r.rewardInfos[k].type))
                            Add(asset, row, Indexed("rewardInfos", k) + ".type",
                                "must be gold, diamonds, fame or tickets");
-                       AtLeast(asset, row, Indexed("rewardInfos", k) + ".value", r.rewardInfos[k].value, 1);
+                       Apply(asset, row, Indexed("rewardInfos", k) + ".value", r.rewardInfos[k].value,
+                             Rule::AtLeast(1));
                    }
                });
     }
@@ -721,13 +698,11 @@ private:
         NotEmpty(asset, c.MineralTrainRandom_Configs.size());
         IdRows(asset, c.MineralTrainRandom_Configs,
                [&](const MineralTrainRandomConfig& r, const std::string& row) {
-                   if (r.needsGroup.empty()) Add(asset, row, "needsGroup", "has no train order to draw");
                    for (size_t k = 0; k < r.needsGroup.size(); ++k)
                        if (!Find(c.MineralTrainOrder_Configs, r.needsGroup[k]))
                            Add(asset, row, Indexed("needsGroup", k),
                                "train order " + std::to_string(r.needsGroup[k]) + " is not in " +
                                    ConfigDefine::TrainOrdersConfig_LocalPath);
-                   AtLeast(asset, row, "elapsedTime", r.elapsedTime, 0);
                });
         if (c.MineralTrainRandom_Configs.empty()) return;
         // Every number of unlocked caves from 1 up to the last row's has rows to draw from.
@@ -744,9 +719,9 @@ private:
 
     void CheckMachines() {
         const char* asset = ConfigDefine::MachineConfig_LocalPath;
+        NotEmpty(asset, c.Machine_Configs.size());
         std::map<int, int> products;
         IdRows(asset, c.Machine_Configs, [&](const MachineConfig& r, const std::string& row) {
-            TextKey(asset, row, "nameKey", r.nameKey);
             if (r.unlockTypeKey == 1 && !Find(c.Machine_Configs, r.unlockValue))
                 Add(asset, row, "unlockValue",
                     "machine " + std::to_string(r.unlockValue) + " is not in " + asset);
@@ -754,7 +729,6 @@ private:
             for (size_t k = 0; k < r.infos.size(); ++k) {
                 const MachineLevelConfig& l = r.infos[k];
                 const std::string p = Indexed("infos", k) + ".";
-                Digits(asset, row, p + "priceValue", l.priceValue);
                 if (!Find(c.Product_Configs, l.productId))
                     Add(asset, row, p + "productId",
                         "product " + std::to_string(l.productId) + " is not in " +
@@ -769,11 +743,7 @@ private:
 
     void CheckProducts() {
         const char* asset = ConfigDefine::ProductConfig_LocalPath;
-        IdRows(asset, c.Product_Configs, [&](const ProductConfig& r, const std::string& row) {
-            Digits(asset, row, "pricetagValue", r.pricetagValue);
-            TextKey(asset, row, "nameKey", r.nameKey);
-            TextKey(asset, row, "descKey", r.descKey);
-        });
+        IdRows(asset, c.Product_Configs);
     }
 };
 

@@ -10,9 +10,11 @@ namespace Brenlow::UI {
 
 class ConfigManager;
 
-// The rules the game's code relies on in the configuration tables: required ids and global values,
-// number texts where numbers are parsed, level tables that start at 1, positive speeds, drawable
-// weighted tables, ids that one table names in another, and sorted order templates.
+// The rules the game's code relies on in the configuration tables. A rule about one field is written
+// beside it in its record (ConfigRule.h: positive speeds, digit texts, ids, text keys) and applied to
+// every row here; the rules that span fields, rows and tables live here: required ids and global values,
+// level tables that start at 1, drawable weighted tables, ids that one table names in another, and
+// sorted order templates.
 class ConfigCheck {
 public:
     using TextKeyTest = std::function<bool(const std::string& key)>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "config/ConfigRule.h"
 
 // Small element types shared by the configuration rows and the saved records.
 
@@ -20,13 +23,16 @@ struct StringKeyValue {
 
 // A manager bonus: `type` names a ManagerEffectType value, `value` is its integer text.
 struct TypeValue {
+    static constexpr std::string_view Kinds[] = {"Invaild",  "cash",    "speed", "worker",
+                                                 "capacity", "machine", "outfit"};
+
     std::string type;
     std::string value;
     std::string labelKey;
 
     template <class V>
     void JsonFields(V& v) {
-        v("type", type);
+        v("type", type, Rule::OneOfNames(Kinds, "a bonus kind"));
         v("value", value);
         v("labelKey", labelKey);
     }

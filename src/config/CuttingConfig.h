@@ -5,6 +5,8 @@
 
 #include "config/CuttingLevelConfig.h"
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One cutting machine kind (asset "Cutting"): 230001 planks, 230002 strips.
@@ -20,13 +22,13 @@ struct CuttingConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
-        v("nameKey", nameKey);
+        v("id", id, Rule::Id);
+        v("nameKey", nameKey, Rule::TextKey);
         v("unlockTypeKey", unlockTypeKey);
         v("unlockValue", unlockValue);
-        v("buildTime", buildTime);
+        v("buildTime", buildTime, Rule::AtLeast(0));
         v("brenlowType", brenlowType);
-        v("brenlowValue", brenlowValue);
+        v("brenlowValue", brenlowValue, Rule::Positive);
         v("infos", infos);
     }
 };

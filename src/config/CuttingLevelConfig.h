@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One level of a cutting machine kind (rows of `CuttingConfig::infos`).
@@ -25,10 +27,10 @@ struct CuttingLevelConfig {
         v("minLevel", minLevel);
         v("maxLevel", maxLevel);
         v("priceType", priceType);
-        v("priceValue", priceValue);
-        v("speedRatio", speedRatio);
-        v("cutSpeed", cutSpeed);
-        v("goldValue", goldValue);
+        v("priceValue", priceValue, Rule::Digits);
+        v("speedRatio", speedRatio, Rule::Positive);
+        v("cutSpeed", cutSpeed, Rule::Positive);
+        v("goldValue", goldValue, Rule::Digits);
         v("effectTypeKey", effectTypeKey);
         v("effectValue", effectValue);
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One event (asset "Event").
@@ -15,7 +17,7 @@ struct EventConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
+        v("id", id, Rule::Id);
         v("eventType", eventType);
         v("eventInfos", eventInfos);
         v("duration", duration);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One event a random trigger can draw (rows of `EventRandomConfig::infos`).
@@ -17,7 +19,7 @@ struct EventDetail {
         v("conditionType", conditionType);
         v("conditionValue", conditionValue);
         v("eventId", eventId);
-        v("weight", weight);
+        v("weight", weight, Rule::AtLeast(0));
     }
 };
 

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/EventDetail.h"
+
+#include "config/ConfigRule.h"
 
 namespace Brenlow::UI {
 
 // One random event trigger (asset "EventRandom"): "overall" or "bubbleall".
 struct EventRandomConfig {
+    static constexpr std::string_view TriggerKinds[] = {"overall", "bubbleall"};
+
     int id = 0;
     std::string triggerType;
     std::vector<std::string> triggerValue;
@@ -17,8 +22,8 @@ struct EventRandomConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
-        v("triggerType", triggerType);
+        v("id", id, Rule::Id);
+        v("triggerType", triggerType, Rule::OneOfNames(TriggerKinds, "a trigger kind"));
         v("triggerValue", triggerValue);
         v("eventNum", eventNum);
         v("infos", infos);

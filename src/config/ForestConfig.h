@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One forest level (asset "Forest"); read, never looked up.
@@ -14,8 +16,8 @@ struct ForestConfig {
     template <class V>
     void JsonFields(V& v) {
         v("level", level);
-        v("total", total);
-        v("growRatio", growRatio);
+        v("total", total, Rule::Positive);
+        v("growRatio", growRatio, Rule::Positive);
         v("condition", condition);
     }
 };

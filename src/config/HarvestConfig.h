@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One lumberjack hut level (asset "Harvest").
@@ -28,11 +30,11 @@ struct HarvestConfig {
         v("minLevel", minLevel);
         v("maxLevel", maxLevel);
         v("priceType", priceType);
-        v("priceValue", priceValue);
-        v("goldValue", goldValue);
-        v("attackDamage", attackDamage);
-        v("attackSpeed", attackSpeed);
-        v("quantity", quantity);
+        v("priceValue", priceValue, Rule::Digits);
+        v("goldValue", goldValue, Rule::Digits);
+        v("attackDamage", attackDamage, Rule::Positive);
+        v("attackSpeed", attackSpeed, Rule::Positive);
+        v("quantity", quantity, Rule::AtLeast(1));
         v("effectTypeKey", effectTypeKey);
         v("effectValue", effectValue);
         v("descCurrentValue", descCurrentValue);

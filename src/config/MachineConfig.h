@@ -5,6 +5,8 @@
 
 #include "config/MachineLevelConfig.h"
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One furniture machine (asset "Machine").
@@ -18,8 +20,8 @@ struct MachineConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
-        v("nameKey", nameKey);
+        v("id", id, Rule::Id);
+        v("nameKey", nameKey, Rule::TextKey);
         v("unlockTypeKey", unlockTypeKey);
         v("unlockValue", unlockValue);
         v("buildTime", buildTime);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One machine level and the product it unlocks (rows of `MachineConfig::infos`).
@@ -15,7 +17,7 @@ struct MachineLevelConfig {
     template <class V>
     void JsonFields(V& v) {
         v("level", level);
-        v("priceValue", priceValue);
+        v("priceValue", priceValue, Rule::Digits);
         v("productId", productId);
         v("resKey", resKey);
         v("descKey", descKey);

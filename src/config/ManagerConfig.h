@@ -5,6 +5,8 @@
 
 #include "config/ManagerLevelConfig.h"
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One manager and the area it serves (asset "Manager").
@@ -22,14 +24,14 @@ struct ManagerConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
-        v("nameKey", nameKey);
-        v("descKey", descKey);
+        v("id", id, Rule::Id);
+        v("nameKey", nameKey, Rule::TextKey);
+        v("descKey", descKey, Rule::TextKey);
         v("resChara", resChara);
         v("resCardBack", resCardBack);
         v("resIcon", resIcon);
         v("skins", skins);
-        v("areaKey", areaKey);
+        v("areaKey", areaKey, Rule::NotEmpty("names no area"));
         v("areaSwitch", areaSwitch);
         v("infos", infos);
     }

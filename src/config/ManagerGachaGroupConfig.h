@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One outcome of a gacha box, first stage (asset "GachaStep1").
@@ -13,10 +15,10 @@ struct ManagerGachaGroupConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
+        v("id", id, Rule::Id);
         v("gachaId", gachaId);
-        v("gachaGroups", gachaGroups);
-        v("weight", weight);
+        v("gachaGroups", gachaGroups, Rule::NotEmpty("draws no group"));
+        v("weight", weight, Rule::AtLeast(0));
     }
 };
 

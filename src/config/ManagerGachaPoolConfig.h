@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One item of a gacha group, second stage (asset "GachaStep2").
@@ -14,11 +16,11 @@ struct ManagerGachaPoolConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
+        v("id", id, Rule::Id);
         v("gachaGroup", gachaGroup);
         v("itemId", itemId);
-        v("itemValue", itemValue);
-        v("weight", weight);
+        v("itemValue", itemValue, Rule::Digits);
+        v("weight", weight, Rule::AtLeast(0));
     }
 };
 

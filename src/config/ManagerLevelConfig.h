@@ -5,6 +5,8 @@
 
 #include "config/ConfigTypes.h"
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One manager level for one area sub id (rows of `ManagerConfig::infos`).
@@ -19,8 +21,8 @@ struct ManagerLevelConfig {
     void JsonFields(V& v) {
         v("areaSubId", areaSubId);
         v("level", level);
-        v("cardValue", cardValue);
-        v("tokenValue", tokenValue);
+        v("cardValue", cardValue, Rule::Digits);
+        v("tokenValue", tokenValue, Rule::Digits);
         v("buffs", buffs);
     }
 };

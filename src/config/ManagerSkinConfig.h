@@ -5,6 +5,8 @@
 
 #include "config/ConfigTypes.h"
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One manager skin with its price and bonuses (asset "ManagerSkin").
@@ -19,12 +21,12 @@ struct ManagerSkinConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
+        v("id", id, Rule::Id);
         v("nameKey", nameKey);
         v("resChara", resChara);
         v("managerId", managerId);
-        v("priceType", priceType);
-        v("priceValue", priceValue);
+        v("priceType", priceType, Rule::OneOf(Rule::SkinCurrencies, "must be gold, diamonds or tickets"));
+        v("priceValue", priceValue, Rule::Digits);
         v("buffs", buffs);
     }
 };

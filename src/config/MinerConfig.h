@@ -5,6 +5,8 @@
 
 #include "config/MinerLevelConfig.h"
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One miner (asset "Miner").
@@ -16,8 +18,8 @@ struct MinerConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
-        v("nameKey", nameKey);
+        v("id", id, Rule::Id);
+        v("nameKey", nameKey, Rule::TextKey);
         v("resChara", resChara);
         v("infos", infos);
     }

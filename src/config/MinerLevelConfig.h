@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One miner level (rows of `MinerConfig::infos`).
@@ -14,9 +16,9 @@ struct MinerLevelConfig {
     template <class V>
     void JsonFields(V& v) {
         v("level", level);
-        v("digAtk", digAtk);
-        v("priceType", priceType);
-        v("priceValue", priceValue);
+        v("digAtk", digAtk, Rule::IntText, Rule::Digits);
+        v("priceType", priceType, Rule::OneOf(Rule::Currencies, "must be gold, diamonds, fame or tickets"));
+        v("priceValue", priceValue, Rule::Digits);
     }
 };
 

@@ -6,6 +6,8 @@
 #include "config/ConfigTypes.h"
 #include "config/MineralCaveLevelConfig.h"
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One mineral cave (asset "Caves").
@@ -19,10 +21,10 @@ struct MineralCaveConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
-        v("nameKey", nameKey);
+        v("id", id, Rule::Id);
+        v("nameKey", nameKey, Rule::TextKey);
         v("unlockPrice", unlockPrice);
-        v("mineralId", mineralId);
+        v("mineralId", mineralId, Rule::OneOf(Rule::Ores, "must be iron ore 100005 or copper ore 100006"));
         v("minerGroup", minerGroup);
         v("infos", infos);
     }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One mineral cave level (rows of `MineralCaveConfig::infos`).
@@ -14,9 +16,9 @@ struct MineralCaveLevelConfig {
     template <class V>
     void JsonFields(V& v) {
         v("level", level);
-        v("mineralCap", mineralCap);
-        v("priceType", priceType);
-        v("priceValue", priceValue);
+        v("mineralCap", mineralCap, Rule::IntText, Rule::Digits);
+        v("priceType", priceType, Rule::OneOf(Rule::Currencies, "must be gold, diamonds, fame or tickets"));
+        v("priceValue", priceValue, Rule::Digits);
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include "config/ConfigTypes.h"
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One train order: ore needed and rewards (asset "TrainOrders").
@@ -14,8 +16,8 @@ struct MineralTrainOrderConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
-        v("needsInfos", needsInfos);
+        v("id", id, Rule::Id);
+        v("needsInfos", needsInfos, Rule::NotEmpty("asks for nothing"));
         v("rewardInfos", rewardInfos);
     }
 };

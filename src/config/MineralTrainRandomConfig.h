@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One train order draw for a number of unlocked caves (asset "TrainRandom").
@@ -15,12 +17,12 @@ struct MineralTrainRandomConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
+        v("id", id, Rule::Id);
         v("cavesLimit", cavesLimit);
         v("orderSeq", orderSeq);
-        v("needsGroup", needsGroup);
-        v("stayTime", stayTime);
-        v("elapsedTime", elapsedTime);
+        v("needsGroup", needsGroup, Rule::NotEmpty("has no train order to draw"));
+        v("stayTime", stayTime, Rule::NotZero);
+        v("elapsedTime", elapsedTime, Rule::AtLeast(0));
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // Chance in ten-thousandths that order number `id` pays double ("SeqRecruitOneTime", "SeqRecruitLoop").
@@ -9,8 +11,8 @@ struct OrderMultipleConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
-        v("sequence", sequence);
+        v("id", id, Rule::AtLeast(1));
+        v("sequence", sequence, Rule::Between(0, 10000));
     }
 };
 

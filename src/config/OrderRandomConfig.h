@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One customer order template (asset "BrenlowOrderRandom"), sorted by `progressionLimit`.
@@ -20,17 +22,17 @@ struct OrderRandomConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
+        v("id", id, Rule::Id);
         v("progressionLimit", progressionLimit);
         v("orderLevel", orderLevel);
         v("charLevelRange", charLevelRange);
         v("brenlowNumRange", brenlowNumRange);
         v("rewardRatio", rewardRatio);
-        v("rewardFame", rewardFame);
-        v("weight", weight);
+        v("rewardFame", rewardFame, Rule::AtLeast(0));
+        v("weight", weight, Rule::AtLeast(0));
         v("limitMin", limitMin);
         v("limitMax", limitMax);
-        v("waitTime", waitTime);
+        v("waitTime", waitTime, Rule::Positive);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One peeling machine level (asset "Peeling").
@@ -28,11 +30,11 @@ struct PeelingConfig {
         v("minLevel", minLevel);
         v("maxLevel", maxLevel);
         v("priceType", priceType);
-        v("priceValue", priceValue);
-        v("buildTime", buildTime);
-        v("speedRatio", speedRatio);
-        v("peelSpeed", peelSpeed);
-        v("goldValue", goldValue);
+        v("priceValue", priceValue, Rule::Digits);
+        v("buildTime", buildTime, Rule::AtLeast(0));
+        v("speedRatio", speedRatio, Rule::Positive);
+        v("peelSpeed", peelSpeed, Rule::Positive);
+        v("goldValue", goldValue, Rule::Digits);
         v("effectTypeKey", effectTypeKey);
         v("effectValue", effectValue);
         v("descCurrentValueKey", descCurrentValueKey);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One planter hut level (asset "Planter").
@@ -27,10 +29,10 @@ struct PlanterConfig {
         v("minLevel", minLevel);
         v("maxLevel", maxLevel);
         v("priceType", priceType);
-        v("priceValue", priceValue);
-        v("goldValue", goldValue);
-        v("plantTime", plantTime);
-        v("quantity", quantity);
+        v("priceValue", priceValue, Rule::Digits);
+        v("goldValue", goldValue, Rule::Digits);
+        v("plantTime", plantTime, Rule::Positive);
+        v("quantity", quantity, Rule::AtLeast(1));
         v("effectTypeKey", effectTypeKey);
         v("effectValue", effectValue);
         v("descCurrentValue", descCurrentValue);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One level of a carrier kind (assets "Forklift", "Carrier", "LogTruck").
@@ -26,11 +28,11 @@ struct PorterConfig {
         v("minLevel", minLevel);
         v("maxLevel", maxLevel);
         v("priceType", priceType);
-        v("priceValue", priceValue);
-        v("speedRatio", speedRatio);
+        v("priceValue", priceValue, Rule::Digits);
+        v("speedRatio", speedRatio, Rule::Positive);
         v("speed", speed);
-        v("capacity", capacity);
-        v("quantity", quantity);
+        v("capacity", capacity, Rule::AtLeast(1));
+        v("quantity", quantity, Rule::AtLeast(1));
         v("effectTypeKey", effectTypeKey);
         v("effectValue", effectValue);
     }

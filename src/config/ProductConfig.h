@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One furniture product (asset "Product").
@@ -17,14 +19,14 @@ struct ProductConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
-        v("pricetagValue", pricetagValue);
-        v("costTime", costTime);
+        v("id", id, Rule::Id);
+        v("pricetagValue", pricetagValue, Rule::Digits);
+        v("costTime", costTime, Rule::Positive);
         v("lumberType", lumberType);
-        v("lumberValue", lumberValue);
+        v("lumberValue", lumberValue, Rule::Positive);
         v("resKey", resKey);
-        v("descKey", descKey);
-        v("nameKey", nameKey);
+        v("descKey", descKey, Rule::TextKey);
+        v("nameKey", nameKey, Rule::TextKey);
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include "config/ConfigTypes.h"
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One progression level of the business (asset "Progression").
@@ -38,11 +40,11 @@ struct ProgressionConfig {
         v("lvLimitPeeling", lvLimitPeeling);
         v("limitForklift", limitForklift);
         v("lvLimitCutting", lvLimitCutting);
-        v("capLimitHarvest", capLimitHarvest);
-        v("capLimitTrack", capLimitTrack);
-        v("capLimitPeeling", capLimitPeeling);
-        v("capLimitBrenlow1", capLimitBrenlow1);
-        v("capLimitBrenlow2", capLimitBrenlow2);
+        v("capLimitHarvest", capLimitHarvest, Rule::AtLeast(1));
+        v("capLimitTrack", capLimitTrack, Rule::AtLeast(1));
+        v("capLimitPeeling", capLimitPeeling, Rule::AtLeast(1));
+        v("capLimitBrenlow1", capLimitBrenlow1, Rule::AtLeast(1));
+        v("capLimitBrenlow2", capLimitBrenlow2, Rule::AtLeast(1));
         v("removeArea", removeArea);
     }
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One item (asset "Item"): `itemType` 7 tickets, 8 fragments of manager `id`.
@@ -14,7 +16,7 @@ struct PropConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
+        v("id", id, Rule::Id);
         v("itemType", itemType);
         v("itemNameKey", itemNameKey);
         v("itemDescKey", itemDescKey);

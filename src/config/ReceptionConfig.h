@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One reception level, looked up by the progression level (asset "Reception").
@@ -19,11 +21,11 @@ struct ReceptionConfig {
     template <class V>
     void JsonFields(V& v) {
         v("level", level);
-        v("desk", desk);
-        v("lineCap", lineCap);
-        v("guestCap", guestCap);
-        v("guestPer", guestPer);
-        v("cooldown", cooldown);
+        v("desk", desk, Rule::Positive);
+        v("lineCap", lineCap, Rule::AtLeast(1));
+        v("guestCap", guestCap, Rule::AtLeast(1));
+        v("guestPer", guestPer, Rule::AtLeast(1));
+        v("cooldown", cooldown, Rule::AtLeast(0));
         v("effectTypeKey", effectTypeKey);
         v("effectValue", effectValue);
         v("resKey", resKey);

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "config/ConfigRule.h"
 
 namespace Brenlow::UI {
 
 // One task, in task order (asset "Task").
 struct TaskConfig {
+    static constexpr std::string_view Kinds[] = {"build",     "levelup", "make",
+                                                 "orderdone", "orderup", "progress"};
+
     int id = 0;
     int progLimit = 0;
     std::string taskDescKey;
@@ -18,14 +24,14 @@ struct TaskConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
+        v("id", id, Rule::Id);
         v("progLimit", progLimit);
-        v("taskDescKey", taskDescKey);
-        v("taskType", taskType);
+        v("taskDescKey", taskDescKey, Rule::TextKey);
+        v("taskType", taskType, Rule::OneOfNames(Kinds, "a task kind"));
         v("taskInfos", taskInfos);
         v("jumpTarget", jumpTarget);
-        v("rewardType", rewardType);
-        v("rewardValue", rewardValue);
+        v("rewardType", rewardType, Rule::OneOf(Rule::RewardKinds, "must be 1 (gold) or 2 (diamonds)"));
+        v("rewardValue", rewardValue, Rule::Digits);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigRule.h"
+
 namespace Brenlow::UI {
 
 // One tree kind (asset "Tree").
@@ -15,11 +17,11 @@ struct TreeConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id);
-        v("hp", hp);
-        v("woodRatio", woodRatio);
+        v("id", id, Rule::Id);
+        v("hp", hp, Rule::Positive);
+        v("woodRatio", woodRatio, Rule::Positive);
         v("woodType", woodType);
-        v("growTime", growTime);
+        v("growTime", growTime, Rule::Positive);
         v("descKey", descKey);
     }
 };

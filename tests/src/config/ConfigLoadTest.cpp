@@ -163,6 +163,70 @@ TEST_F(ConfigData, EachRuleIsCaughtWithItsMessage) {
     }
 }
 
+// Values the game gives no meaning: rows without an id, empty tables, negative weights, and times, rates
+// and amounts of zero or less. Each is refused with its table, row and field.
+TEST_F(ConfigData, ValuesWithoutMeaningAreRefused) {
+    struct Case {
+        std::function<void(ConfigManager&)> breakIt;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {[](ConfigManager& c) { c.OrderRandom_Configs[1].id = 0; },
+         "BrenlowOrderRandom row 2 (id 0): id: the row has no id"},
+        {[](ConfigManager& c) { c.Character_Configs[1].id = 0; },
+         "Character row 2 (id 0): id: the row has no id"},
+        {[](ConfigManager& c) { c.ManagerGachaGroup_Configs[1].id = 0; },
+         "GachaStep1 row 2 (id 0): id: the row has no id"},
+        {[](ConfigManager& c) { c.ManagerGachaPool_Configs[1].id = -4; },
+         "GachaStep2 row 2 (id -4): id: must be above 0, is -4"},
+        {[](ConfigManager& c) { c.Prop_Configs[1].id = 0; }, "Item row 2 (id 0): id: the row has no id"},
+        {[](ConfigManager& c) { c.Task_Configs[1].id = 0; }, "Task row 2 (id 0): id: the row has no id"},
+        {[](ConfigManager& c) { c.MineralTrainRandom_Configs[1].id = 0; },
+         "TrainRandom row 2 (id 0): id: the row has no id"},
+        {[](ConfigManager& c) { c.Forest_Configs.clear(); }, "Forest: needs at least 1 row(s), has 0"},
+        {[](ConfigManager& c) { c.Machine_Configs.clear(); }, "Machine: needs at least 1 row(s), has 0"},
+        {[](ConfigManager& c) { c.OrderMultipleOneTime_Configs.clear(); },
+         "SeqRecruitOneTime: needs at least 1 row(s), has 0"},
+        {[](ConfigManager& c) { c.OrderRandom_Configs[0].weight = -1; },
+         "BrenlowOrderRandom row 1 (id 700001): weight: must be at least 0, is -1"},
+        {[](ConfigManager& c) { c.ManagerGachaGroup_Configs[0].weight = -2; },
+         "GachaStep1 row 1 (id 1): weight: must be at least 0, is -2"},
+        {[](ConfigManager& c) { c.ManagerGachaPool_Configs[0].weight = -3; },
+         "GachaStep2 row 1 (id 1): weight: must be at least 0, is -3"},
+        {[](ConfigManager& c) { c.EventRandom_Configs[0].infos[0].weight = -1; },
+         "EventRandom row 1 (id 1): infos[0].weight: must be at least 0, is -1"},
+        {[](ConfigManager& c) { c.Product_Configs[0].costTime = 0; },
+         "Product row 1 (id 320011): costTime: must be above 0, is 0"},
+        {[](ConfigManager& c) { c.Product_Configs[0].lumberValue = -5; },
+         "Product row 1 (id 320011): lumberValue: must be above 0, is -5"},
+        {[](ConfigManager& c) { c.MineralTrainRandom_Configs[0].stayTime = 0; },
+         "TrainRandom row 1 (id 850001): stayTime: must not be 0"},
+        {[](ConfigManager& c) { c.OrderRandom_Configs[0].waitTime = -30; },
+         "BrenlowOrderRandom row 1 (id 700001): waitTime: must be above 0, is -30"},
+        {[](ConfigManager& c) { c.Harvest_Configs[2].attackSpeed = 0; },
+         "Harvest row 3 (level 3): attackSpeed: must be above 0, is 0"},
+        {[](ConfigManager& c) { c.Tree_Configs[0].woodRatio = -0.5; },
+         "Tree row 1 (id 201001): woodRatio: must be above 0, is -0.5"},
+        {[](ConfigManager& c) { c.Tree_Configs[0].growTime = 0; },
+         "Tree row 1 (id 201001): growTime: must be above 0, is 0"},
+        {[](ConfigManager& c) { c.Forest_Configs[1].total = 0; },
+         "Forest row 2 (level 2): total: must be above 0, is 0"},
+        {[](ConfigManager& c) { c.Forest_Configs[1].growRatio = 0; },
+         "Forest row 2 (level 2): growRatio: must be above 0, is 0"},
+        {[](ConfigManager& c) { c.Reception_Configs[0].desk = 0; },
+         "Reception row 1 (level 1): desk: must be above 0, is 0"},
+    };
+    for (const Case& k : cases) {
+        ConfigManager config = *shipped;
+        k.breakIt(config);
+        EXPECT_THAT(Problems(config), ::testing::Contains(std::string(k.problem))) << k.problem;
+    }
+    // A negative stay of a train order means for ever: kept.
+    ConfigManager config = *shipped;
+    config.MineralTrainRandom_Configs[0].stayTime = -1;
+    EXPECT_THAT(Problems(config), ::testing::IsEmpty());
+}
+
 TEST_F(ConfigData, TextKeysAreCheckedAgainstTheLanguageTablesWhenGiven) {
     auto known = [](const std::string& key) {
         return key != "cutting_name_230002" && key != "ManagerDesc_510004";
