@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/assets/AssetTestSupport.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,9 +20,7 @@
 #include "scene/actors/Golds.h"
 #include "scene/actors/TrainCar.h"
 #include "scene/actors/Truck.h"
-#include "support/EngineTest.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
 
 using namespace Brenlow::Game;
 using Brenlow::HomeUI::AdornType;
@@ -35,15 +34,12 @@ constexpr const char* kWarmTip =
   "children": [{"name": "Text", "components": [{"type": "TextMesh", "fields": {"text": "", "fontSize": 40}}]}]})";
 
 // Actor templates in an asset root of the test's own; the others of the table are missing.
-class GamePrefabsTest : public TestSupport::EngineTest {
+class GamePrefabsTest : public AssetTests::AssetTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        RegisterSceneComponentTypes();
-        oldRoot_ = Engine::Resources::Root();
-        Engine::Resources::SetRoot(assets.Path());
+        AssetTest::SetUp();
         // The text tables, for the tips' texts.
-        std::filesystem::copy(std::filesystem::path(oldRoot_) / "Lang",
+        std::filesystem::copy(std::filesystem::path(BRENLOW_ASSET_ROOT) / "Lang",
                               std::filesystem::path(assets.Path()) / "Lang",
                               std::filesystem::copy_options::recursive);
         Write("Prefabs/role/car/Truck.prefab", R"({"name": "Truck", "components": [{"type": "Truck"}]})");
@@ -58,15 +54,6 @@ protected:
         root->transform()->SetPosition({10, 20, 0});
         prefabs = GameObject::Create("Prefabs")->AddComponent<GamePrefabs>();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Engine::Resources::SetRoot(oldRoot_);
-    }
-    void Write(const std::string& relative, const std::string& text) {
-        const auto path = std::filesystem::path(assets.Path()) / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
     void Init() {
         int done = 0;
         prefabs->InitPrefab([&] { ++done; });
@@ -74,12 +61,8 @@ protected:
         ASSERT_EQ(done, 1);
     }
 
-    TestSupport::TempFolder assets;
     GameObject* root = nullptr;
     GamePrefabs* prefabs = nullptr;
-
-private:
-    std::string oldRoot_;
 };
 
 TEST_F(GamePrefabsTest, LoadsEveryTemplateOnceAndCallsBackOnceWhateverFailed) {
