@@ -188,4 +188,29 @@ TEST_F(GestureControlTest, WithZoomForbiddenTwoFingersDoNothing) {
     EXPECT_EQ(CameraPos(), start);
 }
 
+TEST_F(GestureControlTest, LiftingOneFingerOfAPinchPansOnWithoutAJumpAndDoesNotGlideAtOnce) {
+    GestureControl* g = Make(1080, 1920, 10.8f);
+    Step(20);
+    Input::InjectTouchDown(0, {440, 960});
+    Input::InjectTouchDown(1, {640, 960});
+    Step();
+    Input::InjectTouchMove(1, {700, 960});
+    Step();
+    Input::InjectTouchUp(1, {700, 960});
+    Step();
+    const Vector3 before = CameraPos();
+    const float k = game->orthographicSize() / GestureControl::m_Move_Factor;
+    // The remaining finger takes over where it is: no jump ...
+    Input::InjectTouchMove(0, {490, 960});
+    Step();
+    EXPECT_NEAR(CameraPos().x, before.x, 1e-4f);
+    // ... and pans from there: 50 px = 0.5 UI units to the right.
+    Input::InjectTouchMove(0, {540, 960});
+    Step();
+    EXPECT_NEAR(CameraPos().x, before.x - 0.5f * k, 1e-3f);
+    Input::InjectTouchUp(0, {600, 960});  // a quick release, within 0.5 s of the pinch
+    Step();
+    EXPECT_FALSE(g->IsScrolling());
+}
+
 }  // namespace

@@ -86,8 +86,7 @@ TEST_F(MapObjectTest, VolumeFactorsFollowTheZoomAndTheDistanceToTheScreenCentre)
     }
     const ICameraState* listener = machine;
     Engine::Object::DestroyImmediate(machine->gameObject());
-    EXPECT_EQ(std::count(StateManager::_cameraStates.begin(), StateManager::_cameraStates.end(), listener),
-              0);
+    EXPECT_FALSE(StateManager::_cameraStates.Contains(const_cast<ICameraState*>(listener)));
 }
 
 TEST_F(MapObjectTest, EmptyPlotsShowTheirFactoryMarkerAndTheirTappablePartTakesTheirKey) {
