@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/StartupFailure.h"
 #include "lang/GlobalManager.h"
@@ -44,11 +45,13 @@ void BuildConfig::OnDestroy() {
 void BuildConfig::ReadLanguage() {
     if (!Engine::Platform::IsAndroid()) {
         _curLanguage = _customizeLanguage;
-        return;
+    } else {
+        const int stored = Brenlow::database::UIData::GetLanguageId();
+        // Until the player picks a language every start follows the device, even one without a table.
+        _curLanguage = stored == -1 ? Engine::Platform::systemLanguage() : GetLanguage(stored);
     }
-    const int stored = Brenlow::database::UIData::GetLanguageId();
-    // Until the player picks a language every start follows the device, even one without a table.
-    _curLanguage = stored == -1 ? Engine::Platform::systemLanguage() : GetLanguage(stored);
+    Engine::Log::Info("language " + std::to_string(_curLanguage) + ", texts of the table \"" +
+                      LangTextManager::CodeOf(_curLanguage) + "\"");
 }
 
 int BuildConfig::GetLanguage(int languageId) {
