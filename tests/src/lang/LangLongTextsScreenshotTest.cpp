@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/render/Image.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestSupport.h"
 #include "game/BuildConfig.h"
 #include "lang/GlobalManager.h"
 #include "lang/LangTextManager.h"
 #include "lang/ResText.h"
+#include "support/LangWindowTest.h"
+#include "support/Screenshot.h"
 
 // A test window of the game's longest texts in the boxes a phone screen gives them: a speech box of the
 // tutorial, boost labels a value follows, and buttons. It is shown in every language; no text may wrap
@@ -19,7 +18,6 @@
 namespace {
 
 using namespace UITest;
-namespace fs = std::filesystem;
 
 struct Box {
     const char* key;
@@ -50,13 +48,10 @@ constexpr Box kBoxes[] = {
 constexpr const char* kCodes[] = {"en", "de", "es",      "fr", "it", "pt", "id", "vi",
                                   "tr", "zh", "zh-Hant", "ja", "ko", "ru", "th", "ar"};
 
-class LangLongTexts : public TestSupport::EngineTest {
+class LangLongTexts : public TestSupport::LangWindowTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        GlobalManager::Destory();
-        LangTextManager::ClearTables();
-        BuildConfig::_curLanguage = 10;
+        LangWindowTest::SetUp();
         Canvas* canvas = MakeCanvas();
         MakePanel("shade", canvas->transform(), {0, 0, 1080, 1920})->SetColor({0.16f, 0.22f, 0.18f, 1.0f});
         MakePanel("paper", canvas->transform(), {90, 110, 900, 1480})->SetColor({0.97f, 0.93f, 0.84f, 1.0f});
@@ -67,26 +62,12 @@ protected:
                 ->SetColor(title    ? Color{0.85f, 0.45f, 0.12f, 1.0f}
                            : button ? Color{0.30f, 0.62f, 0.28f, 1.0f}
                                     : Color{0.91f, 0.84f, 0.70f, 1.0f});
-            RectTransform* rt = MakeRect(box.key, canvas->transform(), {0, 0}, {0, 0}, {0, 0},
-                                         {box.rect.x, box.rect.y}, {box.rect.width, box.rect.height});
-            rt->gameObject()->SetActive(false);
-            auto* text = rt->gameObject()->AddComponent<Text>();
-            text->SetFontSize(box.fontSize);
-            text->SetAlignment(box.align);
-            text->SetColor(title || button ? Color{1, 1, 1, 1} : Color{0.24f, 0.16f, 0.09f, 1.0f});
-            rt->gameObject()->AddComponent<ResText>()->ResName = box.key;
-            rt->gameObject()->SetActive(true);
-            labels.push_back(text);
+            labels.push_back(Label(canvas->transform(), box.key, box.rect, box.fontSize,
+                                   title || button ? Color{1, 1, 1, 1} : Color{0.24f, 0.16f, 0.09f, 1.0f},
+                                   box.align));
         }
         Step(2);
     }
-    void TearDown() override {
-        GlobalManager::Destory();
-        BuildConfig::_curLanguage = before;
-        LangTextManager::ClearTables();
-        EngineTest::TearDown();
-    }
-
     // Every text sits inside its box: nothing cut, no line wider or taller than the box.
     void ExpectNoOverflow(const std::string& code) {
         for (size_t i = 0; i < labels.size(); ++i) {
@@ -100,21 +81,28 @@ protected:
             EXPECT_LE(laid.bounds.height, box.height + 0.5f)
                 << code << " " << kBoxes[i].key << ": taller than its box";
             EXPECT_EQ(text->text(), LangTextManager::GetText(kBoxes[i].key)) << code << " " << kBoxes[i].key;
+            if (WritesWordsApart(code)) ExpectWholeWords(code, kBoxes[i].key, laid);
         }
     }
 
-    void Shoot(const std::string& code) {
-        const fs::path folder = fs::path(BRENLOW_GENERATED_ASSET_ROOT).parent_path() / "screenshots";
-        fs::create_directories(folder);
-        const std::string file = (folder / ("lang_long_" + code + ".png")).string();
-        ASSERT_TRUE(Engine::RenderSystem::Get().SaveScreenshot(file));
-        Engine::Image png;
-        std::string error;
-        ASSERT_TRUE(Engine::Image::LoadPng(file, png, error)) << error;
-        EXPECT_EQ(png.width(), 1080);
+    // Chinese, Japanese, Korean and Thai lines may break between any two syllables; the other scripts'
+    // only between words.
+    static bool WritesWordsApart(const std::string& code) {
+        return code != "zh" && code != "zh-Hant" && code != "ja" && code != "ko" && code != "th";
     }
 
-    int before = BuildConfig::_curLanguage;
+    // A word too long for its box would be split inside it: every line ends at a blank or a hyphen.
+    static void ExpectWholeWords(const std::string& code, const char* key, const TextLayoutResult& laid) {
+        for (size_t l = 0; l + 1 < laid.lines.size(); ++l) {
+            const int next = laid.lines[l + 1].start;
+            const char32_t before = next > 0 ? laid.text[next - 1] : U' ';
+            EXPECT_TRUE(before == U' ' || before == U'-' || before == U'/')
+                << code << " " << key << ": a word is split across lines " << l + 1 << " and " << l + 2;
+        }
+    }
+
+    void Shoot(const std::string& code) { TestSupport::SaveScreenshot("lang_long_" + code); }
+
     std::vector<Text*> labels;
 };
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Image.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestSupport.h"
 #include "game/BuildConfig.h"
 #include "lang/GlobalManager.h"
 #include "lang/LangTextManager.h"
 #include "lang/ResText.h"
+#include "support/LangWindowTest.h"
+#include "support/Screenshot.h"
 
 // A small settings-like window of ResText labels: the name of one language of each script on the left
 // (the same in every language) and a text of the current language on the right. It is drawn in English,
@@ -38,33 +38,12 @@ constexpr Row kRows[] = {
     {"setting_button_language_fanti", "lobby_button_exit"},
 };
 
-class LangSwitchScreenshot : public TestSupport::EngineTest {
+class LangSwitchScreenshot : public TestSupport::LangWindowTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        GlobalManager::Destory();
-        LangTextManager::ClearTables();
-        BuildConfig::_curLanguage = 10;
+        LangWindowTest::SetUp();
         Build();
         Step(2);
-    }
-    void TearDown() override {
-        GlobalManager::Destory();
-        BuildConfig::_curLanguage = before;
-        LangTextManager::ClearTables();
-        EngineTest::TearDown();
-    }
-
-    Text* Label(Transform* parent, const std::string& key, Rect r, int size, Color color, TextAnchor align) {
-        RectTransform* rt = MakeRect(key, parent, {0, 0}, {0, 0}, {0, 0}, {r.x, r.y}, {r.width, r.height});
-        rt->gameObject()->SetActive(false);
-        auto* text = rt->gameObject()->AddComponent<Text>();
-        text->SetFontSize(size);
-        text->SetColor(color);
-        text->SetAlignment(align);
-        rt->gameObject()->AddComponent<ResText>()->ResName = key;  // as a template sets it
-        rt->gameObject()->SetActive(true);
-        return text;
     }
 
     void Build() {
@@ -96,18 +75,8 @@ protected:
         }
     }
 
-    void Shoot(const std::string& code) {
-        const fs::path folder = fs::path(BRENLOW_GENERATED_ASSET_ROOT).parent_path() / "screenshots";
-        fs::create_directories(folder);
-        const std::string file = (folder / ("lang_switch_" + code + ".png")).string();
-        ASSERT_TRUE(Engine::RenderSystem::Get().SaveScreenshot(file));
-        Engine::Image png;
-        std::string error;
-        ASSERT_TRUE(Engine::Image::LoadPng(file, png, error)) << error;
-        EXPECT_EQ(png.width(), 1080);
-    }
+    void Shoot(const std::string& code) { TestSupport::SaveScreenshot("lang_switch_" + code); }
 
-    int before = BuildConfig::_curLanguage;
     Text* title = nullptr;
     std::vector<Text*> names, texts;
 };
