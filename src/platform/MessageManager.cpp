@@ -128,13 +128,5 @@ void MessageManager::Clear() {
 
 namespace {
 // The native message lists are emptied when a runtime ends.
-const Engine::Runtime::StaticReset kReset([] {
-    using namespace Brenlow::NativeBridge;
-    _onVideoRewardedCallbacks().Clear();
-    _onRemoveAdChange().Clear();
-    _onGetProductInfo().Clear();
-    _onProductBuySuccessCallback().Clear();
-    _onBuyHistoryCallback().Clear();
-    _onBuyResetCallback().Clear();
-});
+const Engine::Runtime::StaticReset kReset([] { Brenlow::NativeBridge::MessageManager::Clear(); });
 }  // namespace
