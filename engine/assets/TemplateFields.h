@@ -32,9 +32,9 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/json/EnumNames.h"
 #include "engine/json/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"

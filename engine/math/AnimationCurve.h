@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 
 namespace Engine {
 

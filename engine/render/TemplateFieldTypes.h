@@ -7,7 +7,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 #include "engine/json/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"

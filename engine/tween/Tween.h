@@ -4,7 +4,7 @@
 #include <functional>
 #include <span>
 
-#include "engine/core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 #include "engine/tween/Ease.h"
 
 namespace Engine {

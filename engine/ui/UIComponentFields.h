@@ -11,7 +11,7 @@
 #include <span>
 #include <type_traits>
 
-#include "engine/core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 #include "engine/render/TemplateFieldTypes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/TemplateFieldTypes.h"

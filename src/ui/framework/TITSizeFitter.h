@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/core/Component.h"
-#include "engine/core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
 

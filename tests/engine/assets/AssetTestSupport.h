@@ -11,7 +11,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
-#include "engine/core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 #include "engine/math/AnimationCurve.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
