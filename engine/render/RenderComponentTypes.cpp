@@ -1,5 +1,4 @@
-// The world-drawing components, as templates name them: SpriteRenderer, SortingGroup, TextMesh and
-// Camera.
+// The world-drawing components, as templates name them: SpriteRenderer, SortingGroup and Camera.
 
 #include <memory>
 #include <string>
@@ -11,7 +10,6 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TemplateFieldTypes.h"
-#include "engine/text/TextMesh.h"
 
 namespace Engine {
 
@@ -33,12 +31,6 @@ void JsonRead(const Json::Value& j, std::shared_ptr<Sprite>& out) {
 }
 
 namespace {
-
-template <class V, class R>
-void SortingFields(V& v, R& c) {
-    v.Property("sortingLayerName", c, &R::sortingLayerName, &R::SetSortingLayerName);
-    v.Property("sortingOrder", c, &R::sortingOrder, &R::SetSortingOrder);
-}
 
 // "material": {"_FillAmount": 1, "_Frac": 0.5}: a material of the renderer's own with these floats,
 // shared by the template's copies until one asks for its own.
@@ -68,22 +60,6 @@ void RegisterTypes() {
     });
     ComponentRegistry::Register<SortingGroup>("SortingGroup",
                                               [](auto& v, SortingGroup& c) { SortingFields(v, c); });
-    ComponentRegistry::Register<TextMesh>("TextMesh", [](auto& v, TextMesh& c) {
-        SortingFields(v, c);
-        v.Property("text", c, &TextMesh::text, &TextMesh::SetText);
-        v.Property("fontSize", c, &TextMesh::fontSize, &TextMesh::SetFontSize);
-        v.Property("fontStyle", c, &TextMesh::fontStyle, &TextMesh::SetFontStyle);
-        v.Property("color", c, &TextMesh::color, &TextMesh::SetColor);
-        v.Property("alignment", c, &TextMesh::alignment, &TextMesh::SetAlignment);
-        v.Property("supportRichText", c, &TextMesh::supportRichText, &TextMesh::SetSupportRichText);
-        v.Property("lineSpacing", c, &TextMesh::lineSpacing, &TextMesh::SetLineSpacing);
-        v.Property("horizontalOverflow", c, &TextMesh::horizontalOverflow, &TextMesh::SetHorizontalOverflow);
-        v.Property("verticalOverflow", c, &TextMesh::verticalOverflow, &TextMesh::SetVerticalOverflow);
-        v.Property("language", c, &TextMesh::language, &TextMesh::SetLanguage);
-        v.Property("size", c, &TextMesh::size, &TextMesh::SetSize);
-        v.Property("pivot", c, &TextMesh::pivot, &TextMesh::SetPivot);
-        v.Property("pixelsPerUnit", c, &TextMesh::pixelsPerUnit, &TextMesh::SetPixelsPerUnit);
-    });
     ComponentRegistry::Register<Camera>("Camera", [](auto& v, Camera& c) {
         v.Property("orthographicSize", c, &Camera::orthographicSize, &Camera::SetOrthographicSize);
         v.Property("backgroundColor", c, &Camera::backgroundColor, &Camera::SetBackgroundColor);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Field types shared by the template readers of the render and UI components: the names of the text
-// enums ("alignment": "MiddleCenter"), of the sprite and camera enums, and sprite fields.
+// Field types shared by the template readers of the render, text and UI components: the names of the
+// sprite and camera enums, sprite fields and the sorting fields of a renderer. The text enums' names
+// are beside the enums (text/TextLayout.h).
 
 #include <array>
 #include <memory>
@@ -12,37 +13,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/text/TextLayout.h"
 
 namespace Engine {
 
-inline std::span<const EnumName<TextAnchor>> EnumNames(TextAnchor) {
-    static constexpr std::array<EnumName<TextAnchor>, 9> names{{{"UpperLeft", TextAnchor::UpperLeft},
-                                                                {"UpperCenter", TextAnchor::UpperCenter},
-                                                                {"UpperRight", TextAnchor::UpperRight},
-                                                                {"MiddleLeft", TextAnchor::MiddleLeft},
-                                                                {"MiddleCenter", TextAnchor::MiddleCenter},
-                                                                {"MiddleRight", TextAnchor::MiddleRight},
-                                                                {"LowerLeft", TextAnchor::LowerLeft},
-                                                                {"LowerCenter", TextAnchor::LowerCenter},
-                                                                {"LowerRight", TextAnchor::LowerRight}}};
-    return names;
-}
-inline std::span<const EnumName<FontStyle>> EnumNames(FontStyle) {
-    static constexpr std::array<EnumName<FontStyle>, 2> names{
-        {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}}};
-    return names;
-}
-inline std::span<const EnumName<HorizontalWrapMode>> EnumNames(HorizontalWrapMode) {
-    static constexpr std::array<EnumName<HorizontalWrapMode>, 2> names{
-        {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}}};
-    return names;
-}
-inline std::span<const EnumName<VerticalWrapMode>> EnumNames(VerticalWrapMode) {
-    static constexpr std::array<EnumName<VerticalWrapMode>, 2> names{
-        {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}}};
-    return names;
-}
 inline std::span<const EnumName<SpriteDrawMode>> EnumNames(SpriteDrawMode) {
     static constexpr std::array<EnumName<SpriteDrawMode>, 2> names{
         {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}}};
@@ -58,5 +31,12 @@ inline std::span<const EnumName<CameraClearFlags>> EnumNames(CameraClearFlags) {
 
 // A sprite field: "Atlas/Common:panel" (atlas resource path, a colon, the sprite's name), or null.
 void JsonRead(const Json::Value& j, std::shared_ptr<Sprite>& out);
+
+// "sortingLayerName" and "sortingOrder" of a renderer or sorting group.
+template <class V, class R>
+void SortingFields(V& v, R& c) {
+    v.Property("sortingLayerName", c, &R::sortingLayerName, &R::SetSortingLayerName);
+    v.Property("sortingOrder", c, &R::sortingOrder, &R::SetSortingOrder);
+}
 
 }  // namespace Engine

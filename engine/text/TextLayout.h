@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/json/EnumNames.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/text/RichText.h"
@@ -26,6 +29,35 @@ enum class TextAnchor {
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 enum class FontStyle { Normal, Bold };
+
+// Their names in data files ("alignment": "MiddleCenter").
+inline std::span<const EnumName<TextAnchor>> EnumNames(TextAnchor) {
+    static constexpr std::array<EnumName<TextAnchor>, 9> names{{{"UpperLeft", TextAnchor::UpperLeft},
+                                                                {"UpperCenter", TextAnchor::UpperCenter},
+                                                                {"UpperRight", TextAnchor::UpperRight},
+                                                                {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                                {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                                {"MiddleRight", TextAnchor::MiddleRight},
+                                                                {"LowerLeft", TextAnchor::LowerLeft},
+                                                                {"LowerCenter", TextAnchor::LowerCenter},
+                                                                {"LowerRight", TextAnchor::LowerRight}}};
+    return names;
+}
+inline std::span<const EnumName<FontStyle>> EnumNames(FontStyle) {
+    static constexpr std::array<EnumName<FontStyle>, 2> names{
+        {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}}};
+    return names;
+}
+inline std::span<const EnumName<HorizontalWrapMode>> EnumNames(HorizontalWrapMode) {
+    static constexpr std::array<EnumName<HorizontalWrapMode>, 2> names{
+        {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}}};
+    return names;
+}
+inline std::span<const EnumName<VerticalWrapMode>> EnumNames(VerticalWrapMode) {
+    static constexpr std::array<EnumName<VerticalWrapMode>, 2> names{
+        {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}}};
+    return names;
+}
 
 // What a label asks of the text engine. Sizes are in layout units (the label's own units: canvas
 // pixels for UI, pixels-per-unit scaled world units for world labels).

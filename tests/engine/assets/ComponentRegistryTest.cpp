@@ -14,9 +14,9 @@ using Engine::ComponentRegistry;
 // module the test program's code happens to reach.
 TEST(ComponentRegistryTest, EveryModuleRegistersItsOwnTypes) {
     const char* const names[] = {
-        "Transform",         "NavigationGrid", "SpriteRenderer", "Camera",         "SkeletonAnimation",
-        "AudioSource",       "SimpleTap",      "PathSeeker",     "BoxCollider2D",  "CircleCollider2D",
-        "PolygonCollider2D", "RectTransform",  "Image",          "SkeletonGraphic"};
+        "Transform",         "NavigationGrid",    "SpriteRenderer", "TextMesh",   "Camera",
+        "SkeletonAnimation", "AudioSource",       "SimpleTap",      "PathSeeker", "BoxCollider2D",
+        "CircleCollider2D",  "PolygonCollider2D", "RectTransform",  "Image",      "SkeletonGraphic"};
     for (const char* name : names) {
         const Engine::ComponentType* type = ComponentRegistry::Find(name);
         ASSERT_NE(type, nullptr) << name;
