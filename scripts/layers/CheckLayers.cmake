@@ -4,6 +4,7 @@
 # - A file of engine/ includes only engine/ headers and the system's.
 # - A file of src/ includes only its own layer and the layers below it, engine/ first of all; an
 #   upward include passes only when the allow-list names it with a reason.
+# - The modules of engine/ (its folders) include each other without a cycle.
 # - Every allow-list line must still be needed, so the list only ever shrinks.
 #
 # The layers of src/, lowest first; folders of one layer may include each other.
@@ -86,6 +87,14 @@ foreach(f IN LISTS files)
     if(tree STREQUAL "engine")
       if(NOT top STREQUAL "engine")
         list(APPEND problems "${f}: includes ${inc}: the engine includes only engine/ and the system")
+      elseif(f MATCHES "^engine/([^/]+)/" AND inc MATCHES "^engine/([^/]+)/")
+        string(REGEX REPLACE "^engine/([^/]+)/.*$" "\\1" from "${f}")
+        string(REGEX REPLACE "^engine/([^/]+)/.*$" "\\1" to "${inc}")
+        if(NOT from STREQUAL to AND NOT to IN_LIST DEPS_${from})
+          list(APPEND DEPS_${from} "${to}")
+          list(APPEND engine_modules "${from}")
+          set(EDGE_${from}_${to} "${f}")
+        endif()
       endif()
       continue()
     endif()
@@ -100,6 +109,30 @@ foreach(f IN LISTS files)
       else()
         list(APPEND problems "${f}: includes ${inc}: ${top} is a higher layer than ${mine}")
       endif()
+    endif()
+  endforeach()
+endforeach()
+
+# Engine modules: a module that its own includes lead back to is in a cycle.
+if(engine_modules)
+  list(REMOVE_DUPLICATES engine_modules)
+endif()
+foreach(m IN LISTS engine_modules)
+  foreach(d IN LISTS DEPS_${m})
+    set(seen "${d}")
+    set(todo "${d}")
+    while(todo)
+      list(POP_FRONT todo next)
+      foreach(n IN LISTS DEPS_${next})
+        if(NOT n IN_LIST seen)
+          list(APPEND seen "${n}")
+          list(APPEND todo "${n}")
+        endif()
+      endforeach()
+    endwhile()
+    if(m IN_LIST seen)
+      list(APPEND problems
+           "engine/${m} includes engine/${d} (${EDGE_${m}_${d}}), whose includes lead back to engine/${m}")
     endif()
   endforeach()
 endforeach()
