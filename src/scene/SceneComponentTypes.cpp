@@ -7,16 +7,30 @@
 #include "scene/AreaGroup.h"
 #include "scene/BaseCar.h"
 #include "scene/BaseRole.h"
+#include "scene/BaseSaveArea.h"
+#include "scene/BaseSaveAreaGroup.h"
+#include "scene/BaseVarRes.h"
 #include "scene/BuildTimeDown.h"
+#include "scene/CuttingMachineH.h"
+#include "scene/CuttingMachineV.h"
 #include "scene/EmptyArea.h"
 #include "scene/EmptyAreaChild.h"
 #include "scene/GamePrefabs.h"
 #include "scene/GestureControl.h"
+#include "scene/LumberHostel.h"
+#include "scene/MineArea.h"
+#include "scene/PlantHostel.h"
+#include "scene/Reception.h"
 #include "scene/SubCar.h"
 #include "scene/SubRole.h"
 #include "scene/TfManager.h"
 #include "scene/TimeDown.h"
+#include "scene/TrainArea.h"
+#include "scene/TransportArea.h"
+#include "scene/Tree.h"
+#include "scene/TreeGroup.h"
 #include "scene/WarmTip.h"
+#include "scene/WoodPeel.h"
 #include "scene/actors/BaseAdorn.h"
 #include "scene/actors/CrashTip.h"
 #include "scene/actors/Golds.h"
@@ -49,6 +63,20 @@ void RegisterSceneComponentTypes() {
     ComponentRegistry::Register<MineCartMini>("MineCartMini");
     ComponentRegistry::Register<NobleGuest>("NobleGuest");
     ComponentRegistry::Register<BaseAdorn>("BaseAdorn");
+    ComponentRegistry::Register<BaseVarRes>("BaseVarRes");
+    ComponentRegistry::Register<Tree>("Tree");
+    ComponentRegistry::Register<TreeGroup>("TreeGroup");
+    ComponentRegistry::Register<LumberHostel>("LumberHostel");
+    ComponentRegistry::Register<PlantHostel>("PlantHostel");
+    ComponentRegistry::Register<BaseSaveArea>("BaseSaveArea");
+    ComponentRegistry::Register<BaseSaveAreaGroup>("BaseSaveAreaGroup");
+    ComponentRegistry::Register<WoodPeel>("WoodPeel");
+    ComponentRegistry::Register<CuttingMachineH>("CuttingMachineH");
+    ComponentRegistry::Register<CuttingMachineV>("CuttingMachineV");
+    ComponentRegistry::Register<Reception>("Reception");
+    ComponentRegistry::Register<TransportArea>("TransportArea");
+    ComponentRegistry::Register<MineArea>("MineArea");
+    ComponentRegistry::Register<TrainArea>("TrainArea");
 }
 
 }  // namespace Brenlow::Game

@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""Writes the five level maps (assets/Prefabs/Map/map01..map05.prefab) from the compact floor plan below.
+
+The floor reads top to bottom in portrait: the forests with their huts and log piles, the log storage,
+the peeling line, the peeled-log storage, the saw line, the product storages, the yard and the desk,
+the halls, and the caves with the station. Each level's map opens more of the floor; places not yet
+open carry scenery. Run from the repository root: python3 tools/mapgen/mapgen.py
+"""
+import json
+import os
+
+LEFT, RIGHT, TOP, BOTTOM = -7.5, 7.5, 16.0, -18.5
+CELL = 0.5
+TREES_PER_FOREST = 10
+FOREST_ROWS = [12.3, 8.9, 5.5]   # y of each row of two forests
+FOREST_X = [-4.55, 4.55]
+FOREST_TREES = {1: 20, 2: 30, 3: 40, 4: 50, 5: 60}   # the forest table's tree count of each level
+
+GRASS, GRASS_DARK, ROAD, PAD = "#7DB65A", "#6A9F4B", "#D2C6A5", "#BFC3B8"
+
+
+def order(y):
+    """Lower on the screen draws in front."""
+    return int(500 - y * 10)
+
+
+def sprite(name, x, y, w, h, color="#FFFFFF", sort=0, atlas="Common", size_px=None, active=True):
+    # Sprites of the Common atlas are 100 pixels a unit; the scale makes w x h units.
+    px = size_px or {"white": (8, 8), "log_pile": (140, 110), "crate": (96, 96), "building": (180, 170),
+                     "circle": (64, 64), "badge": (64, 64), "stump": (80, 70), "sapling": (80, 90),
+                     "panel": (96, 96)}[name]
+    o = {"name": name, "transform": {"position": [round(x, 3), round(y, 3)],
+                                     "scale": [round(w * 100 / px[0], 3), round(h * 100 / px[1], 3)]},
+         "components": [{"type": "SpriteRenderer",
+                         "fields": {"sprite": f"Atlas/{atlas}:{name}", "color": color, "sortingOrder": sort}}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def icon(name, x, y, s, sort):
+    return {"name": name, "transform": {"position": [round(x, 3), round(y, 3)], "scale": s},
+            "components": [{"type": "SpriteRenderer",
+                            "fields": {"sprite": f"Atlas/Props:{name}", "sortingOrder": sort}}]}
+
+
+def skeleton(asset, clip, sort, color=None):
+    f = {"skeletonDataAsset": f"Skeletons/{asset}", "animationName": clip, "loop": True, "sortingOrder": sort}
+    if color:
+        f["color"] = color
+    return {"name": "Body", "components": [{"type": "SkeletonAnimation", "fields": f}]}
+
+
+def obj(name, x, y, comp, fields, children=(), sort=None):
+    o = {"name": name, "transform": {"position": [round(x, 3), round(y, 3)]},
+         "components": [{"type": comp, "fields": fields}]}
+    if sort is not None:
+        o["components"].append({"type": "SortingGroup", "fields": {"sortingOrder": sort}})
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+class Map:
+    def __init__(self, level):
+        self.level = level
+        self.blocked = []
+        self.ground = []
+        self.objects = []
+
+    def block(self, x, y, w, h):
+        cx0 = int((x - w / 2 - LEFT) / CELL)
+        cx1 = int((x + w / 2 - LEFT) / CELL) - 1
+        cy0 = int((y - h / 2 - BOTTOM) / CELL)
+        cy1 = int((y + h / 2 - BOTTOM) / CELL) - 1
+        self.blocked.append([cx0, cy0, cx1, cy1])
+
+    # Ground ---------------------------------------------------------------------------------------
+    def lay_ground(self):
+        g = self.ground
+        g.append(sprite("white", 0, (TOP + BOTTOM) / 2, RIGHT - LEFT + 4, TOP - BOTTOM + 4, GRASS, 0))
+        rows = self.forest_rows()
+        for i, y in enumerate(FOREST_ROWS):
+            if i < rows:
+                for x in FOREST_X:
+                    g.append(sprite("white", x, y + 0.3, 5.2, 3.1, GRASS_DARK, 1))
+        g.append(sprite("white", 0, -2.0, 1.1, 32.0, ROAD, 2))          # the main road, north to south
+        for y in (14.0, 4.05, 1.55, -1.45, -4.45, -7.45, -10.45, -13.3, -15.9):
+            g.append(sprite("white", 0, y, 14.0, 0.7, ROAD, 2))
+
+    def forests(self):
+        return FOREST_TREES[self.level] // TREES_PER_FOREST
+
+    def forest_rows(self):
+        return (self.forests() + 1) // 2
+
+    # Floor pieces ---------------------------------------------------------------------------------
+    def hut(self, name, comp, key, x, y, tint):
+        self.block(x, y + 0.2, 1.6, 1.0)
+        body = sprite("building", 0, 0.45, 1.8, 1.7, tint, 0)
+        door = {"name": "Door", "transform": {"position": [0, -0.5]}}
+        self.objects.append(obj(name, x, y, comp, {"m_key": key, "m_Level": 1}, [body, door], order(y)))
+
+    def forest(self, index, x, y, states):
+        group = f"forest_{index:02d}"
+        pile = f"tree_logArea_{index:02d}"
+        trees = []
+        for i in range(TREES_PER_FOREST):
+            tx = x + (i % 5 - 2) * 1.0
+            ty = y + (0.65 if i < 5 else -0.65)
+            key = f"tree_{index:02d}_{i + 1:02d}"
+            path = f"Floor/{group}/{key}/Body"
+            trees.append(obj(key, tx - x, ty - y, "Tree",
+                             {"m_key": key, "m_saveArea_key": [pile], "m_Tree_Group_Id": group,
+                              "m_TreeState": states[i % len(states)], "m_lumberPos": [-0.45, -0.15],
+                              "m_planterPos": [0.45, -0.15], "m_SkeletonAnimation": path},
+                             [skeleton("Tree", "idle_level2", 0)], order(ty)))
+            trees[-1]["transform"]["scale"] = 0.75
+        self.objects.append(obj(group, x, y, "TreeGroup", {}, trees))
+        self.single_pile(pile, -1.3 if x < 0 else 1.3, y, "ic_log", 0)
+
+    def units(self, icon_name, sort, cols=4, rows=3, w=0.32, h=0.22):
+        look = {"name": "Look0", "children": []}
+        for r in range(rows):
+            for c in range(cols):
+                unit = icon(icon_name, (c - (cols - 1) / 2) * w, -0.15 + r * h, 0.32, sort + 1 + r)
+                unit["active"] = False   # an empty pile until the storage is restored
+                look["children"].append(unit)
+        return look
+
+    def pile_children(self, icon_name, sort):
+        pad = sprite("white", 0, 0, 1.3, 0.9, PAD, sort - 2)
+        full = sprite("badge", 0.45, 0.55, 0.35, 0.35, "#E0463C", sort + 8, active=False)
+        full["name"] = "Full"
+        return [pad, self.units(icon_name, sort), full]
+
+    def pile_fields(self, key, kind, prefix):
+        return {"m_key": key, "m_Level": 1, "m_saveAreaType": kind, "m_centerPos": [0, 0.2],
+                "m_startPos": [-0.75, -0.1], "m_endPos": [0.75, -0.1],
+                "m_wood_Groups": [f"{prefix}/Look0"], "m_warmTf": f"{prefix}/Full"}
+
+    def single_pile(self, key, x, y, icon_name, kind, parent="Floor"):
+        s = order(y)
+        self.objects.append(obj(key, x, y, "BaseSaveArea", self.pile_fields(key, kind, f"{parent}/{key}"),
+                                self.pile_children(icon_name, 0), s))
+
+    def storage(self, key, x, y, icon_name, kind, piles):
+        children = []
+        for i in range(piles):
+            name = f"pile_{i + 1}"
+            px = (i - (piles - 1) / 2) * 1.45
+            children.append(obj(name, px, 0, "BaseSaveArea",
+                                self.pile_fields("", kind, f"Floor/{key}/{name}"),
+                                self.pile_children(icon_name, 0), order(y)))
+        self.objects.append(obj(key, x, y, "BaseSaveAreaGroup",
+                                {"m_key": key, "m_Level": 1, "m_saveAreaType": kind, "m_isFinallyArea": True},
+                                children))
+
+    def machine(self, comp, key, x, y, level, sort_id, asset, in_icon, out_icon):
+        inner = -1 if x < 0 else 1      # the side of the main road
+        inp, out = f"{key}_res", f"{key}_pro"
+        self.block(x, y + 0.1, 1.8, 1.0)
+        pad = sprite("white", 0, 0, 2.2, 1.5, PAD, -2)
+        look = skeleton(asset, "idle_lv1", 0) if level > 0 else sprite("crate", 0, 0.1, 1.0, 1.0, "#E8C27A", 0)
+        self.objects.append(obj(key, x, y, comp,
+                                {"m_key": key, "m_Level": level, "m_sortId": sort_id, "m_saveArea_key": [inp, out]},
+                                [pad, look], order(y)))
+        self.single_pile(inp, x - inner * 2.15, y, in_icon, 0)
+        self.single_pile(out, x + inner * 2.05, y, out_icon, 0)
+
+    def place(self, comp, key, x, y, tint, w=1.8, h=1.7, extra=None, fields_extra=None):
+        self.block(x, y + 0.2, w * 0.85, h * 0.55)
+        f = {"m_key": key, "m_Level": 1}
+        f.update(fields_extra or {})
+        kids = [sprite("building", 0, h * 0.25, w, h, tint, 0)] + (extra or [])
+        self.objects.append(obj(key, x, y, comp, f, kids, order(y)))
+
+    def scenery(self, x, y, native=False):
+        t = "NativeTree" if native else "AdornTree"
+        self.objects.append({"template": f"Prefabs/adorn/{t}.prefab", "name": f"adorn_{len(self.objects)}",
+                             "transform": {"position": [round(x, 2), round(y, 2)]}})
+
+    # The floor of a level -------------------------------------------------------------------------
+    def build(self):
+        lv = self.level
+        self.lay_ground()
+        self.hut("LumberHostel", "LumberHostel", "workerHostel_01", -4.6, 14.8, "#B5653B")
+        self.hut("PlantHostel", "PlantHostel", "plantHostel_01", 4.6, 14.8, "#5E9E57")
+        states = [2, 2, 2, 1, 2, 2, 0, 2, 2, 7]
+        total = self.forests()
+        n = 0
+        for y in FOREST_ROWS:
+            for x in FOREST_X:
+                if n < total:
+                    n += 1
+                    self.forest(n, x, y, states if n == 1 else [2])
+                else:
+                    for k in range(3):
+                        self.scenery(x - 1.8 + k * 1.8, y + (0.4 if k % 2 else -0.3), native=k == 1)
+        self.storage("logStorage_01", 0, 2.8, "ic_log", 0, 3)
+        self.machine("WoodPeel", "woodPeel_01", -3.6, 0.05, 1, 1, "WoodPeel", "ic_log", "ic_peeled")
+        self.machine("WoodPeel", "woodPeel_02", 3.6, 0.05, 0, 2, "WoodPeel", "ic_log", "ic_peeled")
+        self.storage("peeledStorage_01", 0, -2.95, "ic_peeled", 2, 3)
+        if lv >= 2:
+            self.machine("CuttingMachineH", "cut_h_01", -3.6, -5.95, 0, 1, "CuttingMachineH", "ic_peeled", "ic_plank")
+            self.machine("CuttingMachineV", "cut_v_01", 3.6, -5.95, 0, 2, "CuttingMachineV", "ic_peeled", "ic_strip")
+            self.storage("plankStorage_01", -3.3, -8.95, "ic_plank", 3, 2)
+            self.storage("stripStorage_01", 3.3, -8.95, "ic_strip", 4, 2)
+            self.place("TransportArea", "transportArea_01", 3.6, -12.0, "#8C8F99", 2.4, 1.6)
+        else:
+            for x in (-4.5, -2.2, 2.2, 4.5):
+                self.scenery(x, -5.8, native=x > 0)
+            for x in (-4.0, 4.0):
+                self.scenery(x, -8.8)
+            self.scenery(3.6, -11.8, native=True)
+        self.place("Reception", "reception_01", -3.6, -12.0, "#5B8BD0")
+        self.place("BaseVarRes", "managerArea_01", -4.4, -14.6, "#9A6BC2", 1.6, 1.5)
+        self.place("BaseVarRes", "offline_area", -1.6, -14.6, "#D08A4E", 1.3, 1.3)
+        self.place("BaseVarRes", "market_manager_area", 4.4, -14.6, "#C7B04A", 1.6, 1.5)
+        if lv >= 3:
+            self.place("MineArea", "caveArea_01", -4.4, -17.2, "#6E6A66", 1.8, 1.4,
+                       fields_extra={"m_configId": 400001, "m_sortId": 1, "m_Level": 0})
+            self.place("MineArea", "caveArea_02", 4.4, -17.2, "#6E6A66", 1.8, 1.4,
+                       fields_extra={"m_configId": 400002, "m_sortId": 2, "m_Level": 0})
+            self.place("TrainArea", "trainArea_01", 1.9, -17.3, "#A05A4A", 2.2, 1.2)
+        else:
+            for x in (-4.4, -2.0, 2.0, 4.4):
+                self.scenery(x, -17.1, native=x < 0)
+
+    def write(self, path):
+        nav = {"type": "NavigationGrid",
+               "fields": {"width": int((RIGHT - LEFT) / CELL), "height": int((TOP - BOTTOM) / CELL),
+                          "cellSize": CELL, "origin": [LEFT, BOTTOM], "blocked": self.blocked}}
+        root = {
+            "name": f"map{self.level:02d}",
+            "components": [nav],
+            "children": [
+                {"name": "Ground", "children": self.ground},
+                {"name": "Floor", "components": [{"type": "AreaGroup"}], "children": self.objects},
+                {"name": "LTPos", "transform": {"position": [LEFT, TOP]}},
+                {"name": "RBPos", "transform": {"position": [RIGHT, BOTTOM]}},
+            ],
+        }
+        with open(path, "w") as f:
+            json.dump(root, f, indent=1)
+            f.write("\n")
+
+
+def main():
+    out = os.path.join("assets", "Prefabs", "Map")
+    os.makedirs(out, exist_ok=True)
+    for level in range(1, 6):
+        m = Map(level)
+        m.build()
+        m.write(os.path.join(out, f"map{level:02d}.prefab"))
+
+
+if __name__ == "__main__":
+    main()
