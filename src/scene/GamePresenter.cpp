@@ -14,6 +14,7 @@
 #include "scene/Tree.h"
 #include "scene/Worker.h"
 #include "sim/PlayerHelper.h"
+#include "sim/PropsHelper.h"
 
 namespace Brenlow::Game {
 
@@ -23,11 +24,11 @@ using R = UI::UIRegionType;
 
 namespace {
 
-constexpr int kLogs = 101001;
-constexpr int kPeeledLogs = 101002;
-constexpr int kPlanks = 101003;
-constexpr int kStrips = 101004;
-constexpr int kTreeKind = 201001;
+constexpr int kLogs = UI::PropsHelper::PROPID_LOG;
+constexpr int kPeeledLogs = UI::PropsHelper::PROPID_PEELEDLOG;
+constexpr int kPlanks = UI::PropsHelper::PROPID_WOOD_PLANK;
+constexpr int kStrips = UI::PropsHelper::PROPID_WOOD_STRIP;
+constexpr int kTreeKind = 201001;  // the first tree kind
 
 AreaInfo Area(const std::string& id, AreaType type, int level, R region, R start = R::None, R end = R::None) {
     AreaInfo a;
