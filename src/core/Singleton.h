@@ -15,12 +15,13 @@
 // I() answers the stored instance; when there is none (or it was destroyed) it takes the first live
 // component of that type in the loaded scenes, or else makes a new object carrying one. A component that
 // is created while the game runs stores itself as the instance, so a later second one replaces the first
-// in I(); neither is destroyed. I() needs a running engine (it answers null without one).
+// in I(); neither is destroyed. I() needs a running engine (it answers null without one). A service with a
+// component base of its own names it second: class UIManager : public Singleton<UIManager, UIManagerBase>.
 //
 // Find() answers the same instance but never makes one: null when none lives. Teardown paths (quit,
 // OnDestroy) and services that may be absent use it, so that a late call does not bring a service back.
-template <class T>
-class Singleton : public Engine::Component {
+template <class T, class Base = Engine::Component>
+class Singleton : public Base {
 public:
     static T* Find() {
         if (T* t = _instance.Get(); t && !t->IsDestroying()) return t;
@@ -40,6 +41,7 @@ public:
     }
 
     void Awake() override {
+        Base::Awake();
         if (Engine::Application::isPlaying()) _instance = static_cast<T*>(this);
     }
 

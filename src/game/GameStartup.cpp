@@ -1,6 +1,7 @@
 #include "game/GameStartup.h"
 
 #include "core/Debuger.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "events/MMEventManager.h"
 #include "game/BuildConfig.h"
@@ -12,12 +13,14 @@
 #include "platform/NativeBridgeManager.h"
 #include "save/UIContextData.h"
 #include "scene/SceneComponentTypes.h"
+#include "ui/framework/UIComponentTypes.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
 
 void GameStartup::Boot() {
     Brenlow::Game::RegisterSceneComponentTypes();
     RegisterLangComponentTypes();
+    Brenlow::UI::UIComponentTypes::Register();
     Engine::GameObject* debug = Engine::GameObject::Create("Debuger");
     if (!debug) return;
     debug->AddComponent<Debuger>();  // first, so the set-up's developer logs are written
@@ -32,6 +35,13 @@ void GameStartup::Boot() {
     Engine::GameObject* root = Engine::GameObject::Create("BuildConfig");
     root->AddComponent<BuildConfig>();
     if (StartupFailure::Failed()) return;
+    // The UI canvas with the window manager and its layer roots.
+    if (auto canvas = Engine::Resources::Load<Engine::GameObject>("UIPrefab/UIRoot")) {
+        Engine::Object::Instantiate(canvas.get());
+    } else {
+        StartupFailure::Report("the UI canvas template UIPrefab/UIRoot did not load");
+        return;
+    }
     Brenlow::UI::UIManager::I();
     GameManager* gm = GameManager::I();
 

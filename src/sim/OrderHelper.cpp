@@ -298,7 +298,7 @@ void OrderHelper::CheckOrderSeat(const std::string& id) {
             }
             auto tip = std::make_shared<NormalTipWindowContextData>();
             tip->tipStr = LangTextManager::GetText("GE_tip_norecruit");
-            ShowWindow(WindowID::WindowID_NormalTip, ShowWindowData{tip});
+            ShowWindow(WindowID::WindowID_NormalTip, ShowWindowData{.contextData = tip});
             Publish(Request(areaID, ReceptionAnimType::MaxOrderSeat, order));
             return;
         }

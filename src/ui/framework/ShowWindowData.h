@@ -4,14 +4,29 @@
 
 namespace Brenlow::UI {
 
-// Base of every window's open arguments.
+// Base of every window's open arguments; a window casts what it receives to its own record.
 class BaseWindowContextData {
 public:
     virtual ~BaseWindowContextData() = default;
 };
 
-// A window opening request: the arguments the window receives when it opens.
+// A request to open a window: its arguments and how the opening treats the back stack. Callers build
+// one with the defaults and fill contextData:
+//
+//   ShowWindowData data;
+//   data.contextData = std::make_shared<NormalTipWindowContextData>(...);
+//   UIManager::I()->ShowWindow(WindowID::WindowID_NormalTip, data);
 struct ShowWindowData {
+    // Run the window's ResetWindow also when its instance already existed (a new one is always reset).
+    bool forceResetWindow = false;
+    // Empty the back stack after the navigation step.
+    bool forceClearBackSeqData = false;
+    // Run the navigation step when the window is shown.
+    bool executeNavLogic = true;
+    // After the navigation step, empty the back stack when its top entry belongs to another window.
+    bool checkNavigation = false;
+    // Push no back-stack entry for this opening.
+    bool ignoreAddNavData = false;
     std::shared_ptr<BaseWindowContextData> contextData;
 };
 

@@ -1,48 +1,114 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "core/Singleton.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "ui/framework/ShowWindowData.h"
+#include "ui/framework/UIManagerBase.h"
+#include "ui/framework/WindowCoreData.h"
 #include "ui/framework/WindowID.h"
+
+namespace Engine {
+class Camera;
+class GameObject;
+}  // namespace Engine
+namespace Engine::UI {
+class Canvas;
+}  // namespace Engine::UI
 
 namespace Brenlow::UI {
 
-// The window manager. For now it holds the top-layer root and the two calls the game manager makes;
-// the window framework brings the windows, their back stack and their texts.
-class UIManager : public Singleton<UIManager> {
+// The game's window manager, on the UI canvas (the template "UIPrefab/UIRoot"). It opens windows by id:
+// loads the window's template "UI_Prefab/{name}.prefab" asynchronously, makes the window once (again
+// after it destroyed itself), places it under the layer root of its site, runs the navigation step,
+// shows it with the request's arguments and orders the depth of its layer.
+//
+//   UIManager::I()->ShowWindow(WindowID::WindowID_Shop);
+//   ShowWindowData data;
+//   data.contextData = tip;   // the window's own record
+//   UIManager::I()->ShowWindow(WindowID::WindowID_NormalTip, data);
+//
+// One template load is pending at most: while it loads the loading mask blocks touches, window opening
+// is forbidden and the back key does nothing; other requests meanwhile are dropped, not queued. A load
+// that fails returns the manager to idle and logs the address. A manager made on demand without its
+// canvas (the rules' tests run without a UI) keeps the requests in RequestedWindows and opens nothing.
+class UIManager : public Singleton<UIManager, UIManagerBase> {
 public:
-    // Closes the top window of the back stack, or runs the HUD's back action when no other window is open.
-    void PopNavigationWindow();
-    // Refreshes the texts of every live window after a language change.
-    void RefreshText();
-    // Asks for the window of that id with its open arguments. Until the window framework opens them, the
-    // requests are kept in order (RequestedWindows).
-    void ShowWindow(WindowID id, std::optional<ShowWindowData> data = std::nullopt);
-    // True while a window other than the HUD is shown.
-    bool IsAnyWindowShowed() const { return anyWindowShowed_; }
-    void IsAnyWindowShowed(bool value) { anyWindowShowed_ = value; }
+    Engine::Ref<Engine::Transform> CanvasTf;
+    Engine::Ref<Engine::Transform> UIBottomWindowRoot;
+    Engine::Ref<Engine::Transform> UIMiddleWindowRoot;
+    Engine::Ref<Engine::Transform> UITopWidowRoot;
+    // A full-screen touch blocker, shown while a template loads.
+    Engine::Ref<Engine::UI::Image> loadingMask;
 
+    template <class V>
+    void Fields(V& v) {
+        v("CanvasTf", CanvasTf);
+        v("UIBottomWindowRoot", UIBottomWindowRoot);
+        v("UIMiddleWindowRoot", UIMiddleWindowRoot);
+        v("UITopWidowRoot", UITopWidowRoot);
+        v("loadingMask", loadingMask);
+    }
+
+    // Set-up: registers the instance, serves ids 1 to 37 (31, the developer window, only while the debug
+    // flag is on), finds the layer roots (made when the canvas has none) and matches the canvas scaler
+    // to the screen.
+    void Awake() override;
+
+    void InitWindowManager() override;
+    void InitWindowControl() override;
+    void ShowWindow(WindowID id, Request showData = std::nullopt) override;
+    // The synchronous variant, from the built-in template "UIPrefab/{name}".
+    UIWindowBase* ReadyToShowBaseWindow(WindowID id, const Request& showData) override;
+    // Prepares the window of a loaded template; none when nothing is to be shown.
+    UIWindowBase* ReadyToShowBaseWindow(WindowID id, const std::shared_ptr<Engine::GameObject>& prefab,
+                                        const Request& showData);
+    bool PopNavigationWindow() override;
+
+    // Bottom, Middle and Top give their layer roots; any other value the canvas.
+    Engine::Transform* GetTargetRoot(UIWindowSite site) const;
+    // The world camera of the canvas.
+    Engine::Camera* UIRenderCamera();
+    // Refreshes the texts of every live window (after a language change).
+    void RefreshText();
+    void PauseGame() {}
+
+    // The id whose template is loading; WindowID_Invaild when idle.
+    WindowID CurrentID() const { return currentID; }
+    bool IsLoading() const { return currentID != WindowID::WindowID_Invaild; }
+
+    // The last open requests asked of the manager, oldest first, whether they opened a window or were
+    // dropped: what the game asked for, for developer tools and tests.
     struct WindowRequest {
         WindowID id;
-        std::optional<ShowWindowData> data;
+        Request data;
     };
-    const std::vector<WindowRequest>& RequestedWindows() const { return requestedWindows_; }
-
-    // Parent of the top-layer overlays (tutorial overlay, compensation dialog); made on first use.
-    Engine::Transform* UITopWidowRoot();
-
-    int popCount() const { return popCount_; }
-    int refreshCount() const { return refreshCount_; }
+    static constexpr size_t RequestMemory = 64;
+    const std::deque<WindowRequest>& RequestedWindows() const { return requestedWindows; }
 
 private:
-    Engine::Ref<Engine::GameObject> topRoot_;
-    int popCount_ = 0;
-    int refreshCount_ = 0;
-    bool anyWindowShowed_ = false;
-    std::vector<WindowRequest> requestedWindows_;
+    void LoadComplete(WindowID id, const Request& showData,
+                      const std::shared_ptr<Engine::GameObject>& prefab);
+    void LoadFailed(WindowID id, const std::string& name, const std::string& why);
+    // Leaves the loading state: mask hidden, opening allowed, back key on.
+    void EndLoading();
+    // Back to idle, unless another load has started since `id`'s.
+    void ForgetLoad(WindowID id);
+    void ShowLoadingMask(bool show);
+    Engine::Transform* FindOrMakeRoot(const char* name);
+    // Places and records a new instance of the template; none (logged, the instance destroyed) when it
+    // carries no window or a window of another id.
+    UIWindowBase* CreateWindow(WindowID id, const Engine::GameObject& prefab);
+
+    Engine::Ref<Engine::UI::Canvas> canvas;
+    WindowID currentID = WindowID::WindowID_Invaild;
+    Request currentShowData;
+    std::deque<WindowRequest> requestedWindows;
 };
 
 }  // namespace Brenlow::UI

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
+#include "ui/framework/UIComponentTypes.h"
 
 using namespace Engine;
 
@@ -18,6 +19,7 @@ using ShippedAssets = TestSupport::EngineTest;
 // Every template the game ships loads and instantiates, so a broken one fails here and not on a phone.
 // The component types of the game must be registered before the walk.
 TEST_F(ShippedAssets, EveryTemplateLoadsAndInstantiates) {
+    Brenlow::UI::UIComponentTypes::Register();
     namespace fs = std::filesystem;
     const fs::path root = Resources::Root();
     std::vector<std::string> failures;

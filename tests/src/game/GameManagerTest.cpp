@@ -29,6 +29,9 @@
 #include "sim/PropsHelper.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/StandInTemplates.h"
+#include "support/StandInWindow.h"
+#include "support/WindowKit.h"
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/UIManager.h"
 
@@ -164,19 +167,24 @@ TEST_F(GameManagerTest, FrameLoopTicksRegisteredObjectsInOrder) {
 
 TEST_F(GameManagerTest, BackKeyPopsTheWindowStackWhenAllowed) {
     Init();
-    auto* ui = Brenlow::UI::UIManager::I();
+    // The back key reaches the current window's back-key logic first.
+    int pops = 0;
+    TestSupport::ShowStandInWindow(WindowID::WindowID_Harvest)->RegisterReturnLogic([&] {
+        ++pops;
+        return true;
+    });
     struct Case {
         bool escapeValid, inTutorial;
         int pops;
     };
     const Case cases[] = {{true, false, 1}, {false, false, 0}, {true, true, 0}};
     for (const auto& c : cases) {
-        int before = ui->popCount();
+        int before = pops;
         gm->EscapeValid = c.escapeValid;
         gm->IsInTutorial = c.inTutorial;
         Engine::Input::InjectKeyPress(Engine::KeyCode::Back);
         Step(2);
-        EXPECT_EQ(ui->popCount() - before, c.pops);
+        EXPECT_EQ(pops - before, c.pops);
     }
 }
 
@@ -327,14 +335,17 @@ TEST_F(GameManagerTest, DelayedActionsAndTheTutorialOverlay) {
     auto* overlay = gm->GetTutorialWindow();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(gm->GetTutorialWindow(), overlay);
-    EXPECT_EQ(overlay->transform()->parent(), Brenlow::UI::UIManager::I()->UITopWidowRoot());
+    EXPECT_EQ(overlay->transform()->parent(), Brenlow::UI::UIManager::I()->UITopWidowRoot.Get());
 }
 
 TEST_F(GameManagerTest, LanguageChangeRefreshesTheWindows) {
-    auto* ui = Brenlow::UI::UIManager::I();
-    int before = ui->refreshCount();
+    TestSupport::StandInTemplates templates;
+    TestSupport::WindowKit kit;
+    ASSERT_NE(kit.Open(WindowID::WindowID_Harvest), nullptr);
+    auto& journal = TestSupport::StandInWindow::Journal();
+    journal.clear();
     GlobalManager::Init();
-    EXPECT_EQ(ui->refreshCount(), before + 1);
+    EXPECT_EQ(journal, std::vector<std::string>{"WindowID_Harvest:RefreshText"});
 }
 
 TEST_F(GameManagerTest, BuildConfigSetUp) {

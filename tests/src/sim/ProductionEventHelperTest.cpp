@@ -19,6 +19,7 @@
 #include "sim/ProductionEventHelper.h"
 #include "sim/ProfitManager.h"
 #include "support/SceneStandIn.h"
+#include "support/StandInWindow.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/BubbleEventWindowContextData.h"
@@ -281,7 +282,8 @@ TEST_F(ProductionEventTest, DispatchOfEventAnswers) {
         const int64_t now = Engine::WallClock::UtcNowSeconds();
         EventDetailInfo& e =
             AddEvent(610001, c.randomID, UIEventType::richsponsor, UIEventState::Enter, now, 120);
-        UIManager::I()->IsAnyWindowShowed(c.windowShown);
+        UIManager::I()->HideAllShownWindow(true);
+        if (c.windowShown) TestSupport::ShowStandInWindow(WindowID::WindowID_Harvest);
         engine->forceEnter = c.forceEnter;
         AnimEndEvent::Trigger(UIAnimType::SpecialEvent, std::make_shared<SpecialEventAnimContext>(Answer(e)));
         EXPECT_EQ(e.state == UIEventState::Start, c.started);

@@ -27,6 +27,7 @@
 #include "support/LogCapture.h"
 #include "support/SceneStandIn.h"
 #include "support/SimTest.h"
+#include "support/StandInWindow.h"
 #include "support/StandardLayout.h"
 #include "ui/framework/UIManager.h"
 
@@ -431,7 +432,7 @@ TEST_F(ProfitTest, SpecialEventAnswersFollowTheEventsRandomID) {
     EXPECT_THAT(tap("e1"), ElementsAre("ChangeEvent e1"));
     EXPECT_THAT(tap("e2"), ElementsAre("ChangeEvent e2"));
     EXPECT_THAT(tap("e3"), IsEmpty());
-    UIManager::I()->IsAnyWindowShowed(true);
+    TestSupport::ShowStandInWindow(WindowID::WindowID_Harvest);
     EXPECT_THAT(tap("e1"), ElementsAre("ChangeEvent e1"));
     EXPECT_THAT(tap("e2"), IsEmpty());  // a window is open
     profit->forceEnter = true;
