@@ -230,7 +230,8 @@ void GameManager::SetDelayAction(std::function<void()> action, float delay) {
 
 UITutorialWindow* GameManager::GetTutorialWindow() {
     if (tutorialWindow) return tutorialWindow.Get();
-    Engine::GameObject* go = Engine::GameObject::Create("UITutorialWindow", UIManager::I()->UITopWidowRoot.Get());
+    Engine::GameObject* go =
+        Engine::GameObject::Create("UITutorialWindow", UIManager::I()->UITopWidowRoot.Get());
     if (!go) return nullptr;
     tutorialWindow = go->AddComponent<UITutorialWindow>();
     return tutorialWindow.Get();
