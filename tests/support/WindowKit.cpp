@@ -60,8 +60,10 @@ Engine::GameObject* FindPath(Engine::GameObject* root, const std::string& path) 
     return at;
 }
 
-// A label that shows a text key rather than a text: one word of letters and digits joined by '_'.
+// A label that shows a text key rather than a text: one word of letters and digits joined by '_', or the
+// text lookup's marker of a key its table lacks ("#GE_title#").
 bool LooksLikeTextKey(const std::string& s) {
+    if (s.size() > 2 && s.front() == '#' && s.back() == '#') return true;
     if (s.empty() || s.find('_') == std::string::npos) return false;
     if (!std::isalpha(static_cast<unsigned char>(s.front())) || s.back() == '_') return false;
     return std::all_of(s.begin(), s.end(),

@@ -1,14 +1,25 @@
 #include "ui/framework/UIComponentTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/TemplateFieldTypes.h"
+#include "ui/framework/BaseImage.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIMapLoadingWindow.h"
 
 namespace Brenlow::UI {
 
 void UIComponentTypes::Register() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<UIManager>("UIManager");
+    ComponentRegistry::Register<BaseImage>("BaseImage", [](auto& v, BaseImage& c) {
+        v.Property("color", c, &BaseImage::color, &BaseImage::SetColor);
+        v.Property("raycastTarget", c, &BaseImage::raycastTarget, &BaseImage::SetRaycastTarget);
+        v.Property(
+            "sprite", c, [](BaseImage& i) { return i.sprite(); },
+            [](BaseImage& i, const std::shared_ptr<Engine::Sprite>& s) { i.sprite(s); });
+    });
     // Windows, one line each, by the name their templates give.
+    ComponentRegistry::Register<UIMapLoadingWindow>("UIMapLoadingWindow");
 }
 
 }  // namespace Brenlow::UI
