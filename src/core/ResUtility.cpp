@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
 
 namespace Brenlow::UI {
@@ -21,6 +22,8 @@ std::string& Guard() {
     static std::string key;
     return key;
 }
+// A load under way when its runtime ended never calls back: the next runtime starts with none.
+const Engine::Runtime::StaticReset resetGuard{[] { Guard().clear(); }};
 }  // namespace
 
 void ResUtility::SetAddressLoader(AddressLoader loader) {

@@ -18,8 +18,6 @@ namespace Brenlow::UI {
 
 void UIManager::Awake() {
     Singleton::Awake();
-    // A load of an earlier manager that never came back must not block this one's first request.
-    ResUtility::ResetGuard();
     if (!CanvasTf) CanvasTf = transform();
     InitWindowManager();
     if (Engine::UI::CanvasScaler* scaler = CanvasTf->GetComponent<Engine::UI::CanvasScaler>())

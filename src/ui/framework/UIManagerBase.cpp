@@ -107,15 +107,22 @@ void UIManagerBase::LogNoControl(WindowID id) const {
     Debuger::Log("## Current UI Manager has no control power of " + ToString(id));
 }
 
-void UIManagerBase::CloseWindow(WindowID wndId) {
+const Engine::Ref<UIWindowBase>* UIManagerBase::ShownToClose(WindowID wndId, bool& isTopEntry) const {
+    isTopEntry = false;
     if (!IsWindowInControl(wndId)) {
         Debuger::LogError("## Current UI Manager has no control power of " + ToString(wndId));
-        return;
+        return nullptr;
     }
     const Engine::Ref<UIWindowBase>* shown = dicShownWindows.TryGet(static_cast<int>(wndId));
-    if (!shown) return;
-    if (!backSequence.empty() && UIWindowBase::IsAlive(*shown) &&
-        backSequence.back().hideTargetWindow == shown->Get()) {
+    isTopEntry = shown && !backSequence.empty() && UIWindowBase::IsAlive(*shown) &&
+                 backSequence.back().hideTargetWindow == shown->Get();
+    return shown;
+}
+
+void UIManagerBase::CloseWindow(WindowID wndId) {
+    bool isTopEntry = false;
+    if (!ShownToClose(wndId, isTopEntry)) return;
+    if (isTopEntry) {
         PopNavigationWindow();
         Debuger::Log("<color=magenta>## close window use PopNavigationWindow() ##</color>");
         return;
@@ -125,16 +132,10 @@ void UIManagerBase::CloseWindow(WindowID wndId) {
 }
 
 void UIManagerBase::CloseWindowDirectly(WindowID wndId) {
-    if (!IsWindowInControl(wndId)) {
-        Debuger::LogError("## Current UI Manager has no control power of " + ToString(wndId));
-        return;
-    }
-    const Engine::Ref<UIWindowBase>* shown = dicShownWindows.TryGet(static_cast<int>(wndId));
-    if (!shown) return;
-    const bool isTop = !backSequence.empty() && UIWindowBase::IsAlive(*shown) &&
-                       backSequence.back().hideTargetWindow == shown->Get();
+    bool isTopEntry = false;
+    if (!ShownToClose(wndId, isTopEntry)) return;
     CheckDirectlyHide(wndId);
-    if (isTop) PopNavigationWindow();
+    if (isTopEntry) PopNavigationWindow();
 }
 
 void UIManagerBase::HideAllShownWindow(bool includeFix) {
