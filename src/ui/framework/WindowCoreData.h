@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 
 namespace Brenlow::UI {
 

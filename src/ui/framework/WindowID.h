@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "engine/core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 
 // Every window of the game by id; the window manager opens them by it. 0 is no window.
 enum class WindowID {
