@@ -187,6 +187,19 @@ bool FileSystem::WriteAllText(const std::string& path, const std::string& text) 
     return true;
 }
 
+int FileSystem::RemoveTemporaries(const std::string& dir) {
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        // ".<target>.tmp-<pid>-<n>", as WriteAllText names them
+        if (name.size() < 2 || name[0] != '.' || name.find(".tmp-", 1) == std::string::npos) continue;
+        if (!entry.is_regular_file(ec)) continue;
+        if (Delete(entry.path().string())) ++removed;
+    }
+    return removed;
+}
+
 bool FileSystem::Delete(const std::string& path) {
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     Log::Error("FileSystem: cannot delete " + path + ": " + ErrnoText());

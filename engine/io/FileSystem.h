@@ -24,6 +24,9 @@ public:
     // Atomic whole-file write: temporary file in the same folder, written, flushed and synced, then renamed
     // over the target. A killed process leaves either the old file or the new one.
     static bool WriteAllText(const std::string& path, const std::string& text);
+    // Deletes the temporary files WriteAllText makes beside its targets in this folder, which only a
+    // killed writer leaves behind (call it while nothing writes there); how many were deleted.
+    static int RemoveTemporaries(const std::string& dir);
     // Deletes a file; true when none is left at the path (a missing file included).
     static bool Delete(const std::string& path);
     // Renames a file, replacing the target if it exists.

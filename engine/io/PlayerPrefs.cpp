@@ -32,12 +32,18 @@ struct Store {
     std::unordered_map<std::string, Value> values;
     std::unordered_set<std::string> dirty;
     bool wipe = false;  // DeleteAll since the last flush
+    bool hold = false;  // HoldCommits
+    // Journaled file texts that reached their files: their rows go with the next commit.
+    std::vector<std::string> journalDone;
 
     sqlite3* db = nullptr;
     std::string path;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* journalPut = nullptr;
+    sqlite3_stmt* journalRemove = nullptr;
+    sqlite3_stmt* journalClear = nullptr;
     bool atExitRegistered = false;
 };
 
@@ -59,7 +65,11 @@ void CloseDb(Store& s) {
     sqlite3_finalize(s.upsert);
     sqlite3_finalize(s.remove);
     sqlite3_finalize(s.removeAll);
+    sqlite3_finalize(s.journalPut);
+    sqlite3_finalize(s.journalRemove);
+    sqlite3_finalize(s.journalClear);
     s.upsert = s.remove = s.removeAll = nullptr;
+    s.journalPut = s.journalRemove = s.journalClear = nullptr;
     if (s.db) sqlite3_close_v2(s.db);
     s.db = nullptr;
     s.path.clear();
@@ -145,6 +155,12 @@ OpenResult OpenDb(Store& s, const std::string& path, std::string& error) {
         if (rc != SQLITE_DONE) return failOn(rc);
     }
 
+    // File texts committed with the values and not yet known to be in their files.
+    rc = sqlite3_exec(
+        db, "CREATE TABLE IF NOT EXISTS journal(path TEXT PRIMARY KEY NOT NULL, text BLOB NOT NULL)", nullptr,
+        nullptr, nullptr);
+    if (rc != SQLITE_OK) return failOn(rc);
+
     // WAL with NORMAL sync: a commit is safe from a killed process the moment it returns.
     rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failOn(rc);
@@ -156,7 +172,13 @@ OpenResult OpenDb(Store& s, const std::string& path, std::string& error) {
         sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &s.remove,
                            nullptr) != SQLITE_OK ||
         sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &s.removeAll, nullptr) !=
-            SQLITE_OK) {
+            SQLITE_OK ||
+        sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO journal(path, text) VALUES(?1, ?2)", -1,
+                           SQLITE_PREPARE_PERSISTENT, &s.journalPut, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v3(db, "DELETE FROM journal WHERE path = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                           &s.journalRemove, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v3(db, "DELETE FROM journal", -1, SQLITE_PREPARE_PERSISTENT, &s.journalClear,
+                           nullptr) != SQLITE_OK) {
         error = DbError(db);
         s.db = db;
         CloseDb(s);
@@ -167,6 +189,7 @@ OpenResult OpenDb(Store& s, const std::string& path, std::string& error) {
     s.values = std::move(values);
     s.dirty.clear();
     s.wipe = false;
+    s.journalDone.clear();
     return OpenResult::Ok;
 }
 
@@ -214,24 +237,88 @@ bool WriteKey(Store& s, const std::string& key) {
     return StepReset(s.upsert);
 }
 
-// Writes the pending changes in one transaction. On failure they stay pending for the next flush.
-void Commit(Store& s) {
-    if (!s.db || (s.dirty.empty() && !s.wipe)) return;
+bool BindStep(sqlite3_stmt* stmt, const std::string& a, const std::string* b = nullptr) {
+    sqlite3_bind_text(stmt, 1, a.data(), static_cast<int>(a.size()), SQLITE_STATIC);
+    if (b) sqlite3_bind_blob(stmt, 2, b->data(), static_cast<int>(b->size()), SQLITE_STATIC);
+    return StepReset(stmt);
+}
+
+// A journal row names its file relative to the store's folder when the file lies under it, so a data
+// folder that moves keeps its journal.
+std::string StoreFolder(const Store& s) {
+    const size_t slash = s.path.find_last_of('/');
+    return slash == std::string::npos ? "." : s.path.substr(0, slash);
+}
+
+std::string JournalKey(const Store& s, const std::string& path) {
+    const std::string folder = StoreFolder(s) + "/";
+    return path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : path;
+}
+
+std::string JournalPath(const Store& s, const std::string& key) {
+    return key.empty() || key.front() == '/' ? key : FileSystem::Combine(StoreFolder(s), key);
+}
+
+// Writes the pending changes, and the file texts given, in one transaction. On failure they stay pending
+// for the next flush.
+bool Commit(Store& s, const std::vector<PlayerPrefs::FileText>* files = nullptr) {
+    if (!s.db) return false;
+    if (s.dirty.empty() && !s.wipe && s.journalDone.empty() && (!files || files->empty())) return true;
     bool ok = Exec(s.db, "BEGIN IMMEDIATE");
-    if (ok && s.wipe) ok = StepReset(s.removeAll);
+    // A wipe takes the journal with it: files deleted with the values must not come back.
+    if (ok && s.wipe) ok = StepReset(s.removeAll) && StepReset(s.journalClear);
     if (ok) {
         for (const auto& key : s.dirty) {
             if (!(ok = WriteKey(s, key))) break;
         }
     }
+    for (size_t i = 0; ok && i < s.journalDone.size(); ++i) ok = BindStep(s.journalRemove, s.journalDone[i]);
+    if (files)
+        for (size_t i = 0; ok && i < files->size(); ++i)
+            ok = BindStep(s.journalPut, JournalKey(s, (*files)[i].path), &(*files)[i].text);
     if (ok) ok = Exec(s.db, "COMMIT");
     if (!ok) {
         Log::Error("PlayerPrefs: cannot write " + s.path + ": " + DbError(s.db));
         if (!sqlite3_get_autocommit(s.db)) Exec(s.db, "ROLLBACK");
-        return;
+        return false;
     }
     s.dirty.clear();
     s.wipe = false;
+    s.journalDone.clear();
+    return true;
+}
+
+// Writes the texts a killed process journaled and did not get into their files, and forgets them.
+void ReplayJournal(Store& s) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    {
+        Statement read;
+        if (sqlite3_prepare_v2(s.db, "SELECT path, text FROM journal", -1, &read.stmt, nullptr) != SQLITE_OK)
+            return;
+        while (sqlite3_step(read.stmt) == SQLITE_ROW) {
+            const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(read.stmt, 0));
+            std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(read.stmt, 0)));
+            const auto* t = static_cast<const char*>(sqlite3_column_blob(read.stmt, 1));
+            rows.emplace_back(
+                std::move(key),
+                std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(read.stmt, 1))));
+        }
+    }
+    if (rows.empty()) return;
+    int written = 0;
+    for (const auto& [key, text] : rows) {
+        const std::string path = JournalPath(s, key);
+        if (FileSystem::WriteAllText(path, text)) {
+            s.journalDone.push_back(key);
+            ++written;
+        } else {
+            Log::Error("PlayerPrefs: cannot finish the journaled write of " + path +
+                       "; kept for the next start");
+        }
+    }
+    Log::Warning("PlayerPrefs: finished " + std::to_string(written) + " of " + std::to_string(rows.size()) +
+                 " file writes that the last run committed");
+    Commit(s);
 }
 
 template <class T>
@@ -310,10 +397,35 @@ void PlayerPrefs::Save() {
     Flush();
 }
 
+std::vector<bool> PlayerPrefs::CommitWithFiles(const std::vector<FileText>& files) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    std::vector<bool> written(files.size(), false);
+    if (s.db && !Commit(s, &files)) return written;
+    for (size_t i = 0; i < files.size(); ++i) {
+        written[i] = FileSystem::WriteAllText(files[i].path, files[i].text);
+        if (written[i] && s.db) s.journalDone.push_back(JournalKey(s, files[i].path));
+    }
+    return written;
+}
+
+void PlayerPrefs::HoldCommits(bool hold) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.hold = hold;
+}
+
+bool PlayerPrefs::CommitsHeld() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    return s.hold;
+}
+
 bool PlayerPrefs::Open(const std::string& path) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     Close();
+    s.hold = false;
     if (path.empty()) return true;
     if (!s.atExitRegistered) {
         s.atExitRegistered = true;
@@ -338,6 +450,7 @@ bool PlayerPrefs::Open(const std::string& path) {
                    "); keeping preferences in memory only");
         return false;
     }
+    ReplayJournal(s);
     return true;
 }
 
@@ -345,16 +458,21 @@ void PlayerPrefs::Close() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     if (!s.db) return;
-    Commit(s);
+    if (s.hold)
+        Log::Warning("PlayerPrefs: closing " + s.path +
+                     " while its values wait for save files; they are not committed without them");
+    else
+        Commit(s);
     CloseDb(s);
     s.dirty.clear();
     s.wipe = false;
+    s.journalDone.clear();
 }
 
 void PlayerPrefs::Flush() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    Commit(s);
+    if (!s.hold) Commit(s);
 }
 
 }  // namespace Engine

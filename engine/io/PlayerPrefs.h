@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -9,6 +10,13 @@ namespace Engine {
 // the end of every frame (and on Save), so a killed process keeps every value set before the last frame's
 // end. A key holds one type: reading it as another type gives the default. Until Open succeeds the store
 // lives in memory only.
+//
+// The store is also the commit point of whole files kept beside it (the game's save files): CommitWithFiles
+// commits the changed values and the files' texts in one transaction, then replaces the files. A process
+// killed in between leaves the texts journaled in the store, and the next Open writes them into their files
+// before anything reads them, so the values and the files always come back as of one and the same moment.
+// While the game gathers file writes it holds the end-of-frame commits (HoldCommits), so no value reaches
+// the store ahead of the files it goes with.
 class PlayerPrefs {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);
@@ -24,12 +32,28 @@ public:
 
     // Opens the store file and loads its values; the runtime calls it with PersistentDataPath()/prefs.db.
     // "" closes it. A file that is not a readable store is logged, moved aside (PATH.damaged-N) and replaced
-    // by an empty store. False when no file could be opened: the store then stays in memory only.
+    // by an empty store. False when no file could be opened: the store then stays in memory only. File texts
+    // still journaled from a killed process are written into their files first.
     static bool Open(const std::string& path);
-    // Commits and closes the file; the values stay readable in memory.
+    // Commits and closes the file; the values stay readable in memory. Held values are not committed.
     static void Close();
-    // End-of-frame commit, called by the runtime.
+    // End-of-frame commit, called by the runtime; nothing while commits are held.
     static void Flush();
+
+    struct FileText {
+        std::string path;
+        std::string text;
+    };
+    // One commit of the changed values and of the texts, then a durable replace of each file. Per file,
+    // whether it was written: a text whose file could not be written stays journaled (the next Open, or a
+    // later commit of a newer text for that file, takes it over), so the caller keeps it pending and tries
+    // again. When the commit itself fails nothing is written. Without a store file, the files are written
+    // directly.
+    static std::vector<bool> CommitWithFiles(const std::vector<FileText>& files);
+    // While held, Flush, Save and Close leave the changed values pending; CommitWithFiles still commits.
+    // Open releases the hold.
+    static void HoldCommits(bool hold);
+    static bool CommitsHeld();
 };
 
 }  // namespace Engine

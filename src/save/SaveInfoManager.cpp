@@ -75,6 +75,10 @@ void SaveInfoManager::Initialize(const UIContextData& data) {
         return;
     }
     PathUtilsEx::InitDir();
+    // What a killed writer left half made; the files themselves are whole (each write is a replace).
+    if (const int n = Engine::FileSystem::RemoveTemporaries(PathUtilsEx::FilesDir()))
+        Engine::Log::Warning("Removed " + std::to_string(n) +
+                             " unfinished save file writes of a stopped run");
     ReadAndSaveGameInitData(data);
     ReadSaveInfo();
     iniOver = true;
@@ -252,19 +256,18 @@ bool SaveInfoManager::WriteSaveInfo(SaveInfoType saveType) {
     if (writeDelay_ > 0.0f && SaveInfoKinds::IsKind(saveType)) {
         if (!pending_.any()) writeTimer_ = writeDelay_;
         pending_.set(static_cast<size_t>(saveType));
+        // The preferences wait for these files: both stores commit at one moment.
+        Engine::PlayerPrefs::HoldCommits(true);
         return true;
     }
-    return WriteKind(saveType);
+    if (!SaveInfoKinds::IsKind(saveType)) return false;
+    Kinds one;
+    one.set(static_cast<size_t>(saveType));
+    return WriteKinds(one);
 }
 
 bool SaveInfoManager::SaveAll() {
-    bool ok = true;
-    for (int k = 1; k <= SaveInfoKinds::Count; ++k) {
-        if (!pending_.test(static_cast<size_t>(k))) continue;
-        pending_.reset(static_cast<size_t>(k));
-        if (!WriteKind(static_cast<SaveInfoType>(k))) ok = false;
-    }
-    return ok;
+    return !pending_.any() || WriteKinds(pending_);
 }
 
 void SaveInfoManager::WriteDelay(float seconds) {
@@ -284,17 +287,46 @@ void SaveInfoManager::OnDestroy() {
 
 SaveInfoManager::~SaveInfoManager() {
     RecordLoads::Replaced();
+    // Without a save system nothing writes the files any more: the preferences go on alone.
+    if (pending_.any()) Engine::Log::Error("Save files not written when the save system ended");
+    Engine::PlayerPrefs::HoldCommits(false);
 }
 
-bool SaveInfoManager::WriteKind(SaveInfoType saveType) {
-    std::string text;
-    if (!SerializeSet(saveType, text) || text.empty()) return false;
-    if (holdWrites_[static_cast<size_t>(saveType)]) {
-        Engine::Log::Error(std::string(SaveInfoKinds::SetName(saveType)) +
-                           " is not saved: its unreadable file is still in the way");
-        return false;
+bool SaveInfoManager::WriteKinds(Kinds kinds) {
+    bool ok = true;
+    std::vector<Engine::PlayerPrefs::FileText> files;
+    std::vector<size_t> written;  // the kind of each file
+    for (size_t k = 1; k <= SaveInfoKinds::Count; ++k) {
+        if (!kinds.test(k)) continue;
+        const auto type = static_cast<SaveInfoType>(k);
+        pending_.reset(k);
+        std::string text;
+        if (!SerializeSet(type, text) || text.empty()) {
+            ok = false;
+            continue;
+        }
+        if (holdWrites_[k]) {
+            Engine::Log::Error(std::string(SaveInfoKinds::SetName(type)) +
+                               " is not saved: its unreadable file is still in the way");
+            ok = false;
+            continue;
+        }
+        files.push_back({GetSavePath(type), std::move(text)});
+        written.push_back(k);
     }
-    return Engine::FileSystem::WriteAllText(GetSavePath(saveType), text);
+    // One commit for the preferences and these files; a file not written stays pending and is tried again.
+    const std::vector<bool> done = Engine::PlayerPrefs::CommitWithFiles(files);
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (done[i]) continue;
+        ok = false;
+        pending_.set(written[i]);
+    }
+    if (pending_.any()) {
+        writeTimer_ = writeDelay_;
+        Engine::Log::Error("Save files not written stay marked and are tried again");
+    }
+    Engine::PlayerPrefs::HoldCommits(pending_.any());
+    return ok;
 }
 
 void SaveInfoManager::ChangeLanguaue(int language) {

@@ -49,7 +49,8 @@ public:
     // as null; a value outside 1 to 21 writes nothing. False when nothing was written. While a write delay
     // is set, the kind is only marked and true returned: its file is written with the next flush.
     bool WriteSaveInfo(SaveInfoType saveType);
-    // Writes the marked kinds now, in kind order; false when a write failed (each failure is logged).
+    // Writes the marked kinds now, with the preferences' changes in the same commit; false when a write
+    // failed (each failure is logged, and the kind stays marked to be tried again).
     bool SaveAll();
     bool HasPendingWrites() const { return pending_.any(); }
 
@@ -237,8 +238,10 @@ private:
     // Moves an unreadable file out of the way under a new name beside it; false when it could not.
     bool SetAside(SaveInfoType type, const std::string& reason);
     bool SerializeSet(SaveInfoType type, std::string& out) const;
-    // The file write of one kind, now.
-    bool WriteKind(SaveInfoType saveType);
+    using Kinds = std::bitset<SaveInfoKinds::Count + 1>;
+    // Writes these kinds now, committed with the preferences in one transaction; kinds whose file could
+    // not be written are pending again. False when any failed.
+    bool WriteKinds(Kinds kinds);
 
     void RebuildAreaTypeDic();
     void RebuildStorageToCuttingDic();
@@ -255,7 +258,7 @@ private:
     // survives for repair.
     std::array<bool, SaveInfoKinds::Count + 1> holdWrites_{};
     // Kinds whose write waits for the end of the write delay, and the time left of it.
-    std::bitset<SaveInfoKinds::Count + 1> pending_;
+    Kinds pending_;
     float writeDelay_ = 0.0f;
     float writeTimer_ = 0.0f;
 

@@ -14,6 +14,7 @@
 #include "core/TimeUtility.h"
 #include "devtools/TestHelper.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "events/AnimStartEvent.h"
@@ -713,6 +714,46 @@ void EventHelper::ReleaseWorker(const EventDetailInfo& info) {
         default:
             break;
     }
+}
+
+void EventHelper::ReleaseActorsOfGoneEvents() {
+    SaveInfoManager* save = SaveInfoManager::I();
+    if (!save) return;
+    auto gone = [&](const std::string& area, const std::string& member, const auto& actor) {
+        if (actor.eventID.empty() || save->GetEventDetialInfo(actor.eventID)) return false;
+        Engine::Log::Warning("Event " + actor.eventID + " of " + area + " " + member +
+                             " no longer exists; the actor is freed");
+        return true;
+    };
+    auto members = [&](auto* set, auto list, SaveInfoType kind, auto relax, auto freeState) {
+        if (!set) return;
+        bool changed = false;
+        for (auto& entry : *set)
+            for (auto& member : list(entry.second))
+                if (gone(entry.second.areaID, std::to_string(member.ID), member)) {
+                    Release(member, member.eventID, relax, freeState);
+                    changed = true;
+                }
+        if (changed) save->WriteSaveInfo(kind);
+    };
+    members(save->HarvestInfo_Save(), Workers, SaveInfoType::Harveset, UIWorkState::Relax, UIWorkState::Free);
+    members(save->PlanterInfo_Save(), Workers, SaveInfoType::Planter, UIWorkState::Relax, UIWorkState::Free);
+    members(save->PorterInfo_Save(), Porters, SaveInfoType::Porter, UIStevedoreState::Relax,
+            UIStevedoreState::Free);
+    auto operators = [&](auto* set, SaveInfoType kind) {
+        if (!set) return;
+        bool changed = false;
+        for (auto& entry : *set) {
+            auto& op = entry.second.mOperator;
+            if (op && gone(entry.second.areaID, "operator", *op)) {
+                Release(*op, op->eventID, UIOperatorState::Relax, UIOperatorState::Free);
+                changed = true;
+            }
+        }
+        if (changed) save->WriteSaveInfo(kind);
+    };
+    operators(save->PeelingInfo_Save(), SaveInfoType::Peeling);
+    operators(save->CuttingInfo_Save(), SaveInfoType::Cutting);
 }
 
 bool EventHelper::HasStartedBubbleEvent() {

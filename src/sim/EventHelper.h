@@ -59,6 +59,9 @@ struct EventHelper {
     static void RemoveEvent(const std::string& id, UIEventState state);
     // Clears the event from its target and lets a resting target work again.
     static void ReleaseWorker(const EventDetailInfo& info);
+    // At load: workers, porters and operators marked with an event that no longer exists (its file was set
+    // aside, or lost the record) are freed, each with a log line; the kinds changed are written.
+    static void ReleaseActorsOfGoneEvents();
     // Whether a bubble of row 2 is showing (state Start).
     static bool HasStartedBubbleEvent();
     // The display requests of the live events after a load.

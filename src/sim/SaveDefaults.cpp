@@ -7,6 +7,7 @@
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
 #include "save/SaveInfoManager.h"
+#include "sim/EventHelper.h"
 #include "sim/ManagerHelper.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
@@ -543,6 +544,7 @@ ManualDetailInfo SaveDefaults::NewManualDetailInfo(SaveInfoManager&) {
 void SaveDefaults::AfterReadSaveInfo(SaveInfoManager&) {
     MineralCaveHelper::ResetCaveState();
     TrainHelper::ResetTrainState();
+    EventHelper::ReleaseActorsOfGoneEvents();
 }
 
 }  // namespace Brenlow::UI

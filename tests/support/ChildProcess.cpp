@@ -60,6 +60,7 @@ int ChildProcess::Drain(int timeoutMs) {
         partial_[partialSize_++] = buffer[i];
         if (partialSize_ == 8) {
             std::memcpy(&last_, partial_, 8);
+            reports_.push_back(last_);
             ++count_;
             partialSize_ = 0;
         }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace TestSupport {
 
@@ -31,6 +32,8 @@ public:
 
     int64_t ReportCount() const { return count_; }
     int64_t LastReport() const { return last_; }
+    // Every value reported so far, in order.
+    const std::vector<int64_t>& Reports() const { return reports_; }
 
 private:
     int Drain(int timeoutMs);
@@ -39,6 +42,7 @@ private:
     int fd_ = -1;
     int64_t count_ = 0;
     int64_t last_ = -1;
+    std::vector<int64_t> reports_;
     unsigned char partial_[8] = {};
     int partialSize_ = 0;
 };

@@ -41,6 +41,53 @@ protected:
     std::string path_ = dir_.File("prefs.db");
 };
 
+// Values and files committed as one: held values wait for their files; a file that could not be written
+// stays journaled and reaches its file at a later open; a wipe takes the journal with it.
+TEST_F(PlayerPrefsTest, FilesCommitWithTheValues) {
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    PlayerPrefs::HoldCommits(true);
+    PlayerPrefs::SetInt("gold", 5);
+    PlayerPrefs::Flush();
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("gold")) << "a held value went ahead of its files";
+    EXPECT_FALSE(PlayerPrefs::CommitsHeld());
+
+    const std::string written = dir_.File("written");
+    const std::string blocked = dir_.File("blocked");
+    std::filesystem::create_directory(blocked);  // no file can replace a folder
+    PlayerPrefs::SetInt("gold", 5);
+    EXPECT_EQ(PlayerPrefs::CommitWithFiles({{written, "a"}, {blocked, "b"}}),
+              (std::vector<bool>{true, false}));
+    EXPECT_EQ(FileSystem::ReadAllText(written), "a");
+    {
+        LogCapture log;
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("gold"), 5);
+        EXPECT_TRUE(log.Has(LogType::Error, "cannot finish the journaled write of " + blocked));
+    }
+    std::filesystem::remove(blocked);
+    {
+        LogCapture log;
+        Reopen();
+        EXPECT_EQ(FileSystem::ReadAllText(blocked), "b");
+        EXPECT_TRUE(log.Has(LogType::Warning, "finished 1 of 1 file writes"));
+    }
+    {
+        LogCapture log;
+        Reopen();
+        EXPECT_FALSE(log.Has(LogType::Warning, "file writes")) << "the journal was not emptied";
+    }
+
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);
+    PlayerPrefs::CommitWithFiles({{blocked, "c"}});
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Flush();
+    std::filesystem::remove(blocked);
+    Reopen();
+    EXPECT_FALSE(FileSystem::FileExists(blocked)) << "a wiped store brought a file back";
+}
+
 TEST_F(PlayerPrefsTest, AbsentKeysGiveTheDefault) {
     EXPECT_EQ(PlayerPrefs::GetInt("none"), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("none", -1), -1);

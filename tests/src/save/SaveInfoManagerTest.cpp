@@ -324,6 +324,31 @@ TEST_F(SaveInfoManagerTest, AnEmptyFileIsSetAsideLikeAnyUnreadableOne) {
     EXPECT_EQ(TextOf(SaveInfoType::CompleteOrder), "{}");
 }
 
+// A write that fails stays marked and is made once it can be; what a killed writer left half made is
+// removed at the next load.
+TEST_F(SaveInfoManagerTest, AFailedWriteIsTriedAgainAndLeftOversAreRemoved) {
+    save.Initialize(Layout({{"harvest_01", AreaType::Harvest}}));
+    fs::remove(PathOf(SaveInfoType::Harveset));
+    fs::create_directory(PathOf(SaveInfoType::Harveset));  // no file can replace a folder
+    save.HarvestInfo_Save()->at("harvest_01").level = 7;
+    {
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(save.WriteSaveInfo(SaveInfoType::Harveset));
+        EXPECT_TRUE(save.HasPendingWrites());
+        EXPECT_TRUE(log.Has(LogType::Error, "tried again"));
+    }
+    fs::remove(PathOf(SaveInfoType::Harveset));
+    EXPECT_TRUE(save.SaveAll());
+    EXPECT_FALSE(save.HasPendingWrites());
+    EXPECT_NE(TextOf(SaveInfoType::Harveset)->find(R"("level":7)"), std::string::npos);
+
+    const std::string half = PathUtilsEx::FilesDir() + "/.savedAreaInfo.tmp-4242-3";
+    ASSERT_TRUE(FileSystem::WriteAllText(half, R"({"harvest_01":{"areaID")"));
+    save.Initialize(Layout({{"harvest_01", AreaType::Harvest}}));
+    EXPECT_FALSE(FileSystem::FileExists(half));
+    EXPECT_EQ(save.HarvestInfo_Save()->at("harvest_01").level, 7);
+}
+
 // A writer rewriting the largest kind without pause, killed at random moments: every file it leaves parses.
 TEST_F(SaveInfoManagerTest, AKilledWriterNeverLeavesAnUnreadableFile) {
     CopyFixtures();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,7 +14,9 @@
 #include "config/MineralTrainOrderConfig.h"
 #include "core/Debuger.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Random.h"
 #include "engine/io/WallClock.h"
 #include "events/anim/CuttingAnimContext.h"
 #include "events/anim/ForestAnimContext.h"
@@ -19,6 +24,7 @@
 #include "events/anim/PorterAnimContext.h"
 #include "events/anim/ReceptionAnimContext.h"
 #include "game/GameManager.h"
+#include "save/PathUtilsEx.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ManagerHelper.h"
 #include "sim/MineralCaveHelper.h"
@@ -28,6 +34,7 @@
 #include "sim/PropsHelper.h"
 #include "sim/TaskHelper.h"
 #include "sim/TrainHelper.h"
+#include "support/ChildProcess.h"
 #include "support/LogCapture.h"
 #include "support/ProductionLayout.h"
 #include "support/ProductionTest.h"
@@ -77,11 +84,13 @@ protected:
         SimTest::SetUp();
     }
 
-    void RunSeconds(int seconds) {
+    // `afterFrame`, when given, runs after every frame.
+    void RunSeconds(int seconds, const std::function<void()>& afterFrame = {}) {
         for (int s = 0; s < seconds; ++s) {
             for (int f = 0; f < 10; ++f) {
                 Engine::WallClock::Advance(100);
                 Step(1, FrameTime);  // the game manager ticks the engine
+                if (afterFrame) afterFrame();
             }
             Player(++second);
         }
@@ -392,6 +401,127 @@ TEST_F(LevelThreeRunTest, ThirtyMinutesToTheMineClaimTasksOpenTheCaveAndPayTrain
 
     for (const auto& e : log.Entries())
         EXPECT_TRUE(e.type != Engine::LogType::Error && e.type != Engine::LogType::Exception) << e.text;
+}
+
+// The whole economy with its gathered writes, in a child process killed at a random moment: by the test at
+// a random time (most often in the middle of a write) or by itself after a random frame. A second child
+// then starts as the game does after a crash and reads both stores: gold, gold gained and the order
+// counters from the preferences, the orders and the purchases from the save files. They always agree:
+// every seated order is in making, done or paid, none paid twice; the gold of every purchase went with its
+// upgrade; no file is torn and no unfinished write is left behind. Each round starts from the same saved
+// moment.
+class KilledRunTest : public EconomyRunTest {
+protected:
+    static constexpr int Price = 5;  // gold of one purchase: a skin level of the lumberjacks' hut
+
+    // A player who also buys an upgrade every second while the gold lasts, as the hut's window does.
+    void Player(int now) override {
+        EconomyRunTest::Player(now);
+        if (PropsHelper::GetGoldNum() < BigNum(Price)) return;
+        PropsHelper::RemoveGoldNum(BigNum(Price));
+        ++Hut().skinID;
+        save().WriteSaveInfo(SaveInfoType::Harveset);
+    }
+    HarvestDetailInfo& Hut() { return save().HarvestInfo_Save()->front().second; }
+
+    static double Value(const BigNum& n) { return n.TempValue() * std::pow(1000.0, n.Unit()); }
+    // Gold now and gold gained, against the purchases in the hut's file: constant while both stores agree.
+    int64_t GoldLedger() {
+        const double gained = Value(PlayerHelper::GetTarBigNum(PlayerHelper::Add_Coin_SaveKey));
+        return std::llround(Value(PropsHelper::GetGoldNum()) - gained + Price * Hut().skinID);
+    }
+    // Seated orders against those in making, done and paid.
+    int64_t OrderLedger() {
+        return PlayerHelper::GetTarDataCount(PlayerHelper::Add_ReceiveOrder_SaveKey, 0) -
+               PlayerHelper::GetTarDataCount(PlayerHelper::Add_OrderComplete_SaveKey, 0) -
+               static_cast<int64_t>(save().MakingOrderInfo_Save()->size() +
+                                    save().CompleteOrderInfo_Save()->size());
+    }
+    static int64_t LeftOvers() {
+        int64_t n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(PathUtilsEx::FilesDir())) {
+            const std::string name = e.path().filename();
+            n += name.find(".tmp-") != std::string::npos || name.find(".damaged-") != std::string::npos;
+        }
+        return n;
+    }
+};
+
+TEST_F(KilledRunTest, StoresAgreeAfterAKillAtAnyMoment) {
+    StartRun();
+    RunSeconds(300);  // orders flowing
+    ASSERT_TRUE(save().SaveAll());
+    const int64_t gold = GoldLedger();
+    const int64_t orders = OrderLedger();
+    const int paidBefore = PlayerHelper::GetTarDataCount(PlayerHelper::Add_OrderComplete_SaveKey, 0);
+    const int boughtBefore = Hut().skinID;
+    const std::string data = Engine::FileSystem::PersistentDataPath();
+    const std::string prefs = Engine::FileSystem::Combine(data, "prefs.db");
+    const std::string kept = dir.Path() + "/moment";
+    Engine::PlayerPrefs::Close();  // each child opens its own connection to the store
+    std::filesystem::copy(data, kept, std::filesystem::copy_options::recursive);
+
+    Engine::Random::InitState(77);
+    int64_t paid = 0, bought = 0, seconds = 0;
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(kept, data, std::filesystem::copy_options::recursive);
+        const bool byItself = round % 2 == 1;
+        const int lastFrame = Engine::Random::Range(1, 1500);
+        TestSupport::ChildProcess run([&](const TestSupport::ChildProcess::Report& report) {
+            Engine::Log::SetEchoToStderr(false);
+            if (!Engine::PlayerPrefs::Open(prefs)) return 2;
+            int frames = 0;
+            for (int64_t s = 0;; ++s) {
+                RunSeconds(1, [&] {
+                    if (byItself && ++frames == lastFrame) std::raise(SIGKILL);
+                });
+                report(s);
+            }
+        });
+        ASSERT_TRUE(run.Started());
+        ASSERT_TRUE(run.WaitForReport(20000) || byItself);
+        if (!byItself) {
+            run.ReadFor(Engine::Random::Range(0, 300));
+            run.Kill();
+        } else {
+            EXPECT_EQ(run.Wait(), -1);
+        }
+        seconds += run.ReportCount();
+
+        // The game started again after the crash, and what it finds.
+        TestSupport::ChildProcess restart([&](const TestSupport::ChildProcess::Report& report) {
+            Engine::Log::SetEchoToStderr(false);
+            TestSupport::LogCapture log;
+            if (!Engine::PlayerPrefs::Open(prefs)) return 2;
+            LoadLayout(ProductionLayout::Build());
+            if (!save().InitializeOver()) return 3;
+            report(log.Has(Engine::LogType::Error, "cannot be loaded"));
+            report(LeftOvers());
+            report(GoldLedger());
+            report(OrderLedger());
+            report(PlayerHelper::GetTarDataCount(PlayerHelper::Add_OrderComplete_SaveKey, 0));
+            report(Hut().skinID);
+            return 0;
+        });
+        ASSERT_TRUE(restart.Started());
+        ASSERT_EQ(restart.Wait(), 0);
+        const std::vector<int64_t>& found = restart.Reports();
+        ASSERT_EQ(found.size(), 6u);
+        EXPECT_EQ(found[0], 0) << "a torn save file";
+        EXPECT_EQ(found[1], 0) << "an unfinished write left behind";
+        EXPECT_EQ(found[2], gold) << "gold of a purchase without its upgrade, or an upgrade without its gold";
+        EXPECT_EQ(found[3], orders) << "an order paid twice, or lost";
+        paid = std::max<int64_t>(paid, found[4] - paidBefore);
+        bought = std::max<int64_t>(bought, found[5] - boughtBefore);
+    }
+    EXPECT_GT(seconds, 200) << "the children played";
+    EXPECT_GT(paid, 0) << "orders paid after the saved moment";
+    EXPECT_GT(bought, 0) << "upgrades bought after the saved moment";
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(kept, data, std::filesystem::copy_options::recursive);
+    Engine::PlayerPrefs::Open(prefs);
 }
 
 }  // namespace

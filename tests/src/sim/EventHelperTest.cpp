@@ -517,5 +517,42 @@ TEST_F(EventHelperTest, TargetSearchWithoutCandidatesChoosesNothing) {
     EXPECT_TRUE(Live().empty());
 }
 
+// The events file set aside at load (or a record lost from it): the workers, porters and operators it
+// had marked are freed instead of resting for good, and the freeing reaches their files.
+class EventsAtLoadTest : public TestSupport::SimTest {};
+
+TEST_F(EventsAtLoadTest, ActorsOfEventsThatNoLongerExistAreFreed) {
+    LoadLayout(StandardLayout::Build());
+    Worker& worker = save().GetHarvestAreaInfo(StandardLayout::Harvest)->workers[0];
+    Stevedore& porter = save().PorterInfo_Save()->front().second.stevedores[0];
+    std::optional<Operator>& op = save().PeelingInfo_Save()->front().second.mOperator;
+    ASSERT_TRUE(op.has_value());
+    worker.eventID = "e1";
+    worker.state = UIWorkState::Relax;
+    porter.eventID = "e2";
+    porter.state = UIStevedoreState::Relax;
+    op->eventID = "e3";
+    op->state = UIOperatorState::Relax;
+    for (SaveInfoType kind : {SaveInfoType::Harveset, SaveInfoType::Porter, SaveInfoType::Peeling})
+        save().WriteSaveInfo(kind);
+    ASSERT_TRUE(Engine::FileSystem::WriteAllText(SaveInfoManager::GetSavePath(SaveInfoType::SpecialEvent),
+                                                 "[{\"id\":"));  // unreadable: set aside, no events
+
+    LogCapture log;
+    LoadLayout(StandardLayout::Build());
+    for (const char* line :
+         {"Event e1 of workerHostel_01 101000 no longer exists",
+          "Event e2 of porterArea_01 301000 no longer exists", "Event e3 of woodPeel_01 operator"})
+        EXPECT_TRUE(log.Has(Engine::LogType::Warning, line)) << line;
+    const Worker& w = save().GetHarvestAreaInfo(StandardLayout::Harvest)->workers[0];
+    EXPECT_EQ(w.eventID, "");
+    EXPECT_EQ(w.state, UIWorkState::Free);
+    EXPECT_EQ(save().PorterInfo_Save()->front().second.stevedores[0].state, UIStevedoreState::Free);
+    EXPECT_EQ(save().PeelingInfo_Save()->front().second.mOperator->state, UIOperatorState::Free);
+    LogCapture again;
+    LoadLayout(StandardLayout::Build());
+    EXPECT_FALSE(again.Has(Engine::LogType::Warning, "no longer exists")) << "the freeing was not saved";
+}
+
 }  // namespace
 }  // namespace EventsTests
