@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -75,7 +77,8 @@ void BM_SaveLoadAll(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLoadAll)->Unit(benchmark::kMillisecond);
 
-// One WriteSaveInfo of the largest kind: serialised, written to a temporary file, synced and renamed.
+// One WriteSaveInfo of the largest kind: serialised, committed with the preferences (the text as the
+// store's journal), written to a temporary file, synced and renamed.
 void BM_SaveWrite(benchmark::State& state) {
     SaveFolder f;
     state.SetLabel(std::string("saved") + SaveInfoKinds::FileName(f.largest));
@@ -84,6 +87,40 @@ void BM_SaveWrite(benchmark::State& state) {
     state.counters["file_kB"] = static_cast<double>(f.largestSize) / 1000.0;
 }
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond);
+
+// A bare durable replace of the same bytes BM_SaveWrite writes: a temporary file written, synced, renamed
+// over the file, the folder synced. BM_SaveWrite (serialising, the preference store's commit with the text
+// as its journal, this replace) stays within 1.3 times of it.
+void BM_DurableReplaceLargest(benchmark::State& state) {
+    SaveFolder f;
+    state.SetLabel(std::string("saved") + SaveInfoKinds::FileName(f.largest));
+    const std::string path = SaveInfoManager::GetSavePath(f.largest);
+    const std::string text = *Engine::FileSystem::ReadAllText(path);
+    const std::string temp = path + ".replace";
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    for (auto _ : state) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        bool ok = fd >= 0;
+        for (size_t done = 0; ok && done < text.size();) {
+            const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+            ok = n > 0;
+            done += ok ? static_cast<size_t>(n) : 0;
+        }
+        ok = ok && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ok = ok && dir >= 0 && ::fsync(dir) == 0;
+        if (dir >= 0) ::close(dir);
+        if (!ok) {
+            state.SkipWithError("the durable replace failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["file_kB"] = static_cast<double>(text.size()) / 1000.0;
+}
+BENCHMARK(BM_DurableReplaceLargest)->Unit(benchmark::kMicrosecond);
 
 // The serialising part of BM_SaveWrite alone, without the disk (the forests are the largest kind).
 void BM_SaveSerialize(benchmark::State& state) {

@@ -17,6 +17,7 @@
 #include "save/LayoutCheck.h"
 #include "save/PathUtilsEx.h"
 #include "save/SaveJson.h"
+#include "save/SavedValueCheck.h"
 #include "sim/SaveDefaults.h"
 
 namespace Brenlow::UI {
@@ -385,7 +386,9 @@ void SaveInfoManager::ReadStorageInfo(const std::vector<AreaInfo>& gameInfo, boo
     const Prepared r = Prepare(
         SaveInfoType::Storage, storageInfo_, [&] { return SaveDefaults::NewStorageInfo(*this, gameInfo); },
         [&](StorageInfoSet& set) { return SaveDefaults::TopUpStorageInfo(*this, set, gameInfo); });
-    if (autoSave && r.fresh) WriteSaveInfo(SaveInfoType::Storage);
+    const bool clamped =
+        !r.fresh && SavedValueCheck::Storages(*storageInfo_, GetSavePath(SaveInfoType::Storage));
+    if (autoSave && (r.fresh || clamped)) WriteSaveInfo(SaveInfoType::Storage);
 }
 
 void SaveInfoManager::ReadReceptionInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
@@ -449,22 +452,29 @@ void SaveInfoManager::ReadManagerDetailInfo() {
 void SaveInfoManager::ReadAutoOrderInfo() {
     const Prepared r = Prepare(
         SaveInfoType::AutoOrder, autoOrderInfo_, [&] { return SaveDefaults::NewAutoOrderInfo(*this); },
-        [](AutoOrderInfoSet&) { return false; });
-    if (r.fresh) WriteSaveInfo(SaveInfoType::AutoOrder);
+        [](AutoOrderInfoSet& set) {
+            return SavedValueCheck::Orders(set, GetSavePath(SaveInfoType::AutoOrder));
+        });
+    if (r.changed) WriteSaveInfo(SaveInfoType::AutoOrder);
 }
 
 void SaveInfoManager::ReadMakingOrderInfo() {
     const Prepared r = Prepare(
         SaveInfoType::MakingOrder, makingOrderInfo_, [&] { return SaveDefaults::NewMakingOrderInfo(*this); },
-        [](OrderInfoSet&) { return false; });
-    if (r.fresh) WriteSaveInfo(SaveInfoType::MakingOrder);
+        [](OrderInfoSet& set) {
+            return SavedValueCheck::Orders(set, GetSavePath(SaveInfoType::MakingOrder));
+        });
+    if (r.changed) WriteSaveInfo(SaveInfoType::MakingOrder);
 }
 
 void SaveInfoManager::ReadWaitingOrderInfo() {
     const Prepared r = Prepare(
         SaveInfoType::WaitingOrder, waitingOrderInfo_,
         [&] { return SaveDefaults::NewWaitingOrderInfo(*this); },
-        [&](OrderInfoSet& set) { return SaveDefaults::TrimWaitingOrderInfo(*this, set); });
+        [&](OrderInfoSet& set) {
+            const bool clamped = SavedValueCheck::Orders(set, GetSavePath(SaveInfoType::WaitingOrder));
+            return SaveDefaults::TrimWaitingOrderInfo(*this, set) || clamped;
+        });
     if (r.changed) WriteSaveInfo(SaveInfoType::WaitingOrder);
 }
 
@@ -478,8 +488,11 @@ void SaveInfoManager::ReadSettingInfo() {
 void SaveInfoManager::ReadCompleteOrderInfo() {
     const Prepared r = Prepare(
         SaveInfoType::CompleteOrder, completeOrderInfo_,
-        [&] { return SaveDefaults::NewCompleteOrderInfo(*this); }, [](OrderInfoSet&) { return false; });
-    if (r.fresh) WriteSaveInfo(SaveInfoType::CompleteOrder);
+        [&] { return SaveDefaults::NewCompleteOrderInfo(*this); },
+        [](OrderInfoSet& set) {
+            return SavedValueCheck::Orders(set, GetSavePath(SaveInfoType::CompleteOrder));
+        });
+    if (r.changed) WriteSaveInfo(SaveInfoType::CompleteOrder);
 }
 
 void SaveInfoManager::ReadTaskInfo() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <set>
 
@@ -347,6 +348,41 @@ TEST_F(SaveInfoManagerTest, AFailedWriteIsTriedAgainAndLeftOversAreRemoved) {
     save.Initialize(Layout({{"harvest_01", AreaType::Harvest}}));
     EXPECT_FALSE(FileSystem::FileExists(half));
     EXPECT_EQ(save.HarvestInfo_Save()->at("harvest_01").level, 7);
+}
+
+// Values no rule could have written are brought into range at load, each named with its file, record and
+// field; the sane file is written back.
+TEST_F(SaveInfoManagerTest, SavedValuesOutOfRangeAreClampedAtLoad) {
+    CopyFixtures();
+    ASSERT_TRUE(FileSystem::WriteAllText(
+        PathOf(SaveInfoType::CompleteOrder),
+        R"({"o1":{"id":"o1","state":2,"productList":[{"id":101003,"total":-4,"completeNum":3}],)"
+        R"("totalAmount":{"TempValue":5.0,"Unit":0},"fame":2147483647,"multiple":1e300}})"));
+    std::string storage = FixtureText("savedStorageInfo");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{R"("num":37,)", R"("num":99999,)"},
+                                   {R"("preMinusNum":4,)", R"("preMinusNum":-3,)"}}) {
+        const size_t at = storage.find(from);
+        ASSERT_NE(at, std::string::npos);
+        storage.replace(at, from.size(), to);
+    }
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::Storage), storage));
+
+    TestSupport::LogCapture log;
+    save.Initialize(FixtureLayout());
+    ASSERT_TRUE(save.InitializeOver());
+    const OrderInfo& order = save.CompleteOrderInfo_Save()->at("o1");
+    EXPECT_EQ(order.multiple, 100.0);
+    EXPECT_EQ(order.fame, INT_MAX / 100);
+    EXPECT_EQ(order.productList[0].total, 0);
+    const std::string file = PathOf(SaveInfoType::CompleteOrder) + ": order o1 ";
+    EXPECT_TRUE(log.Has(LogType::Warning, file + "multiple was 1e+300, read as 100"));
+    EXPECT_TRUE(log.Has(LogType::Warning, file + "fame was 2147483647"));
+    EXPECT_TRUE(log.Has(LogType::Warning, file + "productList.total was -4, read as 0"));
+    const StorageProp& item = save.StorageInfo_Save()->front().second.props[0];
+    EXPECT_EQ(item.num, item.max);
+    EXPECT_EQ(item.preMinusNum, 0);
+    EXPECT_TRUE(log.Has(LogType::Warning, PathOf(SaveInfoType::Storage) + ": pile "));
+    EXPECT_NE(TextOf(SaveInfoType::CompleteOrder)->find(R"("multiple":100.0)"), std::string::npos);
 }
 
 // A writer rewriting the largest kind without pause, killed at random moments: every file it leaves parses.

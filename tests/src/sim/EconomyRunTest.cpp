@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "sim/TaskHelper.h"
 #include "sim/TrainHelper.h"
 #include "support/ChildProcess.h"
+#include "support/GoodsLedger.h"
 #include "support/LogCapture.h"
 #include "support/ProductionLayout.h"
 #include "support/ProductionTest.h"
@@ -188,10 +190,17 @@ protected:
 
 TEST_F(EconomyRunTest, TwentyMinutesFromANewSaveEndInPaidOrders) {
     StartRun();
-    RunSeconds(600);
+    TestSupport::GoodsLedger ledger;
+    const auto book = [&] { ledger.Check(); };
+    RunSeconds(600, book);
     const Outcome half = Result();
-    RunSeconds(600);
+    RunSeconds(600, book);
     const Outcome end = Result();
+    // Every unit is felled, made, used, stored, carried, delivered or sold; gold moves only with payments.
+    EXPECT_EQ(ledger.Problems(), std::vector<std::string>{});
+    EXPECT_GT(ledger.Felled(PropsHelper::PROPID_LOG), 0);
+    EXPECT_GT(ledger.Used(PropsHelper::PROPID_LOG), 0);
+    EXPECT_GT(ledger.Sold(PropsHelper::PROPID_WOOD_PLANK) + ledger.Sold(PropsHelper::PROPID_WOOD_STRIP), 0);
 
     EXPECT_GT(end.requests[static_cast<int>(UIAnimType::Forest)], 0) << "trees felled";
     EXPECT_GT(end.requests[static_cast<int>(UIAnimType::Peeling)], 0);
@@ -364,7 +373,10 @@ protected:
 TEST_F(LevelThreeRunTest, ThirtyMinutesToTheMineClaimTasksOpenTheCaveAndPayTrainOrders) {
     TestSupport::LogCapture log;
     StartRun();
-    RunSeconds(360);
+    auto ledger = std::make_unique<TestSupport::GoodsLedger>();
+    const auto book = [&] { ledger->Check(); };
+    RunSeconds(360, book);
+    EXPECT_EQ(ledger->Problems(), std::vector<std::string>{}) << "at level 2";
     const Outcome level2 = Result();
     EXPECT_GT(level2.ordersPaid, 0);
     EXPECT_GT(level2.gold, startGold);
@@ -378,8 +390,11 @@ TEST_F(LevelThreeRunTest, ThirtyMinutesToTheMineClaimTasksOpenTheCaveAndPayTrain
     EXPECT_TRUE(cave.waitTouchUnlock) << "the after-load check found level 3 reached";
     EXPECT_EQ(save().PorterInfo_Save()->TryGet(ProductionLayout::Porters[0])->type, UIPorterType::LogTruck);
     scene->ClearRecord();
-    RunSeconds(1440);
+    ledger = std::make_unique<TestSupport::GoodsLedger>();  // the books of the new map
+    RunSeconds(1440, book);
     const Outcome end = Result();
+    EXPECT_EQ(ledger->Problems(), std::vector<std::string>{}) << "at level 3";
+    EXPECT_GT(ledger->Sold(PropsHelper::PROPID_WOOD_PLANK) + ledger->Sold(PropsHelper::PROPID_WOOD_STRIP), 0);
 
     EXPECT_EQ(cave.state, UIBuildingState::Unlock) << "cave unlocked";
     EXPECT_EQ(MineralCaveHelper::GetDigAtk(cave), 10);
