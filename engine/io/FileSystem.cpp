@@ -141,7 +141,7 @@ std::optional<std::string> FileSystem::ReadAllText(const std::string& path) {
     return text;
 }
 
-bool FileSystem::WriteAllText(const std::string& path, const std::string& text) {
+std::string FileSystem::WriteTemporary(const std::string& path, const std::string& text) {
     static std::atomic<unsigned> counter{0};
     const fs::path target(path);
     const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
@@ -162,7 +162,7 @@ bool FileSystem::WriteAllText(const std::string& path, const std::string& text) 
     }
     if (fd < 0) {
         Log::Error("FileSystem: cannot write " + path + ": " + ErrnoText());
-        return false;
+        return "";
     }
 
     const char* step = nullptr;
@@ -176,15 +176,32 @@ bool FileSystem::WriteAllText(const std::string& path, const std::string& text) 
     else if (::fsync(fd) != 0)
         fail("sync");
     if (::close(fd) != 0 && !step) fail("close");
-    if (!step && ::rename(temp.c_str(), path.c_str()) != 0) fail("rename");
     if (step) {
         ::unlink(temp.c_str());
         Log::Error("FileSystem: cannot write " + path + " (" + step + "): " + std::strerror(error));
+        return "";
+    }
+    return temp;
+}
+
+bool FileSystem::ReplaceWith(const std::string& temporary, const std::string& path) {
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        Log::Error("FileSystem: cannot write " + path + " (rename): " + ErrnoText());
         return false;
     }
+    const fs::path target(path);
+    const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
     if (!SyncDirectory(dir))
         Log::Warning("FileSystem: cannot sync the folder of " + path + ": " + ErrnoText());
     return true;
+}
+
+bool FileSystem::WriteAllText(const std::string& path, const std::string& text) {
+    const std::string temp = WriteTemporary(path, text);
+    if (temp.empty()) return false;
+    if (ReplaceWith(temp, path)) return true;
+    ::unlink(temp.c_str());
+    return false;
 }
 
 int FileSystem::RemoveTemporaries(const std::string& dir) {

@@ -24,6 +24,12 @@ public:
     // Atomic whole-file write: temporary file in the same folder, written, flushed and synced, then renamed
     // over the target. A killed process leaves either the old file or the new one.
     static bool WriteAllText(const std::string& path, const std::string& text);
+    // WriteAllText in two halves, for a caller that commits something in between: the text written and
+    // synced to a new temporary file beside the target (its path; "" when it failed, with an error log),
+    // then that file renamed over the target and the folder synced (false when the rename failed; the
+    // temporary file is then left where it is).
+    static std::string WriteTemporary(const std::string& path, const std::string& text);
+    static bool ReplaceWith(const std::string& temporary, const std::string& path);
     // Deletes the temporary files WriteAllText makes beside its targets in this folder, which only a
     // killed writer leaves behind (call it while nothing writes there); how many were deleted.
     static int RemoveTemporaries(const std::string& dir);

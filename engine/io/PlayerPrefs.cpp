@@ -33,7 +33,7 @@ struct Store {
     std::unordered_set<std::string> dirty;
     bool wipe = false;  // DeleteAll since the last flush
     bool hold = false;  // HoldCommits
-    // Journaled file texts that reached their files: their rows go with the next commit.
+    // Journaled file replaces that are done: their rows go with the next commit.
     std::vector<std::string> journalDone;
 
     sqlite3* db = nullptr;
@@ -155,10 +155,14 @@ OpenResult OpenDb(Store& s, const std::string& path, std::string& error) {
         if (rc != SQLITE_DONE) return failOn(rc);
     }
 
-    // File texts committed with the values and not yet known to be in their files.
+    // File replaces committed with the values and not yet known to be done: the file and the synced
+    // temporary file that replaces it.
+    // (An earlier build kept the texts themselves in a table "journal".)
     rc = sqlite3_exec(
-        db, "CREATE TABLE IF NOT EXISTS journal(path TEXT PRIMARY KEY NOT NULL, text BLOB NOT NULL)", nullptr,
-        nullptr, nullptr);
+        db,
+        "DROP TABLE IF EXISTS journal; CREATE TABLE IF NOT EXISTS replaces(path TEXT PRIMARY KEY "
+        "NOT NULL, temp TEXT NOT NULL)",
+        nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failOn(rc);
 
     // WAL with NORMAL sync: a commit is safe from a killed process the moment it returns.
@@ -173,11 +177,11 @@ OpenResult OpenDb(Store& s, const std::string& path, std::string& error) {
                            nullptr) != SQLITE_OK ||
         sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &s.removeAll, nullptr) !=
             SQLITE_OK ||
-        sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO journal(path, text) VALUES(?1, ?2)", -1,
+        sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO replaces(path, temp) VALUES(?1, ?2)", -1,
                            SQLITE_PREPARE_PERSISTENT, &s.journalPut, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v3(db, "DELETE FROM journal WHERE path = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+        sqlite3_prepare_v3(db, "DELETE FROM replaces WHERE path = ?1", -1, SQLITE_PREPARE_PERSISTENT,
                            &s.journalRemove, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v3(db, "DELETE FROM journal", -1, SQLITE_PREPARE_PERSISTENT, &s.journalClear,
+        sqlite3_prepare_v3(db, "DELETE FROM replaces", -1, SQLITE_PREPARE_PERSISTENT, &s.journalClear,
                            nullptr) != SQLITE_OK) {
         error = DbError(db);
         s.db = db;
@@ -239,12 +243,12 @@ bool WriteKey(Store& s, const std::string& key) {
 
 bool BindStep(sqlite3_stmt* stmt, const std::string& a, const std::string* b = nullptr) {
     sqlite3_bind_text(stmt, 1, a.data(), static_cast<int>(a.size()), SQLITE_STATIC);
-    if (b) sqlite3_bind_blob(stmt, 2, b->data(), static_cast<int>(b->size()), SQLITE_STATIC);
+    if (b) sqlite3_bind_text(stmt, 2, b->data(), static_cast<int>(b->size()), SQLITE_STATIC);
     return StepReset(stmt);
 }
 
-// A journal row names its file relative to the store's folder when the file lies under it, so a data
-// folder that moves keeps its journal.
+// A journal row names its files relative to the store's folder when they lie under it, so a data folder
+// that moves keeps its journal.
 std::string StoreFolder(const Store& s) {
     const size_t slash = s.path.find_last_of('/');
     return slash == std::string::npos ? "." : s.path.substr(0, slash);
@@ -259,9 +263,14 @@ std::string JournalPath(const Store& s, const std::string& key) {
     return key.empty() || key.front() == '/' ? key : FileSystem::Combine(StoreFolder(s), key);
 }
 
-// Writes the pending changes, and the file texts given, in one transaction. On failure they stay pending
-// for the next flush.
-bool Commit(Store& s, const std::vector<PlayerPrefs::FileText>* files = nullptr) {
+// A file to replace by a synced temporary file, as journal keys.
+struct Replace {
+    std::string path, temp;
+};
+
+// Writes the pending changes, and the file replaces given, in one transaction. On failure they stay
+// pending for the next flush.
+bool Commit(Store& s, const std::vector<Replace>* files = nullptr) {
     if (!s.db) return false;
     if (s.dirty.empty() && !s.wipe && s.journalDone.empty() && (!files || files->empty())) return true;
     bool ok = Exec(s.db, "BEGIN IMMEDIATE");
@@ -275,7 +284,7 @@ bool Commit(Store& s, const std::vector<PlayerPrefs::FileText>* files = nullptr)
     for (size_t i = 0; ok && i < s.journalDone.size(); ++i) ok = BindStep(s.journalRemove, s.journalDone[i]);
     if (files)
         for (size_t i = 0; ok && i < files->size(); ++i)
-            ok = BindStep(s.journalPut, JournalKey(s, (*files)[i].path), &(*files)[i].text);
+            ok = BindStep(s.journalPut, (*files)[i].path, &(*files)[i].temp);
     if (ok) ok = Exec(s.db, "COMMIT");
     if (!ok) {
         Log::Error("PlayerPrefs: cannot write " + s.path + ": " + DbError(s.db));
@@ -288,35 +297,34 @@ bool Commit(Store& s, const std::vector<PlayerPrefs::FileText>* files = nullptr)
     return true;
 }
 
-// Writes the texts a killed process journaled and did not get into their files, and forgets them.
+// Finishes the replaces a killed process committed and did not make, and forgets them. A replace whose
+// temporary file is gone was made.
 void ReplayJournal(Store& s) {
-    std::vector<std::pair<std::string, std::string>> rows;
+    std::vector<Replace> rows;
     {
         Statement read;
-        if (sqlite3_prepare_v2(s.db, "SELECT path, text FROM journal", -1, &read.stmt, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(s.db, "SELECT path, temp FROM replaces", -1, &read.stmt, nullptr) != SQLITE_OK)
             return;
-        while (sqlite3_step(read.stmt) == SQLITE_ROW) {
-            const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(read.stmt, 0));
-            std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(read.stmt, 0)));
-            const auto* t = static_cast<const char*>(sqlite3_column_blob(read.stmt, 1));
-            rows.emplace_back(
-                std::move(key),
-                std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(read.stmt, 1))));
-        }
+        auto text = [&](int column) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(read.stmt, column));
+            return std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(read.stmt, column)));
+        };
+        while (sqlite3_step(read.stmt) == SQLITE_ROW) rows.push_back({text(0), text(1)});
     }
     if (rows.empty()) return;
-    int written = 0;
-    for (const auto& [key, text] : rows) {
-        const std::string path = JournalPath(s, key);
-        if (FileSystem::WriteAllText(path, text)) {
-            s.journalDone.push_back(key);
-            ++written;
+    int made = 0;
+    for (const Replace& row : rows) {
+        const std::string path = JournalPath(s, row.path);
+        const std::string temp = JournalPath(s, row.temp);
+        if (!FileSystem::FileExists(temp) || FileSystem::ReplaceWith(temp, path)) {
+            s.journalDone.push_back(row.path);
+            ++made;
         } else {
             Log::Error("PlayerPrefs: cannot finish the journaled write of " + path +
                        "; kept for the next start");
         }
     }
-    Log::Warning("PlayerPrefs: finished " + std::to_string(written) + " of " + std::to_string(rows.size()) +
+    Log::Warning("PlayerPrefs: finished " + std::to_string(made) + " of " + std::to_string(rows.size()) +
                  " file writes that the last run committed");
     Commit(s);
 }
@@ -401,10 +409,25 @@ std::vector<bool> PlayerPrefs::CommitWithFiles(const std::vector<FileText>& file
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     std::vector<bool> written(files.size(), false);
-    if (s.db && !Commit(s, &files)) return written;
+    // Each text to a synced temporary file first; the commit then names the replaces, and a kill after it
+    // leaves them for the next Open to make.
+    std::vector<std::string> temps(files.size());
+    std::vector<Replace> replaces;
     for (size_t i = 0; i < files.size(); ++i) {
-        written[i] = FileSystem::WriteAllText(files[i].path, files[i].text);
+        temps[i] = FileSystem::WriteTemporary(files[i].path, files[i].text);
+        if (!temps[i].empty()) replaces.push_back({JournalKey(s, files[i].path), JournalKey(s, temps[i])});
+    }
+    if (s.db && !Commit(s, &replaces)) {
+        for (const std::string& temp : temps)
+            if (!temp.empty()) FileSystem::Delete(temp);
+        return written;
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (temps[i].empty()) continue;
+        written[i] = FileSystem::ReplaceWith(temps[i], files[i].path);
         if (written[i] && s.db) s.journalDone.push_back(JournalKey(s, files[i].path));
+        // Without a store, or kept for the next start's replay when the commit named it.
+        if (!written[i] && !s.db) FileSystem::Delete(temps[i]);
     }
     return written;
 }

@@ -12,9 +12,10 @@ namespace Engine {
 // lives in memory only.
 //
 // The store is also the commit point of whole files kept beside it (the game's save files): CommitWithFiles
-// commits the changed values and the files' texts in one transaction, then replaces the files. A process
-// killed in between leaves the texts journaled in the store, and the next Open writes them into their files
-// before anything reads them, so the values and the files always come back as of one and the same moment.
+// writes each text to a synced temporary file, commits the changed values with the list of those replaces
+// in one transaction, then makes the replaces. A process killed after the commit leaves the replaces
+// journaled in the store, and the next Open makes them before anything reads the files, so the values and
+// the files always come back as of one and the same moment.
 // While the game gathers file writes it holds the end-of-frame commits (HoldCommits), so no value reaches
 // the store ahead of the files it goes with.
 class PlayerPrefs {
@@ -44,11 +45,11 @@ public:
         std::string path;
         std::string text;
     };
-    // One commit of the changed values and of the texts, then a durable replace of each file. Per file,
-    // whether it was written: a text whose file could not be written stays journaled (the next Open, or a
-    // later commit of a newer text for that file, takes it over), so the caller keeps it pending and tries
-    // again. When the commit itself fails nothing is written. Without a store file, the files are written
-    // directly.
+    // Each text to a synced temporary file, one commit of the changed values and of the replaces, then the
+    // replaces. Per file, whether it was written: a file whose temporary file could not be written is not
+    // in the commit; one whose replace failed stays journaled (the next Open, or a later commit of a newer
+    // text for that file, takes it over). Either way the caller keeps it pending and tries again. When the
+    // commit itself fails nothing is replaced. Without a store file, the files are replaced directly.
     static std::vector<bool> CommitWithFiles(const std::vector<FileText>& files);
     // While held, Flush, Save and Close leave the changed values pending; CommitWithFiles still commits.
     // Open releases the hold.
