@@ -8,3 +8,8 @@ void RegisterLangComponentTypes() {
     Engine::ComponentRegistry::Register<ResText>("ResText");
     Engine::ComponentRegistry::Register<LangTextFit>("LangTextFit");
 }
+
+namespace {
+// Also as a module of the registry, so every program and test that loads a template knows the labels.
+const Engine::ComponentRegistry::Module kTypes("game.lang", &RegisterLangComponentTypes);
+}  // namespace

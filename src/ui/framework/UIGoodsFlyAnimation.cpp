@@ -1,22 +1,26 @@
 #include "ui/framework/UIGoodsFlyAnimation.h"
 
 #include "core/LoadUtil.h"
+#include "core/StringFormat.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/UIResourceDefine.h"
 
 namespace Brenlow::UI {
 
 using Engine::Tweens;
 
-const char* const UIGoodsFlyAnimation::TemplatePath = "UI_Animation/UIGoodsFlyAnimation.prefab";
+std::string UIGoodsFlyAnimation::TemplatePath() {
+    return StringFormat::Format(UIResourceDefine::UIAnimationPath, "UIGoodsFlyAnimation");
+}
 
 void UIGoodsFlyAnimation::Show(Engine::Transform* parent, GoodsAnimationType type, Engine::Vector2 fromScreen,
                                Engine::Vector2 toScreen, std::function<void()> closeAction) {
     Engine::Ref<Engine::Transform> parentRef(parent);
     Quorvel::Util::LoadUtil::LoadRes<Engine::Template>(
-        TemplatePath,
+        TemplatePath(),
         [parentRef, type, fromScreen, toScreen, closeAction](std::shared_ptr<Engine::Template> t) {
             Engine::Transform* p = parentRef.Get();
             if (!t || !p) return;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,7 +24,8 @@ public:
     static constexpr float PopSeconds = 0.105f;
     static constexpr float TravelSeconds = 0.42f;
     static constexpr float FadeSeconds = 0.3f;
-    static const char* const TemplatePath;  // "UI_Animation/UIGoodsFlyAnimation.prefab"
+    // "UI_Animation/UIGoodsFlyAnimation.prefab", from the UI animation address pattern.
+    static std::string TemplatePath();
 
     Engine::Ref<Engine::UI::RectTransform> m_Container;
     std::vector<std::shared_ptr<Engine::Sprite>> m_sprints;  // by GoodsAnimationType

@@ -1,0 +1,14 @@
+// The language selection window, as its template names it.
+
+#include "engine/assets/ComponentRegistry.h"
+#include "lang/UILanguageWindow.h"
+
+namespace {
+
+void RegisterTypes() {
+    Engine::ComponentRegistry::Register<Brenlow::UI::UILanguageWindow>("UILanguageWindow");
+}
+
+const Engine::ComponentRegistry::Module kTypes("game.lang.window", &RegisterTypes);
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "ui/framework/DialogWindowBase.h"
+
+#include "core/Curves.h"
+#include "engine/tween/Tweens.h"
+
+namespace Brenlow::UI {
+
+void DialogWindowBase::InitWindowOnAwake() {
+    UIWindowBase::InitWindowOnAwake();
+    if (auto* body = m_Container.Get()) windowY = body->anchoredPosition().y;
+}
+
+void DialogWindowBase::Pop(float to, float seconds, const Engine::AnimationCurve& curve,
+                           std::function<void()> onComplete) {
+    SetEscapeValid(false);
+    Engine::UI::RectTransform* body = m_Container.Get();
+    if (!body) {
+        SetEscapeValid(true);
+        if (onComplete) onComplete();
+        return;
+    }
+    enterTwn = Engine::Tweens::Scale(body, to, seconds).SetEase(curve).OnComplete([onComplete] {
+        SetEscapeValid(true);
+        if (onComplete) onComplete();
+    });
+}
+
+void DialogWindowBase::EnterAnimation(std::function<void()> onComplete) {
+    if (Engine::UI::RectTransform* body = m_Container.Get()) body->SetLocalScale({0, 0, 0});
+    Pop(1.0f, EnterSeconds, Curves::I()->WindowEnterCurve, std::move(onComplete));
+}
+
+void DialogWindowBase::QuitAnimation(std::function<void()> onComplete) {
+    enterTwn.Kill();
+    Pop(0.0f, QuitSeconds, Curves::I()->WindowExitCurve, std::move(onComplete));
+}
+
+void DialogWindowBase::HideWindow(std::function<void()> action) {
+    closing = true;
+    QuitAnimation([this, action] {
+        UIWindowBase::HideWindow(action);
+        // Taken first: the follow-up may open another dialog, even this one again.
+        std::function<void()> followUp = std::move(hideAction);
+        hideAction = nullptr;
+        if (followUp) followUp();
+        DestroyWindow();
+    });
+}
+
+void DialogWindowBase::HideWindowDirectly() {
+    closing = true;
+    UIWindowBase::HideWindowDirectly();
+    DestroyWindow();
+}
+
+}  // namespace Brenlow::UI

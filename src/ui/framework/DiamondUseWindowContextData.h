@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "core/BigNum.h"
+#include "ui/framework/ShowWindowData.h"
+
+namespace Brenlow::UI {
+
+// Open arguments of the spend-diamonds dialog.
+class DiamondUseWindowContextData : public BaseWindowContextData {
+public:
+    DiamondUseWindowContextData(BigNum num_, std::function<void()> confirmAction_,
+                                std::function<void()> closeAction_)
+        : num(num_), confirmAction(std::move(confirmAction_)), closeAction(std::move(closeAction_)) {}
+
+    BigNum num;                           // the diamonds to spend
+    std::function<void()> confirmAction;  // after they are taken and the dialog has closed
+    std::function<void()> closeAction;    // after the dialog has closed by its close button
+};
+
+}  // namespace Brenlow::UI
