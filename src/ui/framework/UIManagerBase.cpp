@@ -322,12 +322,16 @@ bool UIManagerBase::RealPopNavigationWindow() {
     return true;
 }
 
-void UIManagerBase::CheckDirectlyHide(WindowID id, std::function<void()> onComplete) {
+const Engine::Ref<UIWindowBase>* UIManagerBase::ShownToHide(WindowID id) const {
     if (!IsWindowInControl(id)) {
         LogNoControl(id);
-        return;
+        return nullptr;
     }
-    const Engine::Ref<UIWindowBase>* shown = dicShownWindows.TryGet(static_cast<int>(id));
+    return dicShownWindows.TryGet(static_cast<int>(id));
+}
+
+void UIManagerBase::CheckDirectlyHide(WindowID id, std::function<void()> onComplete) {
+    const Engine::Ref<UIWindowBase>* shown = ShownToHide(id);
     if (!shown) return;
     Engine::Ref<UIWindowBase> window = *shown;
     if (!UIWindowBase::IsAlive(window)) {
@@ -355,11 +359,7 @@ void UIManagerBase::CheckDirectlyHide(WindowID id, std::function<void()> onCompl
 }
 
 void UIManagerBase::CheckDirectlyHide(WindowID id) {
-    if (!IsWindowInControl(id)) {
-        LogNoControl(id);
-        return;
-    }
-    const Engine::Ref<UIWindowBase>* shown = dicShownWindows.TryGet(static_cast<int>(id));
+    const Engine::Ref<UIWindowBase>* shown = ShownToHide(id);
     if (!shown) return;
     Engine::Ref<UIWindowBase> window = *shown;
     if (UIWindowBase::IsAlive(window)) window->HideWindowDirectly();

@@ -109,6 +109,8 @@ protected:
     void CheckDirectlyHide(WindowID id, std::function<void()> onComplete);
     void CheckDirectlyHide(WindowID id);
     void LogNoControl(WindowID id) const;
+    // The shown window a hide asks for (an unmanaged id is logged); null when it is not shown.
+    const Engine::Ref<UIWindowBase>* ShownToHide(WindowID id) const;
     // The shown window a close asks for (an unmanaged id is logged), and whether it is the top entry's.
     const Engine::Ref<UIWindowBase>* ShownToClose(WindowID wndId, bool& isTopEntry) const;
 
