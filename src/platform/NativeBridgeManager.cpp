@@ -211,7 +211,13 @@ void NativeBridgeManager::ShowInterstitial(const std::string& tag, const std::st
 }
 
 void NativeBridgeManager::ClickBack() {
-    if (OnAndroid()) Send("clickBack");
+    if (OnAndroid()) {
+        Send("clickBack");
+        return;
+    }
+    // The desktop program leaves as the phone's native exit would: after this frame, the quit writing
+    // the saves.
+    Engine::Application::Quit();
 }
 
 void NativeBridgeManager::ShowToast(const std::string& msg) {

@@ -367,6 +367,19 @@ const std::map<std::string, Shape>& Shapes() {
              const float r = h * 0.5f - 1;
              c.PaintOutlined(Sdf::Capsule({r + 1, h * 0.5f}, {w - r - 1, h * 0.5f}, r), p.fill, p.outline, o);
          }},
+        // A switch: the knob at the right on a track of the fill colour, or at the left on the shade.
+        {"switch_on",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             const float r = h * 0.5f - 1;
+             c.PaintOutlined(Sdf::Capsule({r + 1, h * 0.5f}, {w - r - 1, h * 0.5f}, r), p.fill, p.outline, o);
+             c.PaintOutlined(Sdf::Circle({w - r - 1, h * 0.5f}, r * 0.78f), p.accent, p.outline, o * 0.7f);
+         }},
+        {"switch_off",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             const float r = h * 0.5f - 1;
+             c.PaintOutlined(Sdf::Capsule({r + 1, h * 0.5f}, {w - r - 1, h * 0.5f}, r), p.shade, p.outline, o);
+             c.PaintOutlined(Sdf::Circle({r + 1, h * 0.5f}, r * 0.78f), p.fill, p.outline, o * 0.7f);
+         }},
         {"disc",
          [](Canvas& c, const Palette& p, float w, float h, float) {
              c.Paint(Sdf::Circle({w * 0.5f, h * 0.5f}, std::min(w, h) * 0.5f), p.fill);
@@ -399,7 +412,9 @@ bool DrawShape(Canvas& canvas, const std::string& shape, const Palette& palette)
 const char* ShapeNames() {
     return "tree sapling stump log plank pile machine conveyor person head vehicle cart building coin gem "
            "star "
-           "ticket ore crate card panel badge bar disc halves square light sparkle close ribbon coins_few "
+           "ticket ore crate card panel badge bar switch_on switch_off disc halves square light sparkle "
+           "close "
+           "ribbon coins_few "
            "coins_many "
            "gems_few gems_many bag chest cart_full";
 }

@@ -5,6 +5,10 @@
 #include "ui/framework/BaseImage.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIMapLoadingWindow.h"
+#include "ui/meta/UIExitWindow.h"
+#include "ui/meta/UIRateWindow.h"
+#include "ui/meta/UISettingWindow.h"
+#include "ui/meta/UIShareWindow.h"
 
 namespace Brenlow::UI {
 
@@ -20,6 +24,10 @@ void UIComponentTypes::Register() {
     });
     // Windows, one line each, by the name their templates give.
     ComponentRegistry::Register<UIMapLoadingWindow>("UIMapLoadingWindow");
+    ComponentRegistry::Register<UISettingWindow>("UISettingWindow");
+    ComponentRegistry::Register<UIRateWindow>("UIRateWindow");
+    ComponentRegistry::Register<UIExitWindow>("UIExitWindow");
+    ComponentRegistry::Register<UIShareWindow>("UIShareWindow");
 }
 
 }  // namespace Brenlow::UI

@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "lang/LangComponentTypes.h"
 #include "support/EngineTest.h"
 #include "ui/framework/UIComponentTypes.h"
 
@@ -20,6 +21,7 @@ using ShippedAssets = TestSupport::EngineTest;
 // The component types of the game must be registered before the walk.
 TEST_F(ShippedAssets, EveryTemplateLoadsAndInstantiates) {
     Brenlow::UI::UIComponentTypes::Register();
+    RegisterLangComponentTypes();  // window labels keep their texts by key
     namespace fs = std::filesystem;
     const fs::path root = Resources::Root();
     std::vector<std::string> failures;

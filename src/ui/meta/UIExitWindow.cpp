@@ -1,0 +1,77 @@
+#include "ui/meta/UIExitWindow.h"
+
+#include "engine/core/GameObject.h"
+#include "game/GameManager.h"
+#include "platform/NativeBridgeManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/meta/DialogTweens.h"
+
+namespace Brenlow::UI {
+
+void UIExitWindow::SetWindowId() {
+    windowID = WindowID::WindowID_Exit;
+    sortID = 9999;
+}
+
+void UIExitWindow::InitWindowCoreData() {
+    UIWindowBase::InitWindowCoreData();
+    windowData.windowSite = UIWindowSite::Top;
+}
+
+void UIExitWindow::InitWindowOnAwake() {
+    UIWindowBase::InitWindowOnAwake();
+    if (m_Container) windowY = m_Container->anchoredPosition().y;
+    if (m_ConfirmBtn) m_ConfirmBtn->onClick().AddListener([this] { ConfirmBtnOnClick(); });
+    if (m_CloseBtn) m_CloseBtn->onClick().AddListener([this] { CloseBtnOnClick(); });
+}
+
+void UIExitWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
+    if (GameManager* gm = GameManager::I()) gm->ForbidEnterWindow(true);
+    UIWindowBase::ShowWindow(std::move(contextData));
+    EnterAnimation({});
+}
+
+void UIExitWindow::HideWindow(std::function<void()> action) {
+    Engine::Ref<UIExitWindow> self = this;
+    QuitAnimation([self, action = std::move(action)] {
+        UIExitWindow* w = self.Get();
+        if (!w) return;
+        w->UIWindowBase::HideWindow(action);
+        if (w->hideAction) w->hideAction();
+        w->DestroyWindow();
+    });
+}
+
+void UIExitWindow::HideWindowDirectly() {
+    UIWindowBase::HideWindowDirectly();
+    DestroyWindow();
+}
+
+void UIExitWindow::RefreshText() {
+    UIWindowBase::RefreshText();
+}
+
+void UIExitWindow::BeforeDestroyWindow() {
+    if (GameManager* gm = GameManager::I()) gm->ForbidEnterWindow(false);
+}
+
+void UIExitWindow::EnterAnimation(std::function<void()> onComplete) {
+    enterTwn = DialogTweens::PopIn(m_Container.Get(), std::move(onComplete));
+}
+
+void UIExitWindow::QuitAnimation(std::function<void()> onComplete) {
+    enterTwn.Kill();
+    enterTwn = DialogTweens::PopOut(m_Container.Get(), std::move(onComplete));
+}
+
+void UIExitWindow::CloseBtnOnClick() {
+    GameManager* gm = GameManager::I();
+    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Exit);
+}
+
+void UIExitWindow::ConfirmBtnOnClick() {
+    GameManager* gm = GameManager::I();
+    if (gm && gm->CanClickBtn()) NativeBridge::NativeBridgeManager::ClickBack();
+}
+
+}  // namespace Brenlow::UI
