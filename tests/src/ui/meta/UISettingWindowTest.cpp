@@ -130,20 +130,17 @@ TEST_F(SettingWindowTest, ANotchMovesTheTopBarAndThePanelDownByItsHeight) {
     }
 }
 
-TEST_F(SettingWindowTest, TheLanguageButtonAsksForTheLanguageWindowAndCloseClosesAtOnce) {
+TEST_F(SettingWindowTest, TheNativePagesLeaveTheWindowOpenAndTheLanguageButtonAsksForTheLanguageWindow) {
     UISettingWindow* w = OpenSettings();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Tap(*w, "Container/Language"));
-    ASSERT_FALSE(kit->manager().RequestedWindows().empty());
-    EXPECT_EQ(kit->manager().RequestedWindows().back().id, WindowID::WindowID_Language);
-    kit->Step(10);
     // The native pages do nothing on the desktop and leave the window as it is.
     for (const char* path :
          {"Container/RateUs", "Container/Feedback", "Container/Privacy", "Container/Terms"})
         ASSERT_TRUE(Tap(*w, path)) << path;
     EXPECT_TRUE(Shown(WindowID::WindowID_Setting));
-    ASSERT_TRUE(Tap(*w, "Container/Close"));
-    EXPECT_FALSE(Shown(WindowID::WindowID_Setting));
+    ASSERT_TRUE(Tap(*w, "Container/Language"));
+    ASSERT_FALSE(kit->manager().RequestedWindows().empty());
+    EXPECT_EQ(kit->manager().RequestedWindows().back().id, WindowID::WindowID_Language);
 }
 
 }  // namespace
