@@ -21,3 +21,5 @@ for program in engine_tests game_tests; do
     echo "test.sh: $program passed whole ${order:+(shuffled)}"
   done
 done
+# Each fuzz target for a short fixed count (clang and libFuzzer; well under a minute in all).
+bash scripts/fuzz.sh --ci

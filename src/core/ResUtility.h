@@ -72,6 +72,10 @@ public:
     // mapped row by row so that a failure names the row. On failure: none, with the reason in `error`.
     template <class T>
     static std::optional<T> ReadResourcesCfg(const std::string& name, std::string* error = nullptr);
+    // The same for a text at hand, `name` naming it in errors.
+    template <class T>
+    static std::optional<T> ParseResourcesCfg(const std::string& name, const std::string& text,
+                                              std::string* error = nullptr);
 
 private:
     // Hands the asset on as a T; false when it is not one.
@@ -101,11 +105,17 @@ template <class T>
 std::optional<T> ResUtility::ReadResourcesCfg(const std::string& name, std::string* error) {
     auto text = ReadConfigText(name, error);
     if (!text) return std::nullopt;
+    return ParseResourcesCfg<T>(name, *text, error);
+}
+
+template <class T>
+std::optional<T> ResUtility::ParseResourcesCfg(const std::string& name, const std::string& text,
+                                               std::string* error) {
     Engine::Json::Value json;
     std::string why;
-    if (!Engine::Json::Parse(*text, json, why)) {
-        const std::string row = Engine::Json::IsVector<T>::value ? FailingRow(*text) : std::string();
-        Fail(name, (row.empty() ? "" : row) + "not valid JSON: " + why, error);
+    if (!Engine::Json::Parse(text, json, why)) {
+        const std::string row = Engine::Json::IsVector<T>::value ? FailingRow(text) : std::string();
+        Fail(name, row + "not valid JSON: " + why, error);
         return std::nullopt;
     }
     if (json.is_null()) {
