@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include "engine/core/Runtime.h"
@@ -24,16 +23,17 @@ struct QuietRuntime {
         options.usePreferenceFile = false;
         options.logToFile = false;
         options.seed = 1;
-        runtime = std::make_unique<Engine::Runtime>(options);
+        // Kept for the life of the process: ending it at exit would reset game statics that exit has
+        // already destroyed.
+        runtime = new Engine::Runtime(options);
     }
     ~QuietRuntime() {
-        runtime.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("brenlow-fuzz-" + std::to_string(::getpid()));
-    std::unique_ptr<Engine::Runtime> runtime;
+    Engine::Runtime* runtime = nullptr;
 };
 
 }  // namespace
