@@ -19,6 +19,7 @@
 #include "platform/EventReportManager.h"
 #include "platform/MessageManager.h"
 #include "platform/ProtocolConstant.h"
+#include "platform/PurchaseLedger.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "ui/meta/CurrencyDefine.h"
@@ -472,33 +473,23 @@ void NativeBridgeManager::OnAdEvent(const std::string& onlyTag, const std::strin
 }
 
 void NativeBridgeManager::ResetBuyProduct(const ProductBean& bean) {
-    // The diamond packs by product id, with the shop item that says how many diamonds each gives.
-    static constexpr std::pair<std::string_view, const char*> packs[] = {
-        {"inapp_diamond_lv1", "ItemDiamond2"}, {"inapp_diamond_lv2", "ItemDiamond3"},
-        {"inapp_diamond_lv3", "ItemDiamond4"}, {"inapp_diamond_lv4", "ItemDiamond5"},
-        {"inapp_diamond_lv5", "ItemDiamond6"},
-    };
     for (const auto& product : bean.lists()) {
         const std::string& code = product._code;
         if (code.empty() || code == ProtocolConstant::INAPP_REMOVE_AD_ID) continue;
-        if (code == "inapp_manager_offline") {
+        if (code == Brenlow::UI::CurrencyDefine::Inapp_Offline) {
             Brenlow::UI::UIShopWindow::OnOfflineManagerStateChange();
             continue;
         }
-        const char* item = nullptr;
-        for (const auto& [id, key] : packs)
-            if (id == code) item = key;
-        if (!item) {
+        if (Brenlow::UI::CurrencyDefine::DiamondPackIndex(code) < 0) {
             Engine::Log::Warning("purchase to deliver again ignored, unknown product " + code);
             continue;
         }
-        const Brenlow::UI::ShopItemInfo* info = Brenlow::UI::CurrencyDefine::DiamondInfos.TryGet(item);
-        if (!info) {
-            Engine::Log::Error(std::string("shop item missing: ") + item);
-            continue;
-        }
-        Brenlow::UI::PropsHelper::AddDiamondNum(BigNum(info->count), false);
-        EventReportManager::OnDiamondEvent("shop", false, info->count, "-1");
+        if (!PurchaseLedger::TakeOnce(product)) continue;
+        const int count = Brenlow::UI::CurrencyDefine::DiamondInfos()
+                              .at(Brenlow::UI::CurrencyDefine::GoodOfProduct(code))
+                              .count;
+        Brenlow::UI::PropsHelper::AddDiamondNum(BigNum(count), false);
+        EventReportManager::OnDiamondEvent("shop", false, count, "-1");
     }
 }
 

@@ -55,10 +55,11 @@ std::optional<ProductBean> ProductBean::FromJson(const Engine::Json::Value& j, s
             error = "a product is not a JSON object";
             return std::nullopt;
         }
-        std::string code, price;
-        if (!FieldText(product, "code", code, error) || !FieldText(product, "price", price, error))
+        std::string code, price, orderID;
+        if (!FieldText(product, "code", code, error) || !FieldText(product, "price", price, error) ||
+            !FieldText(product, "orderId", orderID, error))
             return std::nullopt;
-        lists.emplace_back(std::move(code), std::move(price));
+        lists.emplace_back(std::move(code), std::move(price), std::move(orderID));
     }
     return ProductBean(std::move(lists));
 }

@@ -18,9 +18,11 @@ public:
     static constexpr int INAPP_CODE = 3;
 
     struct ProductInfo {
-        ProductInfo(std::string code, std::string price) : _code(std::move(code)), _price(std::move(price)) {}
-        const std::string _code;   // product id; empty when the store gave none
-        const std::string _price;  // as the store formats it
+        ProductInfo(std::string code, std::string price, std::string orderID = "")
+            : _code(std::move(code)), _price(std::move(price)), _orderID(std::move(orderID)) {}
+        const std::string _code;     // product id; empty when the store gave none
+        const std::string _price;    // as the store formats it
+        const std::string _orderID;  // the store's order id of a purchase ("orderId"), empty when not given
     };
 
     // An empty list (what the empty text gives).
@@ -30,8 +32,8 @@ public:
     // Reads the text of a message's "info": empty gives an empty list; otherwise JSON text read as FromJson
     // reads its value. None, with the reason, when the text is anything else.
     static std::optional<ProductBean> FromText(const std::string& text, std::string& error);
-    // Reads a JSON array of objects with "code" and "price" (keys in any case; strings or numbers). None,
-    // with the reason, for any other value.
+    // Reads a JSON array of objects with "code", "price" and optionally "orderId" (keys in any case; strings
+    // or numbers). None, with the reason, for any other value.
     static std::optional<ProductBean> FromJson(const nlohmann::ordered_json& list, std::string& error);
 
     const std::vector<ProductInfo>& lists() const { return lists_; }
