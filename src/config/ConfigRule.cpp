@@ -13,6 +13,12 @@ std::string IntTextRule::operator()(const std::string& text, const RuleContext&)
     return ConfigCheck::ParseInt(text, value) ? "" : "\"" + text + "\" is not an integer";
 }
 
+std::string CountTextRule::operator()(const std::string& text, const RuleContext&) const {
+    int value = 0;
+    if (!ConfigCheck::ParseInt(text, value)) return "\"" + text + "\" is not an integer";
+    return value >= 1 ? "" : "must be at least 1, is " + text;
+}
+
 std::string TextKeyRule::operator()(const std::string& key, const RuleContext& context) const {
     if (!context.hasTextKey) return "";
     if (key.empty()) return "no text key";

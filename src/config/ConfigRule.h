@@ -96,6 +96,12 @@ struct IntTextRule {
 // A whole number the game parses from a text field.
 inline constexpr IntTextRule IntText{};
 
+struct CountTextRule {
+    std::string operator()(const std::string& text, const RuleContext&) const;
+};
+// A count the game parses from a text field and shows one by one: a whole number of at least 1.
+inline constexpr CountTextRule CountText{};
+
 struct TextKeyRule {
     std::string operator()(const std::string& key, const RuleContext& context) const;
 };

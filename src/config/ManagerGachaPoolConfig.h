@@ -19,7 +19,7 @@ struct ManagerGachaPoolConfig {
         v("id", id, Rule::Id);
         v("gachaGroup", gachaGroup);
         v("itemId", itemId);
-        v("itemValue", itemValue, Rule::Digits);
+        v("itemValue", itemValue, Rule::CountText);  // cards or tickets won
         v("weight", weight, Rule::AtLeast(0));
     }
 };

@@ -193,6 +193,8 @@ TEST_F(ConfigData, ValuesWithoutMeaningAreRefused) {
          "GachaStep1 row 1 (id 1): weight: must be at least 0, is -2"},
         {[](ConfigManager& c) { c.ManagerGachaPool_Configs[0].weight = -3; },
          "GachaStep2 row 1 (id 1): weight: must be at least 0, is -3"},
+        {[](ConfigManager& c) { c.ManagerGachaPool_Configs[0].itemValue = "0"; },
+         "GachaStep2 row 1 (id 1): itemValue: must be at least 1, is 0"},
         {[](ConfigManager& c) { c.EventRandom_Configs[0].infos[0].weight = -1; },
          "EventRandom row 1 (id 1): infos[0].weight: must be at least 0, is -1"},
         {[](ConfigManager& c) { c.Product_Configs[0].costTime = 0; },
