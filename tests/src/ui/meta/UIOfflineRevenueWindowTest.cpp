@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <string>
 #include <vector>
 
 #include "engine/io/PlayerPrefs.h"
 #include "sim/PropsHelper.h"
+#include "support/Diamonds.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
 #include "ui/meta/UIOfflineRevenueWindow.h"
@@ -21,14 +20,6 @@ protected:
     void SetUp() override {
         SimTest::SetUp();
         LoadLayout(TestSupport::StandardLayout::Build());
-    }
-    static int Diamonds() {
-        const BigNum d = P::GetDiamondNum();
-        return static_cast<int>(std::lround(d.TempValue() * std::pow(1000.0, d.Unit())));
-    }
-    static void SetDiamonds(int n) {
-        P::RemoveDiamondNum(P::GetDiamondNum());
-        P::AddDiamondNum(BigNum(n), true);
     }
 };
 
@@ -80,7 +71,7 @@ TEST_F(OfflineRevenueTest, EachWayOfClosingPaysOnceWithTheFirstChoice) {
         {"hidden at once", {}, 0, 1, 0},
     };
     for (const auto& c : cases) {
-        SetDiamonds(c.diamonds);
+        TestSupport::SetDiamondsHeld(c.diamonds);
         UIOfflineRevenueWindow window;
         window.SetOfflineTime(19'800);
         EXPECT_EQ(window.coin(), coin) << c.name;
@@ -90,7 +81,7 @@ TEST_F(OfflineRevenueTest, EachWayOfClosingPaysOnceWithTheFirstChoice) {
         EXPECT_EQ(window.AddCoin(), BigNum(0)) << c.name;  // a second hide pays nothing
         EXPECT_FALSE(window.Choose(2)) << c.name;
         EXPECT_EQ(P::GetGoldNum(), gold + coin * c.paidFactor) << c.name;
-        EXPECT_EQ(Diamonds(), c.diamondsAfter) << c.name;
+        EXPECT_EQ(TestSupport::DiamondsHeld(), c.diamondsAfter) << c.name;
     }
 }
 

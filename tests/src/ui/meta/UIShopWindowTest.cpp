@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "platform/NativeBridgeManager.h"
 #include "platform/ProductBean.h"
 #include "sim/PropsHelper.h"
+#include "support/Diamonds.h"
 #include "support/JournalLines.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
@@ -22,7 +21,9 @@
 using namespace Brenlow::UI;
 using Brenlow::NativeBridge::ProductBean;
 using Brenlow::NativeBridge::ProductType;
+using TestSupport::DiamondsHeld;
 using TestSupport::Heard;
+using TestSupport::SetDiamondsHeld;
 using P = PropsHelper;
 
 namespace {
@@ -32,14 +33,6 @@ protected:
     void SetUp() override {
         SimTest::SetUp();
         LoadLayout(TestSupport::StandardLayout::Build());
-    }
-    static int Diamonds() {
-        const BigNum d = P::GetDiamondNum();
-        return static_cast<int>(std::lround(d.TempValue() * std::pow(1000.0, d.Unit())));
-    }
-    static void SetDiamonds(int n) {
-        P::RemoveDiamondNum(P::GetDiamondNum());
-        P::AddDiamondNum(BigNum(n), true);
     }
     // The analytics events journaled, as "name:pairs", that mention `fragment`.
     static std::vector<std::string> Reports(const std::string& name, const std::string& fragment) {
@@ -56,7 +49,7 @@ protected:
 };
 
 TEST_F(ShopRulesTest, StoreSuccessesGrantEachOrderOnce) {
-    SetDiamonds(0);
+    SetDiamondsHeld(0);
     const struct {
         const char* name;
         ProductType type;
@@ -85,15 +78,15 @@ TEST_F(ShopRulesTest, StoreSuccessesGrantEachOrderOnce) {
     };
     for (const auto& s : steps) {
         EXPECT_EQ(UIShopWindow::GrantBuySuccess(s.type, Bean(s.list)), s.packs) << s.name;
-        EXPECT_EQ(Diamonds(), s.diamondsAfter) << s.name;
+        EXPECT_EQ(DiamondsHeld(), s.diamondsAfter) << s.name;
     }
     EXPECT_EQ(Reports("res_get", "res_evt_key,shop").size(), 4u);
 }
 
 TEST_F(ShopRulesTest, ARegrantAfterASuccessGrantsNothingMore) {
-    SetDiamonds(0);
+    SetDiamondsHeld(0);
     UIShopWindow::GrantBuySuccess(ProductType::INAPP, Bean({{"inapp_diamond_lv2", "", "o9"}}));
-    ASSERT_EQ(Diamonds(), 150);
+    ASSERT_EQ(DiamondsHeld(), 150);
     using Brenlow::NativeBridge::NativeBridgeManager;
     Engine::GameObject::Create(NativeBridgeManager::ObjectName)->AddComponent<NativeBridgeManager>();
     Engine::NativeMessages::Send(NativeBridgeManager::ObjectName, "OnReceiveMessage",
@@ -101,11 +94,11 @@ TEST_F(ShopRulesTest, ARegrantAfterASuccessGrantsNothingMore) {
                                  R"({"code":"inapp_diamond_lv2","orderId":"o9"},)"
                                  R"({"code":"inapp_diamond_lv2","orderId":"o10"}]})");
     Step();
-    EXPECT_EQ(Diamonds(), 300);
+    EXPECT_EQ(DiamondsHeld(), 300);
 }
 
 TEST_F(ShopRulesTest, OnlyTheOfflineManagerComesBackFromTheHistory) {
-    SetDiamonds(0);
+    SetDiamondsHeld(0);
     Heard<AnimStartEvent> heard;
     const ProductBean history =
         Bean({{"inapp_diamond_lv1", ""}, {"inapp_manager_offline", ""}, {"noads", ""}});
@@ -115,7 +108,7 @@ TEST_F(ShopRulesTest, OnlyTheOfflineManagerComesBackFromTheHistory) {
     EXPECT_FALSE(UIShopWindow::GrantBuyHistory(ProductType::INAPP, history));  // held now
     EXPECT_TRUE(P::HasGlobalManager(P::MID_OffLine));
     EXPECT_FALSE(P::IsTempGlobalManager(P::MID_OffLine));
-    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(DiamondsHeld(), 0);
     const auto shown = TestSupport::Published<ManagerAnimContext>(heard);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].type, ManagerType::Offline);
@@ -142,15 +135,15 @@ TEST_F(ShopRulesTest, StorePricesBecomeTheTagsOfTheStoreGoods) {
 TEST_F(ShopRulesTest, TheCashExchangePaysHalfAMinuteOfRevenuePerCount) {
     const BigNum revenue = P::GetRevenuePerMinute();
     ASSERT_TRUE(BigNum(0) < revenue);
-    SetDiamonds(159);
+    SetDiamondsHeld(159);
     const BigNum gold = P::GetGoldNum();
     const auto got = UIShopWindow::ExchangeCash("itemCash2");  // 60 diamonds for 60 half-minutes
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(*got, revenue * 60 / 2.0);
     EXPECT_EQ(P::GetGoldNum(), gold + *got);
-    EXPECT_EQ(Diamonds(), 99);
+    EXPECT_EQ(DiamondsHeld(), 99);
     EXPECT_FALSE(UIShopWindow::ExchangeCash("itemCash3").has_value());  // 100 asked, 99 held
-    EXPECT_EQ(Diamonds(), 99);
+    EXPECT_EQ(DiamondsHeld(), 99);
     EXPECT_FALSE(UIShopWindow::ExchangeCash("itemCash1").has_value());  // a video's good
     EXPECT_EQ(Reports("res_use", "res_evt_key,coins").size(), 1u);
     EXPECT_EQ((BigNum(1000) * 60 / 2.0).ToString(), "30K");
@@ -174,16 +167,16 @@ TEST_F(ShopRulesTest, TheMarketManagerRowsStates) {
         Engine::PlayerPrefs::DeleteKey("Manager_SaveKey81111112");
         if (c.rentBefore) UIShopWindow::OnMarketStateChange(true);
         if (c.buyBefore) UIShopWindow::OnMarketStateChange(false);
-        SetDiamonds(c.diamonds);
+        SetDiamondsHeld(c.diamonds);
         EXPECT_EQ(UIShopWindow::BuyMarketForDiamonds(), c.bought) << c.name;
-        EXPECT_EQ(Diamonds(), c.bought ? c.diamonds - price : c.diamonds) << c.name;
+        EXPECT_EQ(DiamondsHeld(), c.bought ? c.diamonds - price : c.diamonds) << c.name;
         EXPECT_EQ(P::HasGlobalManager(P::MID_AutoOrder), c.held) << c.name;
         EXPECT_EQ(P::IsTempGlobalManager(P::MID_AutoOrder), c.rented) << c.name;
     }
 }
 
 TEST_F(ShopRulesTest, DiamondsSpentOnTheMarketManagerAreReportedOnceAndTheRentalNever) {
-    SetDiamonds(config().GetGlobalInt(21));
+    SetDiamondsHeld(config().GetGlobalInt(21));
     UIShopWindow::GrantVideoReward(UIShopWindow::AD_MARKET);  // the hour's rental
     EXPECT_TRUE(P::IsTempGlobalManager(P::MID_AutoOrder));
     EXPECT_TRUE(Reports("res_use", "res_evt_key,manager").empty());
@@ -201,14 +194,14 @@ TEST_F(ShopRulesTest, ARentalRewardLeavesAnOwnedManagerOwned) {
 }
 
 TEST_F(ShopRulesTest, VideoRewardsGrantAndCountTheirDailyCounter) {
-    SetDiamonds(0);
+    SetDiamondsHeld(0);
     const BigNum gold = P::GetGoldNum();
     const auto cash = UIShopWindow::GrantVideoReward(UIShopWindow::AD_CASH);
     ASSERT_TRUE(cash.has_value());
     EXPECT_EQ(*cash, P::GetRevenuePerMinute() * 10 / 2.0);
     EXPECT_EQ(P::GetGoldNum(), gold + *cash);
     for (int i = 0; i < 4; ++i) UIShopWindow::GrantVideoReward(UIShopWindow::AD_DIAMOND);
-    EXPECT_EQ(Diamonds(), 20);
+    EXPECT_EQ(DiamondsHeld(), 20);
     EXPECT_EQ(VideoLimitBean::GetLimitBean(VideoLimitBean::Video_Cash_SaveKey, 5).curUsedCount, 1);
     EXPECT_EQ(VideoLimitBean::GetLimitBean(VideoLimitBean::Video_Diamond_SaveKey, 5).curUsedCount, 4);
     UIShopWindow::GrantVideoReward(UIShopWindow::AD_DIAMOND);
