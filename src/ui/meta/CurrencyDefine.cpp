@@ -46,10 +46,10 @@ Tables& Get() {
     if (tables) return *tables;
     const ConfigManager* config = ConfigManager::I();
     const int market = config ? config->GetGlobalInt(21) : 0;
+    const std::string buy = LangTextManager::GetText(LangTextKey::ui_GE_name_buy);
     tables = Tables{
         Build({
-            {CurrencyDefine::ItemOfflineManager, GoodsType::OfflineManager, -1, 0, -1,
-             LangTextManager::GetText(LangTextKey::ui_GE_name_buy)},
+            {CurrencyDefine::ItemOfflineManager, GoodsType::OfflineManager, -1, 0, -1, buy},
             {CurrencyDefine::ItemMarket, GoodsType::Market, market, market, -1, "AD_MARKET"},
         }),
         Build({
