@@ -5,6 +5,9 @@
 #include "ui/framework/BaseImage.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIMapLoadingWindow.h"
+#include "ui/hud/SpeedUpBtn.h"
+#include "ui/hud/TopInfo.h"
+#include "ui/hud/UIMenuWindow.h"
 #include "ui/meta/UIExitWindow.h"
 #include "ui/meta/UIRateWindow.h"
 #include "ui/meta/UISettingWindow.h"
@@ -28,6 +31,9 @@ void UIComponentTypes::Register() {
     ComponentRegistry::Register<UIRateWindow>("UIRateWindow");
     ComponentRegistry::Register<UIExitWindow>("UIExitWindow");
     ComponentRegistry::Register<UIShareWindow>("UIShareWindow");
+    ComponentRegistry::Register<UIMenuWindow>("UIMenuWindow");
+    ComponentRegistry::Register<TopInfo>("TopInfo");
+    ComponentRegistry::Register<SpeedUpBtn>("SpeedUpBtn");
 }
 
 }  // namespace Brenlow::UI

@@ -1,9 +1,77 @@
 #include "ui/framework/UIOutManager.h"
 
+#include <memory>
+#include <utility>
+
 #include "config/ConfigManager.h"
+#include "core/Debuger.h"
+#include "core/TimeUtility.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/io/PlayerPrefs.h"
+#include "events/AnimStartEvent.h"
+#include "events/anim/PorterAnimContext.h"
 #include "game/GameManager.h"
+#include "platform/NativeBridgeManager.h"
+#include "save/SaveInfoManager.h"
+#include "sim/EventHelper.h"
+#include "sim/OrderHelper.h"
+#include "sim/ProfitManager.h"
+#include "sim/PropsHelper.h"
+#include "sim/SaveHelper.h"
+#include "sim/TrainHelper.h"
+#include "ui/area/ADSKipWindowContextData.h"
+#include "ui/area/CuttingWindowContextData.h"
+#include "ui/area/HarvestWindowContextData.h"
+#include "ui/area/PeelingWindowContextData.h"
+#include "ui/area/PlanterWindowContextData.h"
+#include "ui/area/PorterWindowContextData.h"
+#include "ui/area/ReceptionWindowContextData.h"
+#include "ui/area/SkipOrderWaitWindowContextData.h"
+#include "ui/area/TrainWindowContextData.h"
+#include "ui/framework/UICompensationWindow.h"
+#include "ui/framework/UIManager.h"
+#include "ui/meta/EventWindowContextData.h"
+#include "ui/meta/ManagerWindowContextData.h"
+#include "ui/meta/MineralCaveWindowContextData.h"
 
 namespace Brenlow::UI {
+
+namespace {
+
+void Open(WindowID id, std::shared_ptr<BaseWindowContextData> record = nullptr) {
+    UIManager* ui = UIManager::I();
+    if (!ui) {
+        Debuger::LogError("No window manager to open " + ToString(id));
+        return;
+    }
+    if (!record) {
+        ui->ShowWindow(id);
+        return;
+    }
+    ShowWindowData data;
+    data.contextData = std::move(record);
+    ui->ShowWindow(id, data);
+}
+
+std::shared_ptr<ADSKipWindowContextData> BuildSkip(AreaType type, const std::string& areaID) {
+    auto record = std::make_shared<ADSKipWindowContextData>();
+    record->type = 2;
+    record->areaType = type;
+    record->areaID = areaID;
+    return record;
+}
+
+template <class Set>
+auto* Record(Set* set, const std::string& areaID) {
+    using Info = typename Set::mapped_type;
+    if (!set) return static_cast<Info*>(nullptr);
+    auto it = set->find(areaID);
+    return it == set->end() ? static_cast<Info*>(nullptr) : &it->second;
+}
+
+}  // namespace
 
 bool UIOutManager::ReadConfig() {
     return ConfigManager::I()->Initialize();
@@ -15,6 +83,191 @@ void UIOutManager::ReadSaveInfo(const UIContextData& data) {
     if (!gm) return;
     gm->Initialize(data);
     iniOver = gm->InitializeOver();
+}
+
+void UIOutManager::ShowMenu() {
+    Open(WindowID::WindowID_Menu);
+}
+
+void UIOutManager::GetGameState() {
+    ProfitManager* profit = ProfitManager::I();
+    profit->StopUpdate(true);
+    profit->CheckAfterInitialize();
+    TrainHelper::CheckAllTrainOrderCreate();
+    if (NativeBridge::NativeBridgeManager::getUserVersionCode() > CompensationLastVersion ||
+        Engine::PlayerPrefs::HasKey(CompensationKey)) {
+        profit->StopUpdate(false);
+        return;
+    }
+    // The marker is stored only once the diamonds are paid: a game killed while the popup is up shows it
+    // again at the next start instead of losing the grant.
+    auto prefab = Engine::Resources::Load<Engine::GameObject>(CompensationTemplate);
+    UIManager* ui = UIManager::I();
+    Engine::Transform* root = ui ? ui->GetTargetRoot(UIWindowSite::Top) : nullptr;
+    Engine::GameObject* popup = prefab && root ? Engine::Object::Instantiate(prefab.get(), root) : nullptr;
+    UICompensationWindow* window = popup ? popup->GetComponent<UICompensationWindow>() : nullptr;
+    if (!window) {
+        Debuger::LogError(std::string("The compensation popup could not be shown (") + CompensationTemplate +
+                          "); the compensation is granted without it");
+        if (popup) Engine::Object::Destroy(popup);
+        GrantCompensation();
+        return;
+    }
+    window->ShowWindow(&UIOutManager::GrantCompensation);
+}
+
+void UIOutManager::GrantCompensation() {
+    PropsHelper::AddDiamondNum(BigNum(CompensationDiamonds), false);
+    Engine::PlayerPrefs::SetInt(CompensationKey, 1);
+    Engine::PlayerPrefs::Save();
+    if (ProfitManager* profit = ProfitManager::I()) profit->StopUpdate(false);
+}
+
+bool UIOutManager::ShowAreaWindow(AreaType type, const BaseAreaContextData& contextData) {
+    GameManager* gm = GameManager::I();
+    if (!gm || !gm->CanEnterWindow()) return false;
+    if (IsAnyWindowShowed()) return false;
+    if (!TarAreaDic.empty()) {
+        auto it = TarAreaDic.find(type);
+        if (it == TarAreaDic.end() || it->second != contextData.areaID) return false;
+        TarAreaDic.erase(type);
+    }
+    if (type < AreaType::Harvest || type > AreaType::Train) return false;
+    return OpenAreaWindow(type, contextData);
+}
+
+bool UIOutManager::OpenAreaWindow(AreaType type, const BaseAreaContextData& contextData) {
+    SaveInfoManager* save = SaveInfoManager::I();
+    const std::string& areaID = contextData.areaID;
+    switch (type) {
+        case AreaType::Harvest:
+            Open(WindowID::WindowID_Harvest, std::make_shared<HarvestWindowContextData>(contextData));
+            return true;
+        case AreaType::Planter:
+            Open(WindowID::WindowID_Planter, std::make_shared<PlanterWindowContextData>(contextData));
+            return true;
+        case AreaType::Peeling: {
+            PeelingDetailInfo* info = Record(save->PeelingInfo_Save(), areaID);
+            if (!info) return false;
+            if (info->state == UIBuildingState::Build)
+                Open(WindowID::WindowID_ADSkip, BuildSkip(type, areaID));
+            else
+                Open(WindowID::WindowID_Peeling, std::make_shared<PeelingWindowContextData>(contextData));
+            return true;
+        }
+        case AreaType::Cutting: {
+            CuttingDetailInfo* info = Record(save->CuttingInfo_Save(), areaID);
+            if (!info) return false;
+            if (info->state == UIBuildingState::Build)
+                Open(WindowID::WindowID_ADSkip, BuildSkip(type, areaID));
+            else
+                Open(WindowID::WindowID_Cutting, std::make_shared<CuttingWindowContextData>(contextData));
+            return true;
+        }
+        case AreaType::Reception: {
+            ReceptionDetailInfo* info = save->GetReceptionAreaInfo();
+            if (!info || info->level < 0) return false;
+            auto record = std::make_shared<ReceptionWindowContextData>();
+            record->areaID = areaID;
+            record->openIndex = 1;
+            Open(WindowID::WindowID_Reception, record);
+            return true;
+        }
+        case AreaType::Porter:
+            Open(WindowID::WindowID_Porter, std::make_shared<PorterWindowContextData>(contextData));
+            return true;
+        case AreaType::Manager: {
+            auto record = std::make_shared<ManagerWindowContextData>();
+            record->ID = contextData.managerID;
+            record->areaID = areaID;
+            Open(WindowID::WindowID_Manager, record);
+            return true;
+        }
+        case AreaType::MineralCave: {
+            auto record = std::make_shared<MineralCaveWindowContextData>();
+            record->areaID = areaID;
+            Open(WindowID::WindowID_MineralCave, record);
+            return true;
+        }
+        case AreaType::Train: {
+            auto record = std::make_shared<TrainWindowContextData>();
+            record->areaID = areaID;
+            Open(WindowID::WindowID_Train, record);
+            return true;
+        }
+        case AreaType::Forest:
+        case AreaType::Machine:
+        case AreaType::Marketint:
+        case AreaType::Storage:
+            return true;  // these areas have no window of their own
+        case AreaType::Invaild:
+            break;
+    }
+    return false;
+}
+
+void UIOutManager::ShowSpecialEventWindow(const std::string& id) {
+    EventDetailInfo* info = SaveInfoManager::I()->GetEventDetialInfo(id);
+    if (!info) {
+        Debuger::LogError("No saved special event " + id + " to show");
+        return;
+    }
+    auto record = std::make_shared<EventWindowContextData>();
+    record->type = info->type;
+    record->coinNum = EventHelper::GetEventReward(info->eventID);
+    record->id = id;
+    Open(WindowID::WindowID_Event, record);
+    // The porters stop only for an event window that is actually up: the window's close starts them
+    // again, so stopping them for a refused window would hold them for good.
+    UIManager* ui = UIManager::I();
+    if (info->type != UIEventType::bossbuyall || !ui) return;
+    if (!ui->IsWindowShown(WindowID::WindowID_Event) && ui->CurrentID() != WindowID::WindowID_Event) return;
+    Debuger::Log("搬运 所有搬运工移动停止");
+    PorterInfoSet* porters = SaveInfoManager::I()->PorterInfo_Save();
+    if (!porters) return;
+    for (auto& [areaID, porter] : *porters) {
+        auto context = std::make_shared<PorterAnimContext>();
+        context->type = PorterAnimType::StopMove;
+        context->detailInfo = &porter;
+        context->areaID = porter.areaID;
+        AnimStartEvent::Trigger(UIAnimType::Porter, context);
+    }
+}
+
+void UIOutManager::ShowSkipOrderWaitWindow(const std::string& areaID) {
+    auto record = std::make_shared<SkipOrderWaitWindowContextData>();
+    record->areaID = areaID;
+    Open(WindowID::WindowID_SkipOrderWait, record);
+}
+
+bool UIOutManager::IsSpeedUp() {
+    return SaveHelper::IsSpeedUp();
+}
+
+float UIOutManager::GetSpeedUpRatio() {
+    return IsSpeedUp() ? ConfigManager::I()->GetGlobalFloat(1, 1.0f) : 1.0f;
+}
+
+bool UIOutManager::IsAnyWindowShowed() {
+    UIManager* ui = UIManager::I();
+    return ui && ui->IsAnyWindowShowed();
+}
+
+int64_t UIOutManager::GetOrderWaitTime() {
+    return OrderHelper::GetNextOrderCreateTime("NextOrder_CreateTime") - TimeUtility::GetCurrentTimestamp();
+}
+
+int UIOutManager::GetOrderWaitTotalTime() {
+    ReceptionDetailInfo* info = SaveInfoManager::I()->GetReceptionAreaInfo();
+    const ReceptionConfig* config = info ? ConfigManager::I()->GetReceptionConfig(info->level) : nullptr;
+    return config ? config->cooldown : 0;
+}
+
+bool UIOutManager::NeedShowSkipOrderWait() {
+    SaveInfoManager* save = SaveInfoManager::I();
+    ReceptionDetailInfo* info = save->GetReceptionAreaInfo();
+    OrderInfoSet* waiting = save->WaitingOrderInfo_Save();
+    return info && info->level >= 1 && (!waiting || waiting->empty());
 }
 
 void UIOutManager::CompleteLvTul(int level) {

@@ -1,20 +1,76 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/OrderedMap.h"
 #include "core/Singleton.h"
+#include "save/AreaType.h"
+#include "tutorial/TutorialStep.h"
+#include "ui/framework/BaseAreaContextData.h"
 
 namespace Brenlow::UI {
 
 struct UIContextData;
 
-// The window facade: the start-up steps the scene and the build configuration run through it.
+// The window facade: how the scene, the start-up and the simulation reach the windows without knowing
+// their ids or records.
+//
+//   UIOutManager::I()->ShowMenu();                                        // the HUD, once the map is in
+//   UIOutManager::I()->ShowAreaWindow(AreaType::Cutting, BaseAreaContextData("cutting_01"));
 class UIOutManager : public Singleton<UIOutManager> {
 public:
+    static constexpr const char* CompensationKey = "CompensationKey";
+    static constexpr const char* Tul_14_porterSaveKey = "Tul_14_completeAlready";
+    static constexpr const char* CompensationTemplate = "UIPrefab/UICompensationWindow";
+    static constexpr int CompensationDiamonds = 200;
+    // Players whose first version is above this one never get the compensation.
+    static constexpr int CompensationLastVersion = 10;
+
+    // Tutorial steps of progression levels 1 to 4, in the order they are offered.
+    const std::vector<TutorialStep> Tul_lv1{TutorialStep::Tul_1,  TutorialStep::Tul_2,  TutorialStep::Tul_3,
+                                            TutorialStep::Tul_4,  TutorialStep::Tul_6,  TutorialStep::Tul_14,
+                                            TutorialStep::Tul_13, TutorialStep::Tul_18, TutorialStep::Tul_15};
+    const std::vector<TutorialStep> Tul_lv2{TutorialStep::Tul_16, TutorialStep::Tul_7,  TutorialStep::Tul_8,
+                                            TutorialStep::Tul_11, TutorialStep::Tul_19, TutorialStep::Tul_20};
+    const std::vector<TutorialStep> Tul_lv3{TutorialStep::Tul_17, TutorialStep::Tul_21};
+    const std::vector<TutorialStep> Tul_lv4{};
+
+    // The tutorial's target areas: while it holds entries, only a tapped area listed here opens its
+    // window, and that tap removes the entry.
+    OrderedMap<AreaType, std::string> TarAreaDic;
+
     // Loads the configuration tables. False when they could not be loaded.
     bool ReadConfig();
     // Runs the game manager's start-up with the level's layout, between clearing and setting the
     // facade's own initialized flag (left clear when the start-up failed).
     void ReadSaveInfo(const UIContextData& data);
     bool InitializeOver() const { return iniOver; }
+    // Opens the HUD.
+    void ShowMenu();
+    // The after-load checks: production held while orders, events and trains are caught up, then the
+    // one-time compensation for players of old versions, then production released.
+    void GetGameState();
+
+    // The window of a tapped area, chosen by its kind. True when the tap was handled (a window opened,
+    // or the kind opens none), false when it was refused (throttle, another window, the tutorial's
+    // filter, an unknown kind, an area without its saved record).
+    bool ShowAreaWindow(AreaType type, const BaseAreaContextData& contextData);
+    // The window of a running special event, with its reward.
+    void ShowSpecialEventWindow(const std::string& id);
+    void ShowSkipOrderWaitWindow(const std::string& areaID);
+
+    static bool IsSpeedUp();
+    // The configured speed-up ratio while a speed-up runs, else 1.
+    static float GetSpeedUpRatio();
+    static bool IsAnyWindowShowed();
+    // Seconds until the next order is created; negative once that time has passed.
+    static int64_t GetOrderWaitTime();
+    // The reception's cool-down between orders at its saved level, in seconds.
+    static int GetOrderWaitTotalTime();
+    // A built reception with no order waiting.
+    static bool NeedShowSkipOrderWait();
 
     // For levels 1 to 4, stores the completion marker of every pending tutorial step of that level.
     void CompleteLvTul(int level);
@@ -22,6 +78,10 @@ public:
     void CheckTutorial() {}
 
 private:
+    bool OpenAreaWindow(AreaType type, const BaseAreaContextData& contextData);
+    // Pays the compensation, then marks it paid, then lets production run.
+    static void GrantCompensation();
+
     bool iniOver = false;
 };
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/framework/BaseAreaContextData.h"
+#include "ui/framework/ShowWindowData.h"
+
+namespace Brenlow::UI {
+
+// Opens the porter window on the tapped area.
+class PorterWindowContextData : public BaseWindowContextData {
+public:
+    BaseAreaContextData areaData;
+
+    PorterWindowContextData() = default;
+    explicit PorterWindowContextData(BaseAreaContextData data) : areaData(std::move(data)) {}
+};
+
+}  // namespace Brenlow::UI

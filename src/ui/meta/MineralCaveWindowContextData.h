@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "ui/framework/ShowWindowData.h"
+
+namespace Brenlow::UI {
+
+// Opens the window of a mineral cave.
+class MineralCaveWindowContextData : public BaseWindowContextData {
+public:
+    std::string areaID;
+};
+
+}  // namespace Brenlow::UI

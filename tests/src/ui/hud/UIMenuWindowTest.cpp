@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "config/ConfigManager.h"
+#include "core/BigNum.h"
+#include "engine/core/Application.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/platform/Platform.h"
+#include "events/PropChangeEvent.h"
+#include "game/GameManager.h"
+#include "sim/PropsHelper.h"
+#include "sim/SaveHelper.h"
+#include "support/SimTest.h"
+#include "support/StandardLayout.h"
+#include "support/WindowKit.h"
+#include "ui/framework/UIOutManager.h"
+#include "ui/hud/UIMenuWindow.h"
+
+using namespace Brenlow::UI;
+using ::testing::IsEmpty;
+
+namespace {
+
+// The real HUD from its template over a loaded standard layout, opened as the game opens it.
+class HudTest : public TestSupport::SimTest {
+protected:
+    void SetUp() override {
+        SimTest::SetUp();
+        // The game manager's whole start-up: it ticks the HUD once it is over.
+        GameManager::I()->Initialize(TestSupport::StandardLayout::Build());
+        ASSERT_TRUE(GameManager::I()->InitializeOver());
+    }
+    void TearDown() override {
+        kit.reset();
+        Engine::Platform::SetSafeArea({0.0f, 0.0f, 1080.0f, 1920.0f});
+        Engine::Screen::SetResolution(1080, 1920);
+        SimTest::TearDown();
+    }
+    UIMenuWindow* OpenHud() {
+        kit = std::make_unique<TestSupport::WindowKit>();
+        UIOutManager::I()->ShowMenu();
+        for (int i = 0; i < 10 && kit->manager().IsLoading(); ++i) kit->Step();
+        kit->Step();
+        return kit->manager().GetGameWindowScript<UIMenuWindow>(WindowID::WindowID_Menu);
+    }
+    // The click throttle reads the wall clock: a second later every tap may open a window.
+    bool Tap(const UIMenuWindow& hud, const std::string& path) {
+        AdvanceSeconds(1);
+        return kit->Tap(hud, path);
+    }
+    WindowID LastRequest() const {
+        const auto& asked = kit->manager().RequestedWindows();
+        return asked.empty() ? WindowID::WindowID_Invaild : asked.back().id;
+    }
+    std::unique_ptr<TestSupport::WindowKit> kit;
+};
+
+TEST_F(HudTest, TopBarShowsTheBalancesInItsFormAndHidesFameUntilItsStep) {
+    PropsHelper::SetProp_BigNum(PropsHelper::PROPID_GOLD, BigNum(12.345, 1), true);
+    PropsHelper::SetProp_BigNum(PropsHelper::PROPID_DIAMOND, BigNum(1.5, 2), true);
+    UIMenuWindow* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    TopInfo& bar = *hud->m_TopInfo;
+    EXPECT_EQ(bar.m_GoldText->text(), "12,345");
+    EXPECT_EQ(bar.m_DiamondText->text(), "1,500.0K");
+    EXPECT_FALSE(bar.m_FameIcon->gameObject()->activeSelf());
+    PropsHelper::AddFame(3, true);
+    EXPECT_FALSE(bar.m_FameIcon->gameObject()->activeSelf());
+
+    Engine::PlayerPrefs::SetInt("TutorialSaveKeyTul_8", 1);
+    bar.RefreshShow(true);
+    EXPECT_TRUE(bar.m_FameIcon->gameObject()->activeSelf());
+    EXPECT_EQ(bar.m_FameText->text(), "3");
+    kit->Wait(0.5f);
+    kit->Screenshot("UIMenuWindow");
+    EXPECT_THAT(kit->CheckLayout(*hud), IsEmpty());
+}
+
+// Gold earned between two checks shows as one tip; spending refreshes the counter and adds nothing.
+TEST_F(HudTest, GoldGainsOfASecondShowAsOneTip) {
+    UIMenuWindow* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    kit->Wait(1.2f);  // past the first check, with nothing earned
+    for (int gain : {10, 20, 30}) PropsHelper::AddGoldNum(BigNum(gain));
+    PropsHelper::RemoveGoldNum(BigNum(5));
+    EXPECT_EQ(hud->PendingGoldTip().ToString(), "60");
+    kit->Wait(1.1f);
+    ASSERT_TRUE(hud->GoldTipShowing());
+    EXPECT_EQ(hud->m_GoldAddTipText->text(), "+60");
+    PropsHelper::AddGoldNum(BigNum(7));  // during the tip: shown by the next one
+    kit->Wait(1.9f);
+    EXPECT_EQ(hud->m_GoldAddTipText->text(), "+7");
+}
+
+TEST_F(HudTest, MenuButtonsOpenTheirWindowsOutsideTheTutorial) {
+    UIMenuWindow* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    const struct {
+        const char* path;
+        WindowID opens;
+    } cases[] = {
+        {"RightRoot/ShopBtn", WindowID::WindowID_Shop},
+        {"TopRoot/TopInfo/Gold", WindowID::WindowID_Shop},
+        {"TopRoot/TopInfo/Diamond", WindowID::WindowID_Shop},
+        {"LeftRoot/TaskBtn", WindowID::WindowID_Task},
+        {"RightRoot/SettingBtn", WindowID::WindowID_Setting},
+        {"DownRoot/ExtensionBtn", WindowID::WindowID_Extension},
+        {"LeftRoot/MineFieldBtn", WindowID::WindowID_NormalTip},
+        {"RightRoot/TestBtn", WindowID::WindowID_Test},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        if (LastRequest() != WindowID::WindowID_Menu) kit->manager().CloseWindow(LastRequest());
+        kit->Step(12);
+        ASSERT_TRUE(Tap(*hud, c.path));
+        EXPECT_EQ(LastRequest(), c.opens);
+    }
+    EXPECT_FALSE(hud->m_ManualBtn->gameObject()->activeSelf());  // level 1
+
+    kit->manager().CloseWindow(LastRequest());
+    kit->Step(12);
+    const size_t asked = kit->manager().RequestedWindows().size();
+    GameManager::I()->IsInTutorial = true;
+    EXPECT_TRUE(Tap(*hud, "RightRoot/ShopBtn"));
+    EXPECT_EQ(kit->manager().RequestedWindows().size(), asked);
+    GameManager::I()->IsInTutorial = false;
+}
+
+// Ready, a 60.5 s drain, a 5 min countdown from 05:00, ready again: each state read off the timers.
+TEST_F(HudTest, SpeedUpRunsItsCycleOnTheStoredTimers) {
+    config().GlobalValue[SpeedUpBtn::BoostSecondsId] = "60";
+    config().GlobalValue[SpeedUpBtn::CoolDownMinutesId] = "5";
+    Engine::PlayerPrefs::SetInt("TutorialSaveKeyTul_6", 1);
+    UIMenuWindow* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    SpeedUpBtn& button = *hud->GetSpeedUpBtn();
+    EXPECT_EQ(button.State(), SpeedUpBtn::SpeedUpState::Ready);
+    EXPECT_TRUE(button.m_Ready->gameObject()->activeSelf());
+
+    ASSERT_TRUE(Tap(*hud, "DownRoot/SpeedUp"));
+    EXPECT_EQ(button.State(), SpeedUpBtn::SpeedUpState::SpeedUp);
+    EXPECT_TRUE(SaveHelper::IsSpeedUp());
+    EXPECT_NEAR(button.m_SpeedUpFillImg->fillAmount(), 1.0f, 0.01f);
+    EXPECT_FALSE(button.m_selfBtn->interactable());
+    kit->Wait(30.0f);
+    EXPECT_NEAR(button.m_SpeedUpFillImg->fillAmount(), 30.5f / 60.5f, 0.02f);
+    kit->Screenshot("UIMenuWindow_speeding");
+    kit->Wait(31.0f);
+    ASSERT_EQ(button.State(), SpeedUpBtn::SpeedUpState::CoolDown);
+    EXPECT_THAT(button.m_WaitText->text(), ::testing::AnyOf("05:00", "04:59"));
+    kit->Wait(10.0f);
+    EXPECT_THAT(button.m_WaitText->text(), ::testing::AnyOf("04:50", "04:49"));
+    kit->Screenshot("UIMenuWindow_cooldown");
+    AdvanceSeconds(300);  // the stored cool-down end is on the wall clock
+    kit->Wait(292.0f);
+    EXPECT_EQ(button.State(), SpeedUpBtn::SpeedUpState::Ready);
+    EXPECT_TRUE(button.m_selfBtn->interactable());
+}
+
+// On a phone with a notch the top bar sits below it, on the taller screen too.
+TEST_F(HudTest, TopBarClearsTheNotch) {
+    constexpr float notch = 110.0f;
+    Engine::Screen::SetResolution(1080, 2340);
+    Engine::Platform::SetSafeArea({0.0f, 0.0f, 1080.0f, 2340.0f - notch});
+    UIMenuWindow* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    kit->Wait(0.5f);
+    EXPECT_FLOAT_EQ(hud->m_TopRoot->anchoredPosition().y, -notch);
+    const Engine::Rect bar = TestSupport::WindowKit::ScreenRect(*hud->m_TopRoot->gameObject());
+    EXPECT_LE(bar.yMax(), 2340.0f - notch + 1.0f);
+    kit->Screenshot("UIMenuWindow_1080x2340_notch");
+}
+
+}  // namespace
