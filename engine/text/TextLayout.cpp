@@ -47,6 +47,7 @@ struct ShapedGlyph {
 struct Paragraph {
     int offset = 0, length = 0;  // in the plain text
     std::vector<uint8_t> levels;
+    bool rightToLeft = false;  // its base direction
     std::vector<Run> runs;
     std::vector<int> breaks;  // characters a line may start at, rising, ending with `length`
 };
@@ -103,6 +104,7 @@ void ShapeParagraph(Shaped& s, Paragraph& p, bool boldText, const std::string& l
     const int n = p.length;
     // Bidi levels, the paragraph direction taken from its first strong character.
     p.levels.assign(static_cast<size_t>(n), 0);
+    p.rightToLeft = false;
     if (n > 0) {
         std::vector<FriBidiCharType> types(static_cast<size_t>(n));
         std::vector<FriBidiBracketType> brackets(static_cast<size_t>(n));
@@ -115,6 +117,7 @@ void ShapeParagraph(Shaped& s, Paragraph& p, bool boldText, const std::string& l
             std::fill(levels.begin(), levels.end(), 0);
         for (int i = 0; i < n; ++i)
             p.levels[static_cast<size_t>(i)] = static_cast<uint8_t>(levels[static_cast<size_t>(i)]);
+        p.rightToLeft = base == FRIBIDI_PAR_RTL;
     }
 
     // Scripts: common and inherited characters take the script around them.
@@ -389,7 +392,10 @@ void TextLayout::Layout(const TextSettings& settings, TextLayoutResult& out) {
         const LineSpan& l = a.spans[li];
         const Paragraph& p = s.paragraphs[static_cast<size_t>(l.paragraph)];
         const float width = metrics[li].width;
-        const float x0 = column == 0 ? 0.0f : column == 1 ? (alignWidth - width) * 0.5f : alignWidth - width;
+        // Left and right mean the start and end of the reading direction: a right-to-left paragraph
+        // aligned "left" starts at the right edge.
+        const int side = p.rightToLeft && column != 1 ? 2 - column : column;
+        const float x0 = side == 0 ? 0.0f : side == 1 ? (alignWidth - width) * 0.5f : alignWidth - width;
         TextLine line;
         line.start = p.offset + l.start;
         line.end = p.offset + l.end;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
@@ -135,6 +136,27 @@ TEST(TextLayoutTest, ArabicIsJoinedAndRunsRightToLeftWithDigitsInOrder) {
     ASSERT_EQ(joined.glyphs.size(), 3u);
     EXPECT_NE(joined.glyphs[0].glyph, alone.glyphs[0].glyph);
     EXPECT_NE(joined.glyphs[0].glyph, joined.glyphs[1].glyph);
+}
+
+TEST(TextLayoutTest, RightToLeftParagraphsAlignFromTheirStart) {
+    // An Arabic paragraph and a Latin one under the same anchors: left and right are the start and the
+    // end of the reading direction, centre stays centre.
+    const std::string arabic =
+        "\u0627\u0636\u063a\u0637 \u0632\u0631 \u0627\u0644\u062a\u0633\u0631\u064a\u0639";
+    const std::string mixed = "Start here\n" + arabic;
+    for (auto [anchor, latinSide, arabicSide] : {std::tuple{TextAnchor::UpperLeft, 0, 2},
+                                                 {TextAnchor::UpperCenter, 1, 1},
+                                                 {TextAnchor::UpperRight, 2, 0}}) {
+        TextSettings s = Settings(mixed.c_str(), 20.0f, {400, 0});
+        s.alignment = anchor;
+        const TextLayoutResult r = Lay(s);
+        ASSERT_EQ(r.lines.size(), 2u);
+        for (auto [line, side] : {std::pair{0, latinSide}, {1, arabicSide}}) {
+            const TextLine& l = r.lines[static_cast<size_t>(line)];
+            const float expected = side == 0 ? 0.0f : side == 1 ? (400 - l.width) / 2 : 400 - l.width;
+            EXPECT_NEAR(l.x, expected, 0.01f) << "line " << line << " anchor " << static_cast<int>(anchor);
+        }
+    }
 }
 
 TEST(TextLayoutTest, LatinInsideArabicKeepsItsOwnOrder) {
