@@ -344,6 +344,38 @@ const std::map<std::string, Shape>& Shapes() {
                              p.outline, o);
              c.Paint(Sdf::Capsule({w * 0.16f, h * 0.16f}, {w * 0.84f, h * 0.84f}, o * 0.6f), p.shade);
          }},
+        // A cog: eight teeth round a wheel with a hole.
+        {"gear",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             const Vector2 m{w * 0.5f, h * 0.5f};
+             const float r = std::min(w, h) * 0.5f;
+             Distance cog = Sdf::Circle(m, r * 0.68f);
+             for (int i = 0; i < 8; ++i) {
+                 const float a = static_cast<float>(i) * 0.7853982f;
+                 const Vector2 d{std::cos(a), std::sin(a)};
+                 cog = Sdf::Union(cog, Sdf::Capsule({m.x + d.x * r * 0.55f, m.y + d.y * r * 0.55f},
+                                                    {m.x + d.x * r * 0.8f, m.y + d.y * r * 0.8f}, r * 0.14f));
+             }
+             c.PaintOutlined(Sdf::Subtract(cog, Sdf::Circle(m, r * 0.26f)), p.fill, p.outline, o);
+             c.Paint(Sdf::Subtract(Sdf::Circle(m, r * 0.46f), Sdf::Circle(m, r * 0.34f)), p.shade);
+         }},
+        // A clipboard with ticked lines: the task list.
+        {"clipboard",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             c.PaintOutlined(Sdf::RoundBox({w * 0.5f, h * 0.54f}, {w * 0.38f, h * 0.43f}, w * 0.06f), p.shade,
+                             p.outline, o);
+             c.PaintOutlined(Sdf::RoundBox({w * 0.5f, h * 0.57f}, {w * 0.3f, h * 0.34f}, w * 0.03f),
+                             Color::White(), p.outline, o * 0.6f);
+             c.PaintOutlined(Sdf::RoundBox({w * 0.5f, h * 0.13f}, {w * 0.16f, h * 0.08f}, w * 0.04f), p.accent,
+                             p.outline, o * 0.8f);
+             for (float y : {0.42f, 0.58f, 0.74f}) {
+                 c.Paint(Sdf::Capsule({w * 0.3f, h * y}, {w * 0.36f, h * (y + 0.05f)}, o * 0.45f),
+                         Color(0.3f, 0.69f, 0.31f));
+                 c.Paint(Sdf::Capsule({w * 0.36f, h * (y + 0.05f)}, {w * 0.44f, h * (y - 0.05f)}, o * 0.45f),
+                         Color(0.3f, 0.69f, 0.31f));
+                 c.Paint(Sdf::Capsule({w * 0.5f, h * y}, {w * 0.7f, h * y}, o * 0.4f), p.outline);
+             }
+         }},
         {"card",
          [](Canvas& c, const Palette& p, float w, float h, float o) {
              c.PaintOutlined(Sdf::RoundBox({w * 0.5f, h * 0.5f}, {w * 0.5f - 1, h * 0.5f - 1}, w * 0.08f),
@@ -416,7 +448,7 @@ const char* ShapeNames() {
            "close "
            "ribbon coins_few "
            "coins_many "
-           "gems_few gems_many bag chest cart_full";
+           "gems_few gems_many bag chest cart_full gear clipboard";
 }
 
 }  // namespace ArtGen
