@@ -1,6 +1,6 @@
 # Runs the desktop program with a window and a sound device that both exist only in memory (SDL's
-# dummy video and disk audio drivers) and checks that the background music reaches the device. It runs
-# 1.5 s of frames: a busy machine starts the sound thread late, and 10 frames were not always enough.
+# dummy video and disk audio drivers) and checks that the background music reaches the device within
+# 1.5 s of frames.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(sink "${WORK}/sound.raw")
@@ -13,7 +13,14 @@ endif()
 if(NOT EXISTS "${sink}")
   message(FATAL_ERROR "the sound device received nothing\n${out}\n${err}")
 endif()
-file(READ "${sink}" samples HEX LIMIT 200000)
+# The device takes samples from its opening on, silence until the music starts: on a busy machine that
+# can be seconds of silence, so the check reads the end of the recording, where the music plays.
+file(SIZE "${sink}" size)
+math(EXPR offset "${size} - 400000")
+if(offset LESS 0)
+  set(offset 0)
+endif()
+file(READ "${sink}" samples OFFSET ${offset} HEX)
 string(REGEX MATCH "[1-9a-f]" loud "${samples}")
 if(NOT loud)
   message(FATAL_ERROR "the sound device received only silence\n${out}\n${err}")
