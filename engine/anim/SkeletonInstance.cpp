@@ -172,8 +172,9 @@ void SkeletonSystem::Remove(SkeletonInstance* s) {
         return;
     }
     skeletons_[i] = skeletons_.back();
-    if (skeletons_[i]) skeletons_[i]->systemIndex_ = i;
     skeletons_.pop_back();
+    // The last one moves into its own place and goes: only another one keeps the slot.
+    if (i < static_cast<int>(skeletons_.size()) && skeletons_[i]) skeletons_[i]->systemIndex_ = i;
 }
 
 void SkeletonSystem::UpdateAll(float dt) {

@@ -28,4 +28,8 @@ struct SkeletonUtil {
                               const std::string& name, bool isLoop, Quorvel::Delegate::OnCallback<> action);
     // Detaches every handler of the owner and forgets it.
     static void UnRegisterAll(int hashCode);
+    // The owner key of an object (a map object's transform, a skeleton of its own).
+    static int OwnerKey(const void* owner) {
+        return static_cast<int>(std::hash<const void*>{}(owner)&0x7FFFFFFF);
+    }
 };

@@ -31,6 +31,7 @@
 #include "scene/TreeGroup.h"
 #include "scene/WarmTip.h"
 #include "scene/WoodPeel.h"
+#include "scene/Worker.h"
 #include "scene/actors/BaseAdorn.h"
 #include "scene/actors/CrashTip.h"
 #include "scene/actors/Golds.h"
@@ -66,6 +67,7 @@ void RegisterSceneComponentTypes() {
     ComponentRegistry::Register<BaseVarRes>("BaseVarRes");
     ComponentRegistry::Register<Tree>("Tree");
     ComponentRegistry::Register<TreeGroup>("TreeGroup");
+    ComponentRegistry::Register<Worker>("Worker");
     ComponentRegistry::Register<LumberHostel>("LumberHostel");
     ComponentRegistry::Register<PlantHostel>("PlantHostel");
     ComponentRegistry::Register<BaseSaveArea>("BaseSaveArea");

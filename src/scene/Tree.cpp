@@ -1,8 +1,11 @@
 #include "scene/Tree.h"
 
+#include "core/SkeletonUtil.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Random.h"
 
 namespace Brenlow::Game {
 
@@ -12,38 +15,59 @@ const std::array<std::string, 9> Tree::AnimationNameIdle = {"idle_level0",   "id
 const std::array<std::string, 9> Tree::AnimationName = {
     "level0", "level1", "level2", "level2_1", "level2_2", "level2_3", "level2_4", "level3", "level4"};
 
-namespace {
-
-Engine::Vector3 Carried(const Engine::Transform* tf, Engine::Vector2 offset) {
-    return tf->TransformPoint({offset.x, offset.y, 0});
+std::string Tree::GetTreeType(int id) {
+    if (id == 201002) return "Pine";
+    if (id == 201003) return "Oak";
+    return "Default";
 }
 
-}  // namespace
-
-Engine::Vector3 Tree::GetLumberPosition() const {
-    return Carried(transform(), m_lumberPos);
+Engine::Vector3 Tree::GetLumberPos() const {
+    return transform()->TransformPoint({m_lumberPos.x, m_lumberPos.y, 0});
 }
 
-Engine::Vector3 Tree::GetPlanterPosition() const {
-    return Carried(transform(), m_planterPos);
+Engine::Vector3 Tree::GetPlanterPos() const {
+    return transform()->TransformPoint({m_planterPos.x, m_planterPos.y, 0});
 }
 
-void Tree::SetIdleState(TreeState state) {
-    if (static_cast<size_t>(state) >= AnimationNameIdle.size()) state = TreeState::Mature;
+void Tree::InitTreeState(TreeState state, bool isIdle, bool loop, bool animClear,
+                         Quorvel::Delegate::OnCallback<> callback) {
+    m_isIdle = isIdle;
     m_TreeState = state;
-    m_isIdle = true;
     Engine::SkeletonAnimation* skeleton = m_SkeletonAnimation.Get();
-    if (!skeleton || !skeleton->state()) return;
-    const std::string& clip = AnimationNameIdle[static_cast<size_t>(state)];
-    if (clip.empty() || !skeleton->HasAnimation(clip)) {
-        skeleton->state()->ClearTracks();
+    if (state == TreeState::Clear && !animClear) {
+        if (skeleton) skeleton->gameObject()->SetActive(false);
         return;
     }
-    skeleton->state()->SetAnimation(0, clip, true);
+    if (skeleton && !skeleton->gameObject()->activeSelf()) skeleton->gameObject()->SetActive(true);
+    auto index = static_cast<size_t>(state);
+    if (index >= AnimationName.size()) index = static_cast<size_t>(TreeState::Seedling);
+    const std::string& clip = isIdle ? AnimationNameIdle[index] : AnimationName[index];
+    if (clip.empty()) {
+        if (callback) callback();
+        return;
+    }
+    if (skeleton) skeleton->SetTimeScale(isIdle ? 1.0f : m_speedRatio * GetSpeedUpRatio());
+    SkeletonUtil::PlayAnimation(SkeletonUtil::OwnerKey(transform()), skeleton, {}, clip, loop,
+                                std::move(callback));
 }
 
-void Tree::OnAwake() {
-    SetIdleState(m_TreeState);
+void Tree::SetSpeedRation(float speedRatio) {
+    m_speedRatio = speedRatio;
+    if (Engine::SkeletonAnimation* skeleton = m_SkeletonAnimation.Get())
+        skeleton->SetTimeScale(m_isIdle ? 1.0f : GetSpeedUpRatio() * speedRatio);
+}
+
+void Tree::Start() {
+    // A tree outside the forests only sways, each at its own pace.
+    if (!m_key.empty()) return;
+    SetTreeState(m_TreeState, true, true, {});
+    if (Engine::SkeletonAnimation* skeleton = m_SkeletonAnimation.Get())
+        skeleton->SetTimeScale(Engine::Random::Range(0.8f, 1.5f));
+}
+
+void Tree::OnDestroy() {
+    SkeletonUtil::UnRegisterAll(SkeletonUtil::OwnerKey(transform()));
+    BaseVarRes::OnDestroy();
 }
 
 }  // namespace Brenlow::Game

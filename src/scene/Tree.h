@@ -30,19 +30,37 @@ public:
     static const std::array<std::string, 9> AnimationNameIdle;
     static const std::array<std::string, 9> AnimationName;
 
+    // The kind tag of a tree configuration id.
+    static std::string GetTreeType(int id);
+
     std::string GetResName() const override { return "Tree"; }
 
     const std::string& treeGroupId() const { return m_Tree_Group_Id; }
+    void treeGroupId(const std::string& value) { m_Tree_Group_Id = value; }
     TreeState treeState() const { return m_TreeState; }
+    TreeState GetTreeState() const { return m_TreeState; }
     const std::string& treeType() const { return m_TreeType; }
+    void treeType(const std::string& value) { m_TreeType = value; }
     bool isIdle() const { return m_isIdle; }
+    Engine::SkeletonAnimation* skeleton() const { return m_SkeletonAnimation.Get(); }
 
     // World stand points of the lumberjack and the planter.
-    Engine::Vector3 GetLumberPosition() const;
-    Engine::Vector3 GetPlanterPosition() const;
+    Engine::Vector3 GetLumberPos() const;
+    Engine::Vector3 GetPlanterPos() const;
 
-    // Shows the idle look of a state at once.
-    void SetIdleState(TreeState state);
+    // Shows a state: its idle or action clip, with the callback at each end of the clip. The cleared spot
+    // is hidden (and never calls back) unless `animClear` asks for its clearing clip.
+    void InitTreeState(TreeState state, bool isIdle, bool loop, bool animClear,
+                       Quorvel::Delegate::OnCallback<> callback);
+    void SetTreeState(TreeState state, bool isIdle, bool loop, Quorvel::Delegate::OnCallback<> callback) {
+        InitTreeState(state, isIdle, loop, false, std::move(callback));
+    }
+    // The countdown over a tree; this tree shows none.
+    void FixTimeDownState(bool /*shown*/, int /*current*/, int /*total*/) {}
+
+    void SetSpeedRation(float speedRatio) override;
+    void Start() override;
+    void OnDestroy() override;
 
     template <class V>
     void Fields(V& v) {
@@ -55,8 +73,6 @@ public:
     }
 
 protected:
-    void OnAwake() override;
-
     std::string m_Tree_Group_Id;
     TreeState m_TreeState = TreeState::Mature;
     Engine::Vector2 m_lumberPos;

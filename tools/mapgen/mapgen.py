@@ -99,7 +99,8 @@ class Map:
         self.block(x, y + 0.2, 1.6, 1.0)
         body = sprite("building", 0, 0.45, 1.8, 1.7, tint, 0)
         door = {"name": "Door", "transform": {"position": [0, -0.5]}}
-        self.objects.append(obj(name, x, y, comp, {"m_key": key, "m_Level": 1}, [body, door], order(y)))
+        self.objects.append(obj(name, x, y, comp, {"m_key": key, "m_Level": 1, "m_bothTf": f"Floor/{name}/Door"},
+                                [body, door], order(y)))
 
     def forest(self, index, x, y, states):
         group = f"forest_{index:02d}"

@@ -179,6 +179,24 @@ TEST_F(SkeletonAnimationTest, CompletionNoticesFollowTheFrames) {
     EXPECT_TRUE(done.empty());
 }
 
+// A skeleton hidden and shown again plays on, whether it was the newest one in the scene or an older one.
+TEST_F(SkeletonAnimationTest, AHiddenSkeletonPlaysOnOnceShownAgain) {
+    SkeletonAnimation* older = Actor("Worker");
+    SkeletonAnimation* newest = Actor("Tree");
+    older->state()->SetAnimation(0, "zou", true);
+    newest->state()->SetAnimation(0, "idle_level2", true);
+    for (SkeletonAnimation* s : {newest, older}) {
+        s->gameObject()->SetActive(false);
+        Step(2, 0.05f);
+        s->gameObject()->SetActive(true);
+    }
+    const float olderBefore = older->state()->GetCurrent(0)->trackTime();
+    const float newestBefore = newest->state()->GetCurrent(0)->trackTime();
+    Step(4, 0.05f);
+    EXPECT_NEAR(older->state()->GetCurrent(0)->trackTime() - olderBefore, 0.2f, 1e-4f);
+    EXPECT_NEAR(newest->state()->GetCurrent(0)->trackTime() - newestBefore, 0.2f, 1e-4f);
+}
+
 TEST_F(SkeletonAnimationTest, SkinSwitchKeepsTheClipAndRebuildTakesTheInitialSkin) {
     SkeletonAnimation* s = Actor("Worker");
     TrackEntry* walk = s->state()->SetAnimation(0, "zou", true);
