@@ -813,6 +813,34 @@ BigNum EventHelper::GetEventReward(int eventID) {
     return reward;
 }
 
+bool EventHelper::GetInstantGrowFocus(std::string& areaID, std::string& treeKey) {
+    ForestInfoSet* forests = SaveInfoManager::I()->ForestInfo_Save();
+    if (!forests || forests->empty()) {
+        Debuger::LogError("events: instant growth without a forest; nothing to grow");
+        return false;
+    }
+    for (auto& [forestID, forest] : *forests) {
+        for (const Tree& tree : forest.trees) {
+            if (tree.state != UITreeState::Growing) continue;
+            areaID = forest.areaID;
+            treeKey = tree.key;
+            return true;
+        }
+    }
+    const int pick = Engine::Random::Range(0, static_cast<int>(forests->size()));
+    auto it = forests->begin();
+    for (int i = 0; i < pick; ++i) ++it;
+    const ForestDetailInfo& forest = it->second;
+    if (forest.trees.empty()) {
+        Debuger::LogError("events: instant growth drew forest " + forest.areaID.str() +
+                          ", which has no tree");
+        return false;
+    }
+    areaID = forest.areaID;
+    treeKey = forest.trees.front().key;
+    return true;
+}
+
 void EventHelper::CreateTulBubbleEvent() {
     EventDetailInfoSet* live = Live();
     if (!live || !live->empty()) return;

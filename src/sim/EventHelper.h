@@ -68,6 +68,10 @@ struct EventHelper {
     static void CheckEventShow();
     // The gold a global event of that "Event" row pays.
     static BigNum GetEventReward(int eventID);
+    // Where the camera looks for the instant growth: the first growing tree over the forests in order, else
+    // the first tree of a forest drawn at random. False, logged, when there is no forest or the forest drawn
+    // has no tree.
+    static bool GetInstantGrowFocus(std::string& areaID, std::string& treeKey);
     // The tutorial's bubble, made only while no event lives.
     static void CreateTulBubbleEvent();
 

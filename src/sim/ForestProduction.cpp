@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "config/ConfigManager.h"
@@ -359,14 +360,17 @@ void ForestProduction::StartGrowingAnim(bool /*autoSave*/) {
     }
 }
 
-void ForestProduction::StartEndGrowingAnim(bool autoSave) {
+namespace {
+
+// Growing trees (only those due by `dueBy` when given) become cuttable at full health; the forest file is
+// rewritten when asked and a tree changed, then each change is announced. The number of trees changed.
+int EndGrowing(std::optional<int64_t> dueBy, bool autoSave) {
     ForestInfoSet* forests = Save().ForestInfo_Save();
-    if (!forests) return;
-    const int64_t now = TimeUtility::GetCurrentTimestamp();
+    if (!forests) return 0;
     Requests requests;
     for (auto& [forestID, forest] : *forests) {
         for (Tree& tree : forest.trees) {
-            if (tree.state != UITreeState::Growing || tree.plantTime > now) continue;
+            if (tree.state != UITreeState::Growing || (dueBy && tree.plantTime > *dueBy)) continue;
             const TreeConfig* row = Config().GetTreeConfig(tree.type);
             tree.state = UITreeState::CouldCut;
             tree.hp = tree.maxHp = row ? row->hp : 0;
@@ -377,6 +381,17 @@ void ForestProduction::StartEndGrowingAnim(bool autoSave) {
     }
     if (!requests.empty() && autoSave) Save().WriteSaveInfo(SaveInfoType::Forest);
     Publish(requests);
+    return static_cast<int>(requests.size());
+}
+
+}  // namespace
+
+void ForestProduction::StartEndGrowingAnim(bool autoSave) {
+    EndGrowing(TimeUtility::GetCurrentTimestamp(), autoSave);
+}
+
+int ForestProduction::GrowAllNow() {
+    return EndGrowing(std::nullopt, true);
 }
 
 }  // namespace Brenlow::UI

@@ -44,6 +44,9 @@ public:
     // Ends planting that ran out and pays the planters. `autoSave` is not used.
     void StartGrowingAnim(bool autoSave);
     void StartEndGrowingAnim(bool autoSave);
+    // The instant growth: every growing tree of every forest is ready to cut at once, saved and announced.
+    // The number of trees that grew.
+    static int GrowAllNow();
     // The planting countdown, once per accelerated second.
     void MinusPlantingTime();
 

@@ -82,6 +82,7 @@ void OpenThirstyWindow(const EventDetailInfo& info, const EventConfig& config) {
             DKHelper::SendResUseReport(DKHelper::R_ID_diamond, DKHelper::R_Key_buy_drinks, InfoInt(c, 2), "");
         });
     };
+    window->IsLive = [id] { return EventHelper::FindEvent(id) != nullptr; };
     window->CloseAction = [id] {
         // The removal lets the worker go as well.
         EventHelper::RemoveEvent(id, UIEventState::Cancel);

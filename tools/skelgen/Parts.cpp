@@ -463,6 +463,19 @@ void Bubbles(Builder& b) {
         c.Paint(Sdf::Subtract(Sdf::Circle({24, 24}, 15), Sdf::Circle({24, 24}, 13)), Hex(0xC98A12));
         c.Paint(Sdf::RoundBox({24, 24}, {3, 8}, 1.5f), Hex(0xFFE27A));
     });
+    // The fertilising helicopter of the instant growth, side on, facing right, with its spray below.
+    b.Add("icon_heli", 84, 64, 0.5f, 0.5f, [&](Canvas& c) {
+        c.Paint(Sdf::Capsule({12, 8}, {72, 8}, 2.2f), ink);
+        c.Paint(Sdf::Capsule({42, 8}, {42, 16}, 2.0f), ink);
+        c.Paint(Sdf::Capsule({24, 27}, {6, 21}, 3.2f), Hex(0xE65A4F));
+        c.PaintOutlined(Sdf::Circle({6, 21}, 4.5f), Hex(0xDCE3EB), ink, 1.2f);
+        Outlined(c, Sdf::Ellipse({44, 28}, {21, 13}), Hex(0xE65A4F));
+        c.PaintOutlined(Sdf::Ellipse({53, 25}, {8, 6}), Hex(0xBFE9FF), ink, 1.2f);
+        c.Paint(Sdf::Capsule({34, 40}, {34, 45}, 1.6f), ink);
+        c.Paint(Sdf::Capsule({52, 40}, {52, 45}, 1.6f), ink);
+        c.Paint(Sdf::Capsule({28, 46}, {60, 46}, 2.0f), ink);
+        for (float x : {30.0f, 40.0f, 50.0f, 60.0f}) c.Paint(Sdf::Circle({x, 56}, 2.6f), Hex(0x58B947));
+    });
     // The tutorial's pointing hand: a fist with the index finger up.
     b.Add("icon_hand", 56, 64, 0.5f, 0.9f, [](Canvas& c) {
         Outlined(c, Sdf::Union(Sdf::RoundBox({28, 42}, {16, 14}, 7), Sdf::Capsule({22, 30}, {22, 6}, 6)),

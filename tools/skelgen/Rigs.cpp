@@ -737,7 +737,7 @@ void BubbleRig(Rig& r, const ActorSpec& a) {
     r.Attach("bubble", "bubble", "bubble");
     for (const char* i :
          {"icon_sleep", "icon_dream", "icon_cafe", "icon_gear", "icon_sweat", "icon_whistle", "icon_iron",
-          "icon_copper", "icon_coin", "icon_hand", "face_happy", "face_angry", "face_sleep"})
+          "icon_copper", "icon_coin", "icon_hand", "icon_heli", "face_happy", "face_angry", "face_sleep"})
         r.Attach("icon", i, i);
 }
 

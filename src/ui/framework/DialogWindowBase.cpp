@@ -35,22 +35,41 @@ void DialogWindowBase::QuitAnimation(std::function<void()> onComplete) {
     Pop(0.0f, QuitSeconds, Curves::I()->WindowExitCurve, std::move(onComplete));
 }
 
+void DialogWindowBase::HideInOrder(UIWindowBase& window, std::function<void()> action,
+                                   std::function<std::function<void()>()> takeFollowUp) {
+    Engine::Ref<UIWindowBase> self = &window;
+    auto finish = [self, action = std::move(action), takeFollowUp = std::move(takeFollowUp)] {
+        UIWindowBase* w = self.Get();
+        if (!w) return;
+        w->UIWindowBase::HideWindow(action);
+        // Taken first: the follow-up may open another dialog, even this one again.
+        std::function<void()> followUp = takeFollowUp ? takeFollowUp() : nullptr;
+        if (followUp) followUp();
+        w->DestroyWindow();
+    };
+    if (auto* animated = dynamic_cast<IWindowAnimation*>(&window))
+        animated->QuitAnimation(std::move(finish));
+    else
+        finish();
+}
+
+void DialogWindowBase::HideDirectlyAndDestroy(UIWindowBase& window) {
+    window.UIWindowBase::HideWindowDirectly();
+    window.DestroyWindow();
+}
+
 void DialogWindowBase::HideWindow(std::function<void()> action) {
     closing = true;
-    QuitAnimation([this, action] {
-        UIWindowBase::HideWindow(action);
-        // Taken first: the follow-up may open another dialog, even this one again.
+    HideInOrder(*this, std::move(action), [this] {
         std::function<void()> followUp = std::move(hideAction);
         hideAction = nullptr;
-        if (followUp) followUp();
-        DestroyWindow();
+        return followUp;
     });
 }
 
 void DialogWindowBase::HideWindowDirectly() {
     closing = true;
-    UIWindowBase::HideWindowDirectly();
-    DestroyWindow();
+    HideDirectlyAndDestroy(*this);
 }
 
 }  // namespace Brenlow::UI

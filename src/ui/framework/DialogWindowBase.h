@@ -40,6 +40,20 @@ public:
     // From the start of the closing animation on; the dialog's buttons do nothing then.
     bool IsClosing() const { return closing; }
 
+    // The closing order every dialog keeps, whatever it derives from: the window's quit animation, then
+    // the base hide with the manager's action, then the dialog's own follow-up, then the window destroys
+    // itself. The follow-up is taken from the window only then (`takeFollowUp` moves it out), so one that
+    // opens the dialog again runs once. A window destroyed meanwhile runs nothing more.
+    //
+    //   void UIRateWindow::HideWindow(std::function<void()> action) {
+    //       DialogWindowBase::HideInOrder(*this, std::move(action), [this] { return std::move(hideAction);
+    //       });
+    //   }
+    static void HideInOrder(UIWindowBase& window, std::function<void()> action,
+                            std::function<std::function<void()>()> takeFollowUp);
+    // The direct close of every dialog: the base hide without animation or follow-up, then destroy.
+    static void HideDirectlyAndDestroy(UIWindowBase& window);
+
 protected:
     std::function<void()> hideAction;
     Engine::TweenRef enterTwn;

@@ -8,6 +8,8 @@
 #include "ui/hud/SpeedUpBtn.h"
 #include "ui/hud/TopInfo.h"
 #include "ui/hud/UIMenuWindow.h"
+#include "ui/meta/UIBubbleEventWindow.h"
+#include "ui/meta/UIEventWindow.h"
 #include "ui/meta/UIExitWindow.h"
 #include "ui/meta/UIRateWindow.h"
 #include "ui/meta/UISettingWindow.h"
@@ -31,6 +33,8 @@ void UIComponentTypes::Register() {
     ComponentRegistry::Register<UIRateWindow>("UIRateWindow");
     ComponentRegistry::Register<UIExitWindow>("UIExitWindow");
     ComponentRegistry::Register<UIShareWindow>("UIShareWindow");
+    ComponentRegistry::Register<UIEventWindow>("UIEventWindow");
+    ComponentRegistry::Register<UIBubbleEventWindow>("UIBubbleEventWindow");
     ComponentRegistry::Register<UIMenuWindow>("UIMenuWindow");
     ComponentRegistry::Register<TopInfo>("TopInfo");
     ComponentRegistry::Register<SpeedUpBtn>("SpeedUpBtn");

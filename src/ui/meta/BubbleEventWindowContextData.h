@@ -8,8 +8,9 @@
 namespace Brenlow::UI {
 
 // Open arguments of the bubble-event window. The video button runs ADAction after a rewarded video; the
-// price button runs PropAction and then, when propID is diamonds (100002), takes propStr diamonds; the
-// close button runs CloseAction. Each button closes the window.
+// price button, when the price is still covered and the bubble still on (IsLive), takes propStr diamonds
+// when propID is diamonds (100002) and then runs PropAction; the close button runs CloseAction. Each
+// button closes the window.
 class BubbleEventWindowContextData : public BaseWindowContextData {
 public:
     int type = 1;  // 1: only the video button, 2: only the price button
@@ -22,6 +23,8 @@ public:
     std::function<void()> ADAction;
     std::function<void()> PropAction;
     std::function<void()> CloseAction;
+    // Whether the bubble is still on; empty counts as on.
+    std::function<bool()> IsLive;
 };
 
 }  // namespace Brenlow::UI

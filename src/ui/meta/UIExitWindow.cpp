@@ -1,8 +1,11 @@
 #include "ui/meta/UIExitWindow.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "game/GameManager.h"
 #include "platform/NativeBridgeManager.h"
+#include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/DialogTweens.h"
 
@@ -32,19 +35,12 @@ void UIExitWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData
 }
 
 void UIExitWindow::HideWindow(std::function<void()> action) {
-    Engine::Ref<UIExitWindow> self = this;
-    QuitAnimation([self, action = std::move(action)] {
-        UIExitWindow* w = self.Get();
-        if (!w) return;
-        w->UIWindowBase::HideWindow(action);
-        if (w->hideAction) w->hideAction();
-        w->DestroyWindow();
-    });
+    DialogWindowBase::HideInOrder(*this, std::move(action),
+                                  [this] { return std::exchange(hideAction, nullptr); });
 }
 
 void UIExitWindow::HideWindowDirectly() {
-    UIWindowBase::HideWindowDirectly();
-    DestroyWindow();
+    DialogWindowBase::HideDirectlyAndDestroy(*this);
 }
 
 void UIExitWindow::RefreshText() {

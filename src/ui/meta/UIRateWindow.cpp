@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/GameManager.h"
 #include "platform/NativeBridgeManager.h"
+#include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/BindButton.h"
 #include "ui/meta/DialogTweens.h"
@@ -34,23 +35,18 @@ void UIRateWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData
 }
 
 void UIRateWindow::HideWindow(std::function<void()> action) {
-    Engine::Ref<UIRateWindow> self = this;
-    QuitAnimation([self, action = std::move(action)] {
-        UIRateWindow* w = self.Get();
-        if (!w) return;
-        w->UIWindowBase::HideWindow(action);
-        // Taken first: an action that reopens a dialog must not run twice.
-        std::vector<std::function<void()>> actions = std::move(w->hideAction);
-        w->hideAction.clear();
-        for (const auto& a : actions)
-            if (a) a();
-        w->DestroyWindow();
+    DialogWindowBase::HideInOrder(*this, std::move(action), [this]() -> std::function<void()> {
+        std::vector<std::function<void()>> actions = std::move(hideAction);
+        hideAction.clear();
+        return [actions = std::move(actions)] {
+            for (const auto& a : actions)
+                if (a) a();
+        };
     });
 }
 
 void UIRateWindow::HideWindowDirectly() {
-    UIWindowBase::HideWindowDirectly();
-    DestroyWindow();
+    DialogWindowBase::HideDirectlyAndDestroy(*this);
 }
 
 void UIRateWindow::EnterAnimation(std::function<void()> onComplete) {

@@ -1,10 +1,13 @@
 #include "ui/meta/UISettingWindow.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "game/GameManager.h"
 #include "platform/AudioManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/UIData.h"
+#include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/BindButton.h"
 
@@ -75,15 +78,12 @@ void UISettingWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextD
 }
 
 void UISettingWindow::HideWindow(std::function<void()> action) {
-    QuitAnimation({});
-    UIWindowBase::HideWindow(std::move(action));
-    if (hideAction) hideAction();
-    DestroyWindow();
+    DialogWindowBase::HideInOrder(*this, std::move(action),
+                                  [this] { return std::exchange(hideAction, nullptr); });
 }
 
 void UISettingWindow::HideWindowDirectly() {
-    UIWindowBase::HideWindowDirectly();
-    DestroyWindow();
+    DialogWindowBase::HideDirectlyAndDestroy(*this);
 }
 
 void UISettingWindow::BeforeDestroyWindow() {}

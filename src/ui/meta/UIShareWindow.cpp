@@ -1,7 +1,10 @@
 #include "ui/meta/UIShareWindow.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "game/GameManager.h"
+#include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/BindButton.h"
 #include "ui/meta/DialogTweens.h"
@@ -35,19 +38,12 @@ void UIShareWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextDat
 }
 
 void UIShareWindow::HideWindow(std::function<void()> action) {
-    Engine::Ref<UIShareWindow> self = this;
-    QuitAnimation([self, action = std::move(action)] {
-        UIShareWindow* w = self.Get();
-        if (!w) return;
-        w->UIWindowBase::HideWindow(action);
-        if (w->hideAction) w->hideAction();
-        w->DestroyWindow();
-    });
+    DialogWindowBase::HideInOrder(*this, std::move(action),
+                                  [this] { return std::exchange(hideAction, nullptr); });
 }
 
 void UIShareWindow::HideWindowDirectly() {
-    UIWindowBase::HideWindowDirectly();
-    DestroyWindow();
+    DialogWindowBase::HideDirectlyAndDestroy(*this);
 }
 
 float UIShareWindow::ScreenHeight() const {

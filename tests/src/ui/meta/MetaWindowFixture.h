@@ -17,6 +17,37 @@
 
 namespace MetaTest {
 
+// The language whose texts run longest in these windows.
+inline constexpr const char* kLongest = "ru";
+inline constexpr const char* kLanguages[] = {"en", "de", "es",      "fr", "it", "pt", "id", "vi",
+                                             "tr", "zh", "zh-Hant", "ja", "ko", "ru", "th", "ar"};
+
+inline bool HasTable(const std::string& code) {
+    return std::filesystem::exists(std::filesystem::path(BRENLOW_ASSET_ROOT) / "Lang" / (code + ".json"));
+}
+// The languages whose pictures are kept: English, the longest, a right-to-left and a CJK script.
+inline bool Pictured(const std::string& code) {
+    return code == "en" || code == kLongest || code == "ar" || code == "ja";
+}
+
+// The window laid out in every language whose table ships, without a fault; pictures of the languages
+// Pictured names go to the build's window shots as <name>_<code>.png.
+inline void ExpectLayoutInEveryLanguage(TestSupport::WindowKit& kit, const Brenlow::UI::UIWindowBase& window,
+                                        const std::string& name) {
+    for (const char* code : kLanguages) {
+        if (!HasTable(code)) continue;
+        GlobalManager::SetLanguage(*LangTextManager::IdOf(code));
+        kit.Step(2);
+        SCOPED_TRACE(code);
+        EXPECT_THAT(kit.CheckLayout(window), ::testing::IsEmpty());
+        if (Pictured(code)) {
+            EXPECT_FALSE(kit.Screenshot(name + "_" + code).empty());
+        }
+    }
+    GlobalManager::SetLanguage(*LangTextManager::IdOf("en"));
+    kit.Step();
+}
+
 // A meta window test: the UI canvas with its manager, the language components, English, and a wall clock
 // that moves only when a tap is made (each tap comes a second after the one before, past the click
 // throttle).
@@ -46,28 +77,9 @@ protected:
     }
     bool Shown(WindowID id) const { return kit->manager().IsWindowShown(id); }
 
-    // The window laid out in every language whose table ships, without a fault; pictures of English and
-    // of the language of the longest texts go to the build's window shots as <name>_<code>.png.
     void ExpectLayoutInEveryLanguage(const Brenlow::UI::UIWindowBase& window, const std::string& name) {
-        namespace fs = std::filesystem;
-        for (const char* code : kCodes) {
-            if (!fs::exists(fs::path(BRENLOW_ASSET_ROOT) / "Lang" / (std::string(code) + ".json"))) continue;
-            GlobalManager::SetLanguage(*LangTextManager::IdOf(code));
-            kit->Step(2);
-            SCOPED_TRACE(code);
-            EXPECT_THAT(kit->CheckLayout(window), ::testing::IsEmpty());
-            if (std::string(code) == "en" || std::string(code) == kLongest) {
-                EXPECT_FALSE(kit->Screenshot(name + "_" + code).empty());
-            }
-        }
-        GlobalManager::SetLanguage(*LangTextManager::IdOf("en"));
-        kit->Step();
+        MetaTest::ExpectLayoutInEveryLanguage(*kit, window, name);
     }
-
-    static constexpr const char* kCodes[] = {"en", "de", "es",      "fr", "it", "pt", "id", "vi",
-                                             "tr", "zh", "zh-Hant", "ja", "ko", "ru", "th", "ar"};
-    // The language whose texts run longest in these windows.
-    static constexpr const char* kLongest = "ru";
 
     std::unique_ptr<TestSupport::WindowKit> kit;
 

@@ -1,0 +1,143 @@
+#include "ui/meta/UIBubbleEventWindow.h"
+
+#include "core/BigNum.h"
+#include "core/Debuger.h"
+#include "engine/core/GameObject.h"
+#include "game/GameManager.h"
+#include "platform/AdjustHelper.h"
+#include "sim/PropsHelper.h"
+#include "ui/framework/UIManager.h"
+
+namespace Brenlow::UI {
+
+using NativeBridge::AdjustHelper;
+
+namespace {
+
+void SetActive(Engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+bool CanTap(const DialogWindowBase& w) {
+    GameManager* gm = GameManager::I();
+    return !w.IsClosing() && gm && gm->CanClickBtn();
+}
+
+}  // namespace
+
+void UIBubbleEventWindow::SetWindowId() {
+    windowID = WindowID::WindowID_BubbleEvent;
+    sortID = 2;
+}
+
+void UIBubbleEventWindow::InitWindowCoreData() {
+    UIWindowBase::InitWindowCoreData();
+    windowData.windowSite = UIWindowSite::Top;
+}
+
+void UIBubbleEventWindow::InitWindowOnAwake() {
+    DialogWindowBase::InitWindowOnAwake();
+    if (auto* b = m_CloseBtn.Get()) b->onClick().AddListener([this] { CloseBtnOnClick(); });
+    if (auto* b = m_ADBtn.Get()) b->onClick().AddListener([this] { ADBtnOnClick(); });
+    if (auto* b = m_PropBtn.Get()) b->onClick().AddListener([this] { PropBtnOnClick(); });
+    if (GameManager* gm = GameManager::I()) gm->RegistVideoAction(VideoTag, [this] { ADRewardAction(); });
+    MMEventManager::AddListener<PropChangeEvent>(this);
+}
+
+void UIBubbleEventWindow::BeforeDestroyWindow() {
+    DialogWindowBase::BeforeDestroyWindow();
+    SetEscapeValid(true);
+    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(VideoTag);
+    MMEventManager::RemoveListener<PropChangeEvent>(this);
+}
+
+void UIBubbleEventWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
+    data = std::dynamic_pointer_cast<BubbleEventWindowContextData>(contextData);
+    if (!data && contextData) Debuger::LogError("UIBubbleEventWindow opened with a record of another window");
+    RefreshShow();
+    RefreshText();
+    UIWindowBase::ShowWindow(std::move(contextData));
+    EnterAnimation(nullptr);
+}
+
+void UIBubbleEventWindow::EnterAnimation(std::function<void()> onComplete) {
+    // The back key stays off until the quit animation ends.
+    DialogWindowBase::EnterAnimation([onComplete = std::move(onComplete)] {
+        SetEscapeValid(false);
+        if (onComplete) onComplete();
+    });
+}
+
+bool UIBubbleEventWindow::CanPay() const {
+    if (!data) return false;
+    if (data->propID != PropsHelper::PROPID_DIAMOND) return true;
+    return !(PropsHelper::GetDiamondNum() < BigNum(data->propStr));
+}
+
+void UIBubbleEventWindow::RefreshShow() {
+    SetActive(m_PropBtn.Get(), false);
+    SetActive(m_ADBtn.Get(), false);
+    if (!data) return;
+    if (data->type == 2) {
+        SetActive(m_PropBtn.Get(), true);
+        if (auto* b = m_PropBtn.Get()) b->SetInteractable(CanPay());
+    } else if (data->type == 1) {
+        SetActive(m_ADBtn.Get(), true);
+    }
+}
+
+void UIBubbleEventWindow::RefreshText() {
+    DialogWindowBase::RefreshText();
+    if (!data) return;
+    if (auto* t = m_TitleText.Get()) t->SetText(data->titleStr);
+    if (auto* t = m_DesText.Get()) t->SetText(data->desStr);
+    if (auto* t = m_CloseText.Get()) t->SetText(data->closeStr);
+    if (data->type == 2)
+        if (auto* t = m_PropBtnText.Get()) t->SetText(data->propStr);
+    if (auto* u = unerline.Get()) u->CreatUnderLine();
+}
+
+void UIBubbleEventWindow::OnMMEvent(const PropChangeEvent& e) {
+    if (e.EventType == PropChangeType::Diamond && data && data->type == 2)
+        if (auto* b = m_PropBtn.Get()) b->SetInteractable(CanPay());
+}
+
+void UIBubbleEventWindow::ADBtnOnClick() {
+    if (!CanTap(*this) || !data) return;
+    GameManager::I()->ShowVideo(VideoTag, data->ADID, "WindowID_BubbleEvent", "Main", "-1");
+}
+
+void UIBubbleEventWindow::ADRewardAction() {
+    if (IsClosing() || !data) return;
+    if (data->ADAction) data->ADAction();
+    AdjustHelper::SendReport(AdjustHelper::Video_Event_thirsty);
+    UIManager::I()->CloseWindow(windowID);
+}
+
+void UIBubbleEventWindow::PropBtnOnClick() {
+    if (!CanTap(*this) || !data) return;
+    // Checked again now: the balance may have fallen, or the bubble ended, since the window opened.
+    if (!CanPay()) {
+        RefreshShow();
+        return;
+    }
+    if (data->IsLive && !data->IsLive()) {
+        Debuger::Log("bubble event over before its price was paid; nothing charged");
+        UIManager::I()->CloseWindow(windowID);
+        return;
+    }
+    if (data->propID == PropsHelper::PROPID_DIAMOND) {
+        PropsHelper::RemoveDiamondNum(BigNum(data->propStr));
+        AdjustHelper::SendReport(AdjustHelper::Video_Event_thirsty_diamond);
+    }
+    if (data->PropAction) data->PropAction();
+    UIManager::I()->CloseWindow(windowID);
+}
+
+void UIBubbleEventWindow::CloseBtnOnClick() {
+    if (!CanTap(*this)) return;
+    if (data && data->CloseAction) data->CloseAction();
+    UIManager::I()->CloseWindow(windowID);
+}
+
+}  // namespace Brenlow::UI

@@ -1,0 +1,275 @@
+#include "ui/meta/UIEventWindow.h"
+
+#include <charconv>
+
+#include "config/ConfigManager.h"
+#include "config/EventConfig.h"
+#include "core/Debuger.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/ColorUtility.h"
+#include "events/AnimStartEvent.h"
+#include "events/AreaEvent.h"
+#include "events/anim/PorterAnimContext.h"
+#include "game/GameManager.h"
+#include "lang/LangTextKey.h"
+#include "lang/LangTextManager.h"
+#include "platform/ADDefine.h"
+#include "platform/AdjustHelper.h"
+#include "platform/DKHelper.h"
+#include "save/SaveInfoManager.h"
+#include "sim/EventHelper.h"
+#include "sim/ForestProduction.h"
+#include "sim/PlayerHelper.h"
+#include "sim/PropsHelper.h"
+#include "ui/framework/MenuTipManager.h"
+#include "ui/framework/UIManager.h"
+
+namespace Brenlow::UI {
+
+using NativeBridge::AdjustHelper;
+using NativeBridge::DKHelper;
+
+namespace {
+
+void SetActive(Engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+void SetText(Engine::UI::Text* t, const std::string& text) {
+    if (t) t->SetText(text);
+}
+
+int ToInt(const std::string& text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::string Info(const EventConfig* config, size_t i) {
+    return config && i < config->eventInfos.size() ? config->eventInfos[i] : std::string();
+}
+
+// What differs by the kind of event.
+struct Kind {
+    const char* title;
+    const char* line;
+    const char* adID;
+    const char* adjust;  // sent after a video
+    const char* resUse;  // the target of the diamond report
+    const char* profit;  // the HUD tip of the gold, none for the growth
+};
+
+const Kind* KindOf(UIEventType type) {
+    static const Kind sponsor{LangTextKey::ui_Event_title_shark,
+                              LangTextKey::ui_Event_text_shark01,
+                              NativeBridge::ADDefine::ADID_EVENT_SHARK,
+                              AdjustHelper::Video_Event_shark,
+                              DKHelper::R_Key_shark,
+                              LangTextKey::ui_Event_text_shark_profit};
+    static const Kind buyer{LangTextKey::ui_Event_title_pig,
+                            LangTextKey::ui_Event_text_pig01,
+                            NativeBridge::ADDefine::ADID_EVENT_PIG,
+                            AdjustHelper::Video_Event_pig,
+                            DKHelper::R_Key_pig,
+                            LangTextKey::ui_Event_text_pig_profit};
+    static const Kind growth{LangTextKey::ui_Event_title_instantgrow,
+                             LangTextKey::ui_Event_text_instantgrow01,
+                             NativeBridge::ADDefine::ADID_INSTANTGROW,
+                             AdjustHelper::Video_Event_instantgrow,
+                             DKHelper::R_Key_instantgrow,
+                             nullptr};
+    switch (type) {
+        case UIEventType::richsponsor:
+            return &sponsor;
+        case UIEventType::bossbuyall:
+            return &buyer;
+        case UIEventType::instantgrow:
+            return &growth;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void UIEventWindow::SetWindowId() {
+    windowID = WindowID::WindowID_Event;
+    sortID = 3;
+}
+
+void UIEventWindow::InitWindowCoreData() {
+    UIWindowBase::InitWindowCoreData();
+    windowData.windowSite = UIWindowSite::Middle;
+}
+
+void UIEventWindow::InitWindowOnAwake() {
+    DialogWindowBase::InitWindowOnAwake();
+    if (auto* b = m_ADBtn.Get()) b->onClick().AddListener([this] { ADBtnOnClick(); });
+    if (auto* b = m_CloseBtn.Get()) b->onClick().AddListener([this] { CloseBtnOnClick(); });
+    if (auto* b = m_SkipBtn.Get()) b->onClick().AddListener([this] { SKipBtnOnClick(); });
+    SetActive(m_GrowBG.Get(), false);
+    if (GameManager* gm = GameManager::I()) gm->RegistVideoAction(VideoTag, [this] { ADRewardAction(); });
+}
+
+void UIEventWindow::BeforeDestroyWindow() {
+    DialogWindowBase::BeforeDestroyWindow();
+    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(VideoTag);
+}
+
+void UIEventWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
+    SetEscapeValid(false);
+    data = std::dynamic_pointer_cast<EventWindowContextData>(contextData);
+    UIWindowBase::ShowWindow(std::move(contextData));
+    if (!data) {
+        Debuger::LogError("UIEventWindow opened without an EventWindowContextData");
+        return;
+    }
+    RefreshShow();
+    // The back key stays off for as long as the window is shown.
+    EnterAnimation([] { SetEscapeValid(false); });
+}
+
+std::string UIEventWindow::PriceText() const {
+    const std::string price = Info(_config, 2);
+    return price.empty() ? "0" : price;
+}
+
+void UIEventWindow::PlayLoop(Engine::UI::SkeletonGraphic* graphic, const std::string& skin,
+                             const std::string& clip) {
+    if (!graphic) return;
+    SetActive(graphic, true);
+    if (!gameObject()->activeInHierarchy()) return;
+    if (!skin.empty()) graphic->SetSkin(skin);
+    if (auto* state = graphic->state(); state && graphic->HasAnimation(clip)) {
+        state->SetAnimation(0, clip, true);
+    } else {
+        Debuger::LogError("UIEventWindow: the skeleton has no clip " + clip);
+    }
+}
+
+void UIEventWindow::RefreshShow() {
+    SetActive(jiangyuAnim.Get(), false);
+    SetActive(skeleton.Get(), false);
+    const EventDetailInfo* live = SaveInfoManager::I()->GetEventDetialInfo(data->id);
+    _config = live ? ConfigManager::I()->GetEventConfig(live->eventID) : nullptr;
+    if (!_config) Debuger::LogError("UIEventWindow: no live event or row for " + data->id);
+    const int limit = ToInt(Info(_config, 3));
+    cost = BigNum(PriceText());
+    SetText(m_SkipBtnText.Get(), cost.ToString());
+    RefreshText();
+    if (const Kind* kind = KindOf(data->type)) ADID = kind->adID;
+    switch (data->type) {
+        case UIEventType::richsponsor:
+        case UIEventType::bossbuyall: {
+            SetActive(m_CoinText.Get(), true);
+            SetText(m_CoinText.Get(), "+" + data->coinNum.ToString());
+            // The visitor's skin is named after its clip.
+            const char* clip = data->type == UIEventType::richsponsor ? "shayu" : "zhu";
+            PlayLoop(skeleton.Get(), clip, clip);
+            if (data->type == UIEventType::bossbuyall) hideAction = &UIEventWindow::RestartPorters;
+            break;
+        }
+        case UIEventType::instantgrow:
+            SetActive(m_CoinText.Get(), false);
+            PlayLoop(jiangyuAnim.Get(), "", "animation");
+            break;
+        default:
+            break;
+    }
+    const bool video = PlayerHelper::GetTarVideoTodayCount(ADID) < limit;
+    if (video) DKHelper::AdBtnShowReport(ADID, "WindowID_Event");
+    SetActive(m_ADBtn.Get(), video);
+    SetActive(m_SkipBtn.Get(), !video);
+}
+
+void UIEventWindow::RefreshText() {
+    DialogWindowBase::RefreshText();
+    const Kind* kind = data ? KindOf(data->type) : nullptr;
+    if (!kind) return;
+    SetText(m_TitleText.Get(), LangTextManager::GetText(kind->title));
+    SetText(m_DialogText.Get(), LangTextManager::GetText(kind->line));
+}
+
+void UIEventWindow::ADBtnOnClick() {
+    if (IsClosing() || !data || !GameManager::I()->CanClickBtn()) return;
+    const Kind* kind = KindOf(data->type);
+    if (!kind) return;
+    useAD = true;
+    GameManager::I()->ShowVideo(VideoTag, kind->adID, "WindowID_Event", "Main", "-1");
+}
+
+void UIEventWindow::SKipBtnOnClick() {
+    if (IsClosing() || !data || !GameManager::I()->CanClickBtn()) return;
+    const std::string price = PriceText();
+    if (!PropsHelper::CheckPrice(PropsHelper::PROPID_DIAMOND, price)) return;
+    PropsHelper::PayPrice(PropsHelper::PROPID_DIAMOND, price);
+    useAD = false;
+    ADRewardAction();
+}
+
+void UIEventWindow::ADRewardAction() {
+    if (IsClosing() || !data) return;
+    const Kind* kind = KindOf(data->type);
+    if (useAD) PlayerHelper::AddVideoCount(ADID);
+    if (kind) {
+        if (useAD)
+            AdjustHelper::SendReport(kind->adjust);
+        else
+            DKHelper::SendResUseReport(DKHelper::R_ID_diamond, kind->resUse, ToInt(Info(_config, 2)), "");
+    }
+    static const Engine::Color kGoldTip = Engine::Color::FromRGB(0xFFD400);
+    switch (data->type) {
+        case UIEventType::richsponsor:
+            MenuTipManager::AddTip(LangTextManager::GetText(kind->profit), data->coinNum.ToString(),
+                                   kGoldTip);
+            PropsHelper::AddGoldNum(data->coinNum);
+            break;
+        case UIEventType::bossbuyall:
+            if (const auto* storages = SaveInfoManager::I()->AreasOfRegion(UIRegionType::ProductStorage_1))
+                for (const std::string& areaID : *storages) PropsHelper::ClearStorageResNum(areaID, true);
+            MenuTipManager::AddTip(LangTextManager::GetText(kind->profit), data->coinNum.ToString(),
+                                   kGoldTip);
+            PropsHelper::AddGoldNum(data->coinNum);
+            break;
+        case UIEventType::instantgrow:
+            InstantGrow();
+            break;
+        default:
+            break;
+    }
+    EventHelper::RemoveEvent(data->id, UIEventState::Complete);
+    UIManager::I()->CloseWindow(windowID);
+}
+
+void UIEventWindow::InstantGrow() {
+    std::string areaID, treeKey;
+    if (!EventHelper::GetInstantGrowFocus(areaID, treeKey)) return;  // logged: nothing to grow
+    AreaEvent::FocusTrigger(areaID, treeKey);
+    GameManager::I()->SetDelayAction(
+        [] {
+            const int grown = ForestProduction::GrowAllNow();
+            Debuger::LogFormat(1, "事件 直升机施肥: {0} 棵树长成", grown);
+        },
+        GrowDelaySeconds);
+}
+
+void UIEventWindow::CloseBtnOnClick() {
+    if (IsClosing() || !data || !GameManager::I()->CanClickBtn()) return;
+    EventHelper::RemoveEvent(data->id, UIEventState::Cancel);
+    UIManager::I()->CloseWindow(windowID);
+}
+
+void UIEventWindow::RestartPorters() {
+    PorterInfoSet* porters = SaveInfoManager::I()->PorterInfo_Save();
+    if (!porters) return;
+    for (auto& [areaID, porter] : *porters) {
+        auto context = std::make_shared<PorterAnimContext>();
+        context->type = PorterAnimType::StartMove;
+        context->detailInfo = &porter;
+        context->areaID = porter.areaID;
+        AnimStartEvent::Trigger(UIAnimType::Porter, context);
+    }
+}
+
+}  // namespace Brenlow::UI
