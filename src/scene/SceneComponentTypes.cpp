@@ -34,9 +34,11 @@
 #include "scene/Worker.h"
 #include "scene/actors/BaseAdorn.h"
 #include "scene/actors/CrashTip.h"
+#include "scene/actors/CutWorker.h"
 #include "scene/actors/Golds.h"
 #include "scene/actors/MineCartMini.h"
 #include "scene/actors/NobleGuest.h"
+#include "scene/actors/PeelWorker.h"
 #include "scene/actors/TrainCar.h"
 #include "scene/actors/Truck.h"
 
@@ -75,6 +77,8 @@ void RegisterSceneComponentTypes() {
     ComponentRegistry::Register<WoodPeel>("WoodPeel");
     ComponentRegistry::Register<CuttingMachineH>("CuttingMachineH");
     ComponentRegistry::Register<CuttingMachineV>("CuttingMachineV");
+    ComponentRegistry::Register<CutWorker>("CutWorker");
+    ComponentRegistry::Register<PeelWorker>("PeelWorker");
     ComponentRegistry::Register<Reception>("Reception");
     ComponentRegistry::Register<TransportArea>("TransportArea");
     ComponentRegistry::Register<MineArea>("MineArea");

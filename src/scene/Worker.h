@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/text/TextMesh.h"
 #include "scene/BaseRole.h"
+#include "scene/actors/WorkerOutWard.h"
 
 namespace Brenlow::Game {
 
@@ -25,7 +26,6 @@ enum class WorkerDoType {
     thirsty = 8,
     whistle = 9,
 };
-enum class WorkerOutWard { Default = 0, Black = 1, Orange = 2, Green = 3 };
 enum class WorkerType { Lumber = 0, Planter = 1 };
 
 // A lumberjack or planter of the forest: walks, shovels, waters and fells with the tool of its level

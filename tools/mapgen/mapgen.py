@@ -61,6 +61,114 @@ def obj(name, x, y, comp, fields, children=(), sort=None):
     return o
 
 
+# Machines -------------------------------------------------------------------------------------------
+MACHINE_WORKERS = {"WoodPeel": ("PeelWorker", "m_peelWorker", "m_peelWorkerDy", "Audio/peeling_work"),
+                   "CuttingMachineH": ("CutWorker", "m_cutWorker", "m_cutWorkerDy", "Audio/cutting_work"),
+                   "CuttingMachineV": ("CutWorker", "m_cutWorker", "m_cutWorkerDy", "Audio/cutting_work")}
+WORK_POINT = (0.0, -0.45)       # where the look skeletons stand: the workers' place at the machine
+
+
+def effect(name, asset, clip, x, y, sort, loop=True, scale=None):
+    o = {"name": name, "transform": {"position": [x, y]}, "active": False,
+         "components": [{"type": "SkeletonAnimation",
+                         "fields": {"skeletonDataAsset": f"Skeletons/{asset}", "animationName": clip, "loop": loop,
+                                    "sortingOrder": sort}}]}
+    if scale:
+        o["transform"]["scale"] = scale
+    return o
+
+
+def machine_worker(name, comp, path, fixed, active):
+    """A machine's worker: the walker at its root, the picture under a sorting anchor, the mood bubble above.
+    The fixed worker stands behind the machine, the mobile one in front where it puts the logs down."""
+    here = f"{path}/{name}"
+    stand = [0.5, 0.42] if fixed else [0, 0]
+    body = {"name": "Body", "transform": {"position": stand}, "components": [{"type": "SkeletonAnimation", "fields": {
+        "skeletonDataAsset": f"Skeletons/{comp}", "animationName": "idle", "loop": True, "initialSkinName": "0",
+        "sortingOrder": 0}}]}
+    o = {"name": name, "transform": {"position": [WORK_POINT[0], WORK_POINT[1]], "scale": 0.8},
+         "components": [{"type": comp, "fields": {"m_speed": 6.5, "m_IsFixedPos": fixed,
+                                                  "m_sortGroup": f"{here}/Sort",
+                                                  "m_SkeletonAnimation": f"{here}/Sort/Pic/Body",
+                                                  "m_state_Animation": f"{here}/Mood"}},
+                        {"type": "BoxCollider2D", "fields": {"size": [0.9, 1.6], "offset": [stand[0], 0.8 + stand[1]]}}],
+         "children": [{"name": "Sort", "components": [{"type": "SortingGroup", "fields": {"sortingOrder": -3 if fixed else 0}}],
+                       "children": [{"name": "Pic", "children": [body]}]},
+                      effect("Mood", "MoodBubble", "sleep_1", stand[0], 2.1 + stand[1], 30)]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def countdown(path):
+    """The construction countdown: a bar whose cover widens from the left, and the time left."""
+    here = f"{path}/TimeDown"
+    back = sprite("white", 0, 0, 1.7, 0.3, "#3B3F46", 40)
+    fill = sprite("white", 0.5, 0, 1.0, 1.0, "#F2B33D", 41)
+    mask = {"name": "Mask", "transform": {"position": [-0.8, 0], "scale": [1.6, 0.22]}, "children": [fill]}
+    text = {"name": "Text", "transform": {"position": [0, 0.36]}, "components": [{"type": "TextMesh", "fields": {
+        "text": "", "fontSize": 34, "fontStyle": "Bold", "alignment": "MiddleCenter", "color": "#FFFFFF",
+        "horizontalOverflow": "Overflow", "verticalOverflow": "Overflow", "size": [220, 50],
+        "pixelsPerUnit": 100, "sortingOrder": 42}}]}
+    return {"name": "TimeDown", "transform": {"position": [0, 1.2]}, "active": False,
+            "components": [{"type": "BuildTimeDown", "fields": {"m_maskTf": f"{here}/Mask", "m_text": f"{here}/Text"}}],
+            "children": [back, mask, text]}
+
+
+def level_label(path):
+    panel = sprite("white", 0, 0, 0.62, 0.3, "#2E3440", -1)
+    return {"name": "Level", "transform": {"position": [-0.72, -0.58]}, "children": [panel],
+            "components": [{"type": "TextMesh", "fields": {
+                "text": "LV1", "fontSize": 26, "fontStyle": "Bold", "alignment": "MiddleCenter", "color": "#FFE08A",
+                "horizontalOverflow": "Overflow", "verticalOverflow": "Overflow", "size": [62, 30],
+                "pixelsPerUnit": 100, "sortingOrder": 35}}]}
+
+
+def machine_object(comp, key, x, y, level, sort_id, asset):
+    """A peeling machine or a saw with its four looks, effects, label, countdown and two workers."""
+    path = f"Floor/{key}"
+    worker, fixed_field, mobile_field, work_sound = MACHINE_WORKERS[comp]
+    built = level > 0
+    looks, shadows = [], []
+    for i in range(1, 5):
+        looks.append({"name": f"Look{i}", "transform": {"position": list(WORK_POINT)}, "active": level == i,
+                      "components": [{"type": "SkeletonAnimation", "fields": {
+                          "skeletonDataAsset": f"Skeletons/{asset}", "animationName": f"idle_lv{i}", "loop": False,
+                          "sortingOrder": -2}}]})
+        shade = sprite("circle", 0, WORK_POINT[1] + 0.05, 1.5 + 0.15 * i, 0.5 + 0.05 * i, "#00000040", -4,
+                       active=level == i)
+        shade["name"] = f"Shadow{i}"
+        shadows.append(shade)
+    lv0 = sprite("crate", 0, 0.1, 1.0, 1.0, "#E8C27A", 0, active=level == 0)
+    lv0["name"] = "Lv0"
+    fields = {"m_key": key, "m_Level": level, "m_sortId": sort_id, "m_saveArea_key": [f"{key}_res", f"{key}_pro"],
+              "m_AudioSource": path, "m_audio_work": work_sound, "m_audio_build": "Audio/machine_build",
+              "m_TimeDown": f"{path}/TimeDown", "m_gameObject_lv0": f"{path}/Lv0", "m_dialog_tf": f"{path}/Dialog",
+              "m_shadowTf": f"{path}/Shadow", "m_SkeletonAnimation": [f"{path}/Look{i}" for i in range(1, 5)],
+              "m_state_Animation": f"{path}/Bubble", "m_SkeletonAnimationBuinding": f"{path}/Build",
+              "m_SkeletonAnimationLvUp": f"{path}/LvUp", "m_LevelText": f"{path}/Level",
+              fixed_field: f"{path}/Fixed", mobile_field: f"{path}/Mobile"}
+    children = [sprite("white", 0, 0, 2.2, 1.5, PAD, -5), lv0, {"name": "Shadow", "children": shadows}] + looks + [
+        machine_worker("Fixed", worker, path, True, built),
+        machine_worker("Mobile", worker, path, False, built),
+        effect("Bubble", "MoodBubble", "chilun_1", 0.6, 1.0, 30),
+        effect("Build", "BuildEffect", "yanwu", 0, 0.1, 25, scale=1.4),
+        effect("LvUp", "LevelUpLight", "light", 0, 0.1, 26, loop=False, scale=1.4),
+        level_label(path),
+        countdown(path),
+        {"name": "Dialog", "transform": {"position": [0, 2.3]}},
+    ]
+    if comp == "WoodPeel":
+        empty = sprite("white", 0, 0, 1.8, 1.2, "#A9AFA0", -4, active=False)
+        empty["name"] = "Empty"
+        children.insert(2, empty)
+        fields["m_gameObjectEmpty"] = f"{path}/Empty"
+    o = obj(key, x, y, comp, fields, children, order(y))
+    o["components"].append({"type": "AudioSource", "fields": {"loop": True, "volume": 0, "playOnAwake": False}})
+    o["components"].append({"type": "BoxCollider2D", "fields": {"size": [2.2, 1.5]}})
+    return o
+
+
 class Map:
     def __init__(self, level):
         self.level = level
@@ -161,11 +269,7 @@ class Map:
         inner = -1 if x < 0 else 1      # the side of the main road
         inp, out = f"{key}_res", f"{key}_pro"
         self.block(x, y + 0.1, 1.8, 1.0)
-        pad = sprite("white", 0, 0, 2.2, 1.5, PAD, -2)
-        look = skeleton(asset, "idle_lv1", 0) if level > 0 else sprite("crate", 0, 0.1, 1.0, 1.0, "#E8C27A", 0)
-        self.objects.append(obj(key, x, y, comp,
-                                {"m_key": key, "m_Level": level, "m_sortId": sort_id, "m_saveArea_key": [inp, out]},
-                                [pad, look], order(y)))
+        self.objects.append(machine_object(comp, key, x, y, level, sort_id, asset))
         self.single_pile(inp, x - inner * 2.15, y, in_icon, 0)
         self.single_pile(out, x + inner * 2.05, y, out_icon, 0)
 
