@@ -1,5 +1,11 @@
 #include "ui/framework/MenuTipManager.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/ColorUtility.h"
+#include "game/GameManager.h"
+#include "ui/framework/MenuTipItem.h"
+
 namespace {
 
 std::deque<MenuTipManager::Tip>& Queue() {
@@ -7,10 +13,19 @@ std::deque<MenuTipManager::Tip>& Queue() {
     return queue;
 }
 
+const Engine::Runtime::StaticReset kReset([] { Queue().clear(); });
+
 }  // namespace
 
 void MenuTipManager::AddTip(const std::string& desc, const std::string& amount, const Engine::Color& color) {
     Queue().push_back({desc, amount, color});
+}
+
+void MenuTipManager::AddTip(const std::string& desc, const std::string& amount, const std::string& color) {
+    Engine::Color parsed(0.0f, 0.0f, 0.0f, 0.0f);
+    if (!Engine::ColorUtility::TryParseHtmlString(color, parsed))
+        parsed = Engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    AddTip(desc, amount, parsed);
 }
 
 const std::deque<MenuTipManager::Tip>& MenuTipManager::Tips() {
@@ -26,4 +41,24 @@ std::optional<MenuTipManager::Tip> MenuTipManager::TakeTip() {
 
 void MenuTipManager::Clear() {
     Queue().clear();
+}
+
+void MenuTipManager::Awake() {
+    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
+    if (MenuTipItem* tip = item.Get()) tip->gameObject()->SetActive(false);
+}
+
+void MenuTipManager::OnDestroy() {
+    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
+}
+
+void MenuTipManager::OnUpdate(float /*at*/, float /*pt*/) {
+    MenuTipItem* tip = item.Get();
+    if (itemShowing || Queue().empty() || !tip) return;
+    itemShowing = true;
+    tip->gameObject()->SetActive(true);
+    const Tip next = *TakeTip();
+    tip->SetText(next.desc, next.amount, next.color);
+    const float rootY = m_Root.Get() ? m_Root->anchoredPosition().y : 0.0f;
+    tip->ShowTipAnim(200.0f - rootY, -250.0f, [this] { itemShowing = false; });
 }

@@ -3,8 +3,13 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/TemplateFieldTypes.h"
 #include "ui/framework/BaseImage.h"
+#include "ui/framework/MenuTipManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIMapLoadingWindow.h"
+#include "ui/hud/MenuBubbleTip.h"
+#include "ui/hud/MenuEvent.h"
+#include "ui/hud/MenuOrderTip.h"
+#include "ui/hud/MenuRedDot.h"
 #include "ui/hud/SpeedUpBtn.h"
 #include "ui/hud/TopInfo.h"
 #include "ui/hud/UIMenuWindow.h"
@@ -38,6 +43,12 @@ void UIComponentTypes::Register() {
     ComponentRegistry::Register<UIMenuWindow>("UIMenuWindow");
     ComponentRegistry::Register<TopInfo>("TopInfo");
     ComponentRegistry::Register<SpeedUpBtn>("SpeedUpBtn");
+    ComponentRegistry::Register<MenuEvent>("MenuEvent");
+    ComponentRegistry::Register<MenuRedDot>("MenuRedDot");
+    ComponentRegistry::Register<MenuBubbleTip>("MenuBubbleTip");
+    ComponentRegistry::Register<MenuOrderTip>("MenuOrderTip");
+    ComponentRegistry::Register<MenuTipManager>("MenuTipManager");
+    ComponentRegistry::Register<MenuTipItem>("MenuTipItem");
 }
 
 }  // namespace Brenlow::UI

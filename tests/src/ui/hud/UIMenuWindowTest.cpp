@@ -1,22 +1,32 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "config/ConfigManager.h"
 #include "core/BigNum.h"
+#include "core/TimeUtility.h"
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/math/ColorUtility.h"
 #include "engine/platform/Platform.h"
+#include "events/AnimStartEvent.h"
 #include "events/PropChangeEvent.h"
+#include "events/RedDotEvent.h"
+#include "events/anim/SpecialEventAnimContext.h"
 #include "game/GameManager.h"
+#include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "sim/SaveHelper.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
 #include "support/WindowKit.h"
+#include "ui/framework/MenuTipManager.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/hud/MenuEvent.h"
+#include "ui/hud/MenuRedDot.h"
 #include "ui/hud/UIMenuWindow.h"
 
 using namespace Brenlow::UI;
@@ -172,6 +182,136 @@ TEST_F(HudTest, TopBarClearsTheNotch) {
     const Engine::Rect bar = TestSupport::WindowKit::ScreenRect(*hud->m_TopRoot->gameObject());
     EXPECT_LE(bar.yMax(), 2340.0f - notch + 1.0f);
     kit->Screenshot("UIMenuWindow_1080x2340_notch");
+}
+
+EventDetailInfo SavedEvent(const char* id, int randomID, UIEventType type, int64_t secondsLeft) {
+    EventDetailInfo e;
+    e.id = id;
+    e.randomID = randomID;
+    e.type = type;
+    e.state = UIEventState::Start;
+    e.endTime = TimeUtility::GetCurrentTimestamp() + secondsLeft;
+    return e;
+}
+
+// A running overall event restored from the save shows at once with its time left, counts down, catches
+// up after time in the background and hides at its end; bubble events never show here.
+TEST_F(HudTest, EventButtonFollowsTheRunningOverallEvent) {
+    save().EventDetailInfo_Save()->push_back(SavedEvent("bubble", 2, UIEventType::thirsty, 50));
+    save().EventDetailInfo_Save()->push_back(SavedEvent("sponsor", 1, UIEventType::richsponsor, 1000));
+    UIMenuWindow* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    MenuEvent& button = *hud->gameObject()->GetComponentInChildren<MenuEvent>(true);
+    ASSERT_TRUE(button.m_EventBtn->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(button.m_SharkIcon->activeSelf());
+    EXPECT_FALSE(button.m_PigIcon->activeSelf());
+    EXPECT_FALSE(button.m_GrowIcon->activeSelf());
+    EXPECT_EQ(button.m_CountDownText->text(), "16:40");
+    EXPECT_EQ(std::string(button.Info()->id), "sponsor");
+    kit->Wait(5.0f);
+    EXPECT_EQ(button.m_CountDownText->text(), "16:35");
+    kit->Screenshot("UIMenuWindow_event");
+    EXPECT_THAT(kit->CheckLayout(*hud), IsEmpty());
+
+    runtime->SendApplicationFocus(false);
+    AdvanceSeconds(600);
+    runtime->SendApplicationFocus(true);
+    kit->Wait(1.0f);
+    EXPECT_EQ(button.m_CountDownText->text(), "06:39");  // 1000 s - 600 s away, and the tick
+
+    auto end = std::make_shared<SpecialEventAnimContext>();
+    end->state = UIEventState::Complete;
+    end->eventType = UIEventType::richsponsor;
+    end->id = "sponsor";
+    AnimStartEvent::Trigger(UIAnimType::SpecialEvent, end);
+    EXPECT_FALSE(button.m_EventBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(button.Showed());
+
+    // A kind the button has no icon for still shows it, empty, from the saved records.
+    for (EventDetailInfo& e : *save().EventDetailInfo_Save())
+        if (e.id == "sponsor") e.state = UIEventState::Complete;
+    save().EventDetailInfo_Save()->push_back(SavedEvent("odd", 1, UIEventType::rest, 90));
+    button.RefreshShow();
+    EXPECT_TRUE(button.m_EventBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(button.m_SharkIcon->activeSelf() || button.m_PigIcon->activeSelf() ||
+                 button.m_GrowIcon->activeSelf());
+}
+
+// Tips show one at a time, 1.7 s each, in the order posted; a long text shrinks the font for good.
+TEST_F(HudTest, RewardTipsQueueAndFit) {
+    UIMenuWindow* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    MenuTipManager& tips = *hud->gameObject()->GetComponentInChildren<MenuTipManager>(true);
+    MenuTipItem& item = *tips.item;
+    const int fullSize = item.m_DesText->fontSize();
+    MenuTipManager::AddTip("Orders:", "2.5K", std::string(MenuTipManager::GoldColor));
+    MenuTipManager::AddTip("Completed orders of the whole afternoon shift:", "900", std::string("white"));
+    MenuTipManager::AddTip("Bonus:", "7", std::string("not a colour"));
+    kit->Step();
+    ASSERT_TRUE(tips.ItemShowing());
+    EXPECT_EQ(item.m_DesText->text(), "Orders:");
+    EXPECT_EQ(item.m_CoinText->text(), "2.5K");
+    Engine::Color gold;
+    ASSERT_TRUE(Engine::ColorUtility::TryParseHtmlString(MenuTipManager::GoldColor, gold));
+    EXPECT_EQ(item.m_Self->color(), gold);
+    EXPECT_EQ(MenuTipManager::Tips().size(), 2u);
+    kit->Wait(0.5f);
+    kit->Screenshot("UIMenuWindow_tip");
+    kit->Wait(1.1f);
+    EXPECT_EQ(item.m_DesText->text(), "Orders:");  // 1.6 s: still the first
+    kit->Wait(0.2f);
+    EXPECT_EQ(item.m_DesText->text(), "Completed orders of the whole afternoon shift:");
+    EXPECT_LT(item.m_DesText->fontSize(), fullSize);
+    EXPECT_LE(item.m_DesText->preferredWidth(), MenuTipItem::maxWidth);
+    const int shrunk = item.m_DesText->fontSize();
+    kit->Wait(1.8f);
+    EXPECT_EQ(item.m_DesText->text(), "Bonus:");
+    EXPECT_EQ(item.m_DesText->fontSize(), shrunk);
+    EXPECT_FLOAT_EQ(item.m_Self->color().a, 0.0f);
+    kit->Wait(1.8f);
+    EXPECT_FALSE(tips.ItemShowing());
+    EXPECT_FALSE(item.gameObject()->activeSelf());
+}
+
+// A hint raised twice shows once; the task badge wiggles every 5.2 s; the order note stays hidden while
+// an order is being made.
+TEST_F(HudTest, RedDotsShowOnceAndHideToTheirRestingLook) {
+    UIMenuWindow* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    MenuRedDot& dots = *hud->gameObject()->GetComponent<MenuRedDot>();
+    Engine::Transform& task = *dots.m_Task->transform();
+    RedDotEvent::Trigger(RedDotType::Task, true);
+    RedDotEvent::Trigger(RedDotType::Task, true);
+    EXPECT_TRUE(dots.m_TaskRedDot->gameObject()->activeSelf());
+    EXPECT_TRUE(dots.IsShown(RedDotType::Task));
+    kit->Wait(1.9f);
+    EXPECT_FLOAT_EQ(task.localEulerAngles().z, 0.0f);  // still before the first rock
+    kit->Wait(0.2f);
+    EXPECT_NE(task.localEulerAngles().z, 0.0f);
+    kit->Wait(5.2f - 2.1f + 1.0f);  // the next cycle's still second
+    EXPECT_NEAR(std::fmod(task.localEulerAngles().z + 360.0f, 360.0f), 0.0f, 0.01f);
+    RedDotEvent::Trigger(RedDotType::Task, false);
+    EXPECT_FALSE(dots.m_TaskRedDot->gameObject()->activeSelf());
+    EXPECT_FALSE(dots.IsShown(RedDotType::Task));
+    RedDotEvent::Trigger(RedDotType::Extension, false);  // hidden already: no change
+    EXPECT_FALSE(dots.m_ExtensionRedDot->gameObject()->activeSelf());
+    RedDotEvent::Trigger(RedDotType::Extension, true);
+    EXPECT_TRUE(dots.m_ExtensionRedDot->gameObject()->activeSelf());
+    RedDotEvent::Trigger(RedDotType::Order, true);
+    EXPECT_TRUE(dots.m_MenuOrderTip->gameObject()->activeSelf());
+    kit->Wait(0.5f);
+    kit->Screenshot("UIMenuWindow_hints");
+    EXPECT_THAT(kit->CheckLayout(*hud), IsEmpty());
+
+    ProfitManager::I()->availableProductList = {101003};
+    OrderInfo making;
+    making.id = "order_1";
+    save().MakingOrderInfo_Save()->insert_or_assign("order_1", making);
+    dots.Init();
+    EXPECT_FALSE(dots.m_MenuOrderTip->gameObject()->activeSelf());
+    save().MakingOrderInfo_Save()->erase("order_1");
+    dots.Init();
+    EXPECT_TRUE(dots.m_MenuOrderTip->gameObject()->activeSelf());
 }
 
 }  // namespace
