@@ -10,3 +10,7 @@ bool SystemDefine::HasTutorial(int id) {
     if (id < 0 || id > 5) return false;
     return !Engine::PlayerPrefs::HasKey("Tutorial_00" + std::to_string(id));
 }
+
+void SystemDefine::WriteTutorial(TutorialStep step) {
+    Engine::PlayerPrefs::SetString("TutorialSaveKey" + ToString(step), "value");
+}

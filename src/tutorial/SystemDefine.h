@@ -8,4 +8,6 @@ struct SystemDefine {
     static bool HasTutorial(TutorialStep step);
     // Ids 0 to 5 stand for the keys "Tutorial_000" to "Tutorial_005": true while absent. Other ids: false.
     static bool HasTutorial(int id);
+    // Marks the step done: stores "TutorialSaveKey" + the step's name with the value "value".
+    static void WriteTutorial(TutorialStep step);
 };

@@ -1,5 +1,6 @@
 #include "ui/framework/UIComponentTypes.h"
 
+#include "devtools/UITestWindow.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/TemplateFieldTypes.h"
 #include "ui/framework/BaseImage.h"
@@ -37,6 +38,7 @@ void UIComponentTypes::Register() {
     ComponentRegistry::Register<UISettingWindow>("UISettingWindow");
     ComponentRegistry::Register<UIRateWindow>("UIRateWindow");
     ComponentRegistry::Register<UIExitWindow>("UIExitWindow");
+    ComponentRegistry::Register<UITestWindow>("UITestWindow");
     ComponentRegistry::Register<UIShareWindow>("UIShareWindow");
     ComponentRegistry::Register<UIEventWindow>("UIEventWindow");
     ComponentRegistry::Register<UIBubbleEventWindow>("UIBubbleEventWindow");
