@@ -22,6 +22,9 @@ double Time::time() {
 double Time::unscaledTime() {
     return state().unscaledTime;
 }
+double Time::fixedTime() {
+    return state().fixedTime;
+}
 double Time::realtimeSinceStartup() {
     return state().realtime;
 }

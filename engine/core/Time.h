@@ -12,6 +12,7 @@ public:
     static float smoothDeltaTime();
     static double time();  // scaled game time since start
     static double unscaledTime();
+    static double fixedTime();  // scaled game time at which the latest fixed step began
     static double realtimeSinceStartup();
     static float timeScale();
     static void SetTimeScale(float scale);
