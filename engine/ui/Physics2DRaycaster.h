@@ -23,6 +23,12 @@ public:
     int maxRayIntersections() const { return maxHits_; }
     void SetMaxRayIntersections(int n) { maxHits_ = n < 0 ? 0 : n; }
 
+protected:
+    // The result of one hit seen from `eye` through the screen point, placed at `index` (no sorting data).
+    RaycastResult MakeResult(const RaycastHit2D& hit, Vector3 eye, Vector2 screen, float index);
+    // The ray of the event camera through the screen point; false when the point is off its view.
+    bool PointerRay(const Camera& cam, Vector2 screen, Ray& ray) const;
+
 private:
     int eventMask_ = -1;
     int maxHits_ = 0;
