@@ -77,9 +77,122 @@ def event_window():
     return window("UIEventWindow", fields, [frame(c, 940, 940, kids, pos=(0, 40))])
 
 
+def full_panel(name, fields, kids, color="#F4E3C3"):
+    """A window that fills the screen with its own background (no dimming of what lies below)."""
+    return stretch(name, comps=[image(color=color, raycast=True), {"type": name, "fields": fields}], kids=kids)
+
+
+def top_root(extra=()):
+    return node("TopRoot", size=(0, 180), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1),
+                comps=[image(color="#34485C")], kids=[top_info()] + list(extra))
+
+
+def grid(name, size, pos, cell, spacing, columns, anchor=(0.5, 1), pivot=(0.5, 1), kids=()):
+    return node(name, size=size, pos=pos, anchor=anchor, pivot=pivot, kids=kids, comps=[comp(
+        "GridLayoutGroup", cellSize=list(cell), spacing=list(spacing),
+        padding={"left": 0, "right": 0, "top": 0, "bottom": 0}, constraint="FixedColumnCount",
+        constraintCount=columns, childAlignment="UpperCenter")])
+
+
+def task_window():
+    info = "TopRoot/TopInfo"
+    kids = [
+        top_root(),
+        node("Header", size=(1000, 260), pos=(0, -230), anchor=(0.5, 1), pivot=(0.5, 1), kids=[
+            ribbon("task_title", width=640),
+            label("Intro", "task_text_intro01", box=(900, 80), pos=(0, -60), size=42),
+        ]),
+        close_button(pos=(-90, -300)),
+        grid("TaskList", (980, 1300), (0, -510), (980, 250), (0, 26), 1),
+    ]
+    fields = {
+        "m_TopRoot": "TopRoot", "m_TopInfo": ref(info, "TopInfo"), "m_CloseBtn": ref("Close", "Button"),
+        "m_TaskList": "TaskList", "m_GoldIcon": ref(info + "/Gold/Icon", "Image"),
+        "m_DiamondIcon": ref(info + "/Diamond/Icon", "Image")}
+    return full_panel("UITaskWindow", fields, kids)
+
+
+def task_item():
+    bar = node("Bar", size=(520, 50), pos=(-190, -50), comps=[image("Atlas/Common:bar_back", sliced=True)], kids=[
+        stretch("Fill", comps=[image("Atlas/Common:bar_fill", filled="Horizontal")])])
+    kids = [
+        label("Desc", box=(600, 100), pos=(-150, 55), size=44, align="MiddleLeft", bold=True),
+        bar,
+        node("Done", size=(520, 50), pos=(-190, -50), comps=[image("Atlas/Common:bar_fill", sliced=True)]),
+        label("Progress", box=(160, 60), pos=(150, -50), size=40, bold=True),
+        node("Gold", size=(70, 70), pos=(285, 60), comps=[image("Atlas/Props:ic_coins_s", preserve=True)]),
+        node("Diamond", size=(70, 70), pos=(285, 60), comps=[image("Atlas/Props:ic_diamonds_s", preserve=True)]),
+        label("Reward", box=(150, 70), pos=(400, 60), size=44, align="MiddleLeft", bold=True),
+        push_button("Confirm", 260, 110, (330, -50), size=40),
+    ]
+    kids[-1]["components"][1] = button("QWButton")
+    fields = {
+        "m_TaskDesText": ref("Desc", "Text"), "m_RewardText": ref("Reward", "Text"),
+        "m_ConfirmBtn": ref("Confirm", "QWButton"), "m_ConfirmText": ref("Confirm/Label", "Text"),
+        "m_ProgressImg": ref("Bar/Fill", "Image"), "m_CompleteImg": ref("Done", "Image"),
+        "m_ProgressText": ref("Progress", "Text"), "m_GoldIcon": ref("Gold", "Image"),
+        "m_DiamondIcon": ref("Diamond", "Image")}
+    return node("TaskItem", size=(980, 250), comps=[image("Atlas/Dialog:frame", sliced=True),
+                                                     {"type": "TaskItem", "fields": fields}], kids=kids)
+
+
+def manager_des_window():
+    c = "Container"
+    kids = [
+        ribbon(width=720),
+        node("Card", size=(300, 400), pos=(-240, 20), comps=[image(preserve=True)], kids=[
+            stretch("Head", inset=(60, 80), pos=(0, -10), comps=[image(preserve=True)])]),
+        node("Body", size=(420, 400), pos=(170, 20), comps=[image("Atlas/Dialog:inset", sliced=True)],
+             kids=[label("Text", size=40, inset=(40, 40))]),
+        close_button(),
+    ]
+    fields = {
+        "m_Container": c, "m_CloseBtn": ref(c + "/Close", "Button"), "m_TitleText": ref(c + "/Ribbon/Title", "Text"),
+        "m_DesText": ref(c + "/Body/Text", "Text"), "m_HeadBG": ref(c + "/Card", "Image"),
+        "m_HeadIcon": ref(c + "/Card/Head", "Image")}
+    return window("UIManagerDesWindow", fields, [frame(c, 900, 640, kids)])
+
+
+def manual_window():
+    info = "TopRoot/TopInfo"
+    card = node("ManagerItem", size=(220, 300), comps=[image(raycast=True), button()], kids=[
+        stretch("Head", inset=(70, 130), pos=(0, 30), comps=[image(preserve=True)]),
+        stretch("Shadow", inset=(70, 130), pos=(0, 30), comps=[image(preserve=True)]),
+        node("Level", size=(110, 50), pos=(-50, -20), anchor=(1, 1), comps=[image("Atlas/Common:panel", sliced=True)],
+             kids=[label("Text", size=32, color=WHITE, inset=(10, 6), bold=True)]),
+        label("Name", box=(180, 84), pos=(0, 62), anchor=(0.5, 0), size=28, bold=True),
+    ])
+    card_path = "Right/Scroll/ManagerItem"
+    card["components"].append(comp(
+        "ManualManagerItem", m_SelfBtn=ref(card_path, "Button"), m_SelfBG=ref(card_path, "Image"),
+        m_HeadIcon=ref(card_path + "/Head", "Image"), m_UnlockIcon=ref(card_path + "/Shadow", "Image"),
+        m_NameText=ref(card_path + "/Name", "Text"), m_LevelBG=ref(card_path + "/Level", "Image"),
+        m_LevelText=ref(card_path + "/Level/Text", "Text")))
+    kids = [
+        top_root(),
+        close_button(pos=(-90, -300)),
+        node("Right", size=(1000, 1540), pos=(0, -230), anchor=(0.5, 1), pivot=(0.5, 1), kids=[
+            node("Ribbon", size=(720, 160), anchor=(0.5, 1), comps=[image("Atlas/Dialog:ribbon")], kids=[
+                label("Title", size=56, color=WHITE, inset=(140, 40), pos=(0, 10), bold=True)]),
+            grid("Scroll", (980, 1260), (0, -130), (220, 300), (24, 20), 4, kids=[card]),
+        ]),
+        push_button("GetMore", 460, 140, (0, 110), key="collection_button_gohire", anchor=(0.5, 0)),
+    ]
+    fields = {
+        "m_TopRoot": "TopRoot", "m_TopInfo": ref(info, "TopInfo"), "m_CloseBtn": ref("Close", "Button"),
+        "m_GetMoreBtn": ref("GetMore", "Button"), "m_Right": "Right",
+        "m_RightTitleText": ref("Right/Ribbon/Title", "Text"), "m_RightScroll": "Right/Scroll",
+        "m_ManagerItem": card_path}
+    return full_panel("UIManualWindow", fields, kids)
+
+
 TEMPLATES = {
     "UI_Prefab/UIBubbleEventWindow.prefab": bubble_event_window,
     "UI_Prefab/UIEventWindow.prefab": event_window,
+    "UI_Prefab/UITaskWindow.prefab": task_window,
+    "UI_Item/TaskItem.prefab": task_item,
+    "UI_Prefab/UIManagerDesWindow.prefab": manager_des_window,
+    "UI_Prefab/UIManualWindow.prefab": manual_window,
 }
 
 if __name__ == "__main__":

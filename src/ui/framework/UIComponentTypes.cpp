@@ -14,12 +14,20 @@
 #include "ui/hud/SpeedUpBtn.h"
 #include "ui/hud/TopInfo.h"
 #include "ui/hud/UIMenuWindow.h"
+#include "ui/meta/ManagerEffect.h"
+#include "ui/meta/ManagerSkinItem.h"
+#include "ui/meta/ManualManagerItem.h"
+#include "ui/meta/TaskItem.h"
 #include "ui/meta/UIBubbleEventWindow.h"
 #include "ui/meta/UIEventWindow.h"
 #include "ui/meta/UIExitWindow.h"
+#include "ui/meta/UIManagerDesWindow.h"
+#include "ui/meta/UIManagerWindow.h"
+#include "ui/meta/UIManualWindow.h"
 #include "ui/meta/UIRateWindow.h"
 #include "ui/meta/UISettingWindow.h"
 #include "ui/meta/UIShareWindow.h"
+#include "ui/meta/UITaskWindow.h"
 
 namespace Brenlow::UI {
 
@@ -42,6 +50,14 @@ void UIComponentTypes::Register() {
     ComponentRegistry::Register<UIShareWindow>("UIShareWindow");
     ComponentRegistry::Register<UIEventWindow>("UIEventWindow");
     ComponentRegistry::Register<UIBubbleEventWindow>("UIBubbleEventWindow");
+    ComponentRegistry::Register<UITaskWindow>("UITaskWindow");
+    ComponentRegistry::Register<TaskItem>("TaskItem");
+    ComponentRegistry::Register<UIManualWindow>("UIManualWindow");
+    ComponentRegistry::Register<ManualManagerItem>("ManualManagerItem");
+    ComponentRegistry::Register<UIManagerDesWindow>("UIManagerDesWindow");
+    ComponentRegistry::Register<UIManagerWindow>("UIManagerWindow");
+    ComponentRegistry::Register<ManagerEffect>("ManagerEffect");
+    ComponentRegistry::Register<ManagerSkinItem>("ManagerSkinItem");
     ComponentRegistry::Register<UIMenuWindow>("UIMenuWindow");
     ComponentRegistry::Register<TopInfo>("TopInfo");
     ComponentRegistry::Register<SpeedUpBtn>("SpeedUpBtn");

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/framework/BaseAreaContextData.h"
+#include "ui/framework/ShowWindowData.h"
+
+namespace Brenlow::UI {
+
+// Opens the forest window on a forest area (from a task row's jump).
+class ForestWindowContextData : public BaseWindowContextData {
+public:
+    BaseAreaContextData areaData;
+
+    ForestWindowContextData() = default;
+    explicit ForestWindowContextData(BaseAreaContextData data) : areaData(std::move(data)) {}
+};
+
+}  // namespace Brenlow::UI

@@ -1,0 +1,209 @@
+#include "ui/meta/ManagerSkinItem.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "config/ManagerConfig.h"
+#include "config/ManagerSkinConfig.h"
+#include "core/BigNum.h"
+#include "core/Debuger.h"
+#include "core/SpriteManager.h"
+#include "engine/core/GameObject.h"
+#include "game/GameManager.h"
+#include "lang/LangTextManager.h"
+#include "platform/DKHelper.h"
+#include "save/ManagerDetailInfo.h"
+#include "sim/PropsHelper.h"
+#include "ui/meta/ManagerEffect.h"
+#include "ui/meta/UIManagerWindow.h"
+
+namespace Brenlow::UI {
+
+using NativeBridge::DKHelper;
+
+namespace {
+
+void SetActive(Engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+int ToInt(const std::string& text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::string TextOr(const std::string& key, const char* placeholder) {
+    return !key.empty() && LangTextManager::HasTextKey(key) ? LangTextManager::GetText(key) : placeholder;
+}
+
+}  // namespace
+
+void ManagerSkinItem::Awake() {
+    if (auto* b = m_UseBtn.Get()) b->onClick().AddListener([this] { UseBtnOnClick(); });
+    if (auto* b = m_TakeOffBtn.Get()) b->onClick().AddListener([this] { TakeOffBtnOnClick(); });
+    if (auto* b = m_UnlockBtn.Get()) b->onClick().AddListener([this] { UnlockBtnOnClick(); });
+    MMEventManager::AddListener<PropChangeEvent>(this);
+}
+
+void ManagerSkinItem::OnDestroy() {
+    MMEventManager::RemoveListener<PropChangeEvent>(this);
+}
+
+int ManagerSkinItem::SkinID() const {
+    return _skinConfig ? _skinConfig->id : 0;
+}
+
+void ManagerSkinItem::SetInfo(UIManagerWindow* window, const ManagerConfig* config, int skinID) {
+    gameObject()->SetActive(true);
+    _window = window;
+    _config = config;
+    _skinConfig = ManagerHelper::GetManagerSkinConfig(skinID);
+    if (!_skinConfig) {
+        Debuger::LogError("ManagerSkinItem: skin " + std::to_string(skinID) + " has no row");
+        gameObject()->SetActive(false);
+        return;
+    }
+    const TypeValue* first = _skinConfig->buffs.empty() ? nullptr : &_skinConfig->buffs.front();
+    _effectType = first ? ManagerEffect::EffectTypeOf(first->type) : ManagerEffectType::Invaild;
+    if (auto* head = m_HeadIcon.Get())
+        head->SetSprite(SpriteManager::GetManagerSprite(_skinConfig->resChara));
+    switch (_effectType) {
+        case ManagerEffectType::cash:
+        case ManagerEffectType::speed:
+            SetActive(m_EffectText.Get(), false);
+            SetActive(m_EffectTitleText.Get(), true);
+            if (auto* t = m_EffectTitleText.Get()) t->SetText(TextOr(first->labelKey, "收益xx:"));
+            if (auto* t = m_EffectValueText.Get()) t->SetText("+" + first->value + "%");
+            break;
+        case ManagerEffectType::outfit:
+            SetActive(m_EffectText.Get(), true);
+            SetActive(m_EffectTitleText.Get(), false);
+            if (auto* t = m_EffectText.Get()) t->SetText(TextOr(first->labelKey, "特殊皮肤xx"));
+            break;
+        case ManagerEffectType::Invaild:
+            Debuger::LogError("ManagerSkinItem: skin " + std::to_string(skinID) + " has no bonus kind");
+            break;
+        default:
+            break;  // worker, capacity, machine: the texts stay as they are
+    }
+    RefreshShow();
+}
+
+void ManagerSkinItem::RefreshShow() {
+    if (!_skinConfig || !_config) return;
+    const ManagerDetailInfo* info = ManagerHelper::GetManager(_config->id);
+    const bool owned = info && std::find(info->SkinIDList.begin(), info->SkinIDList.end(), _skinConfig->id) !=
+                                   info->SkinIDList.end();
+    if (owned) {
+        const bool worn = info->InUseSkinID == _skinConfig->id;
+        SetActive(m_UnlockBtn.Get(), false);
+        SetActive(m_UseBtn.Get(), !worn);
+        SetActive(m_TakeOffBtn.Get(), worn);
+        return;
+    }
+    SetActive(m_UnlockBtn.Get(), true);
+    SetActive(m_UseBtn.Get(), false);
+    SetActive(m_TakeOffBtn.Get(), false);
+    SetActive(m_Card.Get(), false);
+    SetActive(m_Diamond.Get(), false);
+    SetActive(m_Cash.Get(), false);
+    Engine::UI::Text* price = m_UnlockBtnText.Get();
+    switch (_skinConfig->priceType) {
+        case PropsHelper::PROPID_MANAGER_TICKET:
+            SetActive(m_Card.Get(), true);
+            if (price) price->SetText(_skinConfig->priceValue);
+            break;
+        case PropsHelper::PROPID_DIAMOND:
+            SetActive(m_Diamond.Get(), true);
+            if (price) price->SetText(BigNum(_skinConfig->priceValue).ToString());
+            break;
+        case PropsHelper::PROPID_GOLD:
+            SetActive(m_Cash.Get(), true);
+            if (price) price->SetText(BigNum(_skinConfig->priceValue).ToString());
+            break;
+        default:
+            break;
+    }
+    if (auto* b = m_UnlockBtn.Get()) b->SetInteractable(CheckUnlock());
+}
+
+bool ManagerSkinItem::CheckUnlock() const {
+    if (!_skinConfig) return false;
+    const BigNum price(_skinConfig->priceValue);
+    switch (_skinConfig->priceType) {
+        case PropsHelper::PROPID_MANAGER_TICKET:
+            return PropsHelper::GetProp(PropsHelper::PROPID_MANAGER_TICKET, 0) >=
+                   ToInt(_skinConfig->priceValue);
+        case PropsHelper::PROPID_DIAMOND:
+            return !(PropsHelper::GetDiamondNum() < price);
+        case PropsHelper::PROPID_GOLD:
+            return !(PropsHelper::GetGoldNum() < price);
+        default:
+            return true;
+    }
+}
+
+void ManagerSkinItem::UnlockBtnOnClick() {
+    if (!_skinConfig || !_config || !GameManager::I()->CanClickBtn() || !CheckUnlock()) return;
+    const std::string skin = std::to_string(_skinConfig->id);
+    const BigNum price(_skinConfig->priceValue);
+    switch (_skinConfig->priceType) {
+        case PropsHelper::PROPID_MANAGER_TICKET: {
+            const int tickets = ToInt(_skinConfig->priceValue);
+            PropsHelper::ChangeProp(PropsHelper::PROPID_MANAGER_TICKET, -tickets, false);
+            PropChangeEvent::Trigger(PropChangeType::ManagerTicket);
+            DKHelper::SendResUseReport(DKHelper::R_ID_exchange_card, DKHelper::R_Key_buy_skin_exchange,
+                                       tickets, skin);
+            break;
+        }
+        case PropsHelper::PROPID_DIAMOND:
+            PropsHelper::RemoveDiamondNum(price);
+            DKHelper::SendResUseReport(DKHelper::R_ID_diamond, DKHelper::R_Key_buy_skin_diamond,
+                                       ToInt(_skinConfig->priceValue), skin);
+            break;
+        case PropsHelper::PROPID_GOLD:
+            PropsHelper::RemoveGoldNum(price);
+            DKHelper::SendResUseReport(DKHelper::R_ID_cash, DKHelper::R_Key_buy_skin_cash,
+                                       ToInt(_skinConfig->priceValue), skin);
+            break;
+        default:
+            break;
+    }
+    ManagerHelper::AddManagerSkin(_config->id, _skinConfig->id);
+    ManagerHelper::ChangeManagerSkin(_config->id, _skinConfig->id);
+    if (UIManagerWindow* w = _window) {
+        w->InitData();
+        w->RefreshHeadIcon();
+        w->RefreshItemBtnShow();
+    }
+}
+
+void ManagerSkinItem::UseBtnOnClick() {
+    if (!_skinConfig || !_config || !GameManager::I()->CanClickBtn()) return;
+    ManagerHelper::ChangeManagerSkin(_config->id, _skinConfig->id);
+    if (UIManagerWindow* w = _window) {
+        w->InitData();
+        w->RefreshHeadIcon();
+        w->RefreshItemBtnShow();
+    }
+}
+
+void ManagerSkinItem::TakeOffBtnOnClick() {
+    if (!_config || !GameManager::I()->CanClickBtn()) return;
+    ManagerHelper::ChangeManagerSkin(_config->id, 0);
+    RefreshShow();
+    if (UIManagerWindow* w = _window) {
+        w->InitData();
+        w->RefreshHeadIcon();
+    }
+}
+
+void ManagerSkinItem::OnMMEvent(const PropChangeEvent& e) {
+    if (e.EventType != PropChangeType::Gold && e.EventType != PropChangeType::Diamond &&
+        e.EventType != PropChangeType::ManagerTicket)
+        return;
+    if (auto* b = m_UnlockBtn.Get()) b->SetInteractable(CheckUnlock());
+}
+
+}  // namespace Brenlow::UI
