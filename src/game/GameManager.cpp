@@ -8,6 +8,7 @@
 #include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "core/LogUtil.h"
+#include "core/ResUtility.h"
 #include "core/SpriteManager.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtil.h"
@@ -228,13 +229,31 @@ void GameManager::SetDelayAction(std::function<void()> action, float delay) {
     Invoke(std::move(action), delay);
 }
 
+UITutorialWindow* GameManager::TutorialWindow() const {
+    UITutorialWindow* window = tutorialWindow.Get();
+    return window && !window->IsDestroying() && !window->gameObject()->IsDestroying() ? window : nullptr;
+}
+
 UITutorialWindow* GameManager::GetTutorialWindow() {
-    if (tutorialWindow) return tutorialWindow.Get();
-    Engine::GameObject* go =
-        Engine::GameObject::Create("UITutorialWindow", UIManager::I()->UITopWidowRoot.Get());
-    if (!go) return nullptr;
-    tutorialWindow = go->AddComponent<UITutorialWindow>();
-    return tutorialWindow.Get();
+    if (UITutorialWindow* window = TutorialWindow()) return window;
+    tutorialWindow = nullptr;
+    auto prefab = ResUtility::LoadUIResource<Engine::GameObject>("UITutorialWindow");
+    Engine::Transform* root = UIManager::I() ? UIManager::I()->UITopWidowRoot.Get() : nullptr;
+    if (!prefab || !root) {
+        Debuger::LogError(std::string("The tutorial overlay cannot be made: ") +
+                          (prefab ? "no top window root" : "no template UIPrefab/UITutorialWindow"));
+        return nullptr;
+    }
+    Engine::GameObject* go = Engine::Object::Instantiate(prefab.get(), root);
+    UITutorialWindow* window = go ? go->GetComponent<UITutorialWindow>() : nullptr;
+    if (!window) {
+        Debuger::LogError("The template UIPrefab/UITutorialWindow has no UITutorialWindow");
+        if (go) Engine::Object::Destroy(go);
+        return nullptr;
+    }
+    go->transform()->SetAsLastSibling();
+    tutorialWindow = window;
+    return window;
 }
 
 void GameManager::OnLangChange(int) {

@@ -69,8 +69,11 @@ public:
 
     // Runs the action once after `delay` seconds of game time (unless the game manager goes first).
     void SetDelayAction(std::function<void()> action, float delay);
-    // The tutorial overlay, made on first call under the window manager's top root.
+    // The tutorial overlay, made from its template under the window manager's top root when there is
+    // none (an overlay that closed counts as none); null when the template is missing.
     Brenlow::UI::UITutorialWindow* GetTutorialWindow();
+    // The overlay last made, or null once it closed. Windows test it before they report to the overlay.
+    Brenlow::UI::UITutorialWindow* TutorialWindow() const;
 
     void OnLangChange(int lang) override;
     void OnBuyInAppHistory(Brenlow::NativeBridge::ProductType type,

@@ -425,6 +425,45 @@ const std::map<std::string, Shape>& Shapes() {
          [](Canvas& c, const Palette& p, float w, float h, float) {
              c.Paint(Sdf::RoundBox({w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.5f}, 0.0f), p.fill);
          }},
+        // The tutorial's foreman, head and shoulders: overalls (fill), skin (accent), hard hat (shade).
+        {"guide",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             const Color skin = p.accent;
+             c.PaintOutlined(Sdf::RoundBox({w * 0.5f, h * 0.86f}, {w * 0.44f, h * 0.2f}, w * 0.16f), p.fill,
+                             p.outline, o);
+             c.Paint(Sdf::RoundBox({w * 0.32f, h * 0.8f}, {w * 0.05f, h * 0.14f}, w * 0.02f), Lighter(p.fill, 0.3f));
+             c.Paint(Sdf::RoundBox({w * 0.68f, h * 0.8f}, {w * 0.05f, h * 0.14f}, w * 0.02f), Lighter(p.fill, 0.3f));
+             c.PaintOutlined(Sdf::Circle({w * 0.5f, h * 0.45f}, w * 0.3f), skin, p.outline, o);
+             c.Paint(Sdf::Circle({w * 0.38f, h * 0.45f}, w * 0.045f), p.outline);
+             c.Paint(Sdf::Circle({w * 0.62f, h * 0.45f}, w * 0.045f), p.outline);
+             c.Paint(Sdf::Circle({w * 0.39f, h * 0.435f}, w * 0.015f), Color::White());
+             c.Paint(Sdf::Circle({w * 0.63f, h * 0.435f}, w * 0.015f), Color::White());
+             c.Paint(Sdf::Subtract(Sdf::Circle({w * 0.5f, h * 0.52f}, w * 0.13f),
+                                   Sdf::Circle({w * 0.5f, h * 0.47f}, w * 0.13f)),
+                     p.outline);
+             c.Paint(Sdf::Circle({w * 0.3f, h * 0.53f}, w * 0.05f), Lighter(Color(0.95f, 0.45f, 0.4f), 0.3f));
+             c.Paint(Sdf::Circle({w * 0.7f, h * 0.53f}, w * 0.05f), Lighter(Color(0.95f, 0.45f, 0.4f), 0.3f));
+             auto hat = Sdf::Union(Sdf::Intersect(Sdf::Circle({w * 0.5f, h * 0.36f}, w * 0.31f),
+                                                  Sdf::RoundBox({w * 0.5f, h * 0.2f}, {w * 0.4f, h * 0.16f}, 0)),
+                                   Sdf::RoundBox({w * 0.5f, h * 0.35f}, {w * 0.4f, h * 0.03f}, h * 0.02f));
+             c.PaintOutlined(hat, p.shade, p.outline, o);
+             c.Paint(Sdf::RoundBox({w * 0.5f, h * 0.17f}, {w * 0.04f, h * 0.1f}, w * 0.02f), Lighter(p.shade, 0.4f));
+         }},
+        // A pointing hand, finger up.
+        {"hand",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             auto hand = Sdf::Union(Sdf::Capsule({w * 0.42f, h * 0.14f}, {w * 0.42f, h * 0.5f}, w * 0.11f),
+                                    Sdf::RoundBox({w * 0.52f, h * 0.7f}, {w * 0.3f, h * 0.2f}, w * 0.14f));
+             c.PaintOutlined(hand, p.accent, p.outline, o);
+             c.PaintOutlined(Sdf::RoundBox({w * 0.52f, h * 0.93f}, {w * 0.24f, h * 0.06f}, w * 0.03f), p.fill,
+                             p.outline, o);
+         }},
+        // A downward chevron: "tap to go on".
+        {"arrow",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             c.PaintOutlined(Sdf::Polygon({{w * 0.08f, h * 0.2f}, {w * 0.92f, h * 0.2f}, {w * 0.5f, h * 0.85f}}),
+                             p.fill, p.outline, o);
+         }},
     };
     return shapes;
 }

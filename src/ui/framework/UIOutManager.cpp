@@ -5,6 +5,7 @@
 
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
+#include "core/StringFormat.h"
 #include "core/TimeUtility.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -17,10 +18,14 @@
 #include "save/SaveInfoManager.h"
 #include "sim/EventHelper.h"
 #include "sim/OrderHelper.h"
+#include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "sim/SaveHelper.h"
 #include "sim/TrainHelper.h"
+#include "tutorial/SystemDefine.h"
+#include "tutorial/TutorialContextData.h"
+#include "tutorial/UITutorialWindow.h"
 #include "ui/area/ADSKipWindowContextData.h"
 #include "ui/area/CuttingWindowContextData.h"
 #include "ui/area/HarvestWindowContextData.h"
@@ -270,9 +275,135 @@ bool UIOutManager::NeedShowSkipOrderWait() {
     return info && info->level >= 1 && (!waiting || waiting->empty());
 }
 
+const std::vector<TutorialStep>* UIOutManager::LevelSteps(int level) const {
+    switch (level) {
+        case 1:
+            return &Tul_lv1;
+        case 2:
+            return &Tul_lv2;
+        case 3:
+            return &Tul_lv3;
+        case 4:
+            return &Tul_lv4;
+        default:
+            return nullptr;
+    }
+}
+
 void UIOutManager::CompleteLvTul(int level) {
-    // The tutorial's step table comes with the tutorial; until then no level has pending steps.
-    (void)level;
+    const std::vector<TutorialStep>* steps = LevelSteps(level);
+    if (!steps) return;
+    for (TutorialStep step : *steps)
+        if (SystemDefine::HasTutorial(step)) SystemDefine::WriteTutorial(step);
+}
+
+void UIOutManager::CheckTulSaveKey() {
+    if (!SystemDefine::HasTutorial(TutorialStep::Tul_14) &&
+        !Engine::PlayerPrefs::HasKey(Tul_14_porterSaveKey))
+        Engine::PlayerPrefs::SetString(Tul_14_porterSaveKey, "value");
+}
+
+void UIOutManager::ChangeGameActionState(bool complete) {
+    GameManager* gm = GameManager::Find();
+    if (UITutorialWindow* overlay = gm ? gm->TutorialWindow() : nullptr)
+        overlay->SetGameActionState(complete);
+}
+
+namespace {
+
+// A storage of the region holds goods: the first goods entry of one of its areas is above 0.
+bool RegionHoldsGoods(UIRegionType region) {
+    SaveInfoManager* save = SaveInfoManager::I();
+    const std::vector<std::string>* areas = save->RegionToAreaDic().TryGet(region);
+    StorageInfoSet* storages = save->StorageInfo_Save();
+    if (!areas || !storages) return false;
+    for (const std::string& areaID : *areas) {
+        const StorageDetailInfo* info = storages->TryGet(areaID);
+        if (info && !info->props.empty() && info->props.front().num > 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+UIOutManager::CheckTutoralAction UIOutManager::ConditionOf(TutorialStep step) const {
+    switch (step) {
+        case TutorialStep::Tul_4:
+            return [] { return RegionHoldsGoods(UIRegionType::ForeastPro_1); };
+        case TutorialStep::Tul_6:
+            return [] { return RegionHoldsGoods(UIRegionType::LogStorage_1); };
+        case TutorialStep::Tul_18:
+            return [] { return EventHelper::HasStartedBubbleEvent(); };
+        case TutorialStep::Tul_15:
+            return [] { return PlayerHelper::CheckPlayerCouldExtension(); };
+        case TutorialStep::Tul_11:
+            return [] {
+                OrderInfoSet* done = SaveInfoManager::I()->CompleteOrderInfo_Save();
+                return done && !done->empty();
+            };
+        case TutorialStep::Tul_19:
+            return [] {
+                if (UIManager* ui = UIManager::I()) ui->HideAllShownWindow(false);
+                return true;
+            };
+        case TutorialStep::Tul_20:
+            return [] {
+                ManagerInfoSet* managers = SaveInfoManager::I()->ManagerInfo_Save();
+                UIManager* ui = UIManager::I();
+                return managers && !managers->empty() && !(ui && ui->IsWindowShown(WindowID::WindowID_Shop));
+            };
+        case TutorialStep::Tul_22:
+            return [] {
+                TrainDetailInfoSet* trains = SaveInfoManager::I()->TrainDetailInfo_Save();
+                if (!trains) return false;
+                for (const TrainDetailInfo& t : *trains)
+                    if (t.animState == TrainAnimState::Leave) return true;
+                return false;
+            };
+        default:
+            return {};
+    }
+}
+
+bool UIOutManager::CheckTutorial() {
+    if (!SystemDefine::HasAnyTutorial()) {
+        CheckTulSaveKey();
+        return false;
+    }
+    GameManager* gm = GameManager::Find();
+    if (UITutorialWindow* overlay = gm ? gm->TutorialWindow() : nullptr; overlay && overlay->OnShow())
+        return false;
+    CheckTulSaveKey();
+    if (ProfitManager* profit = ProfitManager::Find(); profit && profit->offlineWindowShowed) return false;
+    const int level = PlayerHelper::GetProgressionLevel();
+    if (level < 1 || level > 3) return false;
+    std::vector<TutorialStep> order = *LevelSteps(level);
+    if (level == 3) order.push_back(TutorialStep::Tul_22);
+    for (TutorialStep step : order)
+        if (SystemDefine::HasTutorial(step)) return ShowTutorialWindow(step, ConditionOf(step));
+    return false;
+}
+
+bool UIOutManager::ShowTutorialWindow(TutorialStep step, const CheckTutoralAction& condition) {
+    Debuger::Log(StringFormat::Format("教程 开始判定教程{0}可否执行", ToString(step)), 4);
+    if (condition && !condition()) return false;
+    return StartTutorialFromWindow(step);
+}
+
+bool UIOutManager::StartTutorialFromWindow(TutorialStep step) {
+    GameManager* gm = GameManager::Find();
+    if (!gm) return false;
+    if (UITutorialWindow* running = gm->TutorialWindow();
+        running && (running->OnShow() || running->IsStepRunning()))
+        return false;
+    gm->IsInTutorial = true;
+    UITutorialWindow* overlay = gm->GetTutorialWindow();
+    if (!overlay) {
+        gm->IsInTutorial = false;
+        return false;
+    }
+    overlay->ShowWindow(TutorialContextData(step, {}, true));
+    return true;
 }
 
 }  // namespace Brenlow::UI

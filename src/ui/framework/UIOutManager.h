@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,12 +73,30 @@ public:
     // A built reception with no order waiting.
     static bool NeedShowSkipOrderWait();
 
-    // For levels 1 to 4, stores the completion marker of every pending tutorial step of that level.
+    // A tutorial step's start condition.
+    using CheckTutoralAction = std::function<bool()>;
+
+    // The tutorial scheduler, once per second of play: on levels 1 to 3 the first step of the level that
+    // is still to do is the only candidate, and it opens the overlay when its condition holds. True when
+    // the overlay was opened.
+    bool CheckTutorial();
+    // Opens the overlay for the step when the condition (if any) holds.
+    bool ShowTutorialWindow(TutorialStep step, const CheckTutoralAction& condition);
+    // The starts outside the scheduler (the shop for Tul_19, the gacha's close button for Tul_20): opens
+    // the overlay for the step, unless a step is running already. True when it opened.
+    bool StartTutorialFromWindow(TutorialStep step);
+    // For levels 1 to 4, marks done every pending step of that level's list (without running them).
     void CompleteLvTul(int level);
-    // The tutorial scheduler's check, once per second of play; the tutorial completes it.
-    void CheckTutorial() {}
+    // Stores the porter marker once Tul_14 is done, however it was marked.
+    void CheckTulSaveKey();
+    // The scene's report that it did what a step asked; passed on to the overlay when there is one.
+    void ChangeGameActionState(bool complete);
+    // The step list of a level (1 to 4); none for any other level.
+    const std::vector<TutorialStep>* LevelSteps(int level) const;
 
 private:
+    // The candidate of a level's order and its condition (none: always true).
+    CheckTutoralAction ConditionOf(TutorialStep step) const;
     bool OpenAreaWindow(AreaType type, const BaseAreaContextData& contextData);
     // Pays the compensation, then marks it paid, then lets production run.
     static void GrantCompensation();
