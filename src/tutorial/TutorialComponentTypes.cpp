@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/TemplateFieldTypes.h"
+#include "tutorial/GuideHand.h"
 #include "tutorial/HollowOutImage.h"
 #include "tutorial/UITutorialWindow.h"
 
@@ -13,6 +14,7 @@ using Engine::ComponentRegistry;
 
 void RegisterTypes() {
     ComponentRegistry::Register<UITutorialWindow>("UITutorialWindow");
+    ComponentRegistry::Register<Brenlow::Game::GuideHand>("GuideHand");
     ComponentRegistry::Register<HollowOutImage>("HollowOutImage", [](auto& v, HollowOutImage& c) {
         v.Property("color", c, &HollowOutImage::color, &HollowOutImage::SetColor);
         v.Property("raycastTarget", c, &HollowOutImage::raycastTarget, &HollowOutImage::SetRaycastTarget);

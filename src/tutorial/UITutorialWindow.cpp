@@ -40,6 +40,12 @@ UITutorialWindow::StepRoutine UITutorialWindow::RegisterStepRoutine(TutorialStep
     return previous;
 }
 
+bool UITutorialWindow::HasStepRoutine(TutorialStep step) {
+    auto& routines = StepRoutines();
+    auto it = routines.find(step);
+    return it != routines.end() && it->second;
+}
+
 void UITutorialWindow::StepRun::End() {
     running = false;
     for (auto& [button, token] : listeners)

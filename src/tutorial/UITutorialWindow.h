@@ -93,6 +93,8 @@ public:
     void StartTutorial(TutorialStep levelIndex);
     // True while a step's routine runs on the overlay.
     bool IsStepRunning() const;
+    // The step whose routine runs now; None when none does.
+    TutorialStep RunningStep() const { return IsStepRunning() ? currentRun->step : TutorialStep::None; }
     void HideAll();
 
     void ShowDialog(const std::vector<std::string>& texts);
@@ -127,6 +129,7 @@ public:
 
     // The routine of each step; steps register theirs once. Returns the routine it replaces.
     static StepRoutine RegisterStepRoutine(TutorialStep step, StepRoutine routine);
+    static bool HasStepRoutine(TutorialStep step);
 
     void Awake() override;
     void OnDisable() override;

@@ -309,6 +309,20 @@ void UIOutManager::ChangeGameActionState(bool complete) {
         overlay->SetGameActionState(complete);
 }
 
+void UIOutManager::EndTutorialStep(const std::string& why) {
+    Debuger::LogError("教程 " + why + "; the step ends here");
+    TarAreaDic.clear();
+    GameManager* gm = GameManager::Find();
+    if (!gm) return;
+    gm->ForbidEnterWindow(false);
+    UITutorialWindow* overlay = gm->TutorialWindow();
+    if (!overlay) return;
+    if (const TutorialStep step = overlay->RunningStep(); step != TutorialStep::None)
+        SystemDefine::WriteTutorial(step);
+    overlay->SetGameActionState(true);
+    overlay->DestoryWindow();
+}
+
 namespace {
 
 // A storage of the region holds goods: the first goods entry of one of its areas is above 0.
@@ -393,6 +407,8 @@ bool UIOutManager::ShowTutorialWindow(TutorialStep step, const CheckTutoralActio
 bool UIOutManager::StartTutorialFromWindow(TutorialStep step) {
     GameManager* gm = GameManager::Find();
     if (!gm) return false;
+    // An overlay without the step's routine would hold the window ban with nothing to lift it.
+    if (!UITutorialWindow::HasStepRoutine(step)) return false;
     if (UITutorialWindow* running = gm->TutorialWindow();
         running && (running->OnShow() || running->IsStepRunning()))
         return false;

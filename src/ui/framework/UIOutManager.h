@@ -91,6 +91,9 @@ public:
     void CheckTulSaveKey();
     // The scene's report that it did what a step asked; passed on to the overlay when there is one.
     void ChangeGameActionState(bool complete);
+    // A step that cannot go on (its target is missing): logged, the running step marked done, the area
+    // filter emptied, the window ban lifted and the overlay closed, so the player is never left stuck.
+    void EndTutorialStep(const std::string& why);
     // The step list of a level (1 to 4); none for any other level.
     const std::vector<TutorialStep>* LevelSteps(int level) const;
 

@@ -8,6 +8,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ProfitManager.h"
+#include "support/LogCapture.h"
 #include "support/StandInWindow.h"
 #include "tutorial/SystemDefine.h"
 #include "ui/framework/UIManager.h"
@@ -147,6 +148,22 @@ TEST_F(TutorialSchedulerTest, ShownOverlayOfflineWindowAndThePorterMarker) {
     for (int i = 1; i <= static_cast<int>(S::Tul_22); ++i) SystemDefine::WriteTutorial(static_cast<S>(i));
     EXPECT_EQ(Check(), S::None);
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey(UIOutManager::Tul_14_porterSaveKey));
+}
+
+TEST_F(TutorialSchedulerTest, AStepWhoseTargetIsMissingEndsDoneWithTheWayOpen) {
+    SetLevel(1);
+    ASSERT_TRUE(out().StartTutorialFromWindow(S::Tul_3));
+    out().TarAreaDic[AreaType::Harvest] = L::Harvest;
+    TestSupport::LogCapture log;
+    out().EndTutorialStep("no worker at the first tree");
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "no worker at the first tree"));
+    EXPECT_FALSE(SystemDefine::HasTutorial(S::Tul_3));
+    EXPECT_TRUE(out().TarAreaDic.empty());
+    EXPECT_FALSE(game->ForbidEnterWindow());
+    EXPECT_FALSE(game->IsInTutorial);
+    EXPECT_EQ(Overlay(), nullptr);
+    kit->Step();
+    EXPECT_EQ(Check(), S::Tul_1) << "the scheduler goes on with the level's next pending step";
 }
 
 TEST_F(TutorialSchedulerTest, CompletingALevelMarksOnlyThatLevelsList) {

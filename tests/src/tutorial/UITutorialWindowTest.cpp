@@ -6,6 +6,7 @@
 #include "TutorialFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
 #include "ui/framework/UIManager.h"
@@ -191,6 +192,17 @@ TEST_F(UITutorialWindowTest, ListenersAStepAddsGoWhenTheStepEndsHoweverItEnds) {
     EXPECT_EQ(button->onClick().listenerCount(), 1u);
     button->onClick().Invoke();
     EXPECT_EQ(ownClicks, 2);
+}
+
+TEST_F(UITutorialWindowTest, AStepWithoutItsRoutineIsNotOpened) {
+    Engine::PlayerPrefs::SetInt("ProgressionConfig_SaveKey", 1);
+    ASSERT_FALSE(UITutorialWindow::HasStepRoutine(TutorialStep::None));
+    const auto saved = UITutorialWindow::RegisterStepRoutine(TutorialStep::Tul_1, {});
+    EXPECT_FALSE(UIOutManager::I()->CheckTutorial());
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_FALSE(game->IsInTutorial);
+    EXPECT_FALSE(game->ForbidEnterWindow()) << "the player is not locked out by an empty overlay";
+    UITutorialWindow::RegisterStepRoutine(TutorialStep::Tul_1, saved);
 }
 
 TEST_F(UITutorialWindowTest, SceneReportsAndCoordinates) {
