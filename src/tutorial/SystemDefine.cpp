@@ -27,7 +27,3 @@ bool SystemDefine::HasTutorial(int id) {
     const std::string key = GetTutorialStr(id);
     return !key.empty() && !Engine::PlayerPrefs::HasKey(key);
 }
-
-void SystemDefine::WriteTutorial(TutorialStep step) {
-    Engine::PlayerPrefs::SetString("TutorialSaveKey" + ToString(step), "value");
-}

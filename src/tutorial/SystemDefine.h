@@ -22,6 +22,4 @@ struct SystemDefine {
     static std::string GetTutorialStr(int id);
     // The numbered guide: true while its key is absent; false for an id without a key.
     static bool HasTutorial(int id);
-    // Marks the step done: stores "TutorialSaveKey" + the step's name with the value "value".
-    static void WriteTutorial(TutorialStep step);
 };
