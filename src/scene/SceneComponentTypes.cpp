@@ -32,13 +32,20 @@
 #include "scene/WarmTip.h"
 #include "scene/WoodPeel.h"
 #include "scene/Worker.h"
-#include "scene/actors/BaseAdorn.h"
+#include "scene/actors/AdornFlag.h"
+#include "scene/actors/AdornManager.h"
+#include "scene/actors/AdornTree.h"
+#include "scene/actors/AlphaAnimation.h"
 #include "scene/actors/CrashTip.h"
 #include "scene/actors/CutWorker.h"
+#include "scene/actors/Forklift.h"
 #include "scene/actors/Golds.h"
+#include "scene/actors/LogTruck.h"
 #include "scene/actors/MineCartMini.h"
+#include "scene/actors/NativeTree.h"
 #include "scene/actors/NobleGuest.h"
 #include "scene/actors/PeelWorker.h"
+#include "scene/actors/TrackWorker.h"
 #include "scene/actors/TrainCar.h"
 #include "scene/actors/Truck.h"
 
@@ -62,10 +69,17 @@ void RegisterSceneComponentTypes() {
     ComponentRegistry::Register<GamePrefabs>("GamePrefabs");
     ComponentRegistry::Register<Golds>("Golds");
     ComponentRegistry::Register<Truck>("Truck");
+    ComponentRegistry::Register<TrackWorker>("TrackWorker");
+    ComponentRegistry::Register<LogTruck>("LogTruck");
+    ComponentRegistry::Register<Forklift>("Forklift");
     ComponentRegistry::Register<TrainCar>("TrainCar");
     ComponentRegistry::Register<MineCartMini>("MineCartMini");
     ComponentRegistry::Register<NobleGuest>("NobleGuest");
-    ComponentRegistry::Register<BaseAdorn>("BaseAdorn");
+    ComponentRegistry::Register<AdornTree>("AdornTree");
+    ComponentRegistry::Register<NativeTree>("NativeTree");
+    ComponentRegistry::Register<AdornFlag>("AdornFlag");
+    ComponentRegistry::Register<AdornManager>("AdornManager");
+    ComponentRegistry::Register<AlphaAnimation>("AlphaAnimation");
     ComponentRegistry::Register<BaseVarRes>("BaseVarRes");
     ComponentRegistry::Register<Tree>("Tree");
     ComponentRegistry::Register<TreeGroup>("TreeGroup");

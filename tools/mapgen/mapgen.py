@@ -175,6 +175,7 @@ class Map:
         self.blocked = []
         self.ground = []
         self.objects = []
+        self.places = {"AdornTree": [], "NativeTree": []}
 
     def block(self, x, y, w, h):
         cx0 = int((x - w / 2 - LEFT) / CELL)
@@ -281,9 +282,11 @@ class Map:
         self.objects.append(obj(key, x, y, comp, f, kids, order(y)))
 
     def scenery(self, x, y, native=False):
-        t = "NativeTree" if native else "AdornTree"
-        self.objects.append({"template": f"Prefabs/adorn/{t}.prefab", "name": f"adorn_{len(self.objects)}",
-                             "transform": {"position": [round(x, 2), round(y, 2)]}})
+        """A scenery place: the camera culling lends it a pooled tree while it is near the view."""
+        places = self.places["NativeTree" if native else "AdornTree"]
+        places.append({"name": f"place_{len(places) + 1:02d}", "active": False,
+                       "transform": {"position": [round(x, 2), round(y, 2)]},
+                       "components": [{"type": "AdornFlag"}]})
 
     # The floor of a level -------------------------------------------------------------------------
     def build(self):
@@ -342,6 +345,11 @@ class Map:
             "children": [
                 {"name": "Ground", "children": self.ground},
                 {"name": "Floor", "components": [{"type": "AreaGroup"}], "children": self.objects},
+                {"name": "Scenery", "children": [
+                    {"name": kind + "s", "components": [{"type": "AdornManager",
+                                                         "fields": {"m_AdornType": 0 if kind == "AdornTree" else 1}}],
+                     "children": places}
+                    for kind, places in self.places.items()]},
                 {"name": "LTPos", "transform": {"position": [LEFT, TOP]}},
                 {"name": "RBPos", "transform": {"position": [RIGHT, BOTTOM]}},
             ],

@@ -1,1 +1,28 @@
 #include "scene/actors/BaseAdorn.h"
+
+#include "engine/core/Time.h"
+#include "engine/io/Random.h"
+#include "game/BuildConfig.h"
+
+namespace Brenlow::Game {
+
+void BaseAdorn::Start() {
+    FixState();
+    OnShowAdorn();
+}
+
+void BaseAdorn::FixState() {
+    if (m_IsInitedState) return;
+    m_IsInitedState = true;
+    m_waitingTime = Engine::Random::Range(1.0f, 2.5f);
+    m_useLow = BuildConfig::m_IsLowOs || Engine::Random::Range(0, 10) > 4;
+    OnFixState();
+}
+
+void BaseAdorn::Update() {
+    if (!m_IsInitedState || m_useLow || m_isPlaying || m_timeDown < 0.0f) return;
+    m_timeDown -= Engine::Time::deltaTime();
+    if (m_timeDown <= 0.0f) OnShowAdorn();
+}
+
+}  // namespace Brenlow::Game

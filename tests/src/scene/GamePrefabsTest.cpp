@@ -47,9 +47,8 @@ protected:
               R"({"name": "TrainCar", "components": [{"type": "TrainCar"}]})");
         Write("Prefabs/game/animation/Gold.prefab", R"({"name": "Gold", "components": [{"type": "Golds"}]})");
         Write("Prefabs/dialog/WarmTip.prefab", kWarmTip);
-        Write(
-            "Prefabs/adorn/NativeTree.prefab",
-            R"({"name": "NativeTree", "components": [{"type": "BaseAdorn", "fields": {"m_AdornType": 1}}]})");
+        Write("Prefabs/adorn/NativeTree.prefab",
+              R"({"name": "NativeTree", "components": [{"type": "NativeTree"}]})");
         root = GameObject::Create("SceneRoot");
         root->transform()->SetPosition({10, 20, 0});
         prefabs = GameObject::Create("Prefabs")->AddComponent<GamePrefabs>();

@@ -9,6 +9,7 @@
 
 #include "config/ConfigManager.h"
 #include "config/GameKey.h"
+#include "core/StateManager.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -253,7 +254,8 @@ TEST_F(ShippedMap, PicturesOfEveryFloor) {
         for (const View& v : {View{"whole", 18.0f, {0, -1.2f, -10}}, View{"phone", 8.0f, {0, 8.0f, -10}}}) {
             cam->SetOrthographicSize(v.size);
             camGo->transform()->SetPosition(v.at);
-            Step();
+            StateManager::OnCallBackICameraState(cam, 0.5f);  // the scenery near the view comes out
+            Step(3);
             const std::string file =
                 (dir / ("map0" + std::to_string(level) + "_" + v.suffix + ".png")).string();
             EXPECT_TRUE(Engine::RenderSystem::Get().SaveScreenshot(file)) << file;

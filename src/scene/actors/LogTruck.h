@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/actors/PorterCar.h"
+
+namespace Brenlow::Game {
+
+// The porter vehicle of the log-truck areas: drives through its turns, opens and closes its cargo door
+// and shows up to 25 logs on the cargo slots whose bones are named "1" to "25".
+class LogTruck : public PorterCar {
+public:
+    LogTruck();
+
+    std::string GetResName() const override { return "LogTruck"; }
+    void Start() override { InitSlot(); }
+    void OnDestroy() override;
+    void SetSpeedRation(float speedRatio) override;
+    bool IsStopRunOnTurn() override { return false; }
+    float GetTurnSpeed() override;
+    void OnTurnStateChange(bool state) override;
+    // Turns nothing while the automatic facing is off.
+    void FixOrientation(Engine::Vector3 dstPos, Quorvel::Delegate::OnCallback<bool> onCallback) override;
+
+    // Collects the cargo slots once: in skeleton order, those with an attachment on a bone "1" to "25".
+    void InitSlot();
+    void SetGoodCount(int count);
+    // The first `count` collected slots show, the others hide; each keeps its colour.
+    void FixGoodCount(int count);
+    // Plays the door clip of the facing once (open: unloading, else loading), then calls back.
+    void ChangeGoodDoorState(bool open, Quorvel::Delegate::OnCallback<> onCallback);
+    // Takes the direction at once, without a turn clip.
+    void SetCarOrientation(CarDirection direction);
+    void SetAutoDirection(bool on) { m_AudoDirection = on; }
+
+    int level() const { return m_Level; }
+    void level(int value) { m_Level = value; }
+    int goodCount() const { return m_count; }
+    // The collected slots, by index into the body skeleton's slots.
+    const std::vector<int>& cargoSlots() const { return m_slot; }
+
+protected:
+    void OnTurnClipStart(CarDirection reaches, CarDirection final) override;
+    float BodyClipSpeed() override;
+
+private:
+    std::vector<int> m_slot;
+    bool slotsCollected_ = false;
+    bool m_AudoDirection = true;
+    int m_count = 0;
+    const int doorKey_;
+};
+
+}  // namespace Brenlow::Game
