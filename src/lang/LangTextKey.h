@@ -213,6 +213,7 @@ struct LangTextKey {
     static constexpr const char* ui_tutorial_reception_01 = "tutorial_reception_01";
     static constexpr const char* ui_BuffName_forklift_capacity = "BuffName_forklift_capacity";
     static constexpr const char* ui_manager_button_putoff = "manager_button_putoff";
+    static constexpr const char* ui_manager_label_skins = "manager_label_skins";
     static constexpr const char* ui_Event_text_instantgrow01 = "Event_text_instantgrow01";
     static constexpr const char* ui_Event_btn01_thirsty = "Event_btn01_thirsty";
     static constexpr const char* ui_tutorial_reception_09 = "tutorial_reception_09";
@@ -399,7 +400,7 @@ struct LangTextKey {
     static constexpr const char* ui_planter_label_perminute = "planter_label_perminute";
     static constexpr const char* ui_GE_name_gacha_premium = "GE_name_gacha_premium";
 
-    static constexpr size_t Count = 392;
+    static constexpr size_t Count = 393;
     // Every key, in the order the tables list them.
     static constexpr std::array<std::string_view, Count> All = {
         ui_mine_label_cave_capacity,
@@ -609,6 +610,7 @@ struct LangTextKey {
         ui_tutorial_reception_01,
         ui_BuffName_forklift_capacity,
         ui_manager_button_putoff,
+        ui_manager_label_skins,
         ui_Event_text_instantgrow01,
         ui_Event_btn01_thirsty,
         ui_tutorial_reception_09,

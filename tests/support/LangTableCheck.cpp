@@ -997,8 +997,9 @@ std::vector<std::string> CheckRows(const std::string& code, const Rows& rows) {
     }
     for (const auto& [key, text] : en)
         if (!mine.count(key)) faults.push_back(code + " " + key + ": key missing");
-    if (rows.size() != 392)
-        faults.push_back(code + " *: " + std::to_string(rows.size()) + " rows, 392 expected");
+    if (rows.size() != english.size())
+        faults.push_back(code + " *: " + std::to_string(rows.size()) + " rows, " +
+                         std::to_string(english.size()) + " expected");
 
     std::map<std::string, std::string> simplified;
     if (code == "zh-Hant")

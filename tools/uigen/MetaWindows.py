@@ -140,9 +140,9 @@ def manager_des_window():
     c = "Container"
     kids = [
         ribbon(width=720),
-        node("Card", size=(300, 400), pos=(-240, 20), comps=[image(preserve=True)], kids=[
+        node("Card", size=(300, 400), pos=(-240, -30), comps=[image(preserve=True)], kids=[
             stretch("Head", inset=(60, 80), pos=(0, -10), comps=[image(preserve=True)])]),
-        node("Body", size=(420, 400), pos=(170, 20), comps=[image("Atlas/Dialog:inset", sliced=True)],
+        node("Body", size=(420, 400), pos=(170, -30), comps=[image("Atlas/Dialog:inset", sliced=True)],
              kids=[label("Text", size=40, inset=(40, 40))]),
         close_button(),
     ]
@@ -150,7 +150,7 @@ def manager_des_window():
         "m_Container": c, "m_CloseBtn": ref(c + "/Close", "Button"), "m_TitleText": ref(c + "/Ribbon/Title", "Text"),
         "m_DesText": ref(c + "/Body/Text", "Text"), "m_HeadBG": ref(c + "/Card", "Image"),
         "m_HeadIcon": ref(c + "/Card/Head", "Image")}
-    return window("UIManagerDesWindow", fields, [frame(c, 900, 640, kids)])
+    return window("UIManagerDesWindow", fields, [frame(c, 900, 580, kids)])
 
 
 def manual_window():
@@ -186,6 +186,128 @@ def manual_window():
     return full_panel("UIManualWindow", fields, kids)
 
 
+def counter(name, x, sprite, color, anchor=(0, 0.5)):
+    return node(name, size=(320, 92), pos=(x, 0), anchor=anchor, pivot=(0, 0.5),
+                comps=[image("Atlas/Common:panel", color="#2B3A4A", sliced=True)],
+                kids=[node("Icon", size=(104, 104), pos=(6, 0), anchor=(0, 0.5), pivot=(0, 0.5),
+                           comps=[image(sprite, preserve=True)]),
+                      stretch("Text", inset=(140, 16), pos=(52, 0), comps=[text(50, color, bold=True)])])
+
+
+def effect_row(k, y):
+    path = "Container/Right/Effect%d" % k
+    kids = [
+        label("Title", box=(300, 110), pos=(-120, 0), size=38, align="MiddleLeft", bold=True),
+        node("Num", size=(260, 110), pos=(150, 0), kids=[
+            label("Current", box=(110, 90), pos=(-75, 0), size=40, color="#3F6922", bold=True),
+            # The arrow goes with the next value, which hides when it equals the current one.
+            node("Next", size=(110, 90), pos=(75, 0), comps=[text(40, "#E0A800", bold=True)], kids=[
+                label("Arrow", box=(40, 90), pos=(-75, 0), size=40, value=">")]),
+        ]),
+        node("Skin", size=(260, 110), pos=(150, 0), kids=[
+            node("Origin", size=(110, 96), pos=(-70, 0), comps=[image(preserve=True)]),
+            node("Target", size=(110, 96), pos=(70, 0), comps=[image(preserve=True)]),
+        ]),
+    ]
+    fields = {
+        "m_LeftTitleText": ref(path + "/Title", "Text"), "m_Num": path + "/Num",
+        "m_CurrentValue": ref(path + "/Num/Current", "Text"), "m_NextValue": ref(path + "/Num/Next", "Text"),
+        "m_Skin": path + "/Skin", "m_OriginIcon": ref(path + "/Skin/Origin", "Image"),
+        "m_TarIcon": ref(path + "/Skin/Target", "Image")}
+    return node("Effect%d" % k, size=(580, 120), pos=(0, y), comps=[comp("ManagerEffect", **fields)], kids=kids)
+
+
+def manager_window():
+    c = "Container"
+    right = c + "/Right"
+    bonus_bg = lambda name, color: stretch(name, comps=[image("Atlas/Common:panel", color=color, sliced=True)])
+    level_up = push_button("LvUp", 420, 150, (160, 100), icon="Atlas/Props:ic_juan_1", size=46)
+    level_up["children"].append(label("Caption", "GE_text_upgrade", box=(300, 44), pos=(0, 98), size=34,
+                                      color=INK, bold=True))
+    kids = [
+        node("Ribbon", size=(960, 160), anchor=(0.5, 1), comps=[image("Atlas/Dialog:ribbon")],
+             kids=[label("Title", size=50, color=WHITE, inset=(230, 50), pos=(0, 10), bold=True)]),
+        close_button(pos=(-70, -110)),
+        node("Card", size=(300, 400), pos=(-340, 430), comps=[image(preserve=True)], kids=[
+            stretch("Head", inset=(60, 80), pos=(0, -10), comps=[image(preserve=True)]),
+            node("Detail", size=(84, 84), pos=(-20, -20), anchor=(1, 1),
+                 comps=[image("Atlas/Common:badge", raycast=True), button()],
+                 kids=[label("Text", size=44, color=INK, inset=(10, 10), bold=True, value="i")]),
+        ]),
+        node("Cards", size=(300, 60), pos=(-340, 180), kids=[
+            node("Icon", size=(70, 70), pos=(-150, 0), comps=[image(preserve=True)]),
+            node("Bar", size=(240, 50), pos=(30, 0), comps=[image("Atlas/Common:bar_back", sliced=True)], kids=[
+                stretch("Fill", comps=[image("Atlas/Common:bar_fill", filled="Horizontal")]),
+                stretch("Full", comps=[image("Atlas/Common:bar_fill", color="#FFC53D", sliced=True)]),
+                label("Text", size=34, color=INK, inset=(10, 4), bold=True),
+            ]),
+        ]),
+        node("Right", size=(620, 440), pos=(140, 440), kids=[
+            bonus_bg("Single", "#FFFFFF"), bonus_bg("SingleMax", "#FFE9A8"),
+            bonus_bg("Double", "#FFFFFF"), bonus_bg("DoubleMax", "#FFE9A8"),
+            effect_row(0, 140), effect_row(1, 0), effect_row(2, -140),
+        ]),
+        level_up,
+        # Over the level-up button while its price is not held: it dims the button and takes the tap.
+        node("UnLvUp", size=(420, 150), pos=(160, 100), comps=[image(color="#FFFFFF99", raycast=True), button()]),
+        push_button("MaxLevel", 420, 150, (160, 100), sprite="Atlas/Dialog:btn_plain", key="GE_label_maxlevel",
+                    color=INK),
+        label("SkinsTitle", "manager_label_skins", box=(700, 70), pos=(0, -40), size=48, bold=True),
+        grid("Skins", (990, 700), (0, -90), (480, 330), (30, 24), 2, anchor=(0.5, 0.5), pivot=(0.5, 1)),
+    ]
+    fields = {
+        "m_TopRoot": "TopRoot", "m_Container": c, "m_TicketNumText": ref("TopRoot/Tickets/Text", "Text"),
+        "m_DiamondNumText": ref("TopRoot/Diamonds/Text", "Text"), "m_CloseBtn": ref(c + "/Close", "Button"),
+        "m_CloseBtn2": ref("Backdrop", "Button"), "m_TitleText": ref(c + "/Ribbon/Title", "Text"),
+        "m_HeadBG": ref(c + "/Card", "Image"), "m_HeadIcon": ref(c + "/Card/Head", "Image"),
+        "m_DetailBtn": ref(c + "/Card/Detail", "Button"), "m_CardValueProcess": ref(c + "/Cards/Bar/Fill", "Image"),
+        "m_CardValueMaxCover": ref(c + "/Cards/Bar/Full", "Image"),
+        "m_CardProgressText": ref(c + "/Cards/Bar/Text", "Text"), "m_CardIcon": ref(c + "/Cards/Icon", "Image"),
+        "m_LvUpBtn": ref(c + "/LvUp", "Button"), "m_LvUpBtnText": ref(c + "/LvUp/Label", "Text"),
+        "m_UnLvUpBtn": ref(c + "/UnLvUp", "Button"), "m_MaxLevelBtn": ref(c + "/MaxLevel", "Button"),
+        "m_ContentRoot": c + "/Skins", "m_DoubleEffectBG": ref(right + "/Double", "Image"),
+        "m_DoubleEffectMaxBG": ref(right + "/DoubleMax", "Image"), "m_SingleEffectBG": ref(right + "/Single", "Image"),
+        "m_SingleEffectMaxBG": ref(right + "/SingleMax", "Image"), "m_RightBG": right,
+        "m_EffectList": [ref(right + "/Effect%d" % k, "ManagerEffect") for k in range(3)]}
+    return stretch("UIManagerWindow", comps=[{"type": "UIManagerWindow", "fields": fields}], kids=[
+        stretch("Backdrop", comps=[image(color="#000000A0", raycast=True), button()]),
+        node("TopRoot", size=(0, 180), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1), kids=[
+            counter("Tickets", 24, "Atlas/Props:ic_juan_1", "#CE93D8"),
+            counter("Diamonds", 380, "Atlas/Props:ic_diamonds_l", "#4FC3F7")]),
+        node(c, size=(1080, 1560), anchor=(0.5, 0), pivot=(0.5, 0),
+             comps=[image("Atlas/Dialog:frame", sliced=True, raycast=True)], kids=kids),
+    ])
+
+
+def manager_skin_item():
+    def price_icon(name, sprite):
+        return node(name, size=(64, 64), pos=(40, 0), anchor=(0, 0.5), comps=[image(sprite, preserve=True)])
+    unlock = push_button("Unlock", 280, 100, (70, -100), size=40)
+    unlock["children"] = [price_icon("Card", "Atlas/Props:ic_juan_1"), price_icon("Diamond", "Atlas/Props:ic_diamonds_s"),
+                          price_icon("Cash", "Atlas/Props:ic_coins_s"),
+                          node("Label", size=(-90, -12), pos=(35, 0), anchor=(0, 0), anchor_max=(1, 1),
+                               comps=[text(40, WHITE, bold=True)])]
+    kids = [
+        node("Head", size=(130, 190), pos=(-160, 20), comps=[image(preserve=True)]),
+        label("EffectTitle", box=(290, 70), pos=(70, 100), size=34, align="MiddleLeft", bold=True),
+        label("EffectValue", box=(290, 60), pos=(70, 35), size=44, color="#3F6922", align="MiddleLeft", bold=True),
+        label("Effect", box=(290, 130), pos=(70, 65), size=34, align="MiddleLeft"),
+        push_button("Use", 280, 100, (70, -100), key="manager_button_puton", size=40),
+        push_button("TakeOff", 280, 100, (70, -100), sprite="Atlas/Dialog:btn_plain", key="manager_button_putoff",
+                    size=40, color=INK),
+        unlock,
+    ]
+    fields = {
+        "m_HeadIcon": ref("Head", "Image"), "m_EffectText": ref("Effect", "Text"),
+        "m_EffectTitleText": ref("EffectTitle", "Text"), "m_EffectValueText": ref("EffectValue", "Text"),
+        "m_UseBtn": ref("Use", "Button"), "m_TakeOffBtn": ref("TakeOff", "Button"),
+        "m_UnlockBtn": ref("Unlock", "Button"), "m_UnlockBtnText": ref("Unlock/Label", "Text"),
+        "m_Card": ref("Unlock/Card", "Image"), "m_Diamond": ref("Unlock/Diamond", "Image"),
+        "m_Cash": ref("Unlock/Cash", "Image")}
+    return node("ManagerSkinItem", size=(480, 330), comps=[image("Atlas/Dialog:inset", sliced=True),
+                                                           {"type": "ManagerSkinItem", "fields": fields}], kids=kids)
+
+
 TEMPLATES = {
     "UI_Prefab/UIBubbleEventWindow.prefab": bubble_event_window,
     "UI_Prefab/UIEventWindow.prefab": event_window,
@@ -193,6 +315,8 @@ TEMPLATES = {
     "UI_Item/TaskItem.prefab": task_item,
     "UI_Prefab/UIManagerDesWindow.prefab": manager_des_window,
     "UI_Prefab/UIManualWindow.prefab": manual_window,
+    "UI_Prefab/UIMangerWindow.prefab": manager_window,
+    "UI_Item/ManagerSkinItem.prefab": manager_skin_item,
 }
 
 if __name__ == "__main__":

@@ -80,9 +80,9 @@ def ref(path, component):
 
 
 def label(name, key=None, size=46, color=INK, inset=(24, 12), pos=(0, 0), bold=False, align="MiddleCenter",
-          box=None, anchor=(0.5, 0.5), active=True):
+          box=None, anchor=(0.5, 0.5), active=True, value=""):
     """A text: filling its parent (less `inset`), or a `box` of its own at `pos`."""
-    comps = [text(size, color, align, bold)]
+    comps = [text(size, color, align, bold, value=value)]
     if key:
         comps.append(res_text(key))
     if box:

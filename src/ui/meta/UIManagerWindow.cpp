@@ -298,7 +298,7 @@ void UIManagerWindow::LvUpBtnOnClick() {
 }
 
 std::string UIManagerWindow::ShortfallText() const {
-    if (!_nextLevelConfig) return "";
+    if (!_nextLevelConfig || AtTopLevel()) return "";
     if (ManagerHelper::GetManagerTicketNum() < ToInt(_nextLevelConfig->tokenValue))
         return LangTextManager::GetText("manager_text_insufficient_token");
     if (ManagerHelper::GetManagerFragment(_managerID) < ToInt(_nextLevelConfig->cardValue))

@@ -47,7 +47,7 @@ class BrokenTable : public testing::TestWithParam<BrokenRow> {};
 TEST_P(BrokenTable, IsCaughtByItsRule) {
     const BrokenRow& b = GetParam();
     Rows rows = LoadRows(b.code);
-    ASSERT_EQ(rows.size(), 392u) << b.code;
+    ASSERT_EQ(rows.size(), LoadRows("en").size()) << b.code;
     bool replaced = false;
     for (auto& [key, text] : rows)
         if (key == b.key) text = b.text, replaced = true;

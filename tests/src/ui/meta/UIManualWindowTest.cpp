@@ -91,7 +91,19 @@ TEST_F(ManualWindowTest, AHiredCardShowsItsLevelAndOpensTheDescriptionWithTheMan
     kit->Wait(DialogWindowBase::EnterSeconds);
     EXPECT_EQ(des->m_TitleText->text(), "Logging Manager Adam");
     EXPECT_EQ(des->transform()->GetSiblingIndex(), w->transform()->GetSiblingIndex() + 1);  // above the book
-    ExpectLayoutInEveryLanguage(*des, "UIManagerDesWindow");
+    kit->manager().CloseWindow(WindowID::WindowID_ManagerDes);
+    kit->Wait(0.5f);
+    // Its texts come from the tap, in the language of the moment.
+    ExpectLayoutReopenedInEveryLanguage("UIManagerDesWindow", [&]() -> UIWindowBase* {
+        TapCard(*card);
+        auto* opened = Loaded<UIManagerDesWindow>(WindowID::WindowID_ManagerDes);
+        kit->Wait(DialogWindowBase::EnterSeconds);
+        return opened;
+    });
+    TapCard(*card);
+    des = Loaded<UIManagerDesWindow>(WindowID::WindowID_ManagerDes);
+    ASSERT_NE(des, nullptr);
+    kit->Wait(DialogWindowBase::EnterSeconds);
     // A second tap within the throttle does nothing; the next one closes.
     ASSERT_TRUE(Tap(*des, "Container/Close"));
     EXPECT_FALSE(BackKeyOn());
