@@ -15,6 +15,7 @@
 #include "save/SaveInfoManager.h"
 #include "sim/PropsHelper.h"
 #include "sim/TaskHelper.h"
+#include "tutorial/SystemDefine.h"
 #include "ui/area/CuttingWindowContextData.h"
 #include "ui/area/ForestWindowContextData.h"
 #include "ui/area/HarvestWindowContextData.h"
@@ -256,6 +257,8 @@ void TaskItem::ConfirmBtnOnClick() {
         TaskHelper::CompleteTask(claimed);
         owner->RemoveItem(claimed);
         owner->RefreshShow();
+        if (SystemDefine::HasTutorial(TutorialStep::Tul_14))
+            SystemDefine::WriteTutorial(TutorialStep::Tul_14);
         return;
     }
     const std::optional<AreaType> kind = JumpKind(config->jumpTarget);

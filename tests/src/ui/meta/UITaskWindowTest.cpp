@@ -12,6 +12,7 @@
 #include "save/Worker.h"
 #include "sim/PropsHelper.h"
 #include "support/LogCapture.h"
+#include "tutorial/SystemDefine.h"
 #include "ui/meta/TaskItem.h"
 #include "ui/meta/UITaskWindow.h"
 
@@ -158,8 +159,10 @@ TEST_F(TaskWindowTest, AClaimPaysAndTheNextTaskTakesTheHiddenRowAtTheBottom) {
     ASSERT_NE(claimed, nullptr);
     EXPECT_EQ(claimed->transform()->GetSiblingIndex(), 0);
     const BigNum gold = PropsHelper::GetGoldNum();
+    ASSERT_TRUE(SystemDefine::HasTutorial(TutorialStep::Tul_14));
     TapConfirm(*claimed);
     EXPECT_EQ(PropsHelper::GetGoldNum(), gold + BigNum(100));
+    EXPECT_FALSE(SystemDefine::HasTutorial(TutorialStep::Tul_14));  // the claim's tutorial step is done
     EXPECT_EQ(Row(*w, 900001), nullptr);
     EXPECT_EQ(w->Rows().size(), 3u);  // no row made: the claimed one is reused
     const auto& now = save().TaskInfo_Save()->infos;
