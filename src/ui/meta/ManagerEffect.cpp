@@ -3,20 +3,11 @@
 #include "core/Debuger.h"
 #include "core/SpriteManager.h"
 #include "engine/core/GameObject.h"
+#include "ui/meta/MetaWidgets.h"
 
 namespace Brenlow::UI {
 
-namespace {
-
-void SetActive(Engine::Transform* t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
-
-void SetActive(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
-}  // namespace
+using MetaWidgets::SetActive;
 
 ManagerEffectType ManagerEffect::EffectTypeOf(const std::string& name) {
     for (int k = 1; k <= static_cast<int>(ManagerEffectType::outfit); ++k)

@@ -15,29 +15,15 @@
 #include "save/ManagerDetailInfo.h"
 #include "sim/PropsHelper.h"
 #include "ui/meta/ManagerEffect.h"
+#include "ui/meta/MetaWidgets.h"
 #include "ui/meta/UIManagerWindow.h"
 
 namespace Brenlow::UI {
 
 using NativeBridge::DKHelper;
 
-namespace {
-
-void SetActive(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
-int ToInt(const std::string& text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-std::string TextOr(const std::string& key, const char* placeholder) {
-    return !key.empty() && LangTextManager::HasTextKey(key) ? LangTextManager::GetText(key) : placeholder;
-}
-
-}  // namespace
+using MetaWidgets::SetActive;
+using MetaWidgets::TextOr;
 
 void ManagerSkinItem::Awake() {
     if (auto* b = m_UseBtn.Get()) b->onClick().AddListener([this] { UseBtnOnClick(); });
@@ -134,7 +120,7 @@ bool ManagerSkinItem::CheckUnlock() const {
     switch (_skinConfig->priceType) {
         case PropsHelper::PROPID_MANAGER_TICKET:
             return PropsHelper::GetProp(PropsHelper::PROPID_MANAGER_TICKET, 0) >=
-                   ToInt(_skinConfig->priceValue);
+                   MetaWidgets::IntOrZero(_skinConfig->priceValue);
         case PropsHelper::PROPID_DIAMOND:
             return !(PropsHelper::GetDiamondNum() < price);
         case PropsHelper::PROPID_GOLD:
@@ -150,7 +136,7 @@ void ManagerSkinItem::UnlockBtnOnClick() {
     const BigNum price(_skinConfig->priceValue);
     switch (_skinConfig->priceType) {
         case PropsHelper::PROPID_MANAGER_TICKET: {
-            const int tickets = ToInt(_skinConfig->priceValue);
+            const int tickets = MetaWidgets::IntOrZero(_skinConfig->priceValue);
             PropsHelper::ChangeProp(PropsHelper::PROPID_MANAGER_TICKET, -tickets, false);
             PropChangeEvent::Trigger(PropChangeType::ManagerTicket);
             DKHelper::SendResUseReport(DKHelper::R_ID_exchange_card, DKHelper::R_Key_buy_skin_exchange,
@@ -160,12 +146,12 @@ void ManagerSkinItem::UnlockBtnOnClick() {
         case PropsHelper::PROPID_DIAMOND:
             PropsHelper::RemoveDiamondNum(price);
             DKHelper::SendResUseReport(DKHelper::R_ID_diamond, DKHelper::R_Key_buy_skin_diamond,
-                                       ToInt(_skinConfig->priceValue), skin);
+                                       MetaWidgets::IntOrZero(_skinConfig->priceValue), skin);
             break;
         case PropsHelper::PROPID_GOLD:
             PropsHelper::RemoveGoldNum(price);
             DKHelper::SendResUseReport(DKHelper::R_ID_cash, DKHelper::R_Key_buy_skin_cash,
-                                       ToInt(_skinConfig->priceValue), skin);
+                                       MetaWidgets::IntOrZero(_skinConfig->priceValue), skin);
             break;
         default:
             break;

@@ -14,10 +14,14 @@
 #include "ui/framework/NormalTipWindowContextData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/ManagerDesWindowContextData.h"
+#include "ui/meta/MetaWidgets.h"
 
 namespace Brenlow::UI {
 
 namespace {
+
+using MetaWidgets::SetActive;
+using MetaWidgets::TextOr;
 
 struct GroupColours {
     const char* group;
@@ -39,14 +43,6 @@ std::optional<Engine::Color> Colour(const std::string& group, const char* GroupC
         if (group == g.group && Engine::ColorUtility::TryParseHtmlString(g.*which, c)) return c;
     }
     return std::nullopt;
-}
-
-std::string TextOr(const std::string& key, const char* placeholder) {
-    return !key.empty() && LangTextManager::HasTextKey(key) ? LangTextManager::GetText(key) : placeholder;
-}
-
-void SetActive(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
 }
 
 }  // namespace

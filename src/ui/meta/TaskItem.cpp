@@ -24,34 +24,22 @@
 #include "ui/area/PorterWindowContextData.h"
 #include "ui/area/ReceptionWindowContextData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/meta/MetaWidgets.h"
 #include "ui/meta/UITaskWindow.h"
 
 namespace Brenlow::UI {
 
 namespace {
 
+using MetaWidgets::SetActive;
+using MetaWidgets::SetText;
+
 constexpr const char* kDoneColor = "#3F6922";
 constexpr const char* kOpenColor = "#643F00";
-
-void SetActive(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
-void SetText(Engine::UI::Text* t, const std::string& text) {
-    if (t) t->SetText(text);
-}
 
 void SetColor(Engine::UI::Text* t, const char* html) {
     Engine::Color c;
     if (t && Engine::ColorUtility::TryParseHtmlString(html, c)) t->SetColor(c);
-}
-
-std::optional<int> ToInt(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || at != end) return std::nullopt;
-    return value;
 }
 
 std::string Entry(const std::vector<std::string>& list, size_t i) {
@@ -95,7 +83,7 @@ void TaskItem::Init(int taskID, UITaskWindow* owner) {
 }
 
 std::optional<AreaType> TaskItem::JumpKind(const std::vector<std::string>& jumpTarget) {
-    const std::optional<int> kind = ToInt(Entry(jumpTarget, 0));
+    const std::optional<int> kind = MetaWidgets::ReadInt(Entry(jumpTarget, 0));
     if (!kind || *kind < static_cast<int>(AreaType::Invaild) || *kind > static_cast<int>(AreaType::Train))
         return std::nullopt;
     return static_cast<AreaType>(*kind);
@@ -137,7 +125,7 @@ void TaskItem::RefreshShow() {
 void TaskItem::RefreshText() {
     if (!info || !config) return;
     SetText(m_RewardText.Get(), config->rewardValue);
-    const std::optional<int> kind = ToInt(Entry(config->taskInfos, 0));
+    const std::optional<int> kind = MetaWidgets::ReadInt(Entry(config->taskInfos, 0));
     if ((info->type == TaskType::build || info->type == TaskType::levelup) && kind)
         type = static_cast<AreaType>(*kind);
     SetText(m_TaskDesText.Get(), Describe(*info, *config));
@@ -146,7 +134,7 @@ void TaskItem::RefreshText() {
 std::string TaskItem::Describe(const TaskInfo& task, const TaskConfig& row) {
     const auto& p = row.taskInfos;
     auto buildLabel = [&]() -> std::string {
-        const std::optional<int> kind = ToInt(Entry(p, 0));
+        const std::optional<int> kind = MetaWidgets::ReadInt(Entry(p, 0));
         const std::string name =
             kind ? GetBuildName(static_cast<AreaType>(*kind), Entry(p, 1)) : std::string();
         if (p.size() > 3)
@@ -159,7 +147,8 @@ std::string TaskItem::Describe(const TaskInfo& task, const TaskConfig& row) {
         case TaskType::levelup:
             return StringFormat::Format(Text(LangTextKey::ui_TaskDesc_02), buildLabel(), task.tarNum);
         case TaskType::make: {
-            const std::optional<int> prop = ToInt(Entry(p, 0)), num = ToInt(Entry(p, 1));
+            const std::optional<int> prop = MetaWidgets::ReadInt(Entry(p, 0)),
+                                     num = MetaWidgets::ReadInt(Entry(p, 1));
             if (!prop || !num) {
                 Debuger::LogError("TaskItem: make task " + std::to_string(row.id) + " lacks its two numbers");
                 return "";

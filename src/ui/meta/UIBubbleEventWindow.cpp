@@ -7,6 +7,7 @@
 #include "platform/AdjustHelper.h"
 #include "sim/PropsHelper.h"
 #include "ui/framework/UIManager.h"
+#include "ui/meta/MetaWidgets.h"
 
 namespace Brenlow::UI {
 
@@ -14,9 +15,7 @@ using NativeBridge::AdjustHelper;
 
 namespace {
 
-void SetActive(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
+using MetaWidgets::SetActive;
 
 bool CanTap(const DialogWindowBase& w) {
     GameManager* gm = GameManager::I();

@@ -24,6 +24,7 @@
 #include "sim/PropsHelper.h"
 #include "ui/framework/MenuTipManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/meta/MetaWidgets.h"
 
 namespace Brenlow::UI {
 
@@ -32,19 +33,8 @@ using NativeBridge::DKHelper;
 
 namespace {
 
-void SetActive(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
-void SetText(Engine::UI::Text* t, const std::string& text) {
-    if (t) t->SetText(text);
-}
-
-int ToInt(const std::string& text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
+using MetaWidgets::SetActive;
+using MetaWidgets::SetText;
 
 std::string Info(const EventConfig* config, size_t i) {
     return config && i < config->eventInfos.size() ? config->eventInfos[i] : std::string();
@@ -154,7 +144,7 @@ void UIEventWindow::RefreshShow() {
     const EventDetailInfo* live = SaveInfoManager::I()->GetEventDetialInfo(data->id);
     _config = live ? ConfigManager::I()->GetEventConfig(live->eventID) : nullptr;
     if (!_config) Debuger::LogError("UIEventWindow: no live event or row for " + data->id);
-    const int limit = ToInt(Info(_config, 3));
+    const int limit = MetaWidgets::IntOrZero(Info(_config, 3));
     cost = BigNum(PriceText());
     SetText(m_SkipBtnText.Get(), cost.ToString());
     RefreshText();
@@ -216,7 +206,8 @@ void UIEventWindow::ADRewardAction() {
         if (useAD)
             AdjustHelper::SendReport(kind->adjust);
         else
-            DKHelper::SendResUseReport(DKHelper::R_ID_diamond, kind->resUse, ToInt(Info(_config, 2)), "");
+            DKHelper::SendResUseReport(DKHelper::R_ID_diamond, kind->resUse,
+                                       MetaWidgets::IntOrZero(Info(_config, 2)), "");
     }
     static const Engine::Color kGoldTip = Engine::Color::FromRGB(0xFFD400);
     switch (data->type) {

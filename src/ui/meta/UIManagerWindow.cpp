@@ -28,6 +28,7 @@
 #include "ui/meta/ManagerDesWindowContextData.h"
 #include "ui/meta/ManagerEffect.h"
 #include "ui/meta/ManagerSkinItem.h"
+#include "ui/meta/MetaWidgets.h"
 
 namespace Brenlow::UI {
 
@@ -35,19 +36,8 @@ using NativeBridge::DKHelper;
 
 namespace {
 
-void SetActive(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
-int ToInt(const std::string& text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-std::string TextOr(const std::string& key, const char* placeholder) {
-    return !key.empty() && LangTextManager::HasTextKey(key) ? LangTextManager::GetText(key) : placeholder;
-}
+using MetaWidgets::SetActive;
+using MetaWidgets::TextOr;
 
 UIMenuWindow* Hud() {
     UIManager* ui = UIManager::I();
@@ -164,8 +154,8 @@ void UIManagerWindow::RefreshLevelData() {
         if (!row) continue;
         row->gameObject()->SetActive(true);
         const ManagerEffectType kind = ManagerEffect::EffectTypeOf(now[k].type);
-        const int current = ToInt(now[k].value);
-        const int upcoming = k < next.size() ? ToInt(next[k].value) : current;
+        const int current = MetaWidgets::IntOrZero(now[k].value);
+        const int upcoming = k < next.size() ? MetaWidgets::IntOrZero(next[k].value) : current;
         switch (kind) {
             case ManagerEffectType::cash:
             case ManagerEffectType::speed:
@@ -210,8 +200,9 @@ void UIManagerWindow::SetOnce() {
 
 bool UIManagerWindow::CanPayLevelUp() const {
     if (!_nextLevelConfig) return false;
-    return ManagerHelper::GetManagerTicketNum() >= ToInt(_nextLevelConfig->tokenValue) &&
-           ManagerHelper::GetManagerFragment(_managerID) >= ToInt(_nextLevelConfig->cardValue);
+    return ManagerHelper::GetManagerTicketNum() >= MetaWidgets::IntOrZero(_nextLevelConfig->tokenValue) &&
+           ManagerHelper::GetManagerFragment(_managerID) >=
+               MetaWidgets::IntOrZero(_nextLevelConfig->cardValue);
 }
 
 void UIManagerWindow::RefreshBtnShow() {
@@ -248,7 +239,7 @@ void UIManagerWindow::RefreshText() {
     const int cards = ManagerHelper::GetManagerFragment(_managerID);
     if (auto* t = m_CardProgressText.Get())
         t->SetText(StringFormat::Format("{0}/{1}", cards, _nextLevelConfig->cardValue));
-    const double need = ToInt(_nextLevelConfig->cardValue);
+    const double need = MetaWidgets::IntOrZero(_nextLevelConfig->cardValue);
     const float fill = need > 0 ? static_cast<float>(std::min(cards / need, 1.0)) : 1.0f;
     if (auto* bar = m_CardValueProcess.Get()) bar->SetFillAmount(fill);
     SetActive(m_CardValueMaxCover.Get(), fill >= 1.0f);
@@ -283,8 +274,8 @@ void UIManagerWindow::RefreshItemBtnShow() {
 
 void UIManagerWindow::LvUpBtnOnClick() {
     if (!_nextLevelConfig || AtTopLevel() || !GameManager::I()->CanClickBtn() || !CanPayLevelUp()) return;
-    const int tickets = ToInt(_nextLevelConfig->tokenValue);
-    const int cards = ToInt(_nextLevelConfig->cardValue);
+    const int tickets = MetaWidgets::IntOrZero(_nextLevelConfig->tokenValue);
+    const int cards = MetaWidgets::IntOrZero(_nextLevelConfig->cardValue);
     ManagerHelper::ChangeManagerTicketNum(-tickets, false);
     ManagerHelper::ChangeManagerFragment(_managerID, -cards);
     const std::string id = std::to_string(_managerID);
@@ -299,9 +290,9 @@ void UIManagerWindow::LvUpBtnOnClick() {
 
 std::string UIManagerWindow::ShortfallText() const {
     if (!_nextLevelConfig || AtTopLevel()) return "";
-    if (ManagerHelper::GetManagerTicketNum() < ToInt(_nextLevelConfig->tokenValue))
+    if (ManagerHelper::GetManagerTicketNum() < MetaWidgets::IntOrZero(_nextLevelConfig->tokenValue))
         return LangTextManager::GetText("manager_text_insufficient_token");
-    if (ManagerHelper::GetManagerFragment(_managerID) < ToInt(_nextLevelConfig->cardValue))
+    if (ManagerHelper::GetManagerFragment(_managerID) < MetaWidgets::IntOrZero(_nextLevelConfig->cardValue))
         return LangTextManager::GetText("manager_text_insufficient_card");
     return "";
 }
