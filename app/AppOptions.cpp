@@ -20,7 +20,7 @@ bool ParseFloat(const char* s, float& out) {
 
 const char* AppOptions::Usage() {
     return "usage: brenlow [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N] "
-           "[--screenshot FILE] [--language CODE] [--ui-sample]";
+           "[--screenshot FILE] [--language CODE] [--ui-sample] [--render-sample]";
 }
 
 bool AppOptions::Parse(int argc, char** argv, std::string& error) {
@@ -68,6 +68,8 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
                            "--language takes a table code: en, ar, zh, zh-Hant, fr, de, id, it, ja, ko, "
                            "pt, ru, es, th, tr or vi",
                        false;
+        } else if (a == "--render-sample") {
+            renderSample = true;
         } else if (a == "--ui-sample") {
             uiSample = true;
         } else if (a == "--help" || a == "-h") {

@@ -13,6 +13,7 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     std::string screenshot;
     std::optional<int> language;  // the language id of --language CODE; none: the game's own setting
+    bool renderSample = false;    // shows the renderer's sample scene in place of the game's camera
     bool uiSample = false;        // shows the UI toolkit's sample window over the scene
 
     // Parses argv; on a bad option returns false with a message.

@@ -8,7 +8,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/samples/RenderShowcase.h"
@@ -65,8 +64,7 @@ int main(int argc, char** argv) {
         }
         if (options.language) BuildConfig::SetSceneLanguage(*options.language);
         if (!StartGame()) return 1;
-        // Until the game's scenes bring a camera, show the renderer's own scene.
-        if (!Engine::Camera::main()) Engine::RenderShowcase::Build();
+        if (options.renderSample) Engine::RenderShowcase::Build();
         if (options.uiSample) Engine::UI::UIShowcase::Build();
         runtime.Run(options.frames, options.fixedDt);
         if (g_startupFailed) return 1;
