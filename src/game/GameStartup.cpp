@@ -1,13 +1,8 @@
 #include "game/GameStartup.h"
 
 #include "core/Debuger.h"
-#include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/io/Log.h"
-#include "engine/render/Camera.h"
-#include "events/MMEventManager.h"
 #include "game/BuildConfig.h"
 #include "game/GameManager.h"
 #include "game/StartupFailure.h"
@@ -15,46 +10,9 @@
 #include "platform/AudioManager.h"
 #include "platform/HandleLogManager.h"
 #include "platform/NativeBridgeManager.h"
-#include "save/UIContextData.h"
-#include "scene/GamePresenter.h"
 #include "scene/SceneComponentTypes.h"
-#include "sim/PlayerHelper.h"
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/UIOutManager.h"
-
-namespace {
-
-// The map of the progression level with a camera over its forests, and the layout the presenter reads
-// from it; an empty layout (and no map) when the map does not load.
-Brenlow::UI::UIContextData LoadLevelMap() {
-    Brenlow::UI::UIContextData layout;
-    const std::string path =
-        "Prefabs/Map/map0" + std::to_string(Brenlow::UI::PlayerHelper::GetProgressionLevel()) + ".prefab";
-    auto map = Engine::Resources::Load<Engine::Template>(path);
-    if (!map) {
-        Engine::Log::Error("GameStartup: the map " + path +
-                           " did not load; the level starts without its areas");
-        return layout;
-    }
-    Engine::GameObject* game = Engine::GameObject::Create("GameLayer");
-    Engine::GameObject* root = map->Instantiate(game->transform());
-    Brenlow::Game::GamePresenter presenter;
-    presenter.InitMapView(root->transform(),
-                          [&](const Brenlow::UI::UIContextData& read,
-                              const Brenlow::Game::GamePresenter::ObjectMap&) { layout = read; });
-    Engine::GameObject* cameraObject = Engine::GameObject::Create("GameCamera", game->transform());
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->SetOrthographicSize(13.3f);  // the floor's whole width on a portrait screen
-    camera->SetBackgroundColor(Engine::Color::FromRGB(0x7DB65A));
-    const Engine::Transform* top = root->transform()->Find("LTPos");
-    const float y = top ? top->position().y - 13.3f : 0.0f;
-    cameraObject->transform()->SetPosition({0, y, -10});
-    return layout;
-}
-
-}  // namespace
 
 void GameStartup::Boot() {
     Brenlow::Game::RegisterSceneComponentTypes();
@@ -82,12 +40,13 @@ void GameStartup::Boot() {
         return;
     }
     Brenlow::UI::UIManager::I();
-    GameManager* gm = GameManager::I();
+    GameManager::I();
 
-    // The first map load, as the game layer runs it: events are held while the saved state is read.
-    MMEventManager::StopMessage = true;
-    gm->ForbidEnterWindow(false);
-    gm->CheckClearData();
-    Brenlow::UI::UIOutManager::I()->ReadSaveInfo(LoadLevelMap());
-    MMEventManager::StopMessage = false;
+    // The world: the game camera and the layer that loads the map of the progression level behind the
+    // loading window from its first frame on; the map's scene root then runs the game's data start-up.
+    if (auto layer = Engine::Resources::Load<Engine::GameObject>(GameLayerTemplate)) {
+        Engine::Object::Instantiate(layer.get());
+    } else {
+        StartupFailure::Report(std::string("the game layer template ") + GameLayerTemplate + " did not load");
+    }
 }

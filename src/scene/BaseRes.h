@@ -25,6 +25,9 @@ public:
     // Half the screen width and height in pixels.
     static Engine::Vector2 ScreenCenter();
 
+    // The object's identity code: unique among the map objects of the process, never -1.
+    int GetHashCode() const { return hashCode_.value; }
+
     const std::string& key() const { return m_key; }
     void key(const std::string& value) { m_key = value; }
     const std::vector<std::string>& saveAreakey() const { return m_saveArea_key; }
@@ -72,6 +75,15 @@ protected:
     float m_ScreenDistanceRatio = 1.0f;
 
 private:
+    // A copy (an instantiated template) is a new object with a code of its own.
+    struct HashCode {
+        static inline int next = 0;
+        int value = next++;
+        HashCode() = default;
+        HashCode(const HashCode&) : value(next++) {}
+        HashCode& operator=(const HashCode&) { return *this; }
+    };
+    HashCode hashCode_;
     bool listensToSound_ = false;
 };
 

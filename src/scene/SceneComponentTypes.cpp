@@ -15,6 +15,8 @@
 #include "scene/CuttingMachineV.h"
 #include "scene/EmptyArea.h"
 #include "scene/EmptyAreaChild.h"
+#include "scene/GameControl.h"
+#include "scene/GameLayer.h"
 #include "scene/GamePrefabs.h"
 #include "scene/GestureControl.h"
 #include "scene/LumberHostel.h"
@@ -66,6 +68,8 @@ void RegisterSceneComponentTypes() {
     ComponentRegistry::Register<CrashTip>("CrashTip");
     ComponentRegistry::Register<Modules::Core::touch::GestureControl>("GestureControl");
     ComponentRegistry::Register<TfManager>("TfManager");
+    ComponentRegistry::Register<GameLayer>("GameLayer");
+    ComponentRegistry::Register<GameControl>("GameControl");
     ComponentRegistry::Register<GamePrefabs>("GamePrefabs");
     ComponentRegistry::Register<Golds>("Golds");
     ComponentRegistry::Register<Truck>("Truck");

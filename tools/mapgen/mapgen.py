@@ -10,6 +10,10 @@ import json
 import os
 
 LEFT, RIGHT, TOP, BOTTOM = -7.5, 7.5, 16.0, -18.5
+CAMERA_MAX_SIZE = 13.3   # the game camera's largest orthographic size: the floor's whole width in portrait
+# The map sits with the floor's top edge at the world's origin, where the camera starts: held at the top
+# of its bounds, it opens on the huts and forests.
+MAP_Y = -TOP
 CELL = 0.5
 TREES_PER_FOREST = 10
 FOREST_ROWS = [12.3, 8.9, 5.5]   # y of each row of two forests
@@ -338,10 +342,18 @@ class Map:
     def write(self, path):
         nav = {"type": "NavigationGrid",
                "fields": {"width": int((RIGHT - LEFT) / CELL), "height": int((TOP - BOTTOM) / CELL),
-                          "cellSize": CELL, "origin": [LEFT, BOTTOM], "blocked": self.blocked}}
+                          "cellSize": CELL, "origin": [LEFT, BOTTOM + MAP_Y], "blocked": self.blocked}}
+        # The scene root: the camera centre stays where the largest view still shows only the floor.
+        half_width = CAMERA_MAX_SIZE * 0.5625
+        control = {"type": "GameControl",
+                   "fields": {"LTPos": [round(LEFT + half_width, 3), round(TOP - CAMERA_MAX_SIZE + MAP_Y, 3)],
+                              "RBPos": [round(RIGHT - half_width, 3), round(BOTTOM + CAMERA_MAX_SIZE + MAP_Y, 3)],
+                              "m_Decorations_Lock": "Floor",
+                              "m_GamePrefabs": {"path": ".", "component": "GamePrefabs"}}}
         root = {
             "name": f"map{self.level:02d}",
-            "components": [nav],
+            "transform": {"position": [0, MAP_Y]},
+            "components": [nav, {"type": "GamePrefabs"}, control],
             "children": [
                 {"name": "Ground", "children": self.ground},
                 {"name": "Floor", "components": [{"type": "AreaGroup"}], "children": self.objects},

@@ -32,6 +32,8 @@ protected:
 
 TEST_F(GameStartupTest, BootsToAnInitialisedGame) {
     GameStartup::Boot();
+    // The game layer loads the map, whose scene root runs the game's start-up.
+    for (int frame = 0; frame < 300 && !GameManager::I()->InitializeOver(); ++frame) Step();
     EXPECT_TRUE(failures.empty());
     EXPECT_TRUE(GameManager::I()->InitializeOver());
     EXPECT_TRUE(Brenlow::UI::UIOutManager::I()->InitializeOver());

@@ -20,6 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "save/LayoutCheck.h"
 #include "scene/BaseSaveAreaGroup.h"
+#include "scene/GameControl.h"
 #include "scene/GamePresenter.h"
 #include "scene/SceneComponentTypes.h"
 #include "scene/Tree.h"
@@ -59,6 +60,8 @@ protected:
             Engine::Resources::Load<Engine::Template>("Prefabs/Map/map0" + std::to_string(level) + ".prefab");
         ASSERT_TRUE(map) << "map " << level;
         root = map->Instantiate();
+        // The map's scene root would run the whole game start-up; only the presenter is wanted here.
+        if (auto* sceneRoot = root->GetComponent<GameControl>()) sceneRoot->SetEnabled(false);
         Step();
         presenter.InitMapView(root->transform(), [&](const Brenlow::UI::UIContextData& c,
                                                      const GamePresenter::ObjectMap& objects) {
@@ -251,7 +254,7 @@ TEST_F(ShippedMap, PicturesOfEveryFloor) {
             float size;
             Engine::Vector3 at;
         };
-        for (const View& v : {View{"whole", 18.0f, {0, -1.2f, -10}}, View{"phone", 8.0f, {0, 8.0f, -10}}}) {
+        for (const View& v : {View{"whole", 18.0f, {0, -17.2f, -10}}, View{"phone", 8.0f, {0, -8.0f, -10}}}) {
             cam->SetOrthographicSize(v.size);
             camGo->transform()->SetPosition(v.at);
             StateManager::OnCallBackICameraState(cam, 0.5f);  // the scenery near the view comes out

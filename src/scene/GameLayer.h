@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/OnCallback.h"
+#include "engine/assets/TemplateFields.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Physics2D.h"
+
+class UIMapLoadingWindow;
+
+namespace Engine {
+class Camera;
+}
+
+namespace Brenlow::Game {
+
+class BaseRes;
+
+// The world's owner, kept for the whole process: the game camera and the parent of the map. It loads
+// the map of the progression level (and replaces it on a map switch) behind the loading window, holding
+// the event bus and production meanwhile; it recognises taps on the map objects that take their taps
+// from it (moving actors, the coin pile, the mine's full bubble) and hands them to the scene root, as it
+// does the taps of the fixed objects; and it converts between screen and world points.
+//
+//   loading: bus and production held -> window shown (bar 0), old map gone -> map asked for (0.4)
+//            -> map made (0.8) -> the scene root's start-up -> bar 1, window closed
+class GameLayer : public Engine::Component {
+public:
+    // The longest press (s) and the farthest move (px) that still make a tap.
+    static constexpr float MaxClickTime = 0.3f;
+    static constexpr float MaxClickDistance = 100.0f;
+    // The one layer, once made.
+    static inline GameLayer* instance = nullptr;
+
+    // Scene data.
+    Engine::Ref<Engine::Camera> m_Camera_Game;
+    Engine::Ref<Engine::Transform> m_GameTf;
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_Camera_Game", m_Camera_Game);
+        v("m_GameTf", m_GameTf);
+    }
+
+    // Replaces the map by the one of the (new) progression level.
+    void SwitchMap();
+    // Moves the loading window's bar; at 1 the window closes and then calls back. Without a window the
+    // bar cannot move, and a completion for 1 runs at once.
+    void SetLoadingProgress(float progress, Quorvel::Delegate::OnCallback<> onCallback);
+    Engine::Vector3 GetWorldPosition(Engine::Vector3 screenPos) const;
+    Engine::Vector3 GetScreenPosition(Engine::Vector3 worldPos) const;
+
+    UIMapLoadingWindow* GetLoadingWindow() const;
+    // The map that is in (the map parent's child), if any.
+    Engine::GameObject* GetMap() const;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void LoadGamePrefab();
+    void OnShowLoadingWindow(UIMapLoadingWindow* window);
+    void ReallyLoadMap();
+    void OnMapLoadFailed(const std::string& address, const std::string& why);
+    void HandTapToScene(BaseRes* target, Engine::Vector2 screenPos) const;
+    // The map object under the screen point that takes its taps from this layer, if any.
+    BaseRes* GetClickTarget(Engine::Vector2 screenPos);
+    static bool IsClickUITarget(Engine::Vector2 screenPos);
+
+    Engine::Ref<UIMapLoadingWindow> m_loadingWindow;
+    bool m_inited = false;
+    std::array<Engine::RaycastHit2D, 2> _raycastHits{};
+    Engine::ContactFilter2D _contactFilter2D;
+    float m_clickTime = 0.0f;
+    int m_clickHashCode = -1;
+    Engine::Vector2 m_clickDownPos;
+};
+
+}  // namespace Brenlow::Game
