@@ -90,6 +90,10 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+protected:
+    bool m_init = false;
+    std::vector<std::unique_ptr<BaseControl>> m_controlList;
+
 private:
     void CreateControls();
     void FinishStartUp();
@@ -98,8 +102,6 @@ private:
     void ForEachControl(const char* what, F&& handle);
 
     GamePresenter m_GamePresenter;
-    bool m_init = false;
-    std::vector<std::unique_ptr<BaseControl>> m_controlList;
     int64_t m_clickTime = 0;
 };
 

@@ -32,7 +32,11 @@ using Engine::Vector3;
 namespace {
 
 void HoldProduction(bool hold) {
-    if (auto* profit = UI::ProfitManager::Find()) profit->StopUpdate(hold);
+    if (hold) {
+        UI::ProfitManager::I()->StopUpdate(true);
+    } else if (auto* profit = UI::ProfitManager::Find()) {
+        profit->StopUpdate(false);
+    }
 }
 
 }  // namespace
@@ -120,6 +124,7 @@ void GameLayer::OnMapLoadFailed(const std::string& address, const std::string& w
 }
 
 void GameLayer::SetLoadingProgress(float progress, Quorvel::Delegate::OnCallback<> onCallback) {
+    m_progress = progress;
     UIMapLoadingWindow::SetProgressOf(GetLoadingWindow(), progress, std::move(onCallback));
 }
 

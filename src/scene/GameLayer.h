@@ -54,6 +54,8 @@ public:
     Engine::Vector3 GetWorldPosition(Engine::Vector3 screenPos) const;
     Engine::Vector3 GetScreenPosition(Engine::Vector3 worldPos) const;
 
+    // The progress the loading bar was last sent toward; -1 before the first load.
+    float GetLoadingProgress() const { return m_progress; }
     UIMapLoadingWindow* GetLoadingWindow() const;
     // The map that is in (the map parent's child), if any.
     Engine::GameObject* GetMap() const;
@@ -62,6 +64,9 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+protected:
+    bool m_inited = false;
 
 private:
     void LoadGamePrefab();
@@ -74,7 +79,7 @@ private:
     static bool IsClickUITarget(Engine::Vector2 screenPos);
 
     Engine::Ref<UIMapLoadingWindow> m_loadingWindow;
-    bool m_inited = false;
+    float m_progress = -1.0f;
     std::array<Engine::RaycastHit2D, 2> _raycastHits{};
     Engine::ContactFilter2D _contactFilter2D;
     float m_clickTime = 0.0f;
