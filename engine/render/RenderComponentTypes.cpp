@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +14,25 @@
 #include "engine/render/TemplateFieldTypes.h"
 
 namespace Engine {
+
+namespace {
+
+// The atlases templates name stay loaded with the runtime. A sprite keeps only its texture, so without
+// this every sprite a template names would decode its atlas again.
+struct TemplateAtlases : RuntimeService {
+    std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>> kept;
+};
+
+std::shared_ptr<SpriteAtlas> LoadKept(const std::string& path) {
+    TemplateAtlases* cache = Runtime::Exists() ? &Runtime::Current().Service<TemplateAtlases>() : nullptr;
+    if (cache)
+        if (auto it = cache->kept.find(path); it != cache->kept.end()) return it->second;
+    auto atlas = SpriteAtlas::Load(path);
+    if (cache && atlas) cache->kept.emplace(path, atlas);
+    return atlas;
+}
+
+}  // namespace
 
 void JsonRead(const Json::Value& j, std::shared_ptr<Sprite>& out) {
     if (j.is_null()) {
@@ -23,7 +44,7 @@ void JsonRead(const Json::Value& j, std::shared_ptr<Sprite>& out) {
     const size_t colon = s.rfind(':');
     if (colon == std::string::npos || colon == 0 || colon + 1 == s.size())
         throw Json::Error("expected \"atlas path:sprite name\", got '" + s + "'");
-    auto atlas = SpriteAtlas::Load(s.substr(0, colon));
+    auto atlas = LoadKept(s.substr(0, colon));
     if (!atlas) throw Json::Error("no sprite atlas '" + s.substr(0, colon) + "'");
     out = atlas->GetSprite(s.substr(colon + 1));
     if (!out)

@@ -210,8 +210,11 @@ private:
 
 void GamePresenter::InitMap(GamePrefabs* prefabs, Engine::Transform* root,
                             Quorvel::Delegate::OnCallback<const UI::UIContextData&> onLoaded) {
-    auto read = [this, root, onLoaded = std::move(onLoaded)] {
-        InitMapView(root, [&](const UI::UIContextData& context, const ObjectMap& objects) {
+    // The templates may come in after the map has gone (a map switched at once): then nothing is read.
+    auto read = [this, rootRef = Engine::Ref<Engine::Transform>(root), onLoaded = std::move(onLoaded)] {
+        Engine::Transform* mapRoot = rootRef.Get();
+        if (!mapRoot) return;
+        InitMapView(mapRoot, [&](const UI::UIContextData& context, const ObjectMap& objects) {
             m_MapTfData = objects;
             if (onLoaded) onLoaded(context);
         });

@@ -50,6 +50,7 @@
 #include "scene/actors/TrackWorker.h"
 #include "scene/actors/TrainCar.h"
 #include "scene/actors/Truck.h"
+#include "scene/service/ReceptionGoldArea.h"
 
 namespace Brenlow::Game {
 
@@ -98,6 +99,7 @@ void RegisterSceneComponentTypes() {
     ComponentRegistry::Register<CutWorker>("CutWorker");
     ComponentRegistry::Register<PeelWorker>("PeelWorker");
     ComponentRegistry::Register<Reception>("Reception");
+    ComponentRegistry::Register<ReceptionGoldArea>("ReceptionGoldArea");
     ComponentRegistry::Register<TransportArea>("TransportArea");
     ComponentRegistry::Register<MineArea>("MineArea");
     ComponentRegistry::Register<TrainArea>("TrainArea");

@@ -1,0 +1,95 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/io/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "game/GameStartup.h"
+#include "game/StartupFailure.h"
+#include "scene/GameControl.h"
+#include "scene/GameLayer.h"
+
+namespace {
+
+using Brenlow::Game::GameControl;
+using Brenlow::Game::GameLayer;
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+std::unique_ptr<Engine::Runtime> FreshRuntime(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    Engine::RuntimeOptions o;
+    o.dataRoot = dir.string();
+    o.usePreferenceFile = false;
+    o.logToFile = false;
+    o.seed = 11;
+    return std::make_unique<Engine::Runtime>(o);
+}
+
+// The level's map is in, its scene root made its controls and the loading window has closed.
+bool Interactive() {
+    GameLayer* layer = GameLayer::instance;
+    return layer && layer->GetMap() && !layer->GetLoadingWindow() && layer->GetLoadingProgress() == 1.0f &&
+           GameControl::instance && !GameControl::instance->GetControlList().empty();
+}
+
+// Boots the game as the desktop program does and runs frames until it can be played; false when it does
+// not get there within a minute of game time.
+bool BootToInteractive(Engine::Runtime& rt) {
+    GameStartup::Boot();
+    for (int frame = 0; frame < 1800; ++frame) {
+        if (Interactive()) return true;
+        rt.Step(kFrame);
+    }
+    return false;
+}
+
+// From nothing to a playable level-1 map: engine and game start-up, configuration, a new save, map01
+// loaded and restored, the loading window closed.
+void BM_StartToInteractive(benchmark::State& state) {
+    Engine::Log::SetEchoToStderr(false);
+    StartupFailure::SetHandler([&](const std::string& what) { state.SkipWithError(what.c_str()); });
+    for (auto _ : state) {
+        auto rt = FreshRuntime("brenlow-bench-start");
+        if (!BootToInteractive(*rt)) state.SkipWithError("the level-1 map did not become interactive");
+        state.PauseTiming();
+        rt.reset();
+        state.ResumeTiming();
+    }
+    StartupFailure::SetHandler({});
+}
+BENCHMARK(BM_StartToInteractive)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// One frame of the running level-1 game, 20 s after it became interactive (its actors out and working,
+// the HUD up); `draw` also renders the frame headless at 1080 x 1920.
+void GameFrame(benchmark::State& state, bool draw) {
+    Engine::Log::SetEchoToStderr(false);
+    auto rt = FreshRuntime(draw ? "brenlow-bench-frame-draw" : "brenlow-bench-frame");
+    if (!BootToInteractive(*rt)) {
+        state.SkipWithError("the level-1 map did not become interactive");
+        return;
+    }
+    rt->StepFrames(600, kFrame);
+    Engine::RenderSystem& rs = Engine::RenderSystem::Get();
+    if (draw) rs.RenderFrame();  // labels laid out and glyphs rasterized once
+    for (auto _ : state) {
+        rt->Step(kFrame);
+        if (draw) rs.RenderFrame();
+    }
+}
+
+void BM_GameFrameLevel1(benchmark::State& state) {
+    GameFrame(state, false);
+}
+BENCHMARK(BM_GameFrameLevel1)->Unit(benchmark::kMicrosecond)->Iterations(900);
+
+void BM_GameFrameLevel1Draw(benchmark::State& state) {
+    GameFrame(state, true);
+}
+BENCHMARK(BM_GameFrameLevel1Draw)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,1 @@
+#include "scene/service/ReceptionGoldArea.h"
