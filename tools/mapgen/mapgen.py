@@ -11,9 +11,10 @@ import os
 
 LEFT, RIGHT, TOP, BOTTOM = -7.5, 7.5, 16.0, -18.5
 CAMERA_MAX_SIZE = 13.3   # the game camera's largest orthographic size: the floor's whole width in portrait
-# The map sits with the floor's top edge at the world's origin, where the camera starts: held at the top
-# of its bounds, it opens on the huts and forests.
-MAP_Y = -TOP
+# The camera starts at the world's origin and is held at the top of its bounds: it opens on the huts and
+# forests, with room above them for the HUD's top bar.
+HUD_MARGIN = 2.5
+MAP_Y = -(TOP + HUD_MARGIN)
 CELL = 0.5
 TREES_PER_FOREST = 10
 FOREST_ROWS = [12.3, 8.9, 5.5]   # y of each row of two forests
@@ -346,7 +347,7 @@ class Map:
         # The scene root: the camera centre stays where the largest view still shows only the floor.
         half_width = CAMERA_MAX_SIZE * 0.5625
         control = {"type": "GameControl",
-                   "fields": {"LTPos": [round(LEFT + half_width, 3), round(TOP - CAMERA_MAX_SIZE + MAP_Y, 3)],
+                   "fields": {"LTPos": [round(LEFT + half_width, 3), round(TOP + HUD_MARGIN - CAMERA_MAX_SIZE + MAP_Y, 3)],
                               "RBPos": [round(RIGHT - half_width, 3), round(BOTTOM + CAMERA_MAX_SIZE + MAP_Y, 3)],
                               "m_Decorations_Lock": "Floor",
                               "m_GamePrefabs": {"path": ".", "component": "GamePrefabs"}}}

@@ -254,7 +254,8 @@ TEST_F(ShippedMap, PicturesOfEveryFloor) {
             float size;
             Engine::Vector3 at;
         };
-        for (const View& v : {View{"whole", 18.0f, {0, -17.2f, -10}}, View{"phone", 8.0f, {0, -8.0f, -10}}}) {
+        for (const View& v :
+             {View{"whole", 18.0f, {0, -19.7f, -10}}, View{"phone", 8.0f, {0, -10.5f, -10}}}) {
             cam->SetOrthographicSize(v.size);
             camGo->transform()->SetPosition(v.at);
             StateManager::OnCallBackICameraState(cam, 0.5f);  // the scenery near the view comes out
