@@ -1,1 +1,438 @@
 #include "tutorial/TutorialControl.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "config/GameConfig.h"
+#include "core/Debuger.h"
+#include "core/LogUtil.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "events/TutorialOperate.h"
+#include "save/SaveInfoManager.h"
+#include "scene/FactoryMachine.h"
+#include "scene/GameControl.h"
+#include "scene/GamePrefabs.h"
+#include "scene/GamePresenter.h"
+#include "scene/GestureControl.h"
+#include "scene/MineArea.h"
+#include "scene/Reception.h"
+#include "scene/TrainArea.h"
+#include "scene/TransportArea.h"
+#include "scene/Worker.h"
+#include "scene/actors/TrainCar.h"
+#include "ui/framework/UIOutManager.h"
+
+namespace Brenlow::Game {
+
+using Engine::Vector3;
+using Op = TutorialOperate;
+using Modules::Core::touch::GestureControl;
+
+namespace {
+
+Vector3 Above(Vector3 p, float dy) {
+    return {p.x, p.y + dy, p.z};
+}
+
+}  // namespace
+
+TutorialControl::~TutorialControl() {
+    *alive = false;
+}
+
+TutorialControl::Callback TutorialControl::Alive(Callback fn) const {
+    return [alive = alive, fn = std::move(fn)] {
+        if (*alive && fn) fn();
+    };
+}
+
+void TutorialControl::Report() {
+    if (UI::UIOutManager* out = UI::UIOutManager::Find()) out->ChangeGameActionState(true);
+}
+
+void TutorialControl::Miss(const TutorialEvent& e, const std::string& what) {
+    FixGestureState(true);
+    FixGuideHandState(false, {}, nullptr);
+    m_curTutorialID = Op::None;
+    if (UI::UIOutManager* out = UI::UIOutManager::Find())
+        out->EndTutorialStep("the scene has no " + what + " for " + ToString(e.operateID));
+}
+
+void TutorialControl::OnMMEvent(const TutorialEvent& e) {
+    LogUtil::LogInfo("TutorialEvent", {ToString(e.operateID), e.areaID, e.subID, e.tarID});
+    if (e.operateID == Op::Opt_HideHand) {
+        FixGuideHandState(false, {}, nullptr);
+        return;
+    }
+    m_curTutorialID = e.operateID;
+    switch (e.operateID) {
+        case Op::Opt_T2:
+        case Op::Opt_T3:
+        case Op::Opt_T4:
+            OnTreeTutorialEvent(e);
+            break;
+        case Op::Opt_T6_1:
+        case Op::Opt_T6_2:
+        case Op::Opt_T6_3:
+        case Op::Opt_T7_1:
+        case Op::Opt_T7_2:
+        case Op::Opt_T7_3:
+            OnMachineTutorialEvent(e);
+            break;
+        case Op::Opt_T9:
+        case Op::Opt_T11_2:
+        case Op::Opt_T8_1:
+        case Op::Opt_T8_2:
+            OnReceptionTutorialEvent(e);
+            break;
+        case Op::Opt_T1:
+        case Op::Opt_T1_2:
+            OnRoleComeTutorialEvent(e);
+            break;
+        case Op::Opt_T16:
+        case Op::Opt_T17:
+            OnCameraTutorialEvent(e);
+            break;
+        case Op::Opt_T18:
+            OnBubbleTutorialEvent(e);
+            break;
+        case Op::Opt_T20:
+            OnManagerTutorialEvent(e);
+            break;
+        case Op::Opt_T21_1:
+        case Op::Opt_T21_2:
+        case Op::Opt_T21_3:
+        case Op::Opt_T22:
+            OnMineTutorialEvent(e);
+            break;
+        default:
+            break;
+    }
+}
+
+void TutorialControl::OnUpdate() {
+    Engine::Transform* focus = m_Camera_focus.Get();
+    GestureControl* gesture = GestureControl::m_Instance;
+    if (m_curTutorialID == Op::None || !focus || !gesture) return;
+    Engine::Camera* camera = gesture->GetGesTureCamera();
+    if (!camera) return;
+    const Vector3 c = camera->transform()->position();
+    const Engine::Vector2 d = GetCameraDstPos(focus->position());
+    const float t = std::clamp(FollowRate * Engine::Time::deltaTime(), 0.0f, 1.0f);
+    gesture->UpGameCameraPosition({c.x + (d.x - c.x) * t, c.y + (d.y - c.y) * t, c.z});
+}
+
+void TutorialControl::MoveCamera(Vector3 p, float seconds, Callback done) {
+    FixGestureState(false);
+    GestureControl* gesture = GestureControl::m_Instance;
+    if (!gesture) {
+        Debuger::LogError("教程 No game camera to move; the operation goes on where it stands");
+        if (done) done();
+        return;
+    }
+    gesture->GameCameraAnimation(TutorialCameraSize, GetCameraDstPos(p), seconds, 0.0f,
+                                 Alive(std::move(done)));
+}
+
+void TutorialControl::OnNextStop(WaypointWalker* mover, Callback action) {
+    Engine::Ref<WaypointWalker> ref(mover);
+    mover->SetOnRunStateListener([ref, action = Alive(std::move(action))](bool running) {
+        if (running) return;
+        if (WaypointWalker* m = ref.Get()) m->SetOnRunStateListener({});
+        action();
+    });
+}
+
+void TutorialControl::FixGuideHandState(bool active, Vector3 pos, Engine::Transform* parent) {
+    GuideHand* hand = m_GuideHand.Get();
+    if (!active) {
+        if (hand) hand->gameObject()->SetActive(false);
+        return;
+    }
+    Engine::Transform* under = parent ? parent : Parent();
+    if (!hand) {
+        GamePrefabs* prefabs = GetGamePrefabs();
+        hand = prefabs ? prefabs->AddRole<GuideHand>("GuideHand", under, pos) : nullptr;
+        if (!hand) {
+            Debuger::LogError("教程 The guide hand \"GuideHand\" could not be made");
+            return;
+        }
+        m_GuideHand = hand;
+    } else {
+        hand->transform()->SetParent(under, false);
+        hand->transform()->SetPosition(pos);
+    }
+    hand->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    hand->gameObject()->SetActive(true);
+}
+
+void TutorialControl::OnTreeTutorialEvent(const TutorialEvent& e) {
+    FixGestureState(false);
+    UI::SaveInfoManager* save = UI::SaveInfoManager::I();
+    UI::ForestInfoSet* forests = save->ForestInfo_Save();
+    if (!forests || forests->empty() || forests->front().second.trees.empty())
+        return Miss(e, "first forest tree");
+    const UI::Tree& tree = forests->front().second.trees.front();
+    if (tree.workerID == -1) return Miss(e, "worker at the first tree");
+    GamePresenter* presenter = GetGamePresenter();
+    const std::string key = std::to_string(tree.workerID);
+    Worker* worker = presenter ? presenter->GetWorker(key) : nullptr;
+    if (!worker && presenter) {
+        const bool lumber = e.operateID != Op::Opt_T4;
+        const UI::Worker* record = nullptr;
+        if (lumber) {
+            UI::HarvestInfoSet* huts = save->HarvestInfo_Save();
+            if (huts && !huts->empty() && !huts->front().second.workers.empty())
+                record = &huts->front().second.workers.front();
+        } else {
+            UI::PlanterInfoSet* huts = save->PlanterInfo_Save();
+            if (huts && !huts->empty() && !huts->front().second.workers.empty())
+                record = &huts->front().second.workers.front();
+        }
+        worker = record ? AddWorker(*record, lumber) : nullptr;
+        if (worker) presenter->AddWorker(key, worker);
+    }
+    if (!worker) return Miss(e, "worker " + key + " at the first tree");
+
+    const float hurry = 3.0f * GameConfig::WORKER_BASE_MOVE_SPEED;
+    if (e.operateID == Op::Opt_T2) worker->SetSpeed(hurry);
+    worker->SetBlockMove(true);
+    Engine::Ref<Worker> ref(worker);
+    const Op op = e.operateID;
+    MoveCamera(worker->transform()->position(), CameraSeconds, [this, ref, op, hurry] {
+        Worker* w = ref.Get();
+        if (!w) return Report();
+        switch (op) {
+            case Op::Opt_T2:
+                m_Camera_focus = w->transform();
+                w->SetBlockMove(false);
+                OnNextStop(w, [ref] {
+                    if (Worker* stopped = ref.Get()) {
+                        stopped->RefreshSpeed();
+                        ResetCameraFocusTarget(stopped->transform());
+                    }
+                    m_curTutorialID = Op::None;
+                    Report();
+                });
+                break;
+            case Op::Opt_T3: {
+                m_Camera_focus = w->transform();
+                w->SetBlockMove(false);
+                auto pointAt = [this, ref] {
+                    m_curTutorialID = Op::Opt_T3;
+                    if (Worker* stopped = ref.Get()) {
+                        stopped->RefreshSpeed();
+                        FixGuideHandState(true, Above(stopped->transform()->position(), 2.0f), nullptr);
+                        ResetCameraFocusTarget(stopped->transform());
+                    }
+                    Report();
+                };
+                if (w->IsRunning()) {
+                    w->SetSpeed(hurry);
+                    OnNextStop(w, pointAt);
+                } else {
+                    pointAt();
+                }
+                break;
+            }
+            default:  // Opt_T4
+                if (w->IsRunning()) {
+                    w->SetSpeed(hurry);
+                    m_Camera_focus = w->transform();
+                    OnNextStop(w, [ref] {
+                        FixGestureState(true);
+                        if (Worker* stopped = ref.Get()) {
+                            stopped->RefreshSpeed();
+                            ResetCameraFocusTarget(stopped->transform());
+                        }
+                        Report();
+                    });
+                } else {
+                    FixGestureState(true);
+                    ResetCameraFocusTarget(w->transform());
+                    Report();
+                }
+                w->SetBlockMove(false);
+                break;
+        }
+    });
+}
+
+void TutorialControl::OnMachineTutorialEvent(const TutorialEvent& e) {
+    FixGestureState(false);
+    GamePresenter* presenter = GetGamePresenter();
+    auto* machine = dynamic_cast<FactoryMachine*>(presenter ? presenter->GetMapObject(e.areaID) : nullptr);
+    if (!machine) return Miss(e, "peeling or cutting machine " + e.areaID);
+    Engine::Transform* anchor =
+        machine->GetDialogTarget() ? machine->GetDialogTarget() : machine->transform();
+    const Vector3 p = Above(anchor->position(), -2.0f);
+    const bool first = e.operateID == Op::Opt_T6_1 || e.operateID == Op::Opt_T7_1;
+    const Op op = e.operateID;
+    MoveCamera(p, first ? CameraSeconds : 0.38f, [this, p, first, op] {
+        if (first) {
+            m_curTutorialID = Op::None;
+        } else {
+            m_curTutorialID = op;
+            FixGuideHandState(true, p, nullptr);
+        }
+        Report();
+    });
+}
+
+void TutorialControl::OnReceptionTutorialEvent(const TutorialEvent& e) {
+    FixGestureState(false);
+    GamePresenter* presenter = GetGamePresenter();
+    auto* reception = dynamic_cast<Reception*>(presenter ? presenter->GetMapObject(e.areaID) : nullptr);
+    if (!reception) return Miss(e, "reception " + e.areaID);
+    const Vector3 q = Above(reception->transform()->position(), 2.0f);
+    switch (e.operateID) {
+        case Op::Opt_T9:
+            FixGuideHandState(true, q, nullptr);
+            MoveCamera(q, CameraSeconds, [] {
+                m_curTutorialID = Op::Opt_T9;
+                Report();
+            });
+            break;
+        default:
+            // The coin pile and the queued customers belong to the reception's service.
+            Miss(e, "customer or coin pile at the reception");
+            break;
+    }
+}
+
+void TutorialControl::OnRoleComeTutorialEvent(const TutorialEvent& e) {
+    FixGestureState(false);
+    if (e.operateID == Op::Opt_T1_2) {
+        FixGestureState(true);
+        m_Camera_focus = nullptr;
+        m_curTutorialID = Op::None;
+        Report();
+        return;
+    }
+    // The arriving truck needs the yard's lanes and parking slots.
+    Miss(e, "truck yard lanes");
+}
+
+void TutorialControl::OnCameraTutorialEvent(const TutorialEvent& e) {
+    FixGestureState(false);
+    GestureControl* gesture = GestureControl::m_Instance;
+    if (e.operateID == Op::Opt_T16) {
+        auto done = [] {
+            FixGestureState(true);
+            m_curTutorialID = Op::None;
+            Report();
+        };
+        if (!gesture) return done();
+        gesture->GameCameraAnimation(gesture->GetMaxOrthographicSize(), {0.0f, 0.0f}, CameraSeconds, 0.0f,
+                                     Alive(done));
+        return;
+    }
+    GamePresenter* presenter = GetGamePresenter();
+    BaseVarRes* porter = presenter ? presenter->GetPorterWorker(e.subID) : nullptr;
+    if (!porter) return Miss(e, "porter " + e.subID);
+    MoveCamera(porter->transform()->position(), CameraSeconds, [] {
+        FixGestureState(true);
+        m_curTutorialID = Op::None;
+        Report();
+    });
+}
+
+void TutorialControl::OnBubbleTutorialEvent(const TutorialEvent& e) {
+    FixGestureState(false);
+    GamePresenter* presenter = GetGamePresenter();
+    BaseVarRes* target = presenter ? presenter->GetMapObject(e.areaID) : nullptr;
+    if (!target) {
+        FixGestureState(true);
+        m_curTutorialID = Op::None;
+        Report();
+        return;
+    }
+    const Vector3 b = target->GetBubblePosition();
+    FixGuideHandState(true, {b.x + 2.0f, b.y + 2.0f, b.z}, nullptr);
+    MoveCamera(b, CameraSeconds, {});
+}
+
+void TutorialControl::OnManagerTutorialEvent(const TutorialEvent& e) {
+    // Managers stand in their hall once the hall's service places them; until one is placed there is
+    // nothing to point at, and the step goes on.
+    (void)e;
+    m_curTutorialID = Op::None;
+    Report();
+}
+
+void TutorialControl::OnMineTutorialEvent(const TutorialEvent& e) {
+    GamePresenter* presenter = GetGamePresenter();
+    BaseVarRes* area = presenter ? presenter->GetMapObject(e.areaID) : nullptr;
+    if (e.operateID == Op::Opt_T21_1) {
+        auto* cave = dynamic_cast<MineArea*>(area);
+        if (!cave) return Miss(e, "cave " + e.areaID);
+        FixGestureState(false);
+        Engine::Ref<MineArea> ref(cave);
+        MoveCamera(cave->transform()->position(), CameraSeconds, [this, ref] {
+            if (MineArea* c = ref.Get()) FixGuideHandState(true, c->transform()->position(), nullptr);
+        });
+        return;
+    }
+    auto* station = dynamic_cast<TrainArea*>(area);
+    GamePrefabs* prefabs = GetGamePrefabs();
+    TrainCar* car = station && prefabs
+                        ? prefabs->GetTrainCar(Parent(), e.areaID, station->transform()->position())
+                        : nullptr;
+    if (!car) return Miss(e, "train station " + e.areaID);
+    Engine::Ref<TrainCar> ref(car);
+    switch (e.operateID) {
+        case Op::Opt_T21_2: {
+            auto finish = [] {
+                FixGestureState(true);
+                m_curTutorialID = Op::None;
+                Report();
+            };
+            if (!car->IsRunning()) {
+                MoveCamera(car->transform()->position(), CameraSeconds, finish);
+                break;
+            }
+            WaitCallback(2.0f, Alive([this, ref, finish] {
+                             TrainCar* c = ref.Get();
+                             if (!c) return finish();
+                             MoveCamera(c->transform()->position(), CameraSeconds, [this, ref, finish] {
+                                 TrainCar* moving = ref.Get();
+                                 // A car that stopped during the move would report only at a stop no one
+                                 // causes.
+                                 if (!moving || !moving->IsRunning()) return finish();
+                                 m_Camera_focus = moving->transform();
+                                 OnNextStop(moving, [ref, finish] {
+                                     if (TrainCar* stopped = ref.Get())
+                                         ResetCameraFocusTarget(stopped->transform());
+                                     finish();
+                                 });
+                             });
+                         }));
+            break;
+        }
+        case Op::Opt_T21_3:
+            FixGestureState(false);
+            MoveCamera(car->transform()->position(), CameraSeconds, [this, ref] {
+                if (TrainCar* c = ref.Get()) FixGuideHandState(true, c->transform()->position(), nullptr);
+                Report();
+            });
+            break;
+        default:  // Opt_T22
+            FixGestureState(false);
+            MoveCamera(car->transform()->position(), 0.3f, [this, ref] {
+                TrainCar* c = ref.Get();
+                if (c) m_Camera_focus = c->transform();
+                WaitCallback(2.0f, Alive([ref] {
+                                 FixGestureState(true);
+                                 if (TrainCar* waited = ref.Get())
+                                     ResetCameraFocusTarget(waited->transform());
+                                 m_curTutorialID = Op::None;
+                                 Report();
+                             }));
+            });
+            break;
+    }
+}
+
+}  // namespace Brenlow::Game

@@ -1,14 +1,63 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
+#include "events/TutorialEvent.h"
 #include "scene/BaseControl.h"
+#include "tutorial/GuideHand.h"
 
 namespace Brenlow::Game {
 
-// The tutorial's scene control: acts on tutorial events and moves the camera toward the tutorial's
-// focus while an operation is pending.
+class WaypointWalker;
+
+// The scene's side of the tutorial: carries out the operation a step raises (camera moves onto a target,
+// the world guide hand, actors made to wait, hurry, stand or appear) and reports it done to the overlay.
+// While an operation is current, the camera follows the focused actor. A target the scene cannot find
+// ends the step instead of leaving the player stuck.
 class TutorialControl : public BaseControl {
 public:
+    static constexpr float CameraSeconds = 1.0f;
+    static constexpr float FollowRate = 3.0f;  // share of the distance closed per second of frame time
+
     using BaseControl::BaseControl;
+    ~TutorialControl() override;
+
+    void OnMMEvent(const TutorialEvent& e) override;
+    void OnUpdate() override;
+
+    // The one world hand, none until first shown.
+    GuideHand* guideHand() const { return m_GuideHand.Get(); }
+
+private:
+    using Callback = std::function<void()>;
+
+    void FixGuideHandState(bool active, Engine::Vector3 pos, Engine::Transform* parent);
+    void OnTreeTutorialEvent(const TutorialEvent& e);
+    void OnMachineTutorialEvent(const TutorialEvent& e);
+    void OnReceptionTutorialEvent(const TutorialEvent& e);
+    void OnRoleComeTutorialEvent(const TutorialEvent& e);
+    void OnBubbleTutorialEvent(const TutorialEvent& e);
+    void OnMineTutorialEvent(const TutorialEvent& e);
+    void OnCameraTutorialEvent(const TutorialEvent& e);
+    void OnManagerTutorialEvent(const TutorialEvent& e);
+
+    // Gestures off, then the camera tweens to size 33 over the point (6 units below it) in `seconds`.
+    void MoveCamera(Engine::Vector3 p, float seconds, Callback done);
+    // Calls `action` once, on the mover's next stop, then forgets it.
+    void OnNextStop(WaypointWalker* mover, Callback action);
+    // A callback that does nothing once this control has gone with its map.
+    Callback Alive(Callback fn) const;
+    // The report the step waits for.
+    static void Report();
+    // A target the scene cannot find: the operation ends, the step is closed and marked done.
+    void Miss(const TutorialEvent& e, const std::string& what);
+
+    Engine::Ref<GuideHand> m_GuideHand;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Brenlow::Game

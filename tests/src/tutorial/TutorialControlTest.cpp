@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "TutorialFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "events/TutorialEvent.h"
+#include "game/GameManager.h"
+#include "game/GameStartup.h"
+#include "game/StartupFailure.h"
+#include "save/SaveInfoManager.h"
+#include "scene/FactoryMachine.h"
+#include "scene/GameControl.h"
+#include "scene/GamePrefabs.h"
+#include "scene/GamePresenter.h"
+#include "scene/GestureControl.h"
+#include "scene/Worker.h"
+#include "scene/actors/TrainCar.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+#include "tutorial/SystemDefine.h"
+#include "tutorial/TutorialControl.h"
+#include "tutorial/UITutorialWindow.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIOutManager.h"
+
+using namespace Brenlow::Game;
+using Brenlow::UI::UIOutManager;
+using Brenlow::UI::UITutorialWindow;
+using Modules::Core::touch::GestureControl;
+using Op = TutorialOperate;
+
+namespace {
+
+// The real game booted on the map of a level, with the tutorial's scene control as the scene made it.
+class TutorialControlTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        StartupFailure::Reset();
+    }
+    void TearDown() override {
+        BaseControl::m_curTutorialID = Op::None;
+        StartupFailure::Reset();
+        EngineTest::TearDown();
+    }
+    void Boot(int level) {
+        Engine::PlayerPrefs::SetInt(GameManager::ClearDataKey, 1);  // no first-run wipe of what is set here
+        Engine::PlayerPrefs::SetInt(UIOutManager::CompensationKey, 1);
+        Engine::PlayerPrefs::SetInt("ProgressionConfig_SaveKey", level);
+        GameStartup::Boot();
+        for (int i = 0; i < 400 && !Ready(); ++i) Step();
+        ASSERT_TRUE(Ready()) << "the map did not come up";
+        control = dynamic_cast<TutorialControl*>(GameControl::instance->GetControlList()[12].get());
+        ASSERT_NE(control, nullptr) << "the thirteenth control is the tutorial's";
+        gesture = GestureControl::m_Instance;
+        ASSERT_NE(gesture, nullptr);
+        camera = gesture->GetGesTureCamera();
+        ASSERT_NE(camera, nullptr);
+        overlay = GameManager::I()->GetTutorialWindow();  // where the reports go
+        ASSERT_NE(overlay, nullptr);
+    }
+    static bool Ready() {
+        auto* ui = Brenlow::UI::UIManager::Find();
+        return GameControl::instance && GameControl::instance->GetControlList().size() == 15 && ui &&
+               ui->IsWindowShown(WindowID::WindowID_Menu) && !ui->IsLoading();
+    }
+    BaseVarRes* MapObject(const std::string& key) const {
+        return GameControl::instance->GetGamePresenter()->GetMapObject(key);
+    }
+    Engine::Vector3 CameraAt() const { return camera->transform()->position(); }
+    bool GesturesOn() const { return gesture->IsEnableMove() && gesture->IsEnableScale(); }
+    void Wait(float seconds) { Step(static_cast<int>(seconds * 30.0f + 0.5f)); }
+
+    TutorialControl* control = nullptr;
+    GestureControl* gesture = nullptr;
+    Engine::Camera* camera = nullptr;
+    UITutorialWindow* overlay = nullptr;
+};
+
+TEST_F(TutorialControlTest, CameraFliesOntoTheMachineSixUnitsBelowWithGesturesOffAndTheHandOnIt) {
+    Boot(1);
+    auto* machine = dynamic_cast<FactoryMachine*>(MapObject("woodPeel_01"));
+    ASSERT_NE(machine, nullptr);
+    Engine::Transform* anchor =
+        machine->GetDialogTarget() ? machine->GetDialogTarget() : machine->transform();
+    anchor->SetPosition({10, 22, 0});  // the hand goes 2 below the anchor: (10, 20)
+
+    BaseControl::m_curTutorialID = Op::Opt_T9;
+    TutorialEvent::Trigger(Op::Opt_HideHand);
+    EXPECT_EQ(control->guideHand(), nullptr) << "no hand is made to be hidden";
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::Opt_T9) << "hiding the hand leaves the operation";
+
+    overlay->gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T6_2, "woodPeel_01");
+    EXPECT_FALSE(GesturesOn());
+    Wait(0.2f);
+    EXPECT_FALSE(overlay->gameActionOver) << "0.38 s of camera move first";
+    Wait(0.4f);
+    EXPECT_NEAR(CameraAt().x, 10.0f, 1e-3f);
+    EXPECT_NEAR(CameraAt().y, 14.0f, 1e-3f);
+    EXPECT_NEAR(camera->orthographicSize(), BaseControl::TutorialCameraSize, 1e-3f);
+    EXPECT_TRUE(overlay->gameActionOver);
+    EXPECT_FALSE(GesturesOn()) << "off until the guided tap";
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::Opt_T6_2);
+    GuideHand* hand = control->guideHand();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->gameObject()->activeSelf());
+    EXPECT_NEAR(hand->transform()->position().x, 10.0f, 1e-3f);
+    EXPECT_NEAR(hand->transform()->position().y, 20.0f, 1e-3f);
+
+    TutorialEvent::Trigger(Op::Opt_HideHand);
+    EXPECT_FALSE(hand->gameObject()->activeSelf());
+    TutorialEvent::Trigger(Op::Opt_T6_3, "woodPeel_02");
+    Wait(0.5f);
+    EXPECT_EQ(control->guideHand(), hand) << "one hand, moved";
+    EXPECT_TRUE(hand->gameObject()->activeSelf());
+}
+
+TEST_F(TutorialControlTest, AMissingLumberjackIsMadeAtItsHutAndPointedAtWhereItStands) {
+    Boot(1);
+    auto* save = Brenlow::UI::SaveInfoManager::I();
+    Brenlow::UI::HarvestInfoSet* huts = save->HarvestInfo_Save();
+    ASSERT_TRUE(huts && !huts->empty() && !huts->front().second.workers.empty());
+    const int id = huts->front().second.workers.front().ID;
+    Brenlow::UI::Tree& tree = save->ForestInfo_Save()->front().second.trees.front();
+    tree.workerID = id + 1000;  // no actor is registered under it
+    GamePresenter* presenter = GameControl::instance->GetGamePresenter();
+    ASSERT_EQ(presenter->GetWorker(std::to_string(tree.workerID)), nullptr);
+
+    overlay->gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T3, "", tree.ID);
+    Worker* worker = presenter->GetWorker(std::to_string(tree.workerID));
+    ASSERT_NE(worker, nullptr) << "made from the hut's first lumberjack and registered under the tree's id";
+    EXPECT_TRUE(worker->IsBlockMove()) << "held while the camera comes";
+    Wait(0.9f);
+    EXPECT_FALSE(overlay->gameActionOver);
+    Wait(0.2f);
+    EXPECT_TRUE(overlay->gameActionOver) << "a standing worker is reported right after the move";
+    EXPECT_FALSE(worker->IsBlockMove());
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::Opt_T3);
+    EXPECT_FALSE(GesturesOn());
+    ASSERT_NE(control->guideHand(), nullptr);
+    const Engine::Vector3 w = worker->transform()->position(),
+                          h = control->guideHand()->transform()->position();
+    EXPECT_NEAR(h.x, w.x, 1e-3f);
+    EXPECT_NEAR(h.y, w.y + 2.0f, 1e-3f) << "the hand two units above the worker";
+    EXPECT_EQ(BaseControl::m_Camera_focus.Get(), nullptr);
+}
+
+TEST_F(TutorialControlTest, CameraFollowsTheFocusOnlyWhileAnOperationIsCurrent) {
+    Boot(1);
+    Engine::GameObject* actor = Engine::GameObject::Create("Actor", GameControl::instance->transform());
+    const Engine::Vector3 c = CameraAt();
+    actor->transform()->SetPosition({c.x + 30.0f, c.y + 6.0f + 60.0f, 0.0f});  // 30 and 60 from the camera
+    BaseControl::m_Camera_focus = actor->transform();
+    BaseControl::m_curTutorialID = Op::None;
+    Step();
+    EXPECT_NEAR(CameraAt().x, c.x, 1e-3f) << "no operation: the camera stays";
+    BaseControl::m_curTutorialID = Op::Opt_T2;
+    Step();
+    EXPECT_NEAR(CameraAt().x, c.x + 3.0f, 1e-2f) << "a tenth of the way at 30 frames a second";
+    EXPECT_NEAR(CameraAt().y, c.y + 6.0f, 1e-2f);
+    Step(1, 0.5f);
+    EXPECT_NEAR(CameraAt().x, c.x + 30.0f, 1e-2f) << "a long frame lands on the destination";
+    EXPECT_NEAR(CameraAt().y, c.y + 60.0f, 1e-2f);
+    BaseControl::m_Camera_focus = nullptr;
+}
+
+TEST_F(TutorialControlTest, WideViewAndTheOperationsThatEndAtOnce) {
+    Boot(1);
+    overlay->gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T16);
+    Wait(1.1f);
+    EXPECT_NEAR(CameraAt().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(CameraAt().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(camera->orthographicSize(), gesture->GetMaxOrthographicSize(), 1e-3f);
+    EXPECT_TRUE(GesturesOn());
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
+    EXPECT_TRUE(overlay->gameActionOver);
+
+    const struct {
+        Op op;
+        const char* area;
+    } atOnce[] = {{Op::Opt_T1_2, ""}, {Op::Opt_T18, "no_such_area"}, {Op::Opt_T20, "managerArea_01"}};
+    for (const auto& c : atOnce) {
+        SCOPED_TRACE(ToString(c.op));
+        overlay->gameActionOver = false;
+        TutorialEvent::Trigger(c.op, c.area, 510001);
+        EXPECT_TRUE(overlay->gameActionOver);
+        EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
+    }
+    EXPECT_EQ(BaseControl::m_Camera_focus.Get(), nullptr);
+}
+
+TEST_F(TutorialControlTest, AMissingTargetEndsTheStepDoneInsteadOfLockingIt) {
+    TutorialTest::RecordingSteps steps;
+    Boot(1);
+    const struct {
+        Op op;
+        const char* area;
+        const char* sub;
+    } cases[] = {
+        {Op::Opt_T2, "", ""},  // a fresh forest: its first tree has no worker (-1)
+        {Op::Opt_T17, "", "no_such_porter"},
+        {Op::Opt_T6_1, "no_such_machine", ""},
+        {Op::Opt_T21_1, "no_such_cave", ""},
+        {Op::Opt_T22, "no_such_station", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.op));
+        Engine::PlayerPrefs::DeleteKey("TutorialSaveKeyTul_3");
+        UIOutManager::I()->TarAreaDic[Brenlow::UI::AreaType::Harvest] = "workerHostel_01";
+        ASSERT_TRUE(UIOutManager::I()->StartTutorialFromWindow(TutorialStep::Tul_3));
+        TestSupport::LogCapture log;
+        TutorialEvent::Trigger(c.op, c.area, std::string(c.sub));
+        EXPECT_TRUE(log.Has(Engine::LogType::Error, "the step ends here"));
+        EXPECT_FALSE(SystemDefine::HasTutorial(TutorialStep::Tul_3)) << "marked done";
+        EXPECT_TRUE(UIOutManager::I()->TarAreaDic.empty());
+        EXPECT_EQ(GameManager::I()->TutorialWindow(), nullptr) << "the overlay closes";
+        EXPECT_FALSE(GameManager::I()->ForbidEnterWindow());
+        EXPECT_TRUE(GesturesOn());
+        EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
+        Step();
+    }
+}
+
+TEST_F(TutorialControlTest, ATrainCarThatStopsDuringTheCameraMoveIsReportedAtOnce) {
+    Boot(3);
+    auto* station = MapObject("trainArea_01");
+    ASSERT_NE(station, nullptr);
+    TrainCar* car = GameControl::instance->GetGamePrefabs()->GetTrainCar(
+        GameControl::instance->transform(), "trainArea_01", station->transform()->position());
+    ASSERT_NE(car, nullptr);
+    const Engine::Vector3 start = car->transform()->position();
+    car->MoveToPosition({start.x + 400.0f, start.y, start.z}, {});
+    Step();
+    ASSERT_TRUE(car->IsRunning());
+    overlay->gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T21_2, "trainArea_01");
+    Wait(2.4f);  // the camera move starts after 2 s
+    EXPECT_FALSE(GesturesOn());
+    const Engine::Vector3 here = car->transform()->position();
+    car->MoveToPosition({here.x + 0.01f, here.y, here.z}, {});  // the car stops within the 1 s move
+    Wait(0.3f);
+    ASSERT_FALSE(car->IsRunning());
+    EXPECT_FALSE(overlay->gameActionOver);
+    Wait(0.5f);
+    EXPECT_TRUE(overlay->gameActionOver) << "the move's end finds the car standing and reports";
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
+    EXPECT_TRUE(GesturesOn());
+}
+
+}  // namespace
