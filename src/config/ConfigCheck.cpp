@@ -28,6 +28,8 @@ constexpr int TicketItemType = 7;
 constexpr int FragmentItemType = 8;
 const std::set<int> OreProps(std::begin(Rule::Ores), std::end(Rule::Ores));
 const std::set<int> CurrencyProps(std::begin(Rule::Currencies), std::end(Rule::Currencies));
+// Goods an expansion takes from the storages.
+constexpr int ExpansionGoods[] = {PeeledProp, PlankProp, StripProp};
 const std::map<int, int> CaveMinerals = {{400001, 100005}, {400002, 100006}};
 const std::vector<int> GachaBoxes = {180001, 180002, 180003};
 const std::set<std::string> BubbleKinds = {"rest", "sleep", "stuck", "thirsty", "whistle", "daydream"};
@@ -258,6 +260,14 @@ private:
                     " does not hold the level");
     }
 
+    // A price is charged only in a currency (PropsHelper::PayPrice).
+    void PriceProp(const char* asset, const std::string& row, const std::string& field, int prop) {
+        if (!CurrencyProps.count(prop))
+            Add(asset, row, field,
+                "prop " + std::to_string(prop) +
+                    " cannot be charged: a price is in gold, diamonds, fame or tickets");
+    }
+
     // --- tables --------------------------------------------------------------------------------------------
 
     void CheckGlobals() {
@@ -293,7 +303,13 @@ private:
                 if (r.upgradeCondition[k].key == "porter")
                     Int(asset, row, Indexed("upgradeCondition", k) + ".value", r.upgradeCondition[k].value);
             for (size_t k = 0; k < r.upgradePrice.size(); ++k) {
-                Int(asset, row, Indexed("upgradePrice", k) + ".key", r.upgradePrice[k].key);
+                int prop = 0;
+                if (Int(asset, row, Indexed("upgradePrice", k) + ".key", r.upgradePrice[k].key, &prop) &&
+                    !CurrencyProps.count(prop) && !Contains(ExpansionGoods, prop))
+                    Add(asset, row, Indexed("upgradePrice", k) + ".key",
+                        "prop " + r.upgradePrice[k].key +
+                            " cannot be charged: a price is in gold, diamonds, fame, tickets, peeled logs, "
+                            "planks or strips");
                 Apply(asset, row, Indexed("upgradePrice", k) + ".value", r.upgradePrice[k].value,
                       Rule::Digits);
             }
@@ -458,7 +474,9 @@ private:
                     if (info.size() != 4)
                         Add(asset, row, "eventInfos", "a thirsty event needs 4 entries");
                     else {
-                        Int(asset, row, "eventInfos[1]", info[1]);
+                        int prop = 0;
+                        if (Int(asset, row, "eventInfos[1]", info[1], &prop) && prop >= 1)
+                            PriceProp(asset, row, "eventInfos[1]", prop);
                         Apply(asset, row, "eventInfos[2]", info[2], Rule::Digits);
                         int seconds = 0;
                         if (Int(asset, row, "eventInfos[3]", info[3], &seconds) && seconds < 1)
@@ -473,7 +491,9 @@ private:
                     Add(asset, row, "eventInfos", "a global event needs 4 entries");
                 else {
                     Int(asset, row, "eventInfos[0]", info[0]);
-                    Int(asset, row, "eventInfos[1]", info[1]);
+                    int prop = 0;
+                    if (Int(asset, row, "eventInfos[1]", info[1], &prop))
+                        PriceProp(asset, row, "eventInfos[1]", prop);
                     Apply(asset, row, "eventInfos[2]", info[2], Rule::Digits);
                     Int(asset, row, "eventInfos[3]", info[3]);
                 }

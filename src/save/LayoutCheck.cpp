@@ -1,5 +1,6 @@
 #include "save/LayoutCheck.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -93,10 +94,18 @@ std::vector<LayoutProblem> LayoutCheck::Run(const std::vector<AreaInfo>& areas, 
         }
     };
 
+    // The forest window and the lumberjacks' new members read the layout's first lumberjack hut.
+    const bool hasHut = std::any_of(areas.begin(), areas.end(),
+                                    [](const AreaInfo& a) { return a.type == AreaType::Harvest; });
+    bool hutReported = false;
     for (size_t i = 0; i < areas.size(); ++i) {
         const AreaInfo& a = areas[i];
         switch (a.type) {
             case AreaType::Forest:
+                if (!hasHut && !hutReported) {
+                    hutReported = true;
+                    problems.push_back({name(a, i), "a forest needs a lumberjack hut in the layout"});
+                }
                 if (a.trees.empty())
                     problems.push_back({name(a, i), "a forest needs at least one tree spot"});
                 if (a.proStorageID.empty())

@@ -6,7 +6,8 @@
 //   for (const LayoutProblem& p : problems) Engine::Log::Error(p.ToString());
 //
 // - area ids are present and unique;
-// - a forest has at least one tree spot and its log pile (`proStorageID` naming a storage area);
+// - a forest has at least one tree spot and its log pile (`proStorageID` naming a storage area), and a
+//   layout with forests has a lumberjack hut;
 // - a peeling or cutting machine has its own input and output piles (`resStorageID`, `proStorageID`, two
 //   different storage areas that no other machine uses);
 // - a porter route that gets porters (a carrier, forklift or log-truck row with a quantity) has areas

@@ -1,5 +1,6 @@
 #include "sim/PlayerHelper.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <unordered_map>
@@ -127,10 +128,10 @@ bool PlayerHelper::CheckCost(const ProgressionConfig& _config) {
         int64_t amount = 0;
         switch (propID) {
             case PropsHelper::PROPID_GOLD:
-                if (PropsHelper::GetGoldNum() < BigNum(std::string_view(price.value))) return false;
-                break;
+            case PropsHelper::PROPID_DIAMOND:
             case PropsHelper::PROPID_FAME:
-                if (!ParseInt(price.value, amount) || PropsHelper::GetFame() < amount) return false;
+            case PropsHelper::PROPID_MANAGER_TICKET:
+                if (!PropsHelper::CheckPrice(static_cast<int>(propID), price.value)) return false;
                 break;
             case PropsHelper::PROPID_PEELEDLOG:
                 if (!ParseInt(price.value, amount) || !save ||
@@ -148,6 +149,53 @@ bool PlayerHelper::CheckCost(const ProgressionConfig& _config) {
         }
     }
     return true;
+}
+
+int64_t PlayerHelper::StoredGoods(int propID) {
+    SaveInfoManager* save = SaveInfoManager::I();
+    if (!save) return 0;
+    if (propID == PropsHelper::PROPID_PEELEDLOG) return FirstItemSum(*save, UIRegionType::PeeledLog_1);
+    return FirstItemSum(*save, UIRegionType::ProductStorage_1, propID);
+}
+
+void PlayerHelper::PayCost(const ProgressionConfig& _config) {
+    SaveInfoManager* save = SaveInfoManager::I();
+    for (const StringKeyValue& price : _config.upgradePrice) {
+        int64_t propID = 0, amount = 0;
+        if (!ParseInt(price.key, propID)) continue;
+        switch (propID) {
+            case PropsHelper::PROPID_GOLD:
+            case PropsHelper::PROPID_DIAMOND:
+            case PropsHelper::PROPID_FAME:
+            case PropsHelper::PROPID_MANAGER_TICKET:
+                PropsHelper::PayPrice(static_cast<int>(propID), price.value);
+                break;
+            case PropsHelper::PROPID_PEELEDLOG:
+            case PropsHelper::PROPID_WOOD_PLANK:
+            case PropsHelper::PROPID_WOOD_STRIP: {
+                if (!ParseInt(price.value, amount) || !save) break;
+                const bool peeled = propID == PropsHelper::PROPID_PEELEDLOG;
+                const UIRegionType region =
+                    peeled ? UIRegionType::PeeledLog_1 : UIRegionType::ProductStorage_1;
+                const std::vector<std::string>* areas = save->RegionToAreaDic().TryGet(region);
+                StorageInfoSet* storages = save->StorageInfo_Save();
+                if (!areas || !storages) break;
+                // From the storages in index order, each as much as it holds, until the amount is covered.
+                for (const std::string& id : *areas) {
+                    if (amount <= 0) break;
+                    const StorageDetailInfo* info = storages->TryGet(id);
+                    if (!info || info->props.empty() || info->props[0].num <= 0) continue;
+                    if (!peeled && info->props[0].id != propID) continue;
+                    const int take = static_cast<int>(std::min<int64_t>(amount, info->props[0].num));
+                    PropsHelper::ChangeStorageResNum(id, -take, false, info->props[0].id);
+                    amount -= take;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
 }
 
 void PlayerHelper::InitData() {

@@ -54,6 +54,13 @@ struct PlayerHelper {
     // The next level's conditions (only the first entry counts) and prices.
     static bool CheckCondition(const ProgressionConfig& _config);
     static bool CheckCost(const ProgressionConfig& _config);
+    // Peeled logs (over the storages of region PeeledLog_1), planks or strips (over those of region
+    // ProductStorage_1 holding them) that an expansion can take.
+    static int64_t StoredGoods(int propID);
+    // Pays the next level's prices: currencies from the balances, peeled logs, planks and strips from
+    // the storages of their regions in index order (each as much as it holds until the amount is met).
+    // Callers check the cost first.
+    static void PayCost(const ProgressionConfig& _config);
     // Resets production for the new level: waiting orders and events cleared, storage capacities of the
     // new row, carrier promises dropped, removed areas gone, every worker, porter and operator free, the
     // reception at level 1. Every touched save file is rewritten.

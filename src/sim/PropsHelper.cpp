@@ -252,6 +252,10 @@ bool PropsHelper::CheckPrice(int propID, const std::string& propValue) {
             int need = 0;
             return ParseInt(propValue, need) && ManagerHelper::GetManagerTicketNum() >= need;
         }
+        case PROPID_FAME: {
+            int need = 0;
+            return ParseInt(propValue, need) && GetFame() >= need;
+        }
         case PROPID_GOLD:
         case PROPID_DIAMOND:
             return !(GetProp_BigNum(propID) < BigNum(std::string_view(propValue)));
@@ -265,6 +269,11 @@ void PropsHelper::PayPrice(int propID, const std::string& propValue) {
         case PROPID_MANAGER_TICKET: {
             int cost = 0;
             if (ParseInt(propValue, cost)) ManagerHelper::ChangeManagerTicketNum(-cost, false);
+            break;
+        }
+        case PROPID_FAME: {
+            int cost = 0;
+            if (ParseInt(propValue, cost)) RemoveFame(cost);
             break;
         }
         case PROPID_GOLD:
@@ -468,7 +477,9 @@ void PropsHelper::ShowUseDiamondWindow(const BigNum& curgold, const BigNum& diam
         tip->buttonText = diamond.ToString();
         tip->confirmAction = [curgold, diamond, confirmAction = std::move(confirmAction)] {
             RemoveDiamondNum(diamond);
-            RemoveGoldNum(curgold);
+            // The gold held at the click, or less when some was spent while the dialog was up.
+            const BigNum now = GetGoldNum();
+            RemoveGoldNum(now < curgold ? now : curgold);
             if (confirmAction) confirmAction();
             int64_t amount = 0;
             const std::string text = diamond.ToValueStr();

@@ -84,10 +84,11 @@ struct PropsHelper {
     static BigNum RemoveDiamondNum(const BigNum& num);
 
     // ---- Prices and rewards as (prop id, value text) ----
-    // Tickets, gold and diamonds are compared; any other prop is affordable. A value text that is not a
-    // number is logged and not affordable.
+    // Tickets, gold, diamonds and fame are compared; any other prop is affordable (the configuration check
+    // refuses a price in one). A value text that is not a number is logged and not affordable.
     static bool CheckPrice(int propID, const std::string& propValue);
-    // Pays without checking; callers check first. Props other than tickets, gold and diamonds cost nothing.
+    // Pays without checking; callers check first. Props other than tickets, gold, diamonds and fame cost
+    // nothing.
     static void PayPrice(int propID, const std::string& propValue);
     // Gold, diamonds, fame and tickets; any other prop is not given here.
     static void AddProp(int propID, const std::string& propValue);
@@ -115,7 +116,8 @@ struct PropsHelper {
     // Diamonds asked for a gold shortfall: one diamond per half a minute of revenue, at least 1, at most
     // global value 14.
     static BigNum GetDiamondForPriceSpread(const BigNum& tarNum);
-    // The pay-with-diamonds dialog; confirming pays `diamond` and `curgold`, then runs confirmAction. With
+    // The pay-with-diamonds dialog; confirming pays `diamond` and `curgold` (the gold then held, when that
+    // is less), then runs confirmAction. With
     // too few diamonds it offers the shop instead.
     static void ShowUseDiamondWindow(const BigNum& curgold, const BigNum& diamond,
                                      std::function<void()> confirmAction);

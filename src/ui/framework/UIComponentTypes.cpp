@@ -28,6 +28,16 @@
 #include "ui/meta/UISettingWindow.h"
 #include "ui/meta/UIShareWindow.h"
 #include "ui/meta/UITaskWindow.h"
+#include "ui/meta/UIExtensionWindow.h"
+#include "ui/meta/UIRateWindow.h"
+#include "ui/meta/UISettingWindow.h"
+#include "ui/meta/UIShareWindow.h"
+#include "ui/production/UICuttingWindow.h"
+#include "ui/production/UIForestWindow.h"
+#include "ui/production/UIHarvestWindow.h"
+#include "ui/production/UIPeelingWindow.h"
+#include "ui/production/UIPlanterWindow.h"
+#include "ui/production/UIPorterWindow.h"
 
 namespace Brenlow::UI {
 
@@ -58,6 +68,13 @@ void UIComponentTypes::Register() {
     ComponentRegistry::Register<UIManagerWindow>("UIManagerWindow");
     ComponentRegistry::Register<ManagerEffect>("ManagerEffect");
     ComponentRegistry::Register<ManagerSkinItem>("ManagerSkinItem");
+    ComponentRegistry::Register<UIExtensionWindow>("UIExtensionWindow");
+    ComponentRegistry::Register<UIHarvestWindow>("UIHarvestWindow");
+    ComponentRegistry::Register<UIPlanterWindow>("UIPlanterWindow");
+    ComponentRegistry::Register<UIPorterWindow>("UIPorterWindow");
+    ComponentRegistry::Register<UIPeelingWindow>("UIPeelingWindow");
+    ComponentRegistry::Register<UICuttingWindow>("UICuttingWindow");
+    ComponentRegistry::Register<UIForestWindow>("UIForestWindow");
     ComponentRegistry::Register<UIMenuWindow>("UIMenuWindow");
     ComponentRegistry::Register<TopInfo>("TopInfo");
     ComponentRegistry::Register<SpeedUpBtn>("SpeedUpBtn");

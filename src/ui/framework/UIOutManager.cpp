@@ -68,6 +68,17 @@ std::shared_ptr<ADSKipWindowContextData> BuildSkip(AreaType type, const std::str
     return record;
 }
 
+// A machine under construction offers the build skip; otherwise its own window opens.
+bool OpenMachineWindow(AreaType type, const BaseDetailInfo* info, WindowID id,
+                       std::shared_ptr<BaseWindowContextData> record) {
+    if (!info) return false;
+    if (info->state == UIBuildingState::Build)
+        Open(WindowID::WindowID_ADSkip, BuildSkip(type, info->areaID));
+    else
+        Open(id, std::move(record));
+    return true;
+}
+
 template <class Set>
 auto* Record(Set* set, const std::string& areaID) {
     using Info = typename Set::mapped_type;
@@ -151,24 +162,14 @@ bool UIOutManager::OpenAreaWindow(AreaType type, const BaseAreaContextData& cont
         case AreaType::Planter:
             Open(WindowID::WindowID_Planter, std::make_shared<PlanterWindowContextData>(contextData));
             return true;
-        case AreaType::Peeling: {
-            PeelingDetailInfo* info = Record(save->PeelingInfo_Save(), areaID);
-            if (!info) return false;
-            if (info->state == UIBuildingState::Build)
-                Open(WindowID::WindowID_ADSkip, BuildSkip(type, areaID));
-            else
-                Open(WindowID::WindowID_Peeling, std::make_shared<PeelingWindowContextData>(contextData));
-            return true;
-        }
-        case AreaType::Cutting: {
-            CuttingDetailInfo* info = Record(save->CuttingInfo_Save(), areaID);
-            if (!info) return false;
-            if (info->state == UIBuildingState::Build)
-                Open(WindowID::WindowID_ADSkip, BuildSkip(type, areaID));
-            else
-                Open(WindowID::WindowID_Cutting, std::make_shared<CuttingWindowContextData>(contextData));
-            return true;
-        }
+        case AreaType::Peeling:
+            return OpenMachineWindow(type, Record(save->PeelingInfo_Save(), areaID),
+                                     WindowID::WindowID_Peeling,
+                                     std::make_shared<PeelingWindowContextData>(contextData));
+        case AreaType::Cutting:
+            return OpenMachineWindow(type, Record(save->CuttingInfo_Save(), areaID),
+                                     WindowID::WindowID_Cutting,
+                                     std::make_shared<CuttingWindowContextData>(contextData));
         case AreaType::Reception: {
             ReceptionDetailInfo* info = save->GetReceptionAreaInfo();
             if (!info || info->level < 0) return false;
@@ -178,9 +179,20 @@ bool UIOutManager::OpenAreaWindow(AreaType type, const BaseAreaContextData& cont
             Open(WindowID::WindowID_Reception, record);
             return true;
         }
-        case AreaType::Porter:
+        case AreaType::Porter: {
+            PorterDetailInfo* info = Record(save->PorterInfo_Save(), areaID);
+            if (!info) return false;
+            if (info->type != UIPorterType::Stevedore && info->type != UIPorterType::Forklift &&
+                info->type != UIPorterType::LogTruck) {
+                // Kinds without level rows have no window to show.
+                Debuger::LogError(info->type == UIPorterType::None
+                                      ? "无此选项 " + areaID
+                                      : areaID + ": porter routes of this kind have no level window");
+                return true;
+            }
             Open(WindowID::WindowID_Porter, std::make_shared<PorterWindowContextData>(contextData));
             return true;
+        }
         case AreaType::Manager: {
             auto record = std::make_shared<ManagerWindowContextData>();
             record->ID = contextData.managerID;

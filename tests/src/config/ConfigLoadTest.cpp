@@ -217,11 +217,21 @@ TEST_F(ConfigData, ValuesWithoutMeaningAreRefused) {
          "Forest row 2 (level 2): growRatio: must be above 0, is 0"},
         {[](ConfigManager& c) { c.Reception_Configs[0].desk = 0; },
          "Reception row 1 (level 1): desk: must be above 0, is 0"},
+        // Prices only in what can be charged.
+        {[](ConfigManager& c) { c.Progression_Configs[1].upgradePrice[1].key = "101001"; },
+         "Progression row 2 (level 2): upgradePrice[1].key: prop 101001 cannot be charged: a price is in "
+         "gold, "
+         "diamonds, fame, tickets, peeled logs, planks or strips"},
+        {[](ConfigManager& c) {
+             for (EventConfig& e : c.Event_Configs)
+                 if (e.eventType == "richsponsor") e.eventInfos[1] = "101003";
+         },
+         "prop 101003 cannot be charged: a price is in gold, diamonds, fame or tickets"},
     };
     for (const Case& k : cases) {
         ConfigManager config = *shipped;
         k.breakIt(config);
-        EXPECT_THAT(Problems(config), ::testing::Contains(std::string(k.problem))) << k.problem;
+        EXPECT_THAT(Problems(config), ::testing::Contains(::testing::HasSubstr(k.problem))) << k.problem;
     }
     // A negative stay of a train order means for ever: kept.
     ConfigManager config = *shipped;

@@ -70,6 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                "Layout area \"f1003\": a forest needs at least one tree spot"},
         Broken{"ForestWithNullTrees", [](auto& a) { Find(a, "f1003").trees = SaveList<Tree>(); },
                "Layout area \"f1003\": a forest needs at least one tree spot"},
+        Broken{
+            "ForestsWithoutALumberjackHut",
+            [](auto& a) { std::erase_if(a, [](const AreaInfo& x) { return x.type == AreaType::Harvest; }); },
+            "Layout area \"f1002\": a forest needs a lumberjack hut in the layout"},
         Broken{"ForestWithoutLogPile", [](auto& a) { Find(a, "f1002").proStorageID = nullptr; },
                "Layout area \"f1002\": a forest needs its log pile"},
         Broken{"ForestLogPileNotAStorage", [](auto& a) { Find(a, "f1002").proStorageID = "workerHostel_01"; },

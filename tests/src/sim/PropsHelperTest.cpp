@@ -202,7 +202,8 @@ TEST_F(PropsTest, PricesAndRewards) {
         {P::PROPID_GOLD, "500", true},          {P::PROPID_GOLD, "501", false},
         {P::PROPID_DIAMOND, "20", true},        {P::PROPID_DIAMOND, "21", false},
         {P::PROPID_MANAGER_TICKET, "3", true},  {P::PROPID_MANAGER_TICKET, "4", false},
-        {P::PROPID_MANAGER_TICKET, "x", false}, {P::PROPID_FAME, "5", true},  // fame is never compared
+        {P::PROPID_MANAGER_TICKET, "x", false}, {P::PROPID_FAME, "2", true},
+        {P::PROPID_FAME, "3", false},           {P::PROPID_FAME, "x", false},
         {P::PROPID_LOG, "999", true},
     };
     for (const Case& c : checks)
@@ -212,12 +213,14 @@ TEST_F(PropsTest, PricesAndRewards) {
     P::PayPrice(P::PROPID_GOLD, "200");
     P::PayPrice(P::PROPID_DIAMOND, "25");  // unchecked: down to zero
     P::PayPrice(P::PROPID_MANAGER_TICKET, "2");
-    P::PayPrice(P::PROPID_FAME, "5");  // costs nothing
+    P::PayPrice(P::PROPID_FAME, "2");
+    P::PayPrice(P::PROPID_LOG, "5");  // not a price prop: costs nothing
     EXPECT_EQ(P::GetGoldNum(), Big(300));
     EXPECT_EQ(P::GetDiamondNum(), BigNum(0, 0));
     EXPECT_EQ(ManagerHelper::GetManagerTicketNum(), 1);
-    EXPECT_EQ(P::GetFame(), 2);
-    ASSERT_EQ(heard.all.size(), 3u);
+    EXPECT_EQ(P::GetFame(), 0);
+    ASSERT_EQ(heard.all.size(), 4u);
+    EXPECT_EQ(heard.all[3].EventType, PropChangeType::Fame);
     EXPECT_EQ(heard.all[0].EventType, PropChangeType::Gold);
     EXPECT_FALSE(heard.all[0].added);
     EXPECT_EQ(heard.all[0].changeBigNum, Big(200));
@@ -233,7 +236,7 @@ TEST_F(PropsTest, PricesAndRewards) {
     P::AddProp(P::PROPID_LOG, "5");  // not given here
     EXPECT_EQ(P::GetGoldNum(), Big(2800));
     EXPECT_EQ(P::GetDiamondNum(), Big(7));
-    EXPECT_EQ(P::GetFame(), 6);
+    EXPECT_EQ(P::GetFame(), 4);  // the 2 held were paid above
     EXPECT_EQ(ManagerHelper::GetManagerTicketNum(), 6);
     EXPECT_EQ(P::GetLogNum(), 0);
     ASSERT_EQ(heard.all.size(), 4u);
@@ -415,9 +418,29 @@ TEST_F(PropsTest, PayWithDiamondsDialog) {
     EXPECT_EQ(P::GetDiamondNum(), BigNum(0, 0));
     EXPECT_EQ(P::GetGoldNum(), BigNum(0, 0));
 
+    // Gold spent while the dialog is up: the confirm takes what is left, not the amount of the click;
+    // gold earned meanwhile stays with the player.
+    const struct {
+        int atClick, spent, earned, left;
+    } meanwhile[] = {{80, 30, 0, 0}, {80, 0, 25, 25}, {80, 80, 0, 0}};
+    for (const auto& m : meanwhile) {
+        P::SetProp_BigNum(P::PROPID_GOLD, Big(m.atClick), true);
+        P::AddDiamondNum(Big(3), false);
+        P::ShowUseDiamondWindow(P::GetGoldNum(), Big(3), [&] { ++confirmed; });
+        if (m.spent) P::RemoveGoldNum(Big(m.spent));
+        if (m.earned) P::AddGoldNum(Big(m.earned));
+        auto* dialog = dynamic_cast<CommonTipWindowContextData*>(
+            UIManager::I()->RequestedWindows().back().data->contextData.get());
+        ASSERT_NE(dialog, nullptr);
+        dialog->confirmAction();
+        EXPECT_EQ(P::GetGoldNum(), Big(m.left)) << m.spent << " spent, " << m.earned << " earned";
+    }
+    EXPECT_EQ(confirmed, 4);
+    confirmed = 1;
+
     P::ShowUseDiamondWindow(P::GetGoldNum(), Big(4), [&] { ++confirmed; });  // too few diamonds
     auto* shop = dynamic_cast<CommonTipWindowContextData*>(
-        UIManager::I()->RequestedWindows()[1].data->contextData.get());
+        UIManager::I()->RequestedWindows().back().data->contextData.get());
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->commonTipStyle, CommonTipStyle::Default);
     shop->confirmAction();

@@ -10,6 +10,7 @@
 #include "save/SaveInfoManager.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
+#include "support/LogCapture.h"
 #include "support/SimTest.h"
 #include "support/StandInTemplates.h"
 #include "support/StandInWindow.h"
@@ -83,7 +84,7 @@ TEST_F(UIOutManagerTest, EachAreaKindOpensItsWindowOrNone) {
         {AreaType::Machine, "machine", WindowID::WindowID_Invaild},
         {AreaType::Reception, L::Reception, WindowID::WindowID_Reception},
         {AreaType::Marketint, "market", WindowID::WindowID_Invaild},
-        {AreaType::Porter, "porter", WindowID::WindowID_Porter},
+        {AreaType::Porter, L::Porters[1], WindowID::WindowID_Porter},
         {AreaType::Storage, L::LogStorage, WindowID::WindowID_Invaild},
         {AreaType::Manager, L::Harvest, WindowID::WindowID_Manager},
         {AreaType::MineralCave, L::Cave1, WindowID::WindowID_MineralCave},
@@ -100,6 +101,17 @@ TEST_F(UIOutManagerTest, EachAreaKindOpensItsWindowOrNone) {
             EXPECT_TRUE(ui().IsWindowShown(c.opens));
         }
         CloseAll();
+    }
+    // A porter route of a kind without level rows shows nothing, with a log.
+    {
+        save().PorterInfo_Save()->TryGet(L::Porters[1])->type = UIPorterType::None;
+        TestSupport::LogCapture log;
+        const size_t before = ui().RequestedWindows().size();
+        EXPECT_TRUE(TapArea(AreaType::Porter, L::Porters[1]));
+        EXPECT_EQ(ui().RequestedWindows().size(), before);
+        EXPECT_TRUE(log.Has(Engine::LogType::Error, "无此选项"));
+        save().PorterInfo_Save()->TryGet(L::Porters[1])->type = UIPorterType::Stevedore;
+        EXPECT_FALSE(TapArea(AreaType::Porter, "no_such_route"));
     }
     ASSERT_TRUE(TapArea(AreaType::Reception, L::Reception));
     ASSERT_NE(LastRecord<ReceptionWindowContextData>(), nullptr);

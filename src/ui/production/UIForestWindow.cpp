@@ -1,0 +1,245 @@
+#include "ui/production/UIForestWindow.h"
+
+#include <cmath>
+
+#include "config/ConfigManager.h"
+#include "core/Debuger.h"
+#include "core/SpriteManager.h"
+#include "core/StringFormat.h"
+#include "game/GameManager.h"
+#include "lang/LangTextKey.h"
+#include "lang/LangTextManager.h"
+#include "platform/AdjustHelper.h"
+#include "save/SaveInfoManager.h"
+#include "sim/SaveHelper.h"
+#include "ui/area/ForestWindowContextData.h"
+#include "ui/framework/UIManager.h"
+#include "ui/production/UILevelWindowBase.h"
+
+namespace Brenlow::UI {
+
+void UIForestWindow::SetWindowId() {
+    windowID = WindowID::WindowID_Forest;
+    sortID = 1;
+}
+
+void UIForestWindow::InitWindowCoreData() {
+    UIWindowBase::InitWindowCoreData();
+    windowData.windowSite = UIWindowSite::Middle;
+}
+
+void UIForestWindow::InitWindowOnAwake() {
+    UIWindowBase::InitWindowOnAwake();
+    if (m_Container) {
+        windowY = m_Container->anchoredPosition().y;
+        rectSizeY = m_Container->rect().height;
+    }
+    if (m_CloseBtn) m_CloseBtn->onClick().AddListener([this] { CloseBtnOnClick(); });
+    if (m_AutoBtn) m_AutoBtn->onClick().AddListener([this] { AutoBtnOnClick(); });
+    if (m_LeftBtn) m_LeftBtn->onClick().AddListener([this] { LeftBtnOnClick(); });
+    if (m_RightBtn) m_RightBtn->onClick().AddListener([this] { RightBtnOnClick(); });
+    if (m_AssigningSlider)
+        m_AssigningSlider->onValueChanged().AddListener([this](float v) { SliderValueChanged(v); });
+    if (GameManager* gm = GameManager::I()) {
+        gm->RegisterUpdateableObject(this);
+        gm->RegistVideoAction(VideoTag, [this] { ADRewardAction(); });
+    }
+}
+
+void UIForestWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
+    UIWindowBase::ShowWindow(contextData);
+    auto* record = dynamic_cast<ForestWindowContextData*>(contextData.get());
+    ForestInfoSet* forests = SaveInfoManager::I()->ForestInfo_Save();
+    forest = record && forests ? forests->TryGet(record->areaData.areaID) : nullptr;
+    if (!forest) {
+        Debuger::LogError(
+            record ? "WindowID_Forest: no saved forest " + record->areaData.areaID + "; it closes"
+                   : std::string("WindowID_Forest was opened without its forest record; it closes"));
+        UIManager::I()->CloseWindow(WindowID::WindowID_Forest);
+        return;
+    }
+    areaID = record->areaData.areaID;
+    InitData();
+    RefreshShow();
+    EnterAnimation({});
+    hideAction = [this] {
+        if (!forest || !config || forest->skinID == config->id) return;
+        forest->skinID = config->id;
+        SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::Forest);
+    };
+}
+
+void UIForestWindow::InitData() {
+    ConfigManager* configs = ConfigManager::I();
+    config = configs->GetTreeConfig(forest->skinID);
+    if (!configs->Tree_Configs.empty()) {
+        minConfigID = configs->Tree_Configs.front().id;
+        maxConfigID = configs->Tree_Configs.back().id;
+    }
+    totaltree = static_cast<int>(forest->trees.size());
+    tree = 0;
+    plantTree = 0;
+    for (const Tree& t : forest->trees) {
+        if (t.state == UITreeState::CouldCut || t.state == UITreeState::Cutting) ++tree;
+        if (t.state == UITreeState::Space || t.state == UITreeState::Planting) ++plantTree;
+    }
+    harvest = SaveInfoManager::I()->GetHarvestAreaInfo("");
+    totalWorker = harvest ? static_cast<int>(harvest->workers.size()) : 0;
+    if (totalWorker < 1)
+        Debuger::LogError("WindowID_Forest: the map's lumberjack hut has no members to split");
+    originCut = cutWorker;
+    if (m_AssigningSlider)
+        m_AssigningSlider->SetValue(totalWorker > 0 ? static_cast<float>(cutWorker) / totalWorker : 0.0f);
+}
+
+void UIForestWindow::RefreshShow() {
+    if (m_TreeText) m_TreeText->SetText(std::to_string(tree) + "/" + std::to_string(totaltree));
+    if (m_PlantingText) m_PlantingText->SetText(std::to_string(plantTree));
+    if (m_TotalHarvestText) m_TotalHarvestText->SetText(std::to_string(totalWorker));
+    if (SaveHelper::IsAutoHarvest()) {
+        ShowOffer(false);
+        countDown = SaveHelper::GetAutoRemainingTime();
+        startCountDown = true;
+        Tick();
+    } else {
+        ShowOffer(true);
+    }
+    RefreshSliderText();
+    RefreshTreeShow();
+}
+
+void UIForestWindow::ShowOffer(bool offered) {
+    if (m_CountDownText) m_CountDownText->gameObject()->SetActive(!offered);
+    if (m_ADIcon) m_ADIcon->SetActive(offered);
+    if (m_AutoBtn) m_AutoBtn->SetInteractable(offered);
+}
+
+void UIForestWindow::Tick() {
+    if (countDown >= 0) {
+        if (m_CountDownText)
+            m_CountDownText->SetText(StringFormat::Format("{0}:{1:00}:{2:00}", countDown / 3600,
+                                                          countDown / 60 % 60, countDown % 60));
+        return;
+    }
+    ShowOffer(true);
+    startCountDown = false;
+}
+
+void UIForestWindow::OnUpdate(float /*at*/, float pt) {
+    if (!startCountDown) return;
+    timer += pt;
+    if (timer < 1.0f) return;
+    timer = 0.0f;
+    --countDown;
+    Tick();
+}
+
+void UIForestWindow::RefreshSliderText() {
+    if (m_CutWorkerNumText)
+        m_CutWorkerNumText->SetText(StringFormat::Format(
+            LangTextManager::GetText(LangTextKey::ui_forest_label_lumberjack), cutWorker));
+    if (m_PlantWorkerNumText)
+        m_PlantWorkerNumText->SetText(StringFormat::Format(
+            LangTextManager::GetText(LangTextKey::ui_forest_label_planting), plantWorker));
+}
+
+void UIForestWindow::RefreshTreeShow() {
+    if (!config) return;
+    if (m_AvgText)
+        m_AvgText->SetText(
+            StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_forest_label_averagetime) +
+                                     LangTextManager::GetText(LangTextKey::ui_forest_label_pertree),
+                                 config->growTime));
+    if (m_TreeIcon)
+        if (auto sprite = SpriteManager::GetTreeTypeSprite(config->id)) m_TreeIcon->SetSprite(sprite);
+}
+
+void UIForestWindow::SliderValueChanged(float value) {
+    // Halves round to even: 2.5 lumberjacks are 2, 1.5 are 2.
+    const int n = static_cast<int>(std::nearbyint(static_cast<double>(totalWorker) * value));
+    if (n == cutWorker) return;
+    cutWorker = n;
+    plantWorker = totalWorker - n;
+    RefreshSliderText();
+}
+
+void UIForestWindow::StepTreeKind(int step) {
+    GameManager* gm = GameManager::I();
+    if (!gm || !gm->CanClickBtn() || !config) return;
+    int id = config->id + step;
+    if (id < minConfigID) id = maxConfigID;
+    if (id > maxConfigID) id = minConfigID;
+    config = ConfigManager::I()->GetTreeConfig(id);
+    RefreshTreeShow();
+}
+
+void UIForestWindow::LeftBtnOnClick() {
+    StepTreeKind(-1);
+}
+
+void UIForestWindow::RightBtnOnClick() {
+    StepTreeKind(1);
+}
+
+void UIForestWindow::AutoBtnOnClick() {
+    GameManager* gm = GameManager::I();
+    if (!gm || !gm->CanClickBtn() || SaveHelper::IsAutoHarvest()) return;
+    gm->ShowVideo(VideoTag, VideoAdID, ToString(WindowID::WindowID_Forest), "Main", "-1");
+}
+
+void UIForestWindow::ADRewardAction() {
+    SaveHelper::StartAutoHarvest();
+    ShowOffer(false);
+    countDown = SaveHelper::GetAutoRemainingTime();
+    startCountDown = true;
+    Tick();
+    RefreshShow();
+    NativeBridge::AdjustHelper::SendReport(RewardAdjustToken);
+}
+
+void UIForestWindow::CloseBtnOnClick() {
+    GameManager* gm = GameManager::I();
+    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Forest);
+}
+
+void UIForestWindow::EnterAnimation(std::function<void()> onComplete) {
+    SetEscapeValid(false);
+    enterTwn = BottomSlide::In(m_Container.Get(), windowY, rectSizeY, Engine::Ease::Flash,
+                               [onComplete = std::move(onComplete)] {
+                                   SetEscapeValid(true);
+                                   if (onComplete) onComplete();
+                               });
+}
+
+void UIForestWindow::QuitAnimation(std::function<void()> onComplete) {
+    enterTwn.Kill();
+    SetEscapeValid(false);
+    BottomSlide::Out(m_Container.Get(), rectSizeY, Engine::Ease::Flash, [onComplete = std::move(onComplete)] {
+        SetEscapeValid(true);
+        if (onComplete) onComplete();
+    });
+}
+
+void UIForestWindow::HideWindow(std::function<void()> action) {
+    QuitAnimation([this, action = std::move(action)]() mutable {
+        UIWindowBase::HideWindow(std::move(action));
+        if (hideAction) hideAction();
+        SpriteManager::RemoveAtlas(AtlasType::Tree);
+        DestroyWindow();
+    });
+}
+
+void UIForestWindow::HideWindowDirectly() {
+    UIWindowBase::HideWindowDirectly();
+    DestroyWindow();
+}
+
+void UIForestWindow::BeforeDestroyWindow() {
+    UIWindowBase::BeforeDestroyWindow();
+    if (GameManager* gm = GameManager::I()) {
+        gm->DeregisterUpdateableObject(this);
+        gm->DeregisterVideoAction(VideoTag);
+    }
+}
+
+}  // namespace Brenlow::UI

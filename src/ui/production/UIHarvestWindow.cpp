@@ -1,0 +1,55 @@
+#include "ui/production/UIHarvestWindow.h"
+
+#include "config/ConfigManager.h"
+#include "game/GameManager.h"
+#include "ui/area/HarvestWindowContextData.h"
+
+namespace Brenlow::UI {
+
+void UIHarvestWindow::SetWindowId() {
+    windowID = WindowID::WindowID_Harvest;
+    sortID = 1;
+}
+
+bool UIHarvestWindow::ReadContext(const BaseWindowContextData* contextData, BaseAreaContextData& out) const {
+    auto* record = dynamic_cast<const HarvestWindowContextData*>(contextData);
+    if (!record) return false;
+    out = record->areaData;
+    return true;
+}
+
+HarvestInfoSet* UIHarvestWindow::Set() const {
+    return SaveInfoManager::I()->HarvestInfo_Save();
+}
+
+const HarvestConfig* UIHarvestWindow::ConfigOf(int level) const {
+    return ConfigManager::I()->GetHarvestConfig(level);
+}
+
+const std::vector<HarvestConfig>& UIHarvestWindow::Table() const {
+    return ConfigManager::I()->Harvest_Configs;
+}
+
+void UIHarvestWindow::NextLevel(HarvestDetailInfo& info, const HarvestConfig&) const {
+    info.level += 1;
+}
+
+std::string UIHarvestWindow::CrewName() const {
+    return LangTextManager::GetText(LangTextKey::ui_GE_name_lumberjack);
+}
+
+std::string UIHarvestWindow::SpeedLine(const HarvestConfig& row) const {
+    return std::to_string(row.attackDamage);
+}
+
+bool UIHarvestWindow::LocksCloseDuringSlide() const {
+    GameManager* gm = GameManager::I();
+    return gm && gm->IsInTutorial;
+}
+
+bool UIHarvestWindow::OffersDiamonds() const {
+    GameManager* gm = GameManager::I();
+    return !(gm && gm->IsInTutorial);
+}
+
+}  // namespace Brenlow::UI

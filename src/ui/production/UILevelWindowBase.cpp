@@ -1,0 +1,283 @@
+#include "ui/production/UILevelWindowBase.h"
+
+#include <algorithm>
+
+#include "config/ConfigManager.h"
+#include "core/Debuger.h"
+#include "core/StringFormat.h"
+#include "engine/tween/Tweens.h"
+#include "events/AreaEvent.h"
+#include "game/GameManager.h"
+#include "lang/LangTextKey.h"
+#include "lang/LangTextManager.h"
+#include "platform/DKHelper.h"
+#include "sim/PlayerHelper.h"
+#include "sim/PropsHelper.h"
+#include "sim/TaskHelper.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/UIMenuWindow.h"
+
+namespace Brenlow::UI {
+
+namespace {
+
+void SetActive(const Engine::Ref<Engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+UIMenuWindow* Hud() {
+    UIManager* ui = UIManager::I();
+    return ui ? ui->GetGameWindowScript<UIMenuWindow>(WindowID::WindowID_Menu) : nullptr;
+}
+
+void MoveY(Engine::UI::RectTransform* rect, float y) {
+    if (!rect) return;
+    Engine::Vector2 p = rect->anchoredPosition();
+    p.y = y;
+    rect->SetAnchoredPosition(p);
+}
+
+}  // namespace
+
+// ---- Slide ------------------------------------------------------------------------------------------------
+
+Engine::TweenRef BottomSlide::In(Engine::UI::RectTransform* container, float windowY, float rectSizeY,
+                                 Engine::Ease ease, std::function<void()> onEnd) {
+    if (!container) {
+        if (onEnd) onEnd();
+        return {};
+    }
+    MoveY(container, -rectSizeY);
+    return Engine::Tweens::AnchorPosY(container, windowY, Seconds)
+        .SetEase(ease)
+        .SetTarget(container->gameObject())
+        .OnComplete(std::move(onEnd));
+}
+
+Engine::TweenRef BottomSlide::Out(Engine::UI::RectTransform* container, float rectSizeY, Engine::Ease ease,
+                                  std::function<void()> onEnd) {
+    if (!container) {
+        if (onEnd) onEnd();
+        return {};
+    }
+    return Engine::Tweens::AnchorPosY(container, -rectSizeY, Seconds)
+        .SetEase(ease)
+        .SetTarget(container->gameObject())
+        .OnComplete(std::move(onEnd));
+}
+
+// ---- Lifecycle --------------------------------------------------------------------------------------------
+
+void UILevelWindowBase::InitWindowCoreData() {
+    UIWindowBase::InitWindowCoreData();
+    windowData.windowSite = UIWindowSite::Middle;
+}
+
+void UILevelWindowBase::InitWindowOnAwake() {
+    UIWindowBase::InitWindowOnAwake();
+    if (m_Container) {
+        windowY = m_Container->anchoredPosition().y;
+        rectSizeY = m_Container->rect().height;
+    }
+    for (Engine::UI::Button* close : {m_CloseBtn.Get(), m_CloseBtn2.Get()})
+        if (close) close->onClick().AddListener([this] { CloseBtnOnClick(); });
+    if (m_PressingLvUpBtn) m_PressingLvUpBtn->SetPressingAction([this] { LvUpBtnOnClick(); });
+    if (UIMenuWindow* hud = Hud()) hud->HideMenu(false, true, true);
+}
+
+void UILevelWindowBase::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
+    UIWindowBase::ShowWindow(contextData);
+    BaseAreaContextData area;
+    if (!ReadContext(contextData.get(), area)) {
+        Debuger::LogError(ToString(ID()) + " was opened without its area record; it closes");
+        UIManager::I()->CloseWindow(ID());
+        return;
+    }
+    areaID = area.areaID;
+    areaData = std::move(area);
+    if (!LoadRecord()) {
+        Debuger::LogError(ToString(ID()) + ": no saved record of area " + areaID + "; it closes");
+        UIManager::I()->CloseWindow(ID());
+        return;
+    }
+    if (IsMachine()) AdaptBanner();
+    factoryConfig = ConfigManager::I()->GetProgressionConfig(PlayerHelper::GetProgressionLevel());
+    RefreshShow();
+    if (!IsMachine()) AdaptBanner();
+    EnterAnimation([this] { OnEntered(); });
+}
+
+void UILevelWindowBase::HideWindow(std::function<void()> action) {
+    QuitAnimation([this, action = std::move(action)]() mutable {
+        UIWindowBase::HideWindow(std::move(action));
+        Release();
+        DestroyWindow();
+    });
+}
+
+void UILevelWindowBase::HideWindowDirectly() {
+    UIWindowBase::HideWindowDirectly();
+    DestroyWindow();
+}
+
+void UILevelWindowBase::BeforeDestroyWindow() {
+    UIWindowBase::BeforeDestroyWindow();
+    if (UIMenuWindow* hud = Hud()) hud->ShowMenu();
+}
+
+void UILevelWindowBase::EnterAnimation(std::function<void()> onComplete) {
+    const bool lockClose = LocksCloseDuringSlide();
+    if (lockClose) SetCloseButtonsInteractable(false);
+    SetEscapeValid(false);
+    enterTwn = BottomSlide::In(m_Container.Get(), windowY, rectSizeY, SlideEase(),
+                               [this, lockClose, onComplete = std::move(onComplete)] {
+                                   SetEscapeValid(true);
+                                   if (onComplete) onComplete();
+                                   if (lockClose) SetCloseButtonsInteractable(true);
+                               });
+}
+
+void UILevelWindowBase::QuitAnimation(std::function<void()> onComplete) {
+    enterTwn.Kill();
+    SetEscapeValid(false);
+    BottomSlide::Out(m_Container.Get(), rectSizeY, SlideEase(), [onComplete = std::move(onComplete)] {
+        SetEscapeValid(true);
+        if (onComplete) onComplete();
+    });
+}
+
+void UILevelWindowBase::OnEntered() {
+    // The tutorial's wait for this window ends with its overlay's own step, which is not part of the
+    // game yet: there is nothing to tell.
+}
+
+void UILevelWindowBase::AdaptBanner() {
+    if (bannerAdapted || !m_Container) return;
+    bannerAdapted = true;
+    GameManager* gm = GameManager::I();
+    const float banner = gm ? static_cast<float>(gm->GetBannerHeight()) : 0.0f;
+    Engine::Vector2 size = m_Container->sizeDelta();
+    size.y += banner;
+    m_Container->SetSizeDelta(size);
+    // The slide starts fully below the screen, the banner strip included.
+    rectSizeY += banner;
+}
+
+void UILevelWindowBase::SetCloseButtonsInteractable(bool on) {
+    for (Engine::UI::Button* close : {m_CloseBtn.Get(), m_CloseBtn2.Get()})
+        if (close) close->SetInteractable(on);
+}
+
+void UILevelWindowBase::CloseBtnOnClick() {
+    GameManager* gm = GameManager::I();
+    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(ID());
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------------------
+
+void UILevelWindowBase::RefreshShow() {
+    if (!LoadRecord()) {
+        Debuger::LogError(ToString(ID()) + ": no saved record of area " + areaID + " to draw");
+        return;
+    }
+    const int level = RecordLevel();
+    currentConfig = Row(level);
+    nextConfig = Row(level + 1);
+    effectRecomputed = false;
+    if (!nextEffectConfig ||
+        (currentConfig.level >= nextEffectConfig->level && nextEffectConfig->level != nextConfig.level)) {
+        nextEffectConfig = GetNextEffectConfig();
+        effectRecomputed = true;
+    }
+    // A machine's level 0 reads the first row too: only a built machine is at the table's end.
+    const bool tableEnd = currentConfig.level == nextConfig.level && (!IsMachine() || level > 0);
+    isMaxLevel = tableEnd || (factoryConfig && level >= LevelLimit(*factoryConfig));
+    locked = IsMachine() && level < 1;
+    SetActive(m_MaxLevelBtn, isMaxLevel);
+    SetActive(m_DownBG, !isMaxLevel && !locked);
+    if (m_CMProgress) {
+        const int minLevel = currentConfig.minLevel;
+        m_CMProgress->SetInfo(
+            currentConfig.level - minLevel, std::max(1, currentConfig.maxLevel - minLevel),
+            nextConfig.level - minLevel,
+            StringFormat::Format("LV{0}/LV{1}", currentConfig.level, currentConfig.maxLevel));
+    }
+    DrawArea();
+    DrawEffectPanel();
+    RefreshText();
+}
+
+LevelRow UILevelWindowBase::GetNextEffectConfig() const {
+    const std::vector<LevelRow> rows = Rows();
+    if (rows.empty()) return currentConfig;
+    if (RecordLevel() < rows.back().level) {
+        for (const LevelRow& row : rows)
+            if (IsMilestone(row, currentConfig)) return row;
+    }
+    return rows.back();
+}
+
+void UILevelWindowBase::DrawEffectPanel() {
+    const bool due = nextEffectConfig && currentConfig.measure < nextEffectConfig->measure && !locked;
+    if (due && (effectRecomputed || !changedEffectShow)) {
+        SetActive(m_EffectRoot, true);
+        if (m_EffectText)
+            m_EffectText->SetText(StringFormat::Format(
+                LangTextManager::GetText(LangTextKey::ui_GE_label_upgradetip),
+                StringFormat::Format("<color=orange>Lv{0}</color>", nextEffectConfig->level)));
+        FillEffectPanel();
+        changedEffectShow = true;
+    } else if (!due && (effectRecomputed || changedEffectShow)) {
+        const bool wasShown = m_EffectRoot && m_EffectRoot->activeSelf();
+        SetActive(m_EffectRoot, false);
+        // The lower block takes the panel's place, and the panel's height leaves the container.
+        if (wasShown) {
+            if (m_DownRoot) {
+                Engine::Vector2 p = m_DownRoot->anchoredPosition();
+                p.y += EffectShiftY;
+                m_DownRoot->SetAnchoredPosition(p);
+            }
+            if (m_Container) {
+                Engine::Vector2 size = m_Container->sizeDelta();
+                size.y -= EffectShiftY;
+                m_Container->SetSizeDelta(size);
+            }
+        }
+        changedEffectShow = false;
+    }
+}
+
+// ---- Charging ---------------------------------------------------------------------------------------------
+
+void UILevelWindowBase::LvUpBtnOnClick() {
+    if (isMaxLevel) return;
+    if (IsFreeBuild()) {
+        LevelUp();
+        return;
+    }
+    const BigNum gold = PropsHelper::GetGoldNum();
+    if (gold < price) {
+        if (OffersDiamonds()) {
+            const BigNum diamonds = PropsHelper::GetDiamondForPriceSpread(price - gold);
+            Engine::Ref<UILevelWindowBase> self(this);
+            PropsHelper::ShowUseDiamondWindow(gold, diamonds, [self] {
+                if (self) self->LevelUp();
+            });
+        }
+        // A held button raises the prompt once.
+        if (m_PressingLvUpBtn) m_PressingLvUpBtn->ForceDownOrUp(false);
+        return;
+    }
+    PropsHelper::RemoveGoldNum(price);
+    LevelUp();
+}
+
+void UILevelWindowBase::Announce(int level, int skinID, int toolID, bool changedSkin, bool changedTool,
+                                 double speedRatio) {
+    AreaEvent::LvUpTrigger(areaID, level, skinID, toolID, CommonEventType::LvUp, changedSkin, changedTool,
+                           speedRatio);
+    TaskHelper::ExecuteTask(TaskType::levelup, {areaID, std::to_string(level)});
+    NativeBridge::DKHelper::SendUpgradeReport(areaID, level);
+}
+
+}  // namespace Brenlow::UI
