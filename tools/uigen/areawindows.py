@@ -316,7 +316,7 @@ def forest_window():
         arrow("Right", ">", right_middle(16, 110, 130)),
     ])
     auto = node("AutoBtn", top_center(730, 600, 150),
-                [image("Atlas/Dialog:btn_diamond", raycast=True, sliced=True), button()],
+                [image("Atlas/Dialog:btn_diamond", raycast=True, sliced=True), button("ColorTint")],
                 [node("ADIcon", left_middle(30, 90, 90), [image("Atlas/Dialog:ic_video", preserve=True)]),
                  label("Label", centered(420, 70, 40, 0), "forest_button_autodeploy", 46, WHITE, "MiddleCenter"),
                  node("CountDown", left_middle(20, 130, 70), [text(40, "#FFF59D", content="0:00:00")],
@@ -396,7 +396,7 @@ def extension_window():
             "m_DiamondText": ref("TopRoot/TopInfo/Diamond/Text", "Text"),
             "m_FameText": ref("TopRoot/TopInfo/Fame/Text", "Text"),
             "m_GoldIcon": "TopRoot/TopInfo/Gold/Icon", "m_DiamondIcon": "TopRoot/TopInfo/Diamond/Icon",
-            "m_FameIcon": "TopRoot/TopInfo/Fame/Icon"}}],
+            "m_FameIcon": "TopRoot/TopInfo/Fame"}}],
              [counter("Gold", 24, "Atlas/Props:ic_coins_l", "#FFD54F"),
               counter("Diamond", 380, "Atlas/Props:ic_diamonds_l", "#4FC3F7"),
               counter("Fame", 736, "Atlas/Props:ic_star_zhimingdu", "#FFB74D")])])
@@ -418,7 +418,7 @@ def extension_window():
         node("Locked", top_center(890, 840, 330), [image("Atlas/Dialog:inset", sliced=True)],
              [label("Text", stretch(30), "progress_desc_expecting", 46, BROWN, "MiddleCenter")], active=False),
         node("Confirm", top_center(1270, 560, 160), [image("Atlas/Dialog:btn_confirm", raycast=True, sliced=True),
-                                                     button()],
+                                                     button("ColorTint")],
              [label("Label", stretch(20), "progress_button_build", 52, WHITE, "MiddleCenter")]),
     ])
     return node("UIExtensionWindow", stretch(),

@@ -141,6 +141,7 @@ TEST_F(LevelWindows, HoldingLevelsUpEveryFifteenHundredthsUntilGoldOrLevelRunsOu
         kit->Wait(0.3f);
     }
     // The written file holds the level reached.
+    ASSERT_TRUE(save().SaveAll());
     const std::string file =
         Engine::FileSystem::ReadAllText(SaveInfoManager::GetSavePath(SaveInfoType::Harveset)).value_or("");
     EXPECT_THAT(file, ::testing::HasSubstr("\"level\":" + std::to_string(limit)));
