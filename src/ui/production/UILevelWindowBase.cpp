@@ -219,7 +219,8 @@ LevelRow UILevelWindowBase::GetNextEffectConfig() const {
 
 void UILevelWindowBase::DrawEffectPanel() {
     const bool due = nextEffectConfig && currentConfig.measure < nextEffectConfig->measure && !locked;
-    if (due && (effectRecomputed || !changedEffectShow)) {
+    // A shown panel's lines follow every drawing (a language change, a level-up within the milestone).
+    if (due && (effectRecomputed || !changedEffectShow || (m_EffectRoot && m_EffectRoot->activeSelf()))) {
         SetActive(m_EffectRoot, true);
         if (m_EffectText)
             m_EffectText->SetText(StringFormat::Format(
