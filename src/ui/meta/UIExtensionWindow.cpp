@@ -240,40 +240,31 @@ void UIExtensionWindow::ConfirmBtnOnClick() {
     AreaEvent::ExtensionTrigger(level);
 }
 
-void UIExtensionWindow::EnterAnimation(std::function<void()> onComplete) {
-    SetEscapeValid(false);
-    Engine::UI::CanvasGroup* group = m_CanvasGroup();
-    if (!group) {
-        SetEscapeValid(true);
-        if (onComplete) onComplete();
-        return;
-    }
-    group->SetAlpha(0.0f);
-    fade = Engine::Tweens::Fade(group, 1.0f, FadeSeconds)
-               .SetEase(Engine::Ease::Flash)
-               .SetTarget(gameObject())
-               .OnComplete([onComplete = std::move(onComplete)] {
-                   SetEscapeValid(true);
-                   if (onComplete) onComplete();
-               });
-}
-
-void UIExtensionWindow::QuitAnimation(std::function<void()> onComplete) {
+void UIExtensionWindow::Fade(float from, float to, std::function<void()> onComplete) {
     fade.Kill();
     SetEscapeValid(false);
     Engine::UI::CanvasGroup* group = m_CanvasGroup();
-    if (!group) {
+    auto end = [onComplete = std::move(onComplete)] {
         SetEscapeValid(true);
         if (onComplete) onComplete();
+    };
+    if (!group) {
+        end();
         return;
     }
-    fade = Engine::Tweens::Fade(group, 0.0f, FadeSeconds)
+    if (from >= 0.0f) group->SetAlpha(from);
+    fade = Engine::Tweens::Fade(group, to, FadeSeconds)
                .SetEase(Engine::Ease::Flash)
                .SetTarget(gameObject())
-               .OnComplete([onComplete = std::move(onComplete)] {
-                   SetEscapeValid(true);
-                   if (onComplete) onComplete();
-               });
+               .OnComplete(std::move(end));
+}
+
+void UIExtensionWindow::EnterAnimation(std::function<void()> onComplete) {
+    Fade(0.0f, 1.0f, std::move(onComplete));
+}
+
+void UIExtensionWindow::QuitAnimation(std::function<void()> onComplete) {
+    Fade(-1.0f, 0.0f, std::move(onComplete));  // from where it stands
 }
 
 void UIExtensionWindow::HideWindow(std::function<void()> action) {

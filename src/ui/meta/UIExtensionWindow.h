@@ -97,6 +97,9 @@ private:
     void ShowMap(int level);
     bool CheckCondition();
     bool CheckCost();
+    // Fades the window's canvas group to `to` in 0.1 s (from `from`, or from where it stands when
+    // negative), holding the back key meanwhile.
+    void Fade(float from, float to, std::function<void()> onComplete);
 
     const ProgressionConfig* _config = nullptr;
     int _level = 0;
