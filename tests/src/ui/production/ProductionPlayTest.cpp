@@ -4,10 +4,10 @@
 #include <string>
 
 #include "config/ConfigManager.h"
-#include "engine/assets/Resources.h"
 #include "engine/assets/Asset.h"
-#include "engine/core/Transform.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/AreaEvent.h"
 #include "scene/GamePresenter.h"
