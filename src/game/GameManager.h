@@ -72,6 +72,8 @@ public:
     // The tutorial overlay, made from its template under the window manager's top root when there is
     // none (an overlay that closed counts as none); null when the template is missing.
     Brenlow::UI::UITutorialWindow* GetTutorialWindow();
+    // The overlay when it has been made, without making it.
+    Brenlow::UI::UITutorialWindow* MadeTutorialWindow() const { return tutorialWindow.Get(); }
     // The overlay last made, or null once it closed. Windows test it before they report to the overlay.
     Brenlow::UI::UITutorialWindow* TutorialWindow() const;
 

@@ -14,6 +14,8 @@
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "sim/TaskHelper.h"
+#include "tutorial/SystemDefine.h"
+#include "tutorial/UITutorialWindow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIMenuWindow.h"
 
@@ -147,8 +149,10 @@ void UILevelWindowBase::QuitAnimation(std::function<void()> onComplete) {
 }
 
 void UILevelWindowBase::OnEntered() {
-    // The tutorial's wait for this window ends with its overlay's own step, which is not part of the
-    // game yet: there is nothing to tell.
+    // A tutorial step waiting for this window goes on once it has slid in.
+    GameManager* gm = GameManager::I();
+    UITutorialWindow* tutorial = gm ? gm->MadeTutorialWindow() : nullptr;
+    if (tutorial && SystemDefine::HasTutorial(GuideID())) tutorial->ShowedTarWindow(TutorialAreaType());
 }
 
 void UILevelWindowBase::AdaptBanner() {
