@@ -112,7 +112,8 @@ TEST_F(PlayerTest, ConditionsAndCostsOfTheNextLevel) {
         {"peeled logs", row({}, {{"101002", "20"}}), true, true},
         {"planks", row({}, {{"101003", "6"}}), true, false},
         {"strips", row({}, {{"101004", "0"}}), true, true},
-        {"diamonds never block", row({}, {{"100002", "999999"}}), true, true},
+        {"diamonds short", row({}, {{"100002", "999999"}}), true, false},
+        {"diamonds met", row({}, {{"100002", "0"}}), true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PH::CheckCondition(c.r), c.condition) << c.what;
