@@ -21,6 +21,8 @@
 #include "save/SaveInfoManager.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PropsHelper.h"
+#include "tutorial/SystemDefine.h"
+#include "tutorial/UITutorialWindow.h"
 #include "ui/framework/CommonTipWindowContextData.h"
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIManager.h"
@@ -128,7 +130,12 @@ void UIManagerWindow::LoadComplete(const std::shared_ptr<Engine::GameObject>& re
     RefreshText();
     RefreshSkinList();
     SetOnce();
-    EnterAnimation(nullptr);
+    // The manager guide waits for this window to be up.
+    EnterAnimation([] {
+        GameManager* gm = GameManager::I();
+        if (!gm || !gm->IsInTutorial || !SystemDefine::HasTutorial(TutorialStep::Tul_20)) return;
+        if (UITutorialWindow* tutorial = gm->TutorialWindow()) tutorial->ShowedTarWindow(AreaType::Manager);
+    });
 }
 
 void UIManagerWindow::InitData() {
