@@ -111,11 +111,13 @@ void ArmsUp(Clip& k) {
     k.Rotate("armR", {{0, 165}});
 }
 
+// A slot keeps what the last clip keyed, so every clip says what the hands hold and how the face looks:
+// an axe put away stays away when the worker goes idle, a carried load faded out comes back opaque.
 void Hold(Clip& k, const ClipSpec& c) {
-    const std::string tool = c.Option("tool"), cargo = c.Option("cargo"), face = c.Option("face");
-    if (!tool.empty()) k.Show("tool", {{0, tool}});
-    if (!cargo.empty()) k.Show("cargo", {{0, cargo}});
-    if (!face.empty()) k.Show("face", {{0, face}});
+    k.Show("tool", {{0, c.Option("tool")}});
+    k.Show("cargo", {{0, c.Option("cargo")}});
+    k.Show("face", {{0, c.Option("face", "face")}});
+    k.Tint("cargo", {{0, "FFFFFFFF"}});
 }
 
 const std::map<std::string, std::function<void(Clip&, const ClipSpec&)>>& PersonMotions() {
@@ -654,7 +656,9 @@ void TreeRig(Rig& r, const ActorSpec&) {
     r.Attach("chips", "chip", "chip");
 }
 
-// Which parts show in each growth look.
+// Which parts show in each growth look. A slot keeps what the last clip keyed, so every look keys every
+// part, opaque: a tree that grows back after its fall faded it out shows again, and no notch or chips of a
+// chop stay on it.
 void TreeLook(Clip& k, const std::string& look) {
     const bool sapling = look == "sapling", medium = look == "medium", stump = look == "stump",
                none = look == "none";
@@ -662,6 +666,9 @@ void TreeLook(Clip& k, const std::string& look) {
     k.Show("trunk", {{0, sapling || stump || none ? "" : "trunk"}});
     k.Show("crown", {{0, sapling || stump || none ? "" : medium ? "crown_m" : "crown_l"}});
     k.Show("stump", {{0, stump ? "stump" : ""}});
+    k.Show("notch", {{0, ""}});
+    k.Show("chips", {{0, ""}});
+    for (const char* slot : {"sapling", "trunk", "crown", "stump"}) k.Tint(slot, {{0, "FFFFFFFF"}});
     if (medium) k.Scale("trunk", {{0, 1, 0.6f}});
 }
 

@@ -275,6 +275,27 @@ TEST_F(ForestActors, TreeStatesPlayTheirClipsAndTheClearedSpotHides) {
     EXPECT_FLOAT_EQ(tree->skeleton()->timeScale(), 1.0f);
 }
 
+// Each look shows its own parts, whatever the clip before it faded out or marked.
+TEST_F(ForestActors, ATreeGrownBackAfterItsFallShowsWholeAndUnmarked) {
+    Tree* tree = MakeTree("tree_01_03");
+    const auto shown = [&](const char* slot) {
+        const Engine::Slot* s = tree->skeleton()->skeleton()->FindSlot(slot);
+        return s && s->attachment && s->color.a > 0.99f;
+    };
+    tree->SetTreeState(TreeState::Cutting_02, false, false, {});
+    Step(30);
+    EXPECT_TRUE(shown("notch"));
+    tree->SetTreeState(TreeState::Chopped, false, false, {});
+    Step(60);
+    EXPECT_FALSE(shown("trunk"));  // the fall fades the trunk out
+    tree->SetTreeState(TreeState::Mature, true, true, {});
+    Step();
+    EXPECT_TRUE(shown("trunk"));
+    EXPECT_TRUE(shown("crown"));
+    EXPECT_FALSE(shown("notch"));
+    EXPECT_FALSE(shown("stump"));
+}
+
 TEST_F(ForestActors, KindsStandPointsAndSceneryTrees) {
     EXPECT_EQ(Tree::GetTreeType(201002), "Pine");
     EXPECT_EQ(Tree::GetTreeType(201003), "Oak");
