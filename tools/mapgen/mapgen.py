@@ -9,7 +9,8 @@ open carry scenery. Run from the repository root: python3 tools/mapgen/mapgen.py
 import json
 import os
 
-LEFT, RIGHT, TOP, BOTTOM = -7.5, 7.5, 16.0, -18.5
+# The top edge leaves room over the huts for the HUD's counters, so the huts and forests show below them.
+LEFT, RIGHT, TOP, BOTTOM = -7.5, 7.5, 18.6, -18.5
 CAMERA_MAX_SIZE = 13.3   # the game camera's largest orthographic size: the floor's whole width in portrait
 # The camera starts at the world's origin and is held at the top of its bounds: it opens on the huts and
 # forests, with room above them for the HUD's top bar.
