@@ -162,12 +162,19 @@ void TreeControl::OnTreeStateChange(const std::shared_ptr<ForestAnimContext>& co
     }
 }
 
-void TreeControl::AnswerUnplayed(const std::shared_ptr<Request>& r, const char* why) {
+bool TreeControl::CanPlay(const std::shared_ptr<Request>& r, const char* workerName) {
+    if (r->tree && r->worker) return true;
+    AnswerUnplayed(
+        r, r->tree ? "its " + std::string(workerName) + " is not on the map" : "the tree is not on the map");
+    return false;
+}
+
+void TreeControl::AnswerUnplayed(const std::shared_ptr<Request>& r, const std::string& why) {
     const Brenlow::UI::Tree* saved = r->saved();
     const ForestAnimType type = r->record->type;
     NativeBridgeManager::SendLogException(StringFormat::Format(
         "TreeControl: forest step {0} of tree {1} in {2}: {3}; answered without its animation",
-        static_cast<int>(type), std::string(saved->key), std::string(saved->areaID), std::string(why)));
+        static_cast<int>(type), std::string(saved->key), std::string(saved->areaID), why));
     if (Tree* tree = r->tree.Get()) {
         if (type == ForestAnimType::CuttingTree)
             tree->SetTreeState(DamageState(saved->hp, saved->maxHp, r->toolLevel()), true, true, {});
@@ -180,8 +187,7 @@ void TreeControl::AnswerUnplayed(const std::shared_ptr<Request>& r, const char* 
 }
 
 void TreeControl::Chop(const std::shared_ptr<Request>& r) {
-    if (!r->tree) return AnswerUnplayed(r, "the tree is not on the map");
-    if (!r->worker) return AnswerUnplayed(r, "its lumberjack is not on the map");
+    if (!CanPlay(r, "lumberjack")) return;
     r->worker->RunToPosition(r->tree->GetLumberPos(), WorkerDoType::Felling, [this, r] {
         Worker* worker = r->worker.Get();
         if (!worker) return;
@@ -203,8 +209,7 @@ void TreeControl::Chop(const std::shared_ptr<Request>& r) {
 }
 
 void TreeControl::Fell(const std::shared_ptr<Request>& r) {
-    if (!r->tree) return AnswerUnplayed(r, "the tree is not on the map");
-    if (!r->worker) return AnswerUnplayed(r, "its lumberjack is not on the map");
+    if (!CanPlay(r, "lumberjack")) return;
     r->worker->RunToPosition(r->tree->GetLumberPos(), WorkerDoType::Felling,
                              [this, r] { FellAfterArrival(r); });
 }
@@ -226,8 +231,7 @@ void TreeControl::FellAfterArrival(const std::shared_ptr<Request>& r) {
 }
 
 void TreeControl::Plant(const std::shared_ptr<Request>& r) {
-    if (!r->tree) return AnswerUnplayed(r, "the tree is not on the map");
-    if (!r->worker) return AnswerUnplayed(r, "its planter is not on the map");
+    if (!CanPlay(r, "planter")) return;
     r->worker->RunToPosition(r->tree->GetPlanterPos(), WorkerDoType::Shovel,
                              [this, r] { PlantAfterArrival(r); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "events/anim/ForestAnimContext.h"
 #include "scene/BaseControl.h"
@@ -49,8 +50,10 @@ private:
     void FellAfterArrival(const std::shared_ptr<Request>& r);
     void Plant(const std::shared_ptr<Request>& r);
     void PlantAfterArrival(const std::shared_ptr<Request>& r);
+    // Whether the step's tree and worker are on the map; a step that is not playable is answered unplayed.
+    bool CanPlay(const std::shared_ptr<Request>& r, const char* workerName);
     // A step that cannot be played: the look of its end, and its answer after the step's first wait.
-    void AnswerUnplayed(const std::shared_ptr<Request>& r, const char* why);
+    void AnswerUnplayed(const std::shared_ptr<Request>& r, const std::string& why);
     // The end of a step: a fresh record with the tree's forest, the tree and the kind.
     static void Answer(ForestAnimType type, Brenlow::UI::Tree* record);
 };

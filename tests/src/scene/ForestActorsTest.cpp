@@ -18,6 +18,7 @@
 #include "scene/Worker.h"
 #include "support/EngineTest.h"
 #include "support/SetField.h"
+#include "support/SkeletonClip.h"
 
 using namespace Brenlow::Game;
 using Engine::GameObject;
@@ -26,15 +27,8 @@ using Engine::Vector3;
 
 namespace {
 
-std::string Clip(SkeletonAnimation* s) {
-    Engine::TrackEntry* e = s && s->state() ? s->state()->GetCurrent(0) : nullptr;
-    return e && !e->isEmpty() ? e->animationName() : std::string();
-}
-
-bool Loops(SkeletonAnimation* s) {
-    Engine::TrackEntry* e = s->state()->GetCurrent(0);
-    return e && e->loop();
-}
+using TestSupport::Clip;
+using TestSupport::Loops;
 
 // Lumberjacks and planters from their shipped templates, trees built like the map's.
 class ForestActors : public TestSupport::EngineTest {

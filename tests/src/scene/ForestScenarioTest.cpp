@@ -9,7 +9,6 @@
 #include "core/DateTime.h"
 #include "core/Debuger.h"
 #include "core/TimeUtil.h"
-#include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -33,6 +32,7 @@
 #include "support/ProductionTest.h"
 #include "support/Screenshot.h"
 #include "support/SimTest.h"
+#include "support/SkeletonClip.h"
 
 using namespace Brenlow::Game;
 using Brenlow::UI::SaveInfoManager;
@@ -70,8 +70,7 @@ struct ForestScene {
                 }
             if (auto* tree = dynamic_cast<Tree*>(res)) {
                 Engine::SkeletonAnimation* body = tree->skeleton();
-                Engine::TrackEntry* e = body->state() ? body->state()->GetCurrent(0) : nullptr;
-                s.treeLook[key] = !body->gameObject()->activeSelf() ? "hidden" : e ? e->animationName() : "";
+                s.treeLook[key] = body->gameObject()->activeSelf() ? TestSupport::Clip(body) : "hidden";
             }
         }
         for (auto& [id, forest] : *SaveInfoManager::I()->ForestInfo_Save())

@@ -23,6 +23,7 @@
 #include "scene/Worker.h"
 #include "support/ForestFloor.h"
 #include "support/LogCapture.h"
+#include "support/SkeletonClip.h"
 
 using namespace Brenlow::Game;
 using Brenlow::UI::UITreeState;
@@ -30,15 +31,8 @@ using Engine::SkeletonAnimation;
 
 namespace {
 
-std::string Clip(SkeletonAnimation* s) {
-    Engine::TrackEntry* e = s && s->state() ? s->state()->GetCurrent(0) : nullptr;
-    return e && !e->isEmpty() ? e->animationName() : std::string();
-}
-
-bool Loops(SkeletonAnimation* s) {
-    Engine::TrackEntry* e = s->state()->GetCurrent(0);
-    return e && e->loop();
-}
+using TestSupport::Clip;
+using TestSupport::Loops;
 
 // Each forest answer with the looks of the tree and the worker at the moment it went out.
 struct Answer {
