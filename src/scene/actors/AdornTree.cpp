@@ -11,11 +11,6 @@ const std::array<std::string, 5> AdornTree::Clips{"tree01", "tree02", "tree03", 
 const std::array<std::string, 5> AdornTree::LowClips{"tree01_idle", "tree02_idle", "tree03_idle",
                                                      "tree04_idle", "tree05_idle"};
 
-bool AdornTree::CanPlay() const {
-    Engine::SkeletonAnimation* s = skeleton();
-    return s && s->gameObject()->activeSelf() && s->state();
-}
-
 void AdornTree::OnFixState() {
     if (Engine::SkeletonAnimation* s = skeleton()) s->SetTimeScale(Engine::Random::Range(0.4f, 0.8f));
     if (!mAnimationName.empty()) return;
@@ -40,12 +35,6 @@ void AdornTree::SetFlag(const std::string& flag) {
     if (flag.empty() || flag == mAnimationName) return;
     mAnimationName = flag;
     ShowAnimation();
-}
-
-void AdornTree::OnDismissAdorn() {
-    if (!CanPlay() || m_useLow) return;
-    m_isPlaying = false;
-    skeleton()->state()->SetEmptyAnimation(0, 0.0f);
 }
 
 void AdornTree::OnDestroy() {

@@ -21,11 +21,10 @@ public:
     void SetFlag(const std::string& flag) override;
     void OnFixState() override;
     void OnShowAdorn() override;
-    void OnDismissAdorn() override;
     void ShowAnimation();
     void OnDestroy() override;
 
-    Engine::SkeletonAnimation* skeleton() const { return m_skeleton.Get(); }
+    Engine::SkeletonAnimation* skeleton() const override { return m_skeleton.Get(); }
 
     template <class V>
     void Fields(V& v) {
@@ -33,8 +32,6 @@ public:
     }
 
 private:
-    bool CanPlay() const;
-
     Engine::Ref<Engine::SkeletonAnimation> m_skeleton;
     std::string mAnimationName;
 };

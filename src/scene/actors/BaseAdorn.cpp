@@ -1,5 +1,8 @@
 #include "scene/actors/BaseAdorn.h"
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Random.h"
 #include "game/BuildConfig.h"
@@ -17,6 +20,17 @@ void BaseAdorn::FixState() {
     m_waitingTime = Engine::Random::Range(1.0f, 2.5f);
     m_useLow = BuildConfig::m_IsLowOs || Engine::Random::Range(0, 10) > 4;
     OnFixState();
+}
+
+bool BaseAdorn::CanPlay() const {
+    Engine::SkeletonAnimation* s = skeleton();
+    return s && s->gameObject()->activeSelf() && s->state();
+}
+
+void BaseAdorn::OnDismissAdorn() {
+    if (!CanPlay() || m_useLow) return;
+    m_isPlaying = false;
+    skeleton()->state()->SetEmptyAnimation(0, 0.0f);
 }
 
 void BaseAdorn::Update() {

@@ -4,6 +4,10 @@
 
 #include "engine/core/Component.h"
 
+namespace Engine {
+class SkeletonAnimation;
+}
+
 namespace Brenlow::Game {
 
 // Base of the decorative trees of the scenery pools: decides once whether the tree is low-detail (a still
@@ -15,7 +19,10 @@ public:
     virtual void SetFlag(const std::string& /*flag*/) {}
     virtual void OnFixState() {}
     virtual void OnShowAdorn() {}
-    virtual void OnDismissAdorn() {}
+    // Stops a full-detail tree's clip at once (no mix).
+    virtual void OnDismissAdorn();
+    // The tree's skeleton; none in the base.
+    virtual Engine::SkeletonAnimation* skeleton() const { return nullptr; }
 
     // Once per instance: the pause, the detail choice, then OnFixState.
     void FixState();
@@ -31,6 +38,9 @@ public:
     void Update() override;
 
 protected:
+    // The skeleton's object is on and it has an animation state.
+    bool CanPlay() const;
+
     bool m_IsInitedState = false;
     bool m_useLow = true;
     bool m_isPlaying = false;

@@ -7,11 +7,6 @@
 
 namespace Brenlow::Game {
 
-bool NativeTree::CanPlay() const {
-    Engine::SkeletonAnimation* s = skeleton();
-    return s && s->gameObject()->activeSelf() && s->state();
-}
-
 void NativeTree::OnFixState() {
     BaseAdorn::OnFixState();
     if (Engine::SkeletonAnimation* s = skeleton()) s->SetTimeScale(Engine::Random::Range(0.7f, 1.0f));
@@ -25,12 +20,6 @@ void NativeTree::OnShowAdorn() {
         m_isPlaying = false;
         m_timeDown = m_waitingTime;
     });
-}
-
-void NativeTree::OnDismissAdorn() {
-    if (!CanPlay() || m_useLow) return;
-    m_isPlaying = false;
-    skeleton()->state()->SetEmptyAnimation(0, 0.0f);
 }
 
 void NativeTree::OnDestroy() {

@@ -11,10 +11,9 @@ class NativeTree : public BaseAdorn {
 public:
     void OnFixState() override;
     void OnShowAdorn() override;
-    void OnDismissAdorn() override;
     void OnDestroy() override;
 
-    Engine::SkeletonAnimation* skeleton() const { return m_skeleton.Get(); }
+    Engine::SkeletonAnimation* skeleton() const override { return m_skeleton.Get(); }
 
     template <class V>
     void Fields(V& v) {
@@ -22,8 +21,6 @@ public:
     }
 
 private:
-    bool CanPlay() const;
-
     Engine::Ref<Engine::SkeletonAnimation> m_skeleton;
 };
 
