@@ -7,7 +7,19 @@
 
 AreaEvent AreaEvent::e;
 
+namespace {
+
+// Every trigger starts from an empty record: a field its kind does not set never carries the value of
+// the area event before it (a cave's short level-up would take a hut's tool and another area's speed).
+AreaEvent& Fresh() {
+    AreaEvent::e = AreaEvent{};
+    return AreaEvent::e;
+}
+
+}  // namespace
+
 void AreaEvent::ExtensionTrigger(int level) {
+    Fresh();
     e.level = level;
     e.type = CommonEventType::Extension;
     MMEventManager::TriggerEvent(e);
@@ -15,6 +27,7 @@ void AreaEvent::ExtensionTrigger(int level) {
 
 void AreaEvent::LvUpTrigger(const std::string& areaID, int level, int skinID, int toolID,
                             CommonEventType type, bool changedSkin, bool changedTool, double speedRatio) {
+    Fresh();
     e.areaID = areaID;
     e.level = level;
     e.skinID = skinID;
@@ -27,6 +40,7 @@ void AreaEvent::LvUpTrigger(const std::string& areaID, int level, int skinID, in
 }
 
 void AreaEvent::LvUpTrigger(const std::string& areaID, int level) {
+    Fresh();
     e.areaID = areaID;
     e.level = level;
     e.type = CommonEventType::LvUp;
@@ -35,6 +49,7 @@ void AreaEvent::LvUpTrigger(const std::string& areaID, int level) {
 
 void AreaEvent::BuildTrigger(const std::string& areaID, int level, int64_t buildOverTime, int buildTotalTime,
                              int skinID) {
+    Fresh();
     e.areaID = areaID;
     e.level = level;
     e.buildOverTime = buildOverTime;
@@ -45,6 +60,7 @@ void AreaEvent::BuildTrigger(const std::string& areaID, int level, int64_t build
 }
 
 void AreaEvent::UnlockTrigger(const std::string& areaID, int level, int skinID, double speedRatio) {
+    Fresh();
     e.areaID = areaID;
     e.level = level;
     e.skinID = skinID;
@@ -56,6 +72,7 @@ void AreaEvent::UnlockTrigger(const std::string& areaID, int level, int skinID, 
 }
 
 void AreaEvent::FocusTrigger(const std::string& areaID, const std::string& subID) {
+    Fresh();
     e.areaID = areaID;
     e.subID = subID;
     e.type = CommonEventType::Focus;
@@ -63,12 +80,14 @@ void AreaEvent::FocusTrigger(const std::string& areaID, const std::string& subID
 }
 
 void AreaEvent::ShowObj(const std::string& areaID) {
+    Fresh();
     e.areaID = areaID;
     e.type = CommonEventType::ShowGameObj;
     MMEventManager::TriggerEvent(e);
 }
 
 void AreaEvent::ChangeSkin(const std::string& areaID, int skinID, const std::string& subSkinID) {
+    Fresh();
     e.areaID = areaID;
     e.skinID = skinID;
     e.subSkinID = subSkinID;
@@ -78,6 +97,7 @@ void AreaEvent::ChangeSkin(const std::string& areaID, int skinID, const std::str
 
 void AreaEvent::ShowUnlockTip(const std::string& areaID, const std::string& cur, const std::string& tar,
                               int type) {
+    Fresh();
     e.areaID = areaID;
     e.unlockTipCur = cur;
     e.unlockTipTar = tar;

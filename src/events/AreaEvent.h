@@ -17,8 +17,8 @@ enum class CommonEventType {
     ShowUnlockTip = 10,
 };
 
-// An area changed, or the scene is asked to show something about an area. Each trigger writes only its
-// own fields; the others keep what the previous trigger left.
+// An area changed, or the scene is asked to show something about an area. Each trigger fills the one
+// reused record afresh: the fields its kind does not set are at their defaults.
 struct AreaEvent {
     std::string areaID;
     int level = 0;  // for Extension, the new progression level

@@ -32,11 +32,6 @@ const Engine::Runtime::StaticReset kReset([] {
     BaseControl::canClickEvent = true;
 });
 
-// Tool ids 1 to 3 are the better tools, looks 2 to 4; anything else is the first tool.
-int ToolLevel(int toolID) {
-    return toolID >= 1 && toolID <= 3 ? toolID + 1 : 1;
-}
-
 }  // namespace
 
 BaseControl::BaseControl(GameControl* gameControl)
@@ -110,7 +105,7 @@ Worker* BaseControl::AddWorker(const Brenlow::UI::Worker& worker, bool isLumberW
             toolID = info->toolID;
         }
     }
-    actor->level(ToolLevel(toolID));
+    actor->level(BaseVarRes::LookIndex(toolID));
     actor->FixOrientation(-1);
     actor->workerOutWard(WorkerOutWard::Default);
     return actor;

@@ -13,6 +13,10 @@ namespace Brenlow::Game {
 class BaseVarRes : public BaseRes {
 public:
     int GetLevel() const { return m_Level; }
+    // The level look of a skin or tool id: 2 to 4 for ids 1 to 3, look 1 for any other id.
+    static int LookIndex(int skinOrToolId) {
+        return skinOrToolId >= 1 && skinOrToolId <= 3 ? skinOrToolId + 1 : 1;
+    }
 
     virtual void SetAloneSpeedRatio(float ratio) { m_aloneSpeedRatio = ratio; }
     virtual void SetSkinSpeedRatio(float ratio) { m_skinSpeedRatio = ratio; }

@@ -43,9 +43,9 @@ protected:
     bool wasDebug = false;
 };
 
-TEST_F(BusRecords, AreaTriggersWriteOnlyTheirOwnFields) {
+TEST_F(BusRecords, AreaTriggersSetTheirOwnFieldsAndLeaveEveryOtherAtItsDefault) {
     Recorder<AreaEvent> r;
-    AreaEvent::LvUpTrigger("forest_01", 4, 2, 3, CommonEventType::LvUp, true, false, 1.5);
+    AreaEvent::LvUpTrigger("forest_01", 4, 2, 3, CommonEventType::LvUp, true, true, 1.5);
     AreaEvent::ShowObj("peeling_01");
     AreaEvent::BuildTrigger("cutting_01", 1, 1700000000, 60, 7);
     AreaEvent::UnlockTrigger("porterArea_01", 1, 0, 2.0);
@@ -53,53 +53,64 @@ TEST_F(BusRecords, AreaTriggersWriteOnlyTheirOwnFields) {
     AreaEvent::ChangeSkin("forest_01", 9, "outfit_2");
     AreaEvent::ShowUnlockTip("forest_02", "3", "5", 1);
     AreaEvent::ExtensionTrigger(3);
-    AreaEvent::LvUpTrigger("storage_01", 6);
+    AreaEvent::LvUpTrigger("caveArea_01", 6);
     ASSERT_EQ(r.got.size(), 9u);
 
-    const AreaEvent& show = r.got[1];  // carries the level-up's skin, tool and speed
+    const AreaEvent& lvUp = r.got[0];
+    EXPECT_EQ(lvUp.skinID, 2);
+    EXPECT_EQ(lvUp.toolID, 3);
+    EXPECT_TRUE(lvUp.changedSkin && lvUp.changedTool);
+    EXPECT_DOUBLE_EQ(lvUp.speedRatio, 1.5);
+
+    const AreaEvent& show = r.got[1];
     EXPECT_EQ(show.areaID, "peeling_01");
     EXPECT_EQ(show.type, CommonEventType::ShowGameObj);
-    EXPECT_EQ(show.skinID, 2);
-    EXPECT_EQ(show.toolID, 3);
-    EXPECT_TRUE(show.changedSkin);
-    EXPECT_DOUBLE_EQ(show.speedRatio, 1.5);
-    EXPECT_EQ(show.level, 4);
+    EXPECT_EQ(show.skinID, 0);
+    EXPECT_EQ(show.level, 0);
+    EXPECT_FALSE(show.changedSkin);
 
     const AreaEvent& build = r.got[2];
     EXPECT_EQ(build.type, CommonEventType::Building);
     EXPECT_EQ(build.buildOverTime, 1700000000);
     EXPECT_EQ(build.buildTotalTime, 60);
     EXPECT_EQ(build.skinID, 7);
-    EXPECT_EQ(build.toolID, 3);
+    EXPECT_EQ(build.toolID, 0);
 
     const AreaEvent& unlock = r.got[3];
     EXPECT_EQ(unlock.type, CommonEventType::Unlock);
     EXPECT_EQ(unlock.skinID, 0);
     EXPECT_DOUBLE_EQ(unlock.speedRatio, 2.0);
+    EXPECT_EQ(unlock.buildOverTime, 0);
 
     EXPECT_EQ(r.got[4].type, CommonEventType::Focus);
     EXPECT_EQ(r.got[4].subID, "desk");
     EXPECT_EQ(r.got[5].type, CommonEventType::ChangeSkin);
     EXPECT_EQ(r.got[5].subSkinID, "outfit_2");
     EXPECT_EQ(r.got[5].skinID, 9);
+    EXPECT_TRUE(r.got[5].subID.empty());
 
     const AreaEvent& tip = r.got[6];
     EXPECT_EQ(tip.type, CommonEventType::ShowUnlockTip);
     EXPECT_EQ(tip.unlockTipCur, "3");
     EXPECT_EQ(tip.unlockTipTar, "5");
     EXPECT_EQ(tip.unlockTipType, 1);
-    EXPECT_EQ(tip.subID, "desk");
+    EXPECT_TRUE(tip.subSkinID.empty());
 
     const AreaEvent& ext = r.got[7];
     EXPECT_EQ(ext.type, CommonEventType::Extension);
     EXPECT_EQ(ext.level, 3);
-    EXPECT_EQ(ext.areaID, "forest_02");  // untouched by the extension trigger
+    EXPECT_TRUE(ext.areaID.empty());
 
-    EXPECT_EQ(r.got[8].type, CommonEventType::LvUp);
-    EXPECT_EQ(r.got[8].level, 6);
-    EXPECT_EQ(r.got[8].skinID, 9);
-    // The static instance keeps the last trigger's values.
-    EXPECT_EQ(AreaEvent::e.areaID, "storage_01");
+    // The cave's short level-up after a hut's tool upgrade: no tool branch, no other area's speed.
+    const AreaEvent& cave = r.got[8];
+    EXPECT_EQ(cave.type, CommonEventType::LvUp);
+    EXPECT_EQ(cave.level, 6);
+    EXPECT_EQ(cave.skinID, 0);
+    EXPECT_EQ(cave.toolID, 0);
+    EXPECT_FALSE(cave.changedSkin);
+    EXPECT_FALSE(cave.changedTool);
+    EXPECT_DOUBLE_EQ(cave.speedRatio, 0.0);
+    EXPECT_EQ(AreaEvent::e.areaID, "caveArea_01");
 }
 
 TEST_F(BusRecords, PropChangeKeepsFieldsOfThePreviousTrigger) {
