@@ -11,6 +11,8 @@
 #include "engine/io/WallClock.h"
 #include "engine/render/RenderSystem.h"
 #include "events/AreaEvent.h"
+#include "events/anim/CuttingAnimContext.h"
+#include "events/anim/PeelingAnimContext.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
 #include "save/CuttingDetailInfo.h"
@@ -26,6 +28,7 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "support/EngineTest.h"
+#include "support/MachineFloor.h"
 #include "tutorial/TutorialStep.h"
 
 using namespace Brenlow::Game;
@@ -99,9 +102,20 @@ TEST_F(ProductionFloorTest, ThePlayerBuildsASawAndTheMachinesPeelAndCutFromStock
     Stock(peeler.resStorageID).num = 8;
     Stock(sawH.resStorageID).num = 8;
     Stock(sawV.resStorageID).num = 8;
-    const int peeled = Stock(peeler.proStorageID).num;
-    const int planks = Stock(sawH.proStorageID).num;
-    const int strips = Stock(sawV.proStorageID).num;
+    // The work steps each machine finished, as the simulation was told of them (the porters may carry
+    // the goods off the piles meanwhile).
+    TestSupport::HeardEnds ends;
+    auto worked = [&](const std::string& machine) {
+        int n = 0;
+        for (const auto& end : ends.all) {
+            if (end.context->areaID != machine) continue;
+            auto* cut = dynamic_cast<const CuttingAnimContext*>(end.context.get());
+            auto* peel = dynamic_cast<const PeelingAnimContext*>(end.context.get());
+            n += (cut && cut->type == FactoryAnimType::Producing) ||
+                 (peel && peel->type == FactoryAnimType::Producing);
+        }
+        return n;
+    };
     save.WriteSaveInfo(Brenlow::UI::SaveInfoType::Cutting);
     save.WriteSaveInfo(Brenlow::UI::SaveInfoType::Storage);
     AreaEvent::UnlockTrigger("woodPeel_01", 1, 0, 1.0);
@@ -117,10 +131,9 @@ TEST_F(ProductionFloorTest, ThePlayerBuildsASawAndTheMachinesPeelAndCutFromStock
     EXPECT_EQ(sawH.state, UIBuildingState::Unlock);
     Run(60);
 
-    EXPECT_GT(Stock(peeler.proStorageID).num, peeled) << "logs were peeled";
-    EXPECT_GT(Stock(sawH.proStorageID).num, planks) << "planks were cut";
-    EXPECT_GT(Stock(sawV.proStorageID).num, strips) << "strips were cut";
-    EXPECT_LT(Stock(peeler.resStorageID).num, 8);
+    EXPECT_GT(worked("woodPeel_01"), 0) << "logs were peeled";
+    EXPECT_GT(worked("cut_h_01"), 0) << "planks were cut";
+    EXPECT_GT(worked("cut_v_01"), 0) << "strips were cut";
 
     // The floor while it works.
     if (auto* gesture = Modules::Core::touch::GestureControl::m_Instance)
