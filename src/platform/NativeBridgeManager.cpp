@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/TimeUtil.h"
 #include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/json/Json.h"
 #include "engine/platform/NativeClass.h"
@@ -32,6 +33,16 @@ namespace {
 bool OnAndroid() {
     return Engine::Platform::IsAndroid();
 }
+
+// The native layer's debug answer off the phone: the build option BRENLOW_NATIVE_DEBUG (on unless
+// configured off). Without it the desktop answers as a phone without a store and without ads would.
+bool& DesktopDebugAnswer() {
+    static bool answer = BRENLOW_NATIVE_DEBUG != 0;
+    return answer;
+}
+const Engine::Runtime::StaticReset kResetDesktopDebug([] {
+    DesktopDebugAnswer() = BRENLOW_NATIVE_DEBUG != 0;
+});
 
 bool NetworkReachable() {
     return Engine::Platform::internetReachability() != Engine::NetworkReachability::NotReachable;
@@ -103,6 +114,7 @@ bool NativeBridgeManager::IsBound() {
 
 void NativeBridgeManager::InitBridge() {
     if (!OnAndroid()) {
+        LogUtil::_isDebug = DesktopDebugAnswer();
         // No native layer: the journal still notes the common fields a phone would get.
         for (const auto& [key, value] : CommonFields)
             ReportOffDevice("setEventCommonField", std::string(key), std::string(value));
@@ -143,8 +155,12 @@ void NativeBridgeManager::VantorInitResult() {
     if (OnAndroid()) Send("vantorInitResult");
 }
 
+void NativeBridgeManager::SetDesktopDebug(bool debug) {
+    DesktopDebugAnswer() = debug;
+}
+
 bool NativeBridgeManager::IsDebug() {
-    if (!OnAndroid()) return true;
+    if (!OnAndroid()) return DesktopDebugAnswer();
     return Call<bool>(false, "isDebug");
 }
 
@@ -195,7 +211,8 @@ void NativeBridgeManager::BuyProduct(ProductType productType, const std::string&
         return;
     }
     if (!OnAndroid()) {
-        ReportBuySuccessAtOnce(productType, productCode);
+        // No store here: the purchase is never made, as on a phone whose store refuses it.
+        Engine::Log::Error("no store on this build: " + productCode + " is not bought");
         return;
     }
     Send("buyProduct", int32_t{ProductBean::GetProductTypeValue(productType)}, productCode);
@@ -282,7 +299,8 @@ void NativeBridgeManager::ShowVideo(const std::string& tag, const std::string& a
         return;
     }
     if (!OnAndroid()) {
-        MessageManager::OnCallBackVideoRewarded(tag);
+        // No ads here: no video plays and no reward comes.
+        Engine::Log::Error("no ads on this build: the video " + tag + " is not shown");
         return;
     }
     Send("showVideo", tag, adId, area_id, scene_id, pos);
@@ -293,7 +311,7 @@ void NativeBridgeManager::OnGameShowResult() {
 }
 
 bool NativeBridgeManager::HasVideo() {
-    if (!OnAndroid()) return true;
+    if (!OnAndroid()) return DesktopDebugAnswer();
     return Call<bool>(false, "hasVideo");
 }
 

@@ -42,6 +42,9 @@ public:
     static void ReleaseBridge();
 
     static bool IsDebug();
+    // Off the phone: the answer IsDebug gives (the build option BRENLOW_NATIVE_DEBUG by default; tests set
+    // it).
+    static void SetDesktopDebug(bool debug);
     static void SetEventCommonField(const std::string& key, const std::string& value);
     // Milliseconds since 1970 UTC.
     static int64_t GetServerTime();

@@ -122,6 +122,27 @@ TEST_F(NativeBridgeTest, OffAndroidDefaults) {
     EXPECT_TRUE(native->Calls().empty());
 }
 
+// Built with the debug answer off, the desktop answers as a phone without a store and without ads: debug
+// off, no video to offer, and a video or a purchase asked for anyway never pays.
+TEST_F(NativeBridgeTest, OffAndroidWithoutTheDebugAnswerHasNoStoreAndNoAds) {
+    TestSupport::LogCapture logs;
+    Bridge::SetDesktopDebug(false);
+    Bridge::InitBridge();
+    EXPECT_FALSE(LogUtil::_isDebug);
+    EXPECT_FALSE(Bridge::IsDebug());
+    EXPECT_FALSE(Bridge::HasVideo());
+    ListenToVideosAndPurchases();
+    Bridge::ShowVideo("speed", "ad", "main", "hud", "1");
+    Bridge::BuyProduct(ProductType::INAPP, "diamond_1");
+    EXPECT_TRUE(heard.log.empty());
+    EXPECT_TRUE(native->Calls().empty());
+    EXPECT_TRUE(logs.Has(Engine::LogType::Error, "no ads on this build"));
+    EXPECT_TRUE(logs.Has(Engine::LogType::Error, "no store on this build"));
+    Bridge::SetDesktopDebug(true);
+    Bridge::InitBridge();
+    EXPECT_TRUE(LogUtil::_isDebug);
+}
+
 TEST_F(NativeBridgeTest, OffAndroidSendLogExceptionWritesTheDeveloperLogWhileDebug) {
     TestSupport::LogCapture log;
     Bridge::SendLogException("boom");
