@@ -38,6 +38,7 @@
 #include "scene/actors/AdornManager.h"
 #include "scene/actors/AdornTree.h"
 #include "scene/actors/AlphaAnimation.h"
+#include "scene/actors/AreaManager.h"
 #include "scene/actors/CrashTip.h"
 #include "scene/actors/CutWorker.h"
 #include "scene/actors/Forklift.h"
@@ -47,10 +48,15 @@
 #include "scene/actors/NativeTree.h"
 #include "scene/actors/NobleGuest.h"
 #include "scene/actors/PeelWorker.h"
+#include "scene/actors/StrollManager.h"
 #include "scene/actors/TrackWorker.h"
 #include "scene/actors/TrainCar.h"
 #include "scene/actors/Truck.h"
+#include "scene/service/ManagerArea.h"
+#include "scene/service/ManagerRect.h"
+#include "scene/service/Marketing.h"
 #include "scene/service/ReceptionGoldArea.h"
+#include "scene/service/StrollManagerArea.h"
 
 namespace Brenlow::Game {
 
@@ -103,6 +109,14 @@ void RegisterSceneComponentTypes() {
     ComponentRegistry::Register<TransportArea>("TransportArea");
     ComponentRegistry::Register<MineArea>("MineArea");
     ComponentRegistry::Register<TrainArea>("TrainArea");
+    ComponentRegistry::Register<ManagerArea>("ManagerArea");
+    ComponentRegistry::Register<ManagerRect>("ManagerRect");
+    ComponentRegistry::Register<AreaManager>("AreaManager");
+    ComponentRegistry::Register<MarketManagerArea>("MarketManagerArea");
+    ComponentRegistry::Register<MarketManager>("MarketManager");
+    ComponentRegistry::Register<OfflineArea>("OfflineArea");
+    ComponentRegistry::Register<OfflineManager>("OfflineManager");
+    ComponentRegistry::Register<Marketing>("Marketing");
 }
 
 }  // namespace Brenlow::Game

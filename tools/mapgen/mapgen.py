@@ -287,6 +287,64 @@ class Map:
         kids = [sprite("building", 0, h * 0.25, w, h, tint, 0)] + (extra or [])
         self.objects.append(obj(key, x, y, comp, f, kids, order(y)))
 
+    # The manager hall: a floor of two staggered rows of seven desks, one per manager the game can hire.
+    # Each slot is a tappable desk with a free-seat sign and the point its figure stands on; every figure
+    # patrols a short path in front of its desk, half of them walking it back and forth.
+    HALL_LISTS = (("m_lumbers", ["510001"]), ("m_planters", ["510002"]), ("m_peels", ["510009", "510010"]),
+                  ("m_cuts", ["510011", "510012", "510013", "510014"]),
+                  ("m_porters", ["510003", "510004", "510005", "510006", "510007", "510008"]))
+    HALL_PATHS = ([[0, 0], [0.26, -0.08], [-0.26, -0.08]], [[0, 0], [0.28, 0], [0.28, -0.14]],
+                  [[0, 0], [-0.28, -0.06], [0.2, -0.14]], [[0, 0], [-0.26, 0], [-0.26, -0.14], [0.22, -0.1]])
+
+    def manager_hall(self, x, y):
+        key, w, h = "managerArea_01", 6.4, 1.9
+        path = f"Floor/{key}"
+        self.block(x, y + 0.75, w, 0.4)
+        kids = [sprite("white", 0, 0, w, h, "#E9DCC3", 0), sprite("white", 0, h / 2 - 0.14, w, 0.28, "#7A5A9E", 1),
+                sprite("white", 0, -h / 2 + 0.03, w, 0.06, "#B59F7E", 1)]
+        ids = [i for _, group in self.HALL_LISTS for i in group]
+        lists = {name: [] for name, _ in self.HALL_LISTS}
+        for n, mid in enumerate(ids):
+            row, col = n // 7, n % 7
+            sx = -2.86 + 0.88 * col + (0.44 if row else 0.0)
+            sy = 0.2 if row == 0 else -0.68
+            slot = f"Slot_{mid}"
+            desk = sprite("white", 0, 0.36, 0.62, 0.26, "#8B5E3C", 2)
+            desk["name"] = "Desk"
+            seat = sprite("badge", 0, 0.05, 0.34, 0.34, "#FFFFFFB0", 3)
+            seat["name"] = "Free"
+            kids.append({"name": slot, "transform": {"position": [round(sx, 3), round(sy, 3)]},
+                         "components": [{"type": "ManagerRect", "fields": {"m_adornObj": f"{path}/{slot}/Free"}},
+                                        {"type": "BoxCollider2D", "fields": {"size": [0.8, 0.8], "offset": [0, 0.2]}}],
+                         "children": [desk, seat]})
+            kids.append({"name": f"Stand_{mid}", "transform": {"position": [round(sx, 3), round(sy, 3)]}})
+            group = next(name for name, g in self.HALL_LISTS if mid in g)
+            lists[group].append({"id": mid, "m_target": f"{path}/Stand_{mid}",
+                                 "m_managerRect": {"path": f"{path}/{slot}", "component": "ManagerRect"},
+                                 "m_isPatrol": True, "m_isBacktrack": n % 2 == 1,
+                                 "m_paths": self.HALL_PATHS[n % len(self.HALL_PATHS)]})
+        fields = {"m_key": key, "m_Level": 1}
+        fields.update(lists)
+        self.objects.append(obj(key, x, y, "ManagerArea", fields, kids, order(y + 0.5)))
+
+    def stroll_area(self, comp, key, figure, x, y, tint, tappable):
+        """A global manager's little house, with its figure strolling in front of it."""
+        path = f"Floor/{key}"
+        self.block(x, y + 0.35, 1.2, 0.6)
+        body = {"name": "Body", "transform": {"scale": 0.8}, "components": [{"type": "SkeletonAnimation", "fields": {
+            "skeletonDataAsset": f"Skeletons/{figure}", "animationName": "idle", "loop": True}}]}
+        comps = [{"type": figure, "fields": {"m_SkeletonAnimation": f"{path}/{figure}/Body"}},
+                 {"type": "SortingGroup", "fields": {"sortingOrder": 5}}]
+        if tappable:
+            comps.append({"type": "BoxCollider2D", "fields": {"size": [0.8, 1.3], "offset": [0, 0.65]}})
+        walker = {"name": figure, "transform": {"position": [-0.9, -0.75]}, "components": comps, "children": [body]}
+        house = sprite("building", 0, 0.45, 1.5, 1.3, tint, 0)
+        o = obj(key, x, y, comp, {"m_key": key, "m_Level": 1, "m_role": {"path": f"{path}/{figure}", "component": figure},
+                                   "m_startPos": [-0.9, -0.75], "m_endPos": [0.9, -0.75]}, [house, walker], order(y))
+        if comp == "OfflineArea":
+            o["active"] = False   # shown while the offline manager is owned
+        self.objects.append(o)
+
     def scenery(self, x, y, native=False):
         """A scenery place: the camera culling lends it a pooled tree while it is near the view."""
         places = self.places["NativeTree" if native else "AdornTree"]
@@ -328,9 +386,9 @@ class Map:
                 self.scenery(x, -8.8)
             self.scenery(3.6, -11.8, native=True)
         self.place("Reception", "reception_01", -3.6, -12.0, "#5B8BD0")
-        self.place("BaseVarRes", "managerArea_01", -4.4, -14.6, "#9A6BC2", 1.6, 1.5)
-        self.place("BaseVarRes", "offline_area", -1.6, -14.6, "#D08A4E", 1.3, 1.3)
-        self.place("BaseVarRes", "market_manager_area", 4.4, -14.6, "#C7B04A", 1.6, 1.5)
+        self.manager_hall(-4.0, -14.6)
+        self.stroll_area("OfflineArea", "offline_area", "OfflineManager", 2.3, -14.5, "#4E5D94", False)
+        self.stroll_area("MarketManagerArea", "market_manager_area", "MarketManager", 5.4, -14.5, "#D9A441", True)
         if lv >= 3:
             self.place("MineArea", "caveArea_01", -4.4, -17.2, "#6E6A66", 1.8, 1.4,
                        fields_extra={"m_configId": 400001, "m_sortId": 1, "m_Level": 0})
