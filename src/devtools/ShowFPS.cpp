@@ -35,7 +35,8 @@ Engine::Color ShowFPS::ColorFor(int target, float fps) {
 void ShowFPS::LateUpdate() {
     const int target = Engine::Application::targetFrameRate();
     Style.normal.textColor = ColorFor(target, fps_);
-    const float x = static_cast<float>(Engine::Screen::width()) / 20.0f;
+    // The top bar's right end: the currency counters hold its left.
+    const float x = static_cast<float>(Engine::Screen::width()) * 0.68f;
     Engine::UI::GUI::Label({x, 10.0f, 0.0f, 0.0f}, Text(target, fps_), Style);
 }
 
