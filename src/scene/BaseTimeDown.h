@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "scene/BaseRes.h"
 
 namespace Brenlow::Game {
@@ -8,6 +10,9 @@ namespace Brenlow::Game {
 class BaseTimeDown : public BaseRes {
 public:
     std::string GetResName() const override;
+
+    // "mm:ss" of the seconds left ("00:00" below 0; minutes of 100 or more show every digit).
+    static std::string FormatClock(float secondsLeft);
 };
 
 }  // namespace Brenlow::Game

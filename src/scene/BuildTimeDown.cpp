@@ -10,21 +10,6 @@
 
 namespace Brenlow::Game {
 
-namespace {
-
-std::string TwoDigits(int v) {
-    return (v < 10 ? "0" : "") + std::to_string(v);
-}
-
-}  // namespace
-
-std::string BuildTimeDown::FormatTime(float secondsLeft) {
-    if (secondsLeft < 0.0f) return "00:00";
-    const int minutes = static_cast<int>(secondsLeft / 60.0f);
-    const int seconds = static_cast<int>(secondsLeft - 60.0f * static_cast<float>(minutes));
-    return TwoDigits(minutes) + ":" + TwoDigits(seconds);
-}
-
 void BuildTimeDown::OnAwake() {
     if (Engine::Transform* mask = m_maskTf.Get()) {
         m_scale = mask->localScale();
@@ -51,7 +36,7 @@ void BuildTimeDown::FixProgress() {
 }
 
 void BuildTimeDown::FormatTime() {
-    if (Engine::TextMesh* text = m_text.Get()) text->SetText(FormatTime(m_curTime));
+    if (Engine::TextMesh* text = m_text.Get()) text->SetText(FormatClock(m_curTime));
 }
 
 void BuildTimeDown::Update() {

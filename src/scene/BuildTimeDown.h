@@ -17,9 +17,6 @@ namespace Brenlow::Game {
 // out, and a "mm:ss" text. It takes the time away from focus off when focus returns.
 class BuildTimeDown : public BaseTimeDown {
 public:
-    // "mm:ss" of the seconds left ("00:00" below 0; minutes of 100 or more show every digit).
-    static std::string FormatTime(float secondsLeft);
-
     void FixTimeDownState(bool show, int64_t cur, int64_t count);
     void FixProgress();
     void FormatTime();

@@ -56,6 +56,7 @@
 #include "scene/service/ManagerRect.h"
 #include "scene/service/Marketing.h"
 #include "scene/service/ReceptionGoldArea.h"
+#include "scene/service/ReceptionTimeDown.h"
 #include "scene/service/StrollManagerArea.h"
 
 namespace Brenlow::Game {
@@ -106,6 +107,7 @@ void RegisterSceneComponentTypes() {
     ComponentRegistry::Register<PeelWorker>("PeelWorker");
     ComponentRegistry::Register<Reception>("Reception");
     ComponentRegistry::Register<ReceptionGoldArea>("ReceptionGoldArea");
+    ComponentRegistry::Register<ReceptionTimeDown>("ReceptionTimeDown");
     ComponentRegistry::Register<TransportArea>("TransportArea");
     ComponentRegistry::Register<MineArea>("MineArea");
     ComponentRegistry::Register<TrainArea>("TrainArea");

@@ -121,6 +121,14 @@ def countdown(path):
             "children": [back, mask, text]}
 
 
+def reception_parts():
+    """The desk's coin pile, beside it towards the yard, and its countdown over the roof."""
+    return [{"template": "Prefabs/game/reception/ReceptionGoldArea.prefab", "name": "GoldArea",
+             "transform": {"position": [1.75, -0.35]}},
+            {"template": "Prefabs/game/reception/ReceptionTimeDown.prefab", "name": "TimeDown",
+             "transform": {"position": [0, 2.0]}}]
+
+
 def level_label(path):
     panel = sprite("white", 0, 0, 0.62, 0.3, "#2E3440", -1)
     return {"name": "Level", "transform": {"position": [-0.72, -0.58]}, "children": [panel],
@@ -385,7 +393,7 @@ class Map:
             for x in (-4.0, 4.0):
                 self.scenery(x, -8.8)
             self.scenery(3.6, -11.8, native=True)
-        self.place("Reception", "reception_01", -3.6, -12.0, "#5B8BD0")
+        self.place("Reception", "reception_01", -3.6, -12.0, "#5B8BD0", extra=reception_parts())
         self.manager_hall(-4.0, -14.6)
         self.stroll_area("OfflineArea", "offline_area", "OfflineManager", 2.3, -14.5, "#4E5D94", False)
         self.stroll_area("MarketManagerArea", "market_manager_area", "MarketManager", 5.4, -14.5, "#D9A441", True)

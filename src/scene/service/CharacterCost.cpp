@@ -64,4 +64,14 @@ std::map<int, CharacterBean> MakeAreaManagers() {
 const std::map<int, CharacterBean> CharacterCost::GuestMap = MakeGuests();
 const std::map<int, CharacterBean> CharacterCost::AreaManagerMap = MakeAreaManagers();
 
+const CharacterBean* CharacterCost::GetGuest(int characterID) {
+    auto it = GuestMap.find(characterID);
+    return it == GuestMap.end() ? nullptr : &it->second;
+}
+
+int CharacterCost::GuestAnimationIndex(int characterID) {
+    const CharacterBean* b = GetGuest(characterID);
+    return b ? b->animationIndex : 0;
+}
+
 }  // namespace Brenlow::Game

@@ -19,9 +19,15 @@ struct CharacterBean {
 //
 //   const CharacterBean& shark = CharacterCost::AreaManagerMap.at(510001);   // skeleton 6
 //   int look = shark.skinDic.at(520002);                                      // skin number 3
+//   int skeleton = CharacterCost::GuestAnimationIndex(order.characterID);    // 0 outside the catalogue
 struct CharacterCost {
     static const std::map<int, CharacterBean> GuestMap;
     static const std::map<int, CharacterBean> AreaManagerMap;
+
+    // The look of a guest id, or null for an id outside the catalogue.
+    static const CharacterBean* GetGuest(int characterID);
+    // The skeleton index of a guest look; 0 for an id outside the catalogue.
+    static int GuestAnimationIndex(int characterID);
 };
 
 }  // namespace Brenlow::Game

@@ -11,6 +11,7 @@
 #include "engine/text/TextMesh.h"
 #include "scene/BuildTimeDown.h"
 #include "scene/TimeDown.h"
+#include "scene/service/ReceptionTimeDown.h"
 #include "support/EngineTest.h"
 #include "support/SetField.h"
 
@@ -18,14 +19,15 @@ using namespace Brenlow::Game;
 
 namespace {
 
-TEST(BuildTimeDownText, MinutesAndSeconds) {
+TEST(CountdownText, MinutesAndSeconds) {
     struct Case {
         float left;
         const char* text;
     };
-    const Case cases[] = {{75.9f, "01:15"},    {5.0f, "00:05"},   {0.0f, "00:00"},  {-0.1f, "00:00"},
-                          {6000.0f, "100:00"}, {59.99f, "00:59"}, {600.0f, "10:00"}};
-    for (const Case& c : cases) EXPECT_EQ(BuildTimeDown::FormatTime(c.left), c.text) << c.left;
+    const Case cases[] = {{75.9f, "01:15"},    {5.0f, "00:05"},   {0.0f, "00:00"},   {-0.1f, "00:00"},
+                          {6000.0f, "100:00"}, {59.99f, "00:59"}, {600.0f, "10:00"}, {59.9f, "00:59"},
+                          {60.0f, "01:00"},    {605.0f, "10:05"}};
+    for (const Case& c : cases) EXPECT_EQ(BaseTimeDown::FormatClock(c.left), c.text) << c.left;
 }
 
 class CountdownTest : public TestSupport::EngineTest {
@@ -46,6 +48,22 @@ protected:
         mask->transform()->SetLocalScale({6.0f, 0.5f, 1.0f});
         auto* label = Engine::GameObject::Create("Text", go->transform())->AddComponent<Engine::TextMesh>();
         auto* t = go->AddComponent<BuildTimeDown>();
+        TestSupport::SetField(*t, "m_maskTf", Engine::Ref<Engine::Transform>(mask->transform()));
+        TestSupport::SetField(*t, "m_text", Engine::Ref<Engine::TextMesh>(label));
+        go->SetActive(true);
+        maskTf = mask->transform();
+        text = label;
+        return t;
+    }
+
+    // The desk's countdown over a bar 4 units wide, shown as the scene builds it.
+    ReceptionTimeDown* MakeReception() {
+        auto* go = Engine::GameObject::Create("ReceptionTimeDown");
+        go->SetActive(false);
+        auto* mask = Engine::GameObject::Create("Mask", go->transform());
+        mask->transform()->SetLocalScale({4.0f, 0.5f, 1.0f});
+        auto* label = Engine::GameObject::Create("Text", go->transform())->AddComponent<Engine::TextMesh>();
+        auto* t = go->AddComponent<ReceptionTimeDown>();
         TestSupport::SetField(*t, "m_maskTf", Engine::Ref<Engine::Transform>(mask->transform()));
         TestSupport::SetField(*t, "m_text", Engine::Ref<Engine::TextMesh>(label));
         go->SetActive(true);
@@ -82,6 +100,42 @@ TEST_F(CountdownTest, TheBuildCountdownTicksWidensItsBarAndCatchesUpAfterFocusLo
     EXPECT_FLOAT_EQ(t->curTime(), 5.0f);
     t->FixTimeDownState(false, 0, 0);
     EXPECT_FALSE(t->gameObject()->activeSelf());
+}
+
+TEST_F(CountdownTest, TheDeskCountdownShrinksItsBarKeepsCountingBelowZeroAndCatchesUpAfterFocusLoss) {
+    ReceptionTimeDown* t = MakeReception();
+    // Shown, it draws at once; the bar is scaled to the share left, not relative to its width at creation.
+    t->FixTimeDownState(true, 100, 200);
+    EXPECT_EQ(text->text(), "01:40");
+    EXPECT_NEAR(maskTf->localScale().x, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(maskTf->localScale().y, 0.5f);
+    Step(30, 1.0f / 30.0f);
+    EXPECT_EQ(text->text(), "01:39");
+    // Away for 30 s: the next frame shows what is left of the 99 s.
+    runtime->SendApplicationFocus(false);
+    Engine::WallClock::Advance(30'000);
+    runtime->SendApplicationFocus(true);
+    Step();
+    EXPECT_EQ(text->text(), "01:08");
+    EXPECT_NEAR(t->curTime(), 69.0f - 1.0f / 30.0f, 1e-3f);
+    // Past zero it keeps counting with the text at "00:00" and the bar empty; nothing stops it.
+    Step(80 * 30, 1.0f / 30.0f);
+    EXPECT_LT(t->curTime(), -10.0f);
+    EXPECT_EQ(text->text(), "00:00");
+    EXPECT_FLOAT_EQ(maskTf->localScale().x, 0.0f);
+    EXPECT_TRUE(t->gameObject()->activeSelf());
+    // A total of 0 holds whatever current it was given, and draws an empty bar.
+    t->FixTimeDownState(true, 605, 0);
+    EXPECT_EQ(text->text(), "10:05");
+    Step(60);
+    EXPECT_FLOAT_EQ(t->curTime(), 605.0f);
+    EXPECT_EQ(text->text(), "10:05");
+    EXPECT_FLOAT_EQ(maskTf->localScale().x, 0.0f);
+    // Hidden, it stops drawing and counting.
+    t->FixTimeDownState(false, 50, 100);
+    Step(30);
+    EXPECT_FALSE(t->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(t->curTime(), 50.0f);
 }
 
 TEST_F(CountdownTest, TheCircularCountdownCountsMillisecondsAndNeverShowsANegativeFraction) {
