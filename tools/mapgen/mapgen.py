@@ -122,9 +122,10 @@ def countdown(path):
 
 
 def reception_parts():
-    """The desk's coin pile, beside it towards the yard, and its countdown over the roof."""
+    """The desk's coin pile, beside it towards the road (clear of the visitors' spots), and its countdown
+    over the roof."""
     return [{"template": "Prefabs/game/reception/ReceptionGoldArea.prefab", "name": "GoldArea",
-             "transform": {"position": [1.75, -0.35]}},
+             "transform": {"position": [2.65, -0.2]}},
             {"template": "Prefabs/game/reception/ReceptionTimeDown.prefab", "name": "TimeDown",
              "transform": {"position": [0, 2.0]}}]
 

@@ -89,6 +89,26 @@ void People(Builder& b) {
         c.Paint(Sdf::Ellipse({32, 9}, {29, 7}), Hex(0, 0.25f));
     });
     b.Add("head", 36, 38, 0.5f, 0.05f, [](Canvas& c) { Outlined(c, Sdf::Circle({18, 19}, 16), kSkinTone); });
+    // Animal heads on the same pivot, the face drawn over them: a pig with ears and a snout, a shark
+    // with its fin and a pale jaw.
+    b.Add("head_pig", 36, 38, 0.5f, 0.05f, [](Canvas& c) {
+        const Color pink = Hex(0xF4A7B9);
+        Outlined(c, Sdf::Polygon({{4, 3}, {14, 7}, {7, 15}}), Darker(pink, 0.85f));
+        Outlined(c, Sdf::Polygon({{32, 3}, {22, 7}, {29, 15}}), Darker(pink, 0.85f));
+        Outlined(c, Sdf::Circle({18, 21}, 15), pink);
+        Outlined(c, Sdf::Ellipse({18, 29}, {7, 4.5f}), Hex(0xE8879F));
+        c.Paint(Sdf::Circle({15.5f, 29}, 1.4f), kInk);
+        c.Paint(Sdf::Circle({20.5f, 29}, 1.4f), kInk);
+    });
+    b.Add("head_shark", 36, 38, 0.5f, 0.05f, [](Canvas& c) {
+        const Color fin = Hex(0x6C8FB0);
+        Outlined(c, Sdf::Polygon({{12, 10}, {24, 10}, {22, 1}}), Darker(fin, 0.85f));
+        Outlined(c, Sdf::Circle({18, 21}, 15), fin);
+        c.Paint(Sdf::Intersect(Sdf::Circle({18, 21}, 13), Sdf::RoundBox({18, 31}, {14, 5}, 0)),
+                Hex(0xEEF3F7));
+        for (float x : {12.0f, 16.0f, 20.0f, 24.0f})
+            c.Paint(Sdf::Polygon({{x - 1.6f, 26}, {x + 1.6f, 26}, {x, 29}}), Hex(0xFFFFFF));
+    });
     Faces(b);
     b.Add("leg", 16, 44, 0.5f, 0.95f, [](Canvas& c) {
         Outlined(c, Sdf::Capsule({8, 6}, {8, 33}, 6), kTrouser);

@@ -62,7 +62,8 @@ void PersonRig(Rig& r, const ActorSpec& a) {
     r.Attach("shadow", "shadow", "shadow");
     r.Attach("legL", "leg", "leg");
     r.Attach("legR", "leg", "leg");
-    r.Attach("head", "head", "head");
+    const std::string head = a.Setting("head", "human");
+    r.Attach("head", "head", head == "human" ? "head" : "head_" + head);
     for (const char* f : {"face", "face_sleep", "face_angry", "face_happy", "face_hot"})
         r.Attach("face", f, f);
     for (const char* t : kTools) {

@@ -95,7 +95,7 @@ TEST_F(CharacterCostConfigTest, EveryConfiguredCharacterAndSkinHasItsLook) {
     for (const auto& skin : config().ManagerSkin_Configs)
         EXPECT_GE(SkinNumber(skin.managerId, skin.id), 2) << skin.id;
     for (const auto& m : config().Manager_Configs)
-        EXPECT_NE(CharacterCost::GetAreaManager(m.id), nullptr) << m.id;
+        EXPECT_EQ(CharacterCost::AreaManagerMap.count(m.id), 1u) << m.id;
 }
 
 }  // namespace
