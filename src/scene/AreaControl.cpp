@@ -21,6 +21,8 @@
 #include "scene/Reception.h"
 #include "scene/WoodPeel.h"
 #include "scene/Worker.h"
+#include "scene/actors/AreaManager.h"
+#include "scene/service/ManagerArea.h"
 
 namespace Brenlow::Game {
 
@@ -208,6 +210,9 @@ void AreaControl::Focus(const AreaEvent& e) const {
                 target = worker;
             else
                 missing = true;
+        } else if (auto* hall = dynamic_cast<ManagerArea*>(area)) {
+            // The manager's figure; a manager without one is no target.
+            target = hall->GetAreaManager(e.subID);
         }
     } else if (GamePresenter::IsPorterAreaKey(e.areaID)) {
         target = presenter->GetPorterWorker(e.subID);

@@ -23,10 +23,12 @@
 #include "scene/SpeedControl.h"
 #include "scene/WoodPeel.h"
 #include "scene/Worker.h"
+#include "scene/actors/AreaManager.h"
 #include "scene/actors/MineCartMini.h"
 #include "scene/actors/NobleGuest.h"
 #include "scene/actors/TrainCar.h"
 #include "scene/actors/Truck.h"
+#include "scene/service/ManagerArea.h"
 #include "support/LogCapture.h"
 #include "support/MachineFloor.h"
 
@@ -259,12 +261,21 @@ TEST_F(AreaSpeedControlTest, FocusMovesTheCameraToTheTargetAndAMissingWorkerFall
         Engine::Vector3 target;
         bool logged;
     };
+    // A hired manager's figure in the hall.
+    auto* hall = Find<ManagerArea>("managerArea_01");
+    ASSERT_NE(hall, nullptr);
+    auto* figure = root->GetGamePrefabs()->AddRole<AreaManager>("AreaManager", hall->transform(), {0, 0, 0});
+    ASSERT_NE(figure, nullptr);
+    figure->transform()->SetPosition({-4, 6, 0});
+    hall->AddAreaManager("510001", figure);
+    const Engine::Vector3 manager = figure->GetFocusPosition();
     const Engine::Vector3 hut = Find<BaseVarRes>("workerHostel_01")->GetFocusPosition();
     const Engine::Vector3 saw = Find<BaseVarRes>("cut_h_01")->GetFocusPosition();
     const Case cases[] = {
         {"workerHostel_01", "1001", {2, 10, 0}, false},
         {"workerHostel_01", "1999", hut, true},
         {"cut_h_01", "", saw, false},
+        {"managerArea_01", "510001", manager, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subID);
@@ -285,8 +296,11 @@ TEST_F(AreaSpeedControlTest, FocusMovesTheCameraToTheTargetAndAMissingWorkerFall
     const Engine::Vector3 before = camera->position();
     TestSupport::LogCapture capture;
     AreaEvent::FocusTrigger("nowhere", "x");
+    // A manager without a figure in the hall is no target either (the hall does not stand in).
+    AreaEvent::FocusTrigger("managerArea_01", "510002");
     Step(40);
     EXPECT_TRUE(capture.Has(Engine::LogType::Error, "no found target  nowhere, x"));
+    EXPECT_TRUE(capture.Has(Engine::LogType::Error, "no found target  managerArea_01, 510002"));
     EXPECT_EQ(camera->position(), before);
 }
 
