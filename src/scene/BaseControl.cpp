@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "events/TutorialEvent.h"
 #include "save/HarvestDetailInfo.h"
 #include "save/PlanterDetailInfo.h"
 #include "save/SaveInfoManager.h"
@@ -20,6 +21,7 @@
 #include "scene/PlantHostel.h"
 #include "scene/Worker.h"
 #include "scene/actors/Golds.h"
+#include "ui/framework/UIOutManager.h"
 
 namespace Brenlow::Game {
 
@@ -120,6 +122,13 @@ void BaseControl::FixGestureState(bool enable) {
     if (!gesture) return;
     gesture->SetEnableMove(enable);
     gesture->SetEnableScale(enable);
+}
+
+void BaseControl::ReleaseTutorialOperation() {
+    FixGestureState(true);
+    TutorialEvent::Trigger(TutorialOperate::Opt_HideHand);
+    m_curTutorialID = TutorialOperate::None;
+    UI::UIOutManager::I()->ChangeGameActionState(true);
 }
 
 }  // namespace Brenlow::Game

@@ -91,6 +91,9 @@ public:
     static bool CanClickEvent() { return canClickEvent; }
     // Camera panning and pinch zoom on or off together.
     static void FixGestureState(bool enable);
+    // Ends the tutorial operation a tap was waited for: gestures back on, the hand hidden, no operation in
+    // force, and the step's game action reported done.
+    static void ReleaseTutorialOperation();
     // Where the camera goes to show a point: its x, and its y plus the offset's y.
     static Engine::Vector2 GetCameraDstPos(Engine::Vector3 p) { return {p.x, p.y + CameraOffset.y}; }
 

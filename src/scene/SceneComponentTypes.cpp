@@ -21,6 +21,7 @@
 #include "scene/GestureControl.h"
 #include "scene/LumberHostel.h"
 #include "scene/MineArea.h"
+#include "scene/MineFullBubble.h"
 #include "scene/PlantHostel.h"
 #include "scene/Reception.h"
 #include "scene/SubCar.h"
@@ -110,6 +111,7 @@ void RegisterSceneComponentTypes() {
     ComponentRegistry::Register<ReceptionTimeDown>("ReceptionTimeDown");
     ComponentRegistry::Register<TransportArea>("TransportArea");
     ComponentRegistry::Register<MineArea>("MineArea");
+    ComponentRegistry::Register<MineFullBubble>("MineFullBubble");
     ComponentRegistry::Register<TrainArea>("TrainArea");
     ComponentRegistry::Register<ManagerArea>("ManagerArea");
     ComponentRegistry::Register<ManagerRect>("ManagerRect");

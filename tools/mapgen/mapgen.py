@@ -23,6 +23,10 @@ FOREST_X = [-4.55, 4.55]
 FOREST_TREES = {1: 20, 2: 30, 3: 40, 4: 50, 5: 60}   # the forest table's tree count of each level
 
 GRASS, GRASS_DARK, ROAD, PAD = "#7DB65A", "#6A9F4B", "#D2C6A5", "#BFC3B8"
+# The mine row: caves at the sides, the station in the middle, the rail below them both.
+CAVE_X, MINE_Y, STATION_Y, RAIL_Y = 6.3, -17.25, -17.2, -18.05
+CAVE_DOOR = 1.05    # from a cave's centre to where its cart stands
+TRAIN_HALF = 2.55   # half the train car's length
 
 
 def order(y):
@@ -354,6 +358,87 @@ class Map:
             o["active"] = False   # shown while the offline manager is owned
         self.objects.append(o)
 
+    # The mine row: two caves at the sides, the station between them, and the rail the train and the
+    # carts run on. The train stands at the station and leaves past the right edge.
+    def mine_rail(self):
+        g = self.ground
+        left, right = -CAVE_X + CAVE_DOOR, RIGHT + 6.0
+        mid, width = (left + right) / 2, right - left
+        for dy in (-0.09, 0.09):
+            g.append(sprite("white", mid, RAIL_Y + dy, width, 0.05, "#4A4038", 4))
+        x = left + 0.2
+        while x < right:
+            g.append(sprite("white", x, RAIL_Y, 0.12, 0.34, "#8B6B4A", 3))
+            x += 0.45
+
+    def cave(self, key, x, mineral, sort_id):
+        """A mineral cave, closed at level 0, with its sign, label, progress, full bubble, flag, track and
+        the cart's path from its door to the end of the train."""
+        y = MINE_Y
+        self.block(x, y, 1.6, 0.9)
+        path = f"Floor/{key}"
+        side = 1 if x < 0 else -1          # the side the station is on
+        door = side * CAVE_DOOR
+        train_end = -side * (TRAIN_HALF + 0.5) - x   # beside the end of the train at the station
+        closed = {"name": "Closed", "children": [
+            sprite("building", 0, 0.35, 1.8, 1.4, "#6E6A66", 0),
+            sprite("white", door * 0.2, 0.05, 0.7, 0.6, "#3A3430", 1),
+            sprite("white", door * 0.2, 0.12, 0.8, 0.1, "#9C7A4E", 2),
+            sprite("white", door * 0.2, -0.08, 0.8, 0.1, "#9C7A4E", 2)]}
+        opened = {"name": "Open", "active": False, "children": [
+            sprite("building", 0, 0.35, 1.8, 1.4, "#8C7B66", 0),
+            sprite("circle", door * 0.2, 0.02, 0.75, 0.62, "#231C18", 1),
+            icon("ic_iron" if mineral == 1 else "ic_copper", door * 0.2 - 0.55 * side, -0.2, 0.45, 2)]}
+        sign = sprite("reddot", 0.0, 1.45, 0.6, 0.6, "#FFFFFF", 40, atlas="Hud", size_px=(48, 48), active=False)
+        sign["name"] = "WaitSign"
+        label = level_label(path)
+        label["active"] = False
+        label["transform"]["position"] = [-0.55, -0.35]
+        text = lambda name, t, px: {"name": name, "transform": {"position": [px, 0]}, "components": [
+            {"type": "TextMesh", "fields": {"text": t, "fontSize": 30, "fontStyle": "Bold", "alignment": "MiddleCenter",
+                                            "color": "#FFFFFF", "horizontalOverflow": "Overflow",
+                                            "verticalOverflow": "Overflow", "size": [60, 36], "pixelsPerUnit": 100,
+                                            "sortingOrder": 42}}]}
+        progress = {"name": "Order", "active": False, "transform": {"position": [0, 1.55]},
+                    "children": [sprite("white", 0, 0, 1.2, 0.42, "#2E3440", 40), icon("ic_iron", -0.75, 0, 0.5, 41),
+                                 text("TextLeft", "0", -0.28), text("Slash", "/", 0), text("TextRight", "0", 0.28)]}
+        bubble = {"name": "FullBubble", "active": False, "transform": {"position": [0, 1.65]},
+                  "components": [{"type": "MineFullBubble", "fields": {}},
+                                 {"type": "BoxCollider2D", "fields": {"size": [1.0, 1.0], "offset": [0, 0.3]}}],
+                  "children": [{"name": "skel", "components": [{"type": "SkeletonAnimation", "fields": {
+                      "skeletonDataAsset": "Skeletons/MineBubble", "animationName": "tie", "loop": True,
+                      "sortingOrder": 45}}]}]}
+        flag = {"name": "Flag", "transform": {"position": [0.62, 0.95]}, "children": [
+            dict(sprite("circle", 0, 0, 0.34, 0.34, "#9AA0A6", 20, active=False), name="None"),
+            dict(icon("ic_iron", 0, 0, 0.55, 20), name="Iron", active=False),
+            dict(icon("ic_copper", 0, 0, 0.55, 20), name="Copper", active=False)]}
+        track_mid = (door + train_end) / 2
+        track = {"name": "Track", "active": False, "transform": {"position": [track_mid, RAIL_Y - y]},
+                 "children": [sprite("white", 0, dy, abs(train_end - door), 0.05, "#4A4038", -3) for dy in (-0.09, 0.09)]}
+        fields = {"m_key": key, "m_Level": 0, "m_sortId": sort_id, "m_mineral": mineral,
+                  "m_openObj": f"{path}/Open", "m_closeObj": f"{path}/Closed", "m_LevelText": f"{path}/Level",
+                  "m_waitUnLockObj": f"{path}/WaitSign", "m_orderTf": f"{path}/Order",
+                  "m_fullBubble": {"path": f"{path}/FullBubble", "component": "MineFullBubble"},
+                  "m_trackObj": f"{path}/Track", "m_mineralFlag": f"{path}/Flag",
+                  "m_miniCarStartPos": [door, RAIL_Y - y], "m_miniCarEndPos": [train_end, RAIL_Y - y],
+                  "m_maxCarStartPos": [door, RAIL_Y - y], "m_maxCarEndPos": [train_end, RAIL_Y - y]}
+        o = obj(key, x, y, "MineArea", fields, [track, closed, opened, flag, label, sign, progress, bubble], order(y))
+        o["components"].append({"type": "BoxCollider2D", "fields": {"size": [1.8, 1.3], "offset": [0, 0.4]}})
+        self.objects.append(o)
+
+    def station(self, key, x, y):
+        self.block(x, y + 0.2, 2.2, 0.6)
+        sign = {"name": "Name", "transform": {"position": [0, 0.95]}, "children": [
+            sprite("white", 0, 0, 1.2, 0.34, "#2E3440", 2), icon("ic_iron", -0.3, 0, 0.4, 3),
+            icon("ic_copper", 0.3, 0, 0.4, 3)]}
+        kids = [sprite("building", 0, 0.3, 2.6, 1.0, "#A05A4A", 0),
+                sprite("white", 0, -0.12, 2.9, 0.14, "#6B3A30", 1), sign]
+        fields = {"m_key": key, "m_Level": 1, "m_maxCarStartPos": [0, RAIL_Y - y],
+                  "m_maxCarEndPos": [RIGHT + 5.0 - x, RAIL_Y - y]}
+        o = obj(key, x, y, "TrainArea", fields, kids, order(y))
+        o["components"].append({"type": "BoxCollider2D", "fields": {"size": [2.6, 1.0], "offset": [0, 0.3]}})
+        self.objects.append(o)
+
     def scenery(self, x, y, native=False):
         """A scenery place: the camera culling lends it a pooled tree while it is near the view."""
         places = self.places["NativeTree" if native else "AdornTree"]
@@ -399,11 +484,10 @@ class Map:
         self.stroll_area("OfflineArea", "offline_area", "OfflineManager", 2.3, -14.5, "#4E5D94", False)
         self.stroll_area("MarketManagerArea", "market_manager_area", "MarketManager", 5.4, -14.5, "#D9A441", True)
         if lv >= 3:
-            self.place("MineArea", "caveArea_01", -4.4, -17.2, "#6E6A66", 1.8, 1.4,
-                       fields_extra={"m_configId": 400001, "m_sortId": 1, "m_Level": 0})
-            self.place("MineArea", "caveArea_02", 4.4, -17.2, "#6E6A66", 1.8, 1.4,
-                       fields_extra={"m_configId": 400002, "m_sortId": 2, "m_Level": 0})
-            self.place("TrainArea", "trainArea_01", 1.9, -17.3, "#A05A4A", 2.2, 1.2)
+            self.mine_rail()
+            self.cave("caveArea_01", -CAVE_X, 1, 1)
+            self.cave("caveArea_02", CAVE_X, 2, 2)
+            self.station("trainArea_01", 0, STATION_Y)
         else:
             for x in (-4.4, -2.0, 2.0, 4.4):
                 self.scenery(x, -17.1, native=x < 0)

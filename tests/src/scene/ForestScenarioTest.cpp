@@ -28,7 +28,7 @@
 #include "scene/Tree.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
-#include "support/EngineTest.h"
+#include "support/GameRun.h"
 #include "support/ProductionTest.h"
 #include "support/Screenshot.h"
 #include "support/SimTest.h"
@@ -97,57 +97,8 @@ const char* RestoredLook(UITreeState state) {
     }
 }
 
-// The level-1 game as it runs: the desktop program's start-up on a new save (tutorial done), its frame
-// loop at 10 frames a second on the fixed clock, the real map and scene.
-class ForestScenario : public TestSupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        StartupFailure::Reset();
-        Engine::WallClock::UseFixed(
-            DateTime(2024, 3, 7, 10, 0, 0).MillisecondsSince(Quorvel::Util::TimeUtil::GetDateTime(0)));
-    }
-    void TearDown() override {
-        Engine::WallClock::UseSystem();
-        StartupFailure::Reset();
-        EngineTest::TearDown();
-    }
-
-    void Frame() {
-        Engine::WallClock::Advance(100);
-        Step(1, 0.1f);
-    }
-    // Boots the game and runs until the map is restored and production runs.
-    void Start() {
-        // A player past the tutorial (its steps are not what this plays), whose one-time data wipe is done.
-        Engine::PlayerPrefs::SetString(GameManager::ClearDataKey, "value");
-        TestSupport::ProductionTest::CompleteTutorial();
-        GameStartup::Boot();
-        Debuger::EnableDebugLog(false);
-        int frames = 0;
-        while (frames++ < 300 && !Restored()) Frame();
-        ASSERT_TRUE(Restored()) << "the map did not come up";
-        while (frames++ < 300 && Brenlow::UI::ProfitManager::I()->StopUpdate()) Frame();
-        ASSERT_FALSE(Brenlow::UI::ProfitManager::I()->StopUpdate());
-    }
-    static bool Restored() {
-        return GameControl::instance && !GameControl::instance->GetControlList().empty();
-    }
-    // Ends this run of the program (its quit writes the saves) and starts a new one on the same folder.
-    void Restart() {
-        const int64_t now = Engine::WallClock::UtcNowMs();
-        runtime.reset();
-        Engine::RuntimeOptions o;
-        o.dataRoot = dir.Path();
-        o.seed = 777;
-        runtime = std::make_unique<Engine::Runtime>(o);
-        Engine::WallClock::UseFixed(now + 1000);
-        GameStartup::Boot();
-        Debuger::EnableDebugLog(false);
-        int frames = 0;
-        while (frames++ < 300 && !Restored()) Frame();
-    }
-};
+// The level-1 game as it runs.
+class ForestScenario : public TestSupport::GameRun {};
 
 TEST_F(ForestScenario, TenMinutesOfFellingAndPlantingFillThePilesEarnGoldAndReloadAsTheyWere) {
     ASSERT_NO_FATAL_FAILURE(Start());

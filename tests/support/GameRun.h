@@ -1,0 +1,28 @@
+#pragma once
+
+#include "support/EngineTest.h"
+
+namespace TestSupport {
+
+// The game as it runs: the desktop program's start-up on a new save (tutorial done, the one-time data wipe
+// done), its frame loop at 10 frames a second on the fixed clock (7 March 2024 10:00), the real map and
+// scene.
+//
+//   class MineScenario : public TestSupport::GameRun {};
+//   TEST_F(MineScenario, ...) { ASSERT_NO_FATAL_FAILURE(Start()); for (...) Frame(); Restart(); }
+class GameRun : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // One tenth of a second of play.
+    void Frame();
+    // Boots the game and runs until the map is restored and production runs.
+    void Start();
+    // Ends this run of the program (its quit writes the saves) and starts a new one on the same folder.
+    void Restart();
+    // The scene root made its controls: the map is restored.
+    static bool Restored();
+};
+
+}  // namespace TestSupport
