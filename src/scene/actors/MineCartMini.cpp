@@ -3,49 +3,16 @@
 #include "config/GameConfig.h"
 #include "core/SkeletonUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/audio/AudioSource.h"
-#include "platform/AudioManager.h"
 
 namespace Brenlow::Game {
 
-void MineCartMini::SetSpeedRation(float speedRatio) {
-    m_speedRatio = speedRatio;
-    SetSpeed(GameConfig::MINECART_MINI_BASE_SPEED * speedRatio * GetSpeedUpRatio());
-    ApplyTimeScale();
-}
-
-float MineCartMini::GetTurnSpeed() {
-    return GameConfig::MINECART_MINI_BASE_SPEED * m_speedRatio * GetSpeedUpRatio();
-}
-
-void MineCartMini::OnTurnStateChange(bool state) {
-    BaseCar::OnTurnStateChange(state);
-    RefreshSpeed();
-}
-
-void MineCartMini::OnCarRunStateChange() {
-    BaseCar::OnCarRunStateChange();
-    SetCarRunState(m_Is_Runing);
-    ApplyTimeScale();
-}
-
-void MineCartMini::OnSoundChange(bool open) {
-    if (m_AudioSource)
-        m_AudioSource->SetVolume(open ? m_orthographicRatio * 0.4f * m_ScreenDistanceRatio : 0.0f);
-}
-
-void MineCartMini::OnVolumeRatioChange() {
-    BaseCar::OnVolumeRatioChange();
-    OnSoundChange(AudioManager::IsPlayMusic());
+float MineCartMini::BaseSpeed() const {
+    return GameConfig::MINECART_MINI_BASE_SPEED;
 }
 
 void MineCartMini::OnDestroy() {
     SkeletonUtil::UnRegisterAll(GetHashCode());
-    BaseCar::OnDestroy();
-}
-
-void MineCartMini::RunToPosition(Engine::Vector3 worldPos, Quorvel::Delegate::OnCallback<> onCallback) {
-    MoveToPosition(worldPos, std::move(onCallback));
+    MineVehicle::OnDestroy();
 }
 
 void MineCartMini::SetMineral(Mineral mineral, int amountLevel) {
@@ -62,10 +29,6 @@ void MineCartMini::SetCarRunState(bool isRun) {
 
 void MineCartMini::SetSkeletonTimeScale(float timeScale) {
     if (m_carSkel) m_carSkel->SetTimeScale(timeScale);
-}
-
-void MineCartMini::ApplyTimeScale() {
-    SetSkeletonTimeScale(m_Is_Runing ? m_speedRatio : 1.0f);
 }
 
 }  // namespace Brenlow::Game

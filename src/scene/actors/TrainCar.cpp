@@ -41,7 +41,7 @@ const char* RunningClip(Mineral mineral) {
 }  // namespace
 
 void TrainCar::OnAwake() {
-    BaseCar::OnAwake();
+    MineVehicle::OnAwake();
     AddClickTouch();
     _goods.clear();
     for (const auto& skel : {m_centerSkelLeft, m_centerSkelRight})
@@ -52,48 +52,21 @@ void TrainCar::OnDestroy() {
     for (const auto* s :
          {m_headSkel.Get(), m_rearSkel.Get(), m_centerSkelLeft.Get(), m_centerSkelRight.Get()})
         if (s) SkeletonUtil::UnRegisterAll(SkeletonUtil::OwnerKey(s));
-    BaseCar::OnDestroy();
+    MineVehicle::OnDestroy();
 }
 
-void TrainCar::SetSpeedRation(float speedRatio) {
-    m_speedRatio = speedRatio;
-    SetSpeed(GameConfig::TRAIN_CAR_BASE_SPEED * speedRatio * GetSpeedUpRatio());
-    ApplyTimeScale();
-}
-
-float TrainCar::GetTurnSpeed() {
-    return GameConfig::TRAIN_CAR_BASE_SPEED * m_speedRatio * GetSpeedUpRatio();
-}
-
-void TrainCar::OnTurnStateChange(bool state) {
-    BaseCar::OnTurnStateChange(state);
-    RefreshSpeed();
+float TrainCar::BaseSpeed() const {
+    return GameConfig::TRAIN_CAR_BASE_SPEED;
 }
 
 void TrainCar::OnCarRunStateChange() {
-    BaseCar::OnCarRunStateChange();
-    SetCarRunState(m_Is_Runing);
-    ApplyTimeScale();
+    MineVehicle::OnCarRunStateChange();
     if (Engine::AudioSource* source = m_AudioSource.Get()) {
         if (m_Is_Runing)
             AudioManager::PlaySound(source, source->clip(), true);
         else
             AudioManager::StopSound(source);
     }
-}
-
-void TrainCar::OnSoundChange(bool open) {
-    if (m_AudioSource)
-        m_AudioSource->SetVolume(open ? m_orthographicRatio * 0.4f * m_ScreenDistanceRatio : 0.0f);
-}
-
-void TrainCar::OnVolumeRatioChange() {
-    BaseCar::OnVolumeRatioChange();
-    OnSoundChange(AudioManager::IsPlayMusic());
-}
-
-void TrainCar::RunToPosition(Engine::Vector3 worldPos, Quorvel::Delegate::OnCallback<> onCallback) {
-    MoveToPosition(worldPos, std::move(onCallback));
 }
 
 MiniCarGood* TrainCar::GetGoodBean(const std::string& id) {
@@ -153,10 +126,6 @@ void TrainCar::SetSkeletonTimeScale(float timeScale) {
 
 void TrainCar::Play(Engine::SkeletonAnimation* skel, const std::string& clip, bool loop) {
     if (skel) SkeletonUtil::PlayAnimation(SkeletonUtil::OwnerKey(skel), skel, "", clip, loop, {});
-}
-
-void TrainCar::ApplyTimeScale() {
-    SetSkeletonTimeScale(m_Is_Runing ? m_speedRatio : 1.0f);
 }
 
 }  // namespace Brenlow::Game

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
-#include "scene/BaseCar.h"
 #include "scene/Mineral.h"
+#include "scene/actors/MineVehicle.h"
 
 namespace Engine {
-class AudioSource;
 class SkeletonAnimation;
-}  // namespace Engine
+}
 
 namespace Brenlow::Game {
 
@@ -25,26 +24,18 @@ struct MiniCarGood {
 
 // The mineral train of a station: a locomotive head, two wagons and a rear, each with its own skeleton.
 // The wagons show iron-ore or copper loads at three amount levels; a rocking icon tells that a finished
-// order waits to be claimed. It drives at a fixed pace the speed boost does not change.
-class TrainCar : public BaseCar {
+// order waits to be claimed.
+class TrainCar : public MineVehicle {
 public:
     static constexpr std::array<const char*, 3> IronOreAmount{"idle_tielv1", "idle_tielv2", "idle_tielv3"};
     static constexpr std::array<const char*, 3> CopperAmount{"idle_tonglv1", "idle_tonglv2", "idle_tonglv3"};
 
-    void SetSpeedRation(float speedRatio) override;
     std::string GetResName() const override { return "TrainCar"; }
     void OnAwake() override;
-    void OnSoundChange(bool open) override;
-    void OnVolumeRatioChange() override;
-    float GetSpeedUpRatio() const override { return 1.0f; }
+    // The running sound plays while the car moves.
     void OnCarRunStateChange() override;
-    bool IsStopRunOnTurn() override { return false; }
-    float GetTurnSpeed() override;
-    void OnTurnStateChange(bool state) override;
     void OnDestroy() override;
 
-    // Straight to the point; calls back on arrival, at once when already there.
-    void RunToPosition(Engine::Vector3 worldPos, Quorvel::Delegate::OnCallback<> onCallback);
     // The wagon holding that id, else the first empty one, else none.
     MiniCarGood* GetGoodBean(const std::string& id);
     // Loads the wagon GetGoodBean finds and plays its standing load clip; nothing without a wagon.
@@ -55,8 +46,8 @@ public:
     void SetMineral(Engine::SkeletonAnimation* skel, Mineral mineral, int amountLevel);
     // Shows the reward icon, rocking, or hides it.
     void FixGiveState(bool hasGive);
-    void SetCarRunState(bool isRun);
-    void SetSkeletonTimeScale(float timeScale);
+    void SetCarRunState(bool isRun) override;
+    void SetSkeletonTimeScale(float timeScale) override;
 
     const std::vector<MiniCarGood>& goods() const { return _goods; }
     Engine::Transform* giveIcon() const { return m_giveTf.Get(); }
@@ -64,8 +55,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        BaseCar::Fields(v);
-        v("m_AudioSource", m_AudioSource);
+        MineVehicle::Fields(v);
         v("m_giveTf", m_giveTf);
         v("m_headSkel", m_headSkel);
         v("m_rearSkel", m_rearSkel);
@@ -73,11 +63,12 @@ public:
         v("m_centerSkelRight", m_centerSkelRight);
     }
 
+protected:
+    float BaseSpeed() const override;
+
 private:
     void Play(Engine::SkeletonAnimation* skel, const std::string& clip, bool loop);
-    void ApplyTimeScale();
 
-    Engine::Ref<Engine::AudioSource> m_AudioSource;
     Engine::Ref<Engine::Transform> m_giveTf;
     Engine::Ref<Engine::SkeletonAnimation> m_headSkel;
     Engine::Ref<Engine::SkeletonAnimation> m_rearSkel;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/GameConfig.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/TextMesh.h"
+#include "engine/tween/Tweens.h"
 #include "events/PropChangeEvent.h"
 #include "events/anim/MineralAnimContext.h"
 #include "events/anim/TrainAnimContext.h"
@@ -297,6 +299,66 @@ TEST_F(MineFloor, WagonsTakeTheirLoadInSlotOrder) {
     car->AddMineralGood("100006", Mineral::CopperMine, 1);
     EXPECT_EQ(car->goods()[0].id, "100006") << "after clearing, the left wagon comes first";
     EXPECT_EQ(WagonClip(car->goods()[1]), "idle_kong");
+}
+
+TEST_F(MineFloor, ACaveChangesItsLookOnlyForANewLevelAndItsSignRocksOnce) {
+    MineArea* cave = Area(Cave2);
+    auto shown = [&](const char* child) {
+        return cave->transform()->Find(child)->gameObject()->activeSelf();
+    };
+    cave->SetLevelSkin(0);  // a locked cave's restore: the looks stay as the map sets them
+    EXPECT_TRUE(shown("Closed"));
+    EXPECT_FALSE(shown("Open"));
+    EXPECT_FALSE(shown("Track"));
+    cave->SetLevelSkin(1);
+    EXPECT_TRUE(shown("Open"));
+    EXPECT_TRUE(shown("Track"));
+    EXPECT_TRUE(shown("Level"));
+    EXPECT_FALSE(shown("Closed"));
+    cave->transform()->Find("Open")->gameObject()->SetActive(false);
+    cave->SetLevelSkin(1);
+    EXPECT_FALSE(shown("Open")) << "the same level changes nothing";
+
+    const int before = Engine::Tweens::ActiveCount();
+    cave->FixWaitUnLockState(true);
+    cave->FixWaitUnLockState(true);
+    EXPECT_EQ(Engine::Tweens::ActiveCount(), before + 1) << "one rocking for two calls";
+    cave->FixWaitUnLockState(false);
+    EXPECT_FALSE(cave->IsRocking());
+    cave->FixWaitUnLockState(true);
+    EXPECT_TRUE(cave->IsRocking());
+
+    // The copper cave's full bubble, and no restart for the same state.
+    cave->FixFullState(true);
+    auto* skel = cave->fullBubble()
+                     ->transform()
+                     ->Find("skel")
+                     ->gameObject()
+                     ->GetComponent<Engine::SkeletonAnimation>();
+    Engine::TrackEntry* playing = skel->state()->GetCurrent(0);
+    EXPECT_EQ(TestSupport::CurrentClip(skel), "tong");
+    cave->FixFullState(true);
+    EXPECT_EQ(skel->state()->GetCurrent(0), playing);
+    cave->FixFullState(false);
+    EXPECT_EQ(TestSupport::CurrentClip(skel), "");
+}
+
+TEST_F(MineFloor, TheSpeedBoostHurriesNeitherTheCartsNorTheTrain) {
+    OpenCave(Cave1, MineralCaveAnimState::Free, 0, 100);
+    OpenTrain(TrainAnimState::Free);
+    control->InitData();
+    MineCartMini* cart = Cart(Cave1);
+    TrainCar* car = Car();
+    ASSERT_TRUE(cart && car);
+    GameConfig::m_globalSpeedRatio = 3.0f;
+    cart->RefreshSpeed();
+    car->RefreshSpeed();
+    EXPECT_FLOAT_EQ(cart->speed(), GameConfig::MINECART_MINI_BASE_SPEED);
+    EXPECT_FLOAT_EQ(car->speed(), GameConfig::TRAIN_CAR_BASE_SPEED);
+    cart->SetSpeedRation(2.0f);
+    EXPECT_FLOAT_EQ(cart->speed(), 2.0f * GameConfig::MINECART_MINI_BASE_SPEED)
+        << "its own ratio still counts";
+    GameConfig::m_globalSpeedRatio = 1.0f;
 }
 
 TEST_F(MineFloor, TheFullBubbleFollowsTheStockAndATapOnItSendsTheCart) {
