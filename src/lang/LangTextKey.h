@@ -20,6 +20,13 @@ struct LangTextKey {
     static constexpr const char* ui_tutorial_task_04 = "tutorial_task_04";
     static constexpr const char* ui_mine_text_maxlevel = "mine_text_maxlevel";
     static constexpr const char* ui_shop_label_gacha = "shop_label_gacha";
+    static constexpr const char* ui_shop_title_shop = "shop_title_shop";
+    static constexpr const char* ui_shop_label_videoleft = "shop_label_videoleft";
+    static constexpr const char* ui_skip_title_wait = "skip_title_wait";
+    static constexpr const char* ui_skip_desc_video = "skip_desc_video";
+    static constexpr const char* ui_skip_title_order = "skip_title_order";
+    static constexpr const char* ui_gacha_button_skipall = "gacha_button_skipall";
+    static constexpr const char* ui_gacha_label_new = "gacha_label_new";
     static constexpr const char* ui_reception_label_servingpage = "reception_label_servingpage";
     static constexpr const char* ui_GE_label_reward = "GE_label_reward";
     static constexpr const char* ui_Task_text_reward = "Task_text_reward";
@@ -400,7 +407,7 @@ struct LangTextKey {
     static constexpr const char* ui_planter_label_perminute = "planter_label_perminute";
     static constexpr const char* ui_GE_name_gacha_premium = "GE_name_gacha_premium";
 
-    static constexpr size_t Count = 393;
+    static constexpr size_t Count = 400;
     // Every key, in the order the tables list them.
     static constexpr std::array<std::string_view, Count> All = {
         ui_mine_label_cave_capacity,
@@ -417,6 +424,13 @@ struct LangTextKey {
         ui_tutorial_task_04,
         ui_mine_text_maxlevel,
         ui_shop_label_gacha,
+        ui_shop_title_shop,
+        ui_shop_label_videoleft,
+        ui_skip_title_wait,
+        ui_skip_desc_video,
+        ui_skip_title_order,
+        ui_gacha_button_skipall,
+        ui_gacha_label_new,
         ui_reception_label_servingpage,
         ui_GE_label_reward,
         ui_Task_text_reward,

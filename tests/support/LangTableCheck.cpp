@@ -1046,8 +1046,8 @@ std::vector<std::string> CheckRows(const std::string& code, const Rows& rows) {
     if (code == "hindi") {
         size_t translated = 0;
         for (const auto& [key, text] : en) translated += IsHindiRow(key);
-        if (translated != 157)
-            faults.push_back("hindi *: " + std::to_string(translated) + " Devanagari rows, 157 expected");
+        if (translated != 159)
+            faults.push_back("hindi *: " + std::to_string(translated) + " Devanagari rows, 159 expected");
     }
     return faults;
 }

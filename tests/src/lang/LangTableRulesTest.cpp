@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/LangTextKey.h"
 #include "support/LangTableCheck.h"
 
 namespace {
