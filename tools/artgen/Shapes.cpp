@@ -389,6 +389,24 @@ const std::map<std::string, Shape>& Shapes() {
                  Sdf::RoundBox({w * 0.5f, h * 0.5f}, {w * 0.5f - 1, h * 0.5f - 1}, std::min(w, h) * 0.2f),
                  p.fill, p.outline, o);
          }},
+        // A video: a rounded screen with a play triangle.
+        {"play",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             c.PaintOutlined(Sdf::RoundBox({w * 0.5f, h * 0.5f}, {w * 0.5f - 1, h * 0.38f}, h * 0.14f), p.fill,
+                             p.outline, o);
+             c.Paint(Sdf::Polygon({{w * 0.4f, h * 0.3f}, {w * 0.4f, h * 0.7f}, {w * 0.68f, h * 0.5f}}), p.accent);
+         }},
+        // Owned: a round badge with a check mark.
+        {"tick",
+         [](Canvas& c, const Palette& p, float w, float h, float o) {
+             const float r = std::min(w, h) * 0.5f - 1;
+             const Vector2 m{w * 0.5f, h * 0.5f};
+             c.PaintOutlined(Sdf::Circle(m, r), p.fill, p.outline, o);
+             c.Paint(Sdf::Union(Sdf::Capsule({m.x - r * 0.45f, m.y}, {m.x - r * 0.1f, m.y - r * 0.38f}, o * 1.2f),
+                                Sdf::Capsule({m.x - r * 0.1f, m.y - r * 0.38f}, {m.x + r * 0.5f, m.y + r * 0.4f},
+                                             o * 1.2f)),
+                     p.accent);
+         }},
         {"badge",
          [](Canvas& c, const Palette& p, float w, float h, float o) {
              c.PaintOutlined(Sdf::Circle({w * 0.5f, h * 0.5f}, std::min(w, h) * 0.5f - 1), p.fill, p.outline,

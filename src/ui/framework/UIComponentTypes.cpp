@@ -17,7 +17,9 @@
 #include "ui/meta/ManagerEffect.h"
 #include "ui/meta/ManagerSkinItem.h"
 #include "ui/meta/ManualManagerItem.h"
+#include "ui/meta/ShopItem.h"
 #include "ui/meta/TaskItem.h"
+#include "ui/meta/UIADSkipWindow.h"
 #include "ui/meta/UIBubbleEventWindow.h"
 #include "ui/meta/UIEventWindow.h"
 #include "ui/meta/UIExitWindow.h"
@@ -25,9 +27,13 @@
 #include "ui/meta/UIManagerDesWindow.h"
 #include "ui/meta/UIManagerWindow.h"
 #include "ui/meta/UIManualWindow.h"
+#include "ui/meta/UIOfflineRevenueWindow.h"
 #include "ui/meta/UIRateWindow.h"
 #include "ui/meta/UISettingWindow.h"
 #include "ui/meta/UIShareWindow.h"
+#include "ui/meta/UIShopWindow.h"
+#include "ui/meta/UISkipBuildWindow.h"
+#include "ui/meta/UISkipOrderWaitWindow.h"
 #include "ui/meta/UITaskWindow.h"
 #include "ui/production/UICuttingWindow.h"
 #include "ui/production/UIForestWindow.h"
@@ -72,6 +78,12 @@ void UIComponentTypes::Register() {
     ComponentRegistry::Register<UIPeelingWindow>("UIPeelingWindow");
     ComponentRegistry::Register<UICuttingWindow>("UICuttingWindow");
     ComponentRegistry::Register<UIForestWindow>("UIForestWindow");
+    ComponentRegistry::Register<UIOfflineRevenueWindow>("UIOfflineRevenueWindow");
+    ComponentRegistry::Register<UIADSkipWindow>("UIADSkipWindow");
+    ComponentRegistry::Register<UIShopWindow>("UIShopWindow");
+    ComponentRegistry::Register<ShopItem>("ShopItem");
+    ComponentRegistry::Register<UISkipBuildWindow>("UISkipBuildWindow");
+    ComponentRegistry::Register<UISkipOrderWaitWindow>("UISkipOrderWaitWindow");
     ComponentRegistry::Register<UIMenuWindow>("UIMenuWindow");
     ComponentRegistry::Register<TopInfo>("TopInfo");
     ComponentRegistry::Register<SpeedUpBtn>("SpeedUpBtn");

@@ -3,17 +3,41 @@
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
-#include "platform/AdjustHelper.h"
-#include "platform/DKHelper.h"
+#include "engine/core/GameObject.h"
+#include "events/AnimStartEvent.h"
+#include "events/anim/ManagerAnimContext.h"
+#include "game/GameManager.h"
+#include "lang/LangTextKey.h"
+#include "lang/LangTextManager.h"
+#include "platform/MessageManager.h"
+#include "platform/NativeBridgeManager.h"
+#include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/UIMenuWindow.h"
+#include "ui/meta/CurrencyDefine.h"
 
 namespace Brenlow::UI {
+
+using NativeBridge::MessageManager;
+using NativeBridge::NativeBridgeManager;
+using NativeBridge::ProductBean;
+using NativeBridge::ProductType;
 
 namespace {
 
 int GlobalInt(int id) {
     const ConfigManager* config = ConfigManager::I();
     return config ? config->GetGlobalInt(id) : 0;
+}
+
+void SetText(const Engine::Ref<Engine::UI::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+Engine::Vector2 WorldPoint(const Engine::Component* c) {
+    const Engine::Vector3 p = c->transform()->position();
+    return {p.x, p.y};
 }
 
 }  // namespace
@@ -38,38 +62,199 @@ std::string UIOfflineRevenueWindow::getTimeStr(int64_t offlineTime) {
     return StringFormat::Format("{0}h{1}m", offlineTime / 3600, offlineTime % 3600 / 60);
 }
 
-void UIOfflineRevenueWindow::SetOfflineTime(int64_t offlineTime) {
-    coin_ = OfflineCoin(CountedMinutes(offlineTime));
-    if (Debuger::EnableDebug())
-        Debuger::Log(StringFormat::Format("offline coin {0}, revenue per minute {1}", coin_.ToString(),
-                                          PropsHelper::GetRevenuePerMinute().ToString()),
-                     1);
+void UIOfflineRevenueWindow::SetWindowId() {
+    windowID = WindowID::WindowID_Offline;
+    sortID = 99;
 }
 
-bool UIOfflineRevenueWindow::Choose(int multiple) {
-    if (chosen_ || paid_) return false;
-    if (multiple == 3) {
-        const int diamond = GlobalInt(16);
-        if (PropsHelper::GetDiamondNum() < BigNum(diamond)) return false;
-        PropsHelper::RemoveDiamondNum(BigNum(diamond));
-        NativeBridge::AdjustHelper::SendReport(NativeBridge::AdjustHelper::Video_offline_diamond);
-        NativeBridge::DKHelper::SendResUseReport("diamond", "triple_reward", diamond, "");
-    } else if (multiple == 2) {
-        NativeBridge::AdjustHelper::SendReport(NativeBridge::AdjustHelper::Video_offline);
+void UIOfflineRevenueWindow::InitWindowCoreData() {
+    UIWindowBase::InitWindowCoreData();
+    windowData.windowSite = UIWindowSite::Top;
+}
+
+void UIOfflineRevenueWindow::InitWindowOnAwake() {
+    DialogWindowBase::InitWindowOnAwake();
+    Engine::Ref<UIOfflineRevenueWindow> self = this;
+    auto bind = [self](const Engine::Ref<Engine::UI::Button>& button, void (UIOfflineRevenueWindow::*f)()) {
+        if (!button) return;
+        button->onClick().AddListener([self, f] {
+            if (UIOfflineRevenueWindow* w = self.Get()) (w->*f)();
+        });
+    };
+    bind(m_ADBtn, &UIOfflineRevenueWindow::ADBtnOnClick);
+    bind(m_CloseBtn, &UIOfflineRevenueWindow::CloseBtnOnClick);
+    bind(m_DiamondBtn, &UIOfflineRevenueWindow::DiamondBtnOnClick);
+    bind(m_BuyBtn, &UIOfflineRevenueWindow::BuyBtnOnClick);
+    if (GameManager* gm = GameManager::I())
+        gm->RegistVideoAction(AD_OFFLINE, [self] {
+            if (UIOfflineRevenueWindow* w = self.Get()) w->ADRewardAction();
+        });
+    if (!PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine)) {
+        listening = true;
+        MessageManager::AddProductBuySuccessCallback(this, [self](ProductType t, const ProductBean& b) {
+            if (UIOfflineRevenueWindow* w = self.Get()) w->OnBuyInAppSuccess(t, b);
+        });
+        MessageManager::AddGetProductInfoCallback(this, [self](ProductType t, const ProductBean& b) {
+            if (UIOfflineRevenueWindow* w = self.Get()) w->OnGetInAppInfoCallback(t, b);
+        });
+        MessageManager::AddBuyHistoryCallback(this, [self](ProductType t, const ProductBean& b) {
+            if (UIOfflineRevenueWindow* w = self.Get()) w->OnBuyInAppHistory(t, b);
+        });
+        NativeBridgeManager::GetProductInfo(ProductType::SUB);
+        NativeBridgeManager::GetBuyProductHistory(ProductType::INAPP);
     }
-    multiple_ = static_cast<float>(multiple);
-    chosen_ = true;
-    return true;
 }
 
-BigNum UIOfflineRevenueWindow::AddCoin() {
-    if (paid_) return BigNum(0);
-    paid_ = true;
-    const BigNum gold = coin_ * multiple_;
-    PropsHelper::AddGoldNum(gold);
+void UIOfflineRevenueWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
+    data = std::dynamic_pointer_cast<OfflineWindowContextData>(contextData);
+    if (!data) {
+        Debuger::LogError("UIOfflineRevenueWindow: opened without its OfflineWindowContextData");
+        data = std::make_shared<OfflineWindowContextData>();
+    }
+    diamond = GlobalInt(16);
+    RefreshShow();
+    RefreshText();
+    UIWindowBase::ShowWindow(contextData);
+    EnterAnimation({});
+}
+
+void UIOfflineRevenueWindow::RefreshShow() {
+    payout_.SetCoin(OfflineCoin(CountedMinutes(offlineTime())));
+    if (m_DiamondBtn && !payout_.chosen())
+        m_DiamondBtn->SetInteractable(PropsHelper::GetDiamondNum() >= BigNum(diamond));
+    Engine::UI::RectTransform* body = m_Container.Get();
+    if (PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine)) {
+        if (m_Manager) m_Manager->SetActive(false);
+        if (addHeight && body) {
+            addHeight = false;
+            const Engine::Vector2 size = body->sizeDelta();
+            body->SetSizeDelta({size.x, size.y - OfferHeight});
+        }
+    } else if (!addHeight && body) {
+        const Engine::Vector2 size = body->sizeDelta();
+        body->SetSizeDelta({size.x, size.y + OfferHeight});
+        addHeight = true;
+    }
     if (Debuger::EnableDebug())
-        Debuger::Log(StringFormat::Format("offline payout x{0}: {1}", multiple_, coin_.ToString()), 1);
-    return gold;
+        Debuger::Log(
+            StringFormat::Format("offline coin {0}, revenue per minute {1}", payout_.coin().ToString(),
+                                 PropsHelper::GetRevenuePerMinute().ToString()),
+            1);
+}
+
+void UIOfflineRevenueWindow::RefreshText() {
+    const int hours = PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine) ? 10 : GlobalInt(15) / 60;
+    SetText(m_DesText, StringFormat::Format(
+                           LangTextManager::GetText(LangTextKey::ui_offline_label_offlinetime),
+                           getTimeStr(offlineTime()), StringFormat::Format("<color=red>{0}</color>", hours)));
+    SetText(m_DiamondCountText, StringFormat::Format("{0}", diamond));
+    SetText(m_CoinText, "+" + payout_.coin().ToString());
+    SetText(m_DialogText, StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_offline_desc_manager),
+                                               "<color=red>10</color>"));
+    SetText(m_BuyBtnText, LangTextManager::GetText(LangTextKey::ui_GE_name_buy));
+}
+
+void UIOfflineRevenueWindow::EnterAnimation(std::function<void()> onComplete) {
+    // The back key stays off after the pop: the player leaves by a button only.
+    DialogWindowBase::EnterAnimation([onComplete = std::move(onComplete)] {
+        SetEscapeValid(false);
+        if (onComplete) onComplete();
+    });
+}
+
+void UIOfflineRevenueWindow::Collect(int multiple, Engine::UI::Button* from) {
+    if (IsClosing() || !payout_.Choose(multiple)) return;
+    for (const auto* b : {&m_ADBtn, &m_DiamondBtn, &m_CloseBtn})
+        if (*b) (*b)->SetInteractable(false);
+    if (from) fromScreen = WorldPoint(from);
+    Engine::Ref<UIOfflineRevenueWindow> self = this;
+    hideAction = [self] {
+        if (UIOfflineRevenueWindow* w = self.Get()) w->AddCoin();
+    };
+    UIManager::I()->CloseWindow(WindowID::WindowID_Offline);
+}
+
+void UIOfflineRevenueWindow::CloseBtnOnClick() {
+    GameManager* gm = GameManager::I();
+    if (gm && gm->CanClickBtn()) Collect(1, m_CloseBtn.Get());
+}
+
+void UIOfflineRevenueWindow::ADBtnOnClick() {
+    GameManager* gm = GameManager::I();
+    if (!gm || payout_.chosen() || IsClosing() || !gm->CanClickBtn()) return;
+    gm->ShowVideo(AD_OFFLINE, "ADID_OFFLINE", "WindowID_Offline", "Main", "-1");
+}
+
+void UIOfflineRevenueWindow::ADRewardAction() {
+    Collect(2, m_ADBtn.Get());
+}
+
+void UIOfflineRevenueWindow::DiamondBtnOnClick() {
+    GameManager* gm = GameManager::I();
+    if (!gm || !gm->CanClickBtn()) return;
+    if (PropsHelper::GetDiamondNum() < BigNum(diamond)) return;
+    Collect(3, m_DiamondBtn.Get());
+}
+
+void UIOfflineRevenueWindow::BuyBtnOnClick() {
+    if (IsClosing()) return;
+    NativeBridgeManager::BuyProduct(ProductType::SUB, CurrencyDefine::Inapp_Offline);
+}
+
+void UIOfflineRevenueWindow::AddCoin() {
+    if (payout_.paid()) return;
+    payout_.AddCoin();
+    if (auto* menu = UIManager::I()->GetGameWindowScript<UIMenuWindow>(WindowID::WindowID_Menu))
+        menu->ShowGoidFlyAnim(fromScreen);
+}
+
+void UIOfflineRevenueWindow::HideWindowDirectly() {
+    // Hidden at once, the earnings are still paid: x1 unless a choice was made.
+    AddCoin();
+    DialogWindowBase::HideWindowDirectly();
+}
+
+void UIOfflineRevenueWindow::GrantOfflineManager() {
+    PropsHelper::AddGlobalManager(PropsHelper::MID_OffLine, false);
+    RefreshShow();
+    RefreshText();
+    auto context = std::make_shared<ManagerAnimContext>();
+    context->type = ManagerType::Offline;
+    context->ID = PropsHelper::MID_OffLine;
+    context->state = ManagerState::Show;
+    AnimStartEvent::Trigger(UIAnimType::Manager, context);
+}
+
+void UIOfflineRevenueWindow::OnBuyInAppSuccess(ProductType type, const ProductBean& bean) {
+    if (type != ProductType::SUB) return;
+    for (const auto& product : bean.lists())
+        if (product._code == CurrencyDefine::Inapp_Offline) GrantOfflineManager();
+}
+
+void UIOfflineRevenueWindow::OnGetInAppInfoCallback(ProductType type, const ProductBean& bean) {
+    if (type != ProductType::SUB) return;
+    for (const auto& product : bean.lists())
+        if (product._code == CurrencyDefine::Inapp_Offline) SetText(m_BuyBtnText, product._price);
+}
+
+void UIOfflineRevenueWindow::OnBuyInAppHistory(ProductType type, const ProductBean& bean) {
+    if (type != ProductType::INAPP) return;
+    for (const auto& product : bean.lists())
+        if (product._code == CurrencyDefine::Inapp_Offline &&
+            !PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine))
+            GrantOfflineManager();
+}
+
+void UIOfflineRevenueWindow::BeforeDestroyWindow() {
+    UIWindowBase::BeforeDestroyWindow();
+    SetEscapeValid(true);
+    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(AD_OFFLINE);
+    if (listening) {
+        MessageManager::RemoveProductBuySuccessCallback(this);
+        MessageManager::RemoveGetProductInfoCallback(this);
+        MessageManager::RemoveBuyHistoryCallback(this);
+    }
+    if (ProfitManager* profit = ProfitManager::I()) profit->offlineWindowShowed = false;
 }
 
 }  // namespace Brenlow::UI

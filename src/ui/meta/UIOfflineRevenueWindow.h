@@ -1,18 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/BigNum.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/ProductBean.h"
+#include "platform/ProductType.h"
+#include "ui/framework/DialogWindowBase.h"
+#include "ui/meta/OfflinePayout.h"
+#include "ui/meta/OfflineWindowContextData.h"
 
 namespace Brenlow::UI {
 
-// The offline earnings window. So far its rules: the minutes counted, the gold, the time text and the
-// payout, which takes the player's first choice only and pays once when the window hides, once also when
-// it is hidden at once (x1 then, unless a choice was made).
-class UIOfflineRevenueWindow {
+// The offline earnings: collect once, twice for a video or three times for diamonds, and the offline
+// manager offered for sale. The first choice is the only one: it disables the three buttons, and the gold
+// is paid once when the window hides, by its pop-out or at once (x1 then, unless a choice was made).
+// The back key stays off while the window is open. Top site, sortID 99.
+class UIOfflineRevenueWindow : public DialogWindowBase {
 public:
     static constexpr int ManagerCapMinutes = 600;
+    static constexpr float OfferHeight = 500.0f;
+    static constexpr const char* AD_OFFLINE = "AD_OFFLINE";
 
     // The cap on counted minutes: 600 with the offline manager, else global value 15.
     static int CapMinutes();
@@ -23,26 +35,68 @@ public:
     // "{0}h{1}m" of the seconds away, hours uncapped.
     static std::string getTimeStr(int64_t offlineTime);
 
-    // The gold of one payout for these seconds away.
-    void SetOfflineTime(int64_t offlineTime);
-    const BigNum& coin() const { return coin_; }
-    float multiple() const { return multiple_; }
-    bool chosen() const { return chosen_; }
+    Engine::Ref<Engine::UI::Text> m_DesText;
+    Engine::Ref<Engine::UI::Text> m_CoinText;
+    Engine::Ref<Engine::UI::Button> m_ADBtn;
+    Engine::Ref<Engine::UI::Button> m_DiamondBtn;
+    Engine::Ref<Engine::UI::Text> m_DiamondCountText;
+    Engine::Ref<Engine::UI::Button> m_CloseBtn;
+    Engine::Ref<Engine::GameObject> m_Manager;
+    Engine::Ref<Engine::UI::Button> m_BuyBtn;
+    Engine::Ref<Engine::UI::Text> m_BuyBtnText;
+    Engine::Ref<Engine::UI::Text> m_DialogText;
 
-    // The player's choice of factor: 1 (collect), 2 (video reward) or 3 (diamonds). Only the first choice
-    // counts; false for any later one. The triple takes the diamonds here, and is refused (false, nothing
-    // chosen) when they fall short.
-    bool Choose(int multiple);
-    // The payout as the window hides, by either way: coin x the chosen factor (1 without a choice), once.
-    // The gold paid; 0 when it was paid before.
-    BigNum AddCoin();
-    bool paid() const { return paid_; }
+    template <class V>
+    void Fields(V& v) {
+        DialogFields(v);
+        v("m_DesText", m_DesText);
+        v("m_CoinText", m_CoinText);
+        v("m_ADBtn", m_ADBtn);
+        v("m_DiamondBtn", m_DiamondBtn);
+        v("m_DiamondCountText", m_DiamondCountText);
+        v("m_CloseBtn", m_CloseBtn);
+        v("m_Manager", m_Manager);
+        v("m_BuyBtn", m_BuyBtn);
+        v("m_BuyBtnText", m_BuyBtnText);
+        v("m_DialogText", m_DialogText);
+    }
+
+    void SetWindowId() override;
+    void InitWindowCoreData() override;
+    void InitWindowOnAwake() override;
+    void ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) override;
+    void RefreshText() override;
+    void HideWindowDirectly() override;
+    void BeforeDestroyWindow() override;
+    void EnterAnimation(std::function<void()> onComplete) override;
+
+    void CloseBtnOnClick();
+    void ADBtnOnClick();
+    void DiamondBtnOnClick();
+    void BuyBtnOnClick();
+    void ADRewardAction();
+    void RefreshShow();
+
+    void OnBuyInAppSuccess(NativeBridge::ProductType type, const NativeBridge::ProductBean& bean);
+    void OnGetInAppInfoCallback(NativeBridge::ProductType type, const NativeBridge::ProductBean& bean);
+    void OnBuyInAppHistory(NativeBridge::ProductType type, const NativeBridge::ProductBean& bean);
+
+    const OfflinePayout& payout() const { return payout_; }
+    int64_t offlineTime() const { return data ? data->offlineTime : 0; }
 
 private:
-    BigNum coin_;
-    float multiple_ = 1;
-    bool chosen_ = false;
-    bool paid_ = false;
+    // Takes the player's choice (the first only), freezes the buttons and closes with the payout queued.
+    void Collect(int multiple, Engine::UI::Button* from);
+    // The payout, once, with the gold flying from the button used to the HUD's counter.
+    void AddCoin();
+    void GrantOfflineManager();
+
+    std::shared_ptr<OfflineWindowContextData> data;
+    OfflinePayout payout_;
+    int diamond = 0;
+    Engine::Vector2 fromScreen;
+    bool addHeight = false;
+    bool listening = false;
 };
 
 }  // namespace Brenlow::UI

@@ -139,6 +139,7 @@ TEST(LangEN, PlaceholdersAreThoseOfTheKeyList) {
         {"progress_condition_01", {"{0}", "{1}"}},
         {"reception_desc_remain", {"{0}"}},
         {"reception_desc_timer", {"{0}"}},
+        {"shop_label_videoleft", {"{0}"}},
         {"TaskDesc_01", {"{0}"}},
         {"TaskDesc_02", {"{0}", "{1}"}},
         {"TaskDesc_03", {"{0}", "{1}"}},
@@ -154,7 +155,7 @@ TEST(LangEN, PlaceholdersAreThoseOfTheKeyList) {
         {"TaskDesc_13", {"{0}"}},
         {"TaskDesc_number_label", {"{0}", "{1}"}},
     };
-    ASSERT_EQ(expected.size(), 42u);
+    ASSERT_EQ(expected.size(), 43u);
     const auto en = EnglishTexts();
     for (std::string_view key : LangTextKey::All) {
         int stray = 0;

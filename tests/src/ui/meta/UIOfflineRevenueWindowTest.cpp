@@ -8,6 +8,7 @@
 #include "support/Diamonds.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
+#include "ui/meta/OfflinePayout.h"
 #include "ui/meta/UIOfflineRevenueWindow.h"
 
 using namespace Brenlow::UI;
@@ -72,8 +73,8 @@ TEST_F(OfflineRevenueTest, EachWayOfClosingPaysOnceWithTheFirstChoice) {
     };
     for (const auto& c : cases) {
         TestSupport::SetDiamondsHeld(c.diamonds);
-        UIOfflineRevenueWindow window;
-        window.SetOfflineTime(19'800);
+        OfflinePayout window;
+        window.SetCoin(UIOfflineRevenueWindow::OfflineCoin(UIOfflineRevenueWindow::CountedMinutes(19'800)));
         EXPECT_EQ(window.coin(), coin) << c.name;
         for (int press : c.presses) window.Choose(press);
         const BigNum gold = P::GetGoldNum();

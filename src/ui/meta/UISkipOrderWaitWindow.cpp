@@ -1,0 +1,114 @@
+#include "ui/meta/UISkipOrderWaitWindow.h"
+
+#include "core/Debuger.h"
+#include "core/StringFormat.h"
+#include "core/TimeUtility.h"
+#include "game/GameManager.h"
+#include "platform/AdjustHelper.h"
+#include "platform/DKHelper.h"
+#include "sim/OrderHelper.h"
+#include "sim/PlayerHelper.h"
+#include "sim/ProfitManager.h"
+#include "ui/framework/UIManager.h"
+
+namespace Brenlow::UI {
+
+std::string UISkipOrderWaitWindow::CountDownText(int remaining) {
+    return StringFormat::Format("{0}:{1:00}", remaining / 60, remaining % 60);
+}
+
+void UISkipOrderWaitWindow::SetWindowId() {
+    windowID = WindowID::WindowID_SkipOrderWait;
+    sortID = 2;
+}
+
+void UISkipOrderWaitWindow::InitWindowCoreData() {
+    UIWindowBase::InitWindowCoreData();
+    windowData.windowSite = UIWindowSite::Middle;
+}
+
+void UISkipOrderWaitWindow::InitWindowOnAwake() {
+    DialogWindowBase::InitWindowOnAwake();
+    Engine::Ref<UISkipOrderWaitWindow> self = this;
+    if (m_ADBtn)
+        m_ADBtn->onClick().AddListener([self] {
+            if (UISkipOrderWaitWindow* w = self.Get()) w->ADBtnOnClick();
+        });
+    if (m_CloseBtn)
+        m_CloseBtn->onClick().AddListener([self] {
+            if (UISkipOrderWaitWindow* w = self.Get()) w->CloseBtnOnClick();
+        });
+    if (GameManager* gm = GameManager::I()) {
+        gm->RegisterUpdateableObject(this);
+        gm->RegistVideoAction(ORDER_WAIT, [self] {
+            if (UISkipOrderWaitWindow* w = self.Get()) w->ADRewardAction();
+        });
+    }
+}
+
+void UISkipOrderWaitWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
+    auto context = std::dynamic_pointer_cast<SkipOrderWaitWindowContextData>(contextData);
+    if (!context) {
+        Debuger::LogError("UISkipOrderWaitWindow: opened without its SkipOrderWaitWindowContextData");
+    } else {
+        areaID = context->areaID;
+        if (context->closeAction) hideAction = context->closeAction;
+    }
+    last = OrderHelper::GetNextOrderCreateTime(NextOrderKey);
+    UIWindowBase::ShowWindow(contextData);
+    Tick();
+    if (IsClosing()) return;
+    EnterAnimation({});
+    NativeBridge::DKHelper::SendCountingReport("enter_skip_order_wait", 0, "");
+    PlayerHelper::AddTarDataCount(PlayerHelper::Add_OrderRefresh_SaveKey, 1);
+    NativeBridge::DKHelper::AdBtnShowReport("ADID_SKIP_ORDER_WAIT", "WindowID_SkipOrderWait");
+}
+
+void UISkipOrderWaitWindow::OnUpdate(float, float pt) {
+    timer += pt;
+    if (timer < 1.0f) return;
+    timer = 0.0f;
+    Tick();
+}
+
+void UISkipOrderWaitWindow::Tick() {
+    const int remaining = static_cast<int>(last - TimeUtility::GetCurrentTimestamp());
+    if (remaining < 0) {
+        if (isShown && !IsClosing()) UIManager::I()->CloseWindow(WindowID::WindowID_SkipOrderWait);
+        return;
+    }
+    if (m_CountDownText) m_CountDownText->SetText(CountDownText(remaining));
+}
+
+void UISkipOrderWaitWindow::ADBtnOnClick() {
+    GameManager* gm = GameManager::I();
+    if (gm && !IsClosing() && gm->CanClickBtn())
+        gm->ShowVideo(ORDER_WAIT, "ADID_SKIP_ORDER_WAIT", "WindowID_SkipOrderWait", "Main", "-1");
+}
+
+void UISkipOrderWaitWindow::ADRewardAction() {
+    if (rewarded) return;
+    rewarded = true;
+    OrderHelper::SetNextOrderCreateTime(NextOrderKey, TimeUtility::GetCurrentTimestamp());
+    OrderHelper::CheckOrderCreate(true);
+    if (ProfitManager* profit = ProfitManager::I()) profit->CheckWaitingOrderEmpty();
+    NativeBridge::AdjustHelper::SendReport("u3hse6");
+    NativeBridge::DKHelper::SendCountingReport("recruit_guests", 0, "");
+    UIManager::I()->CloseWindow(WindowID::WindowID_SkipOrderWait);
+}
+
+void UISkipOrderWaitWindow::CloseBtnOnClick() {
+    GameManager* gm = GameManager::I();
+    if (gm && !IsClosing() && gm->CanClickBtn())
+        UIManager::I()->CloseWindow(WindowID::WindowID_SkipOrderWait);
+}
+
+void UISkipOrderWaitWindow::BeforeDestroyWindow() {
+    UIWindowBase::BeforeDestroyWindow();
+    if (GameManager* gm = GameManager::I()) {
+        gm->DeregisterUpdateableObject(this);
+        gm->DeregisterVideoAction(ORDER_WAIT);
+    }
+}
+
+}  // namespace Brenlow::UI
