@@ -14,6 +14,9 @@
 #include "ui/hud/SpeedUpBtn.h"
 #include "ui/hud/TopInfo.h"
 #include "ui/hud/UIMenuWindow.h"
+#include "ui/meta/MMAnimItem.h"
+#include "ui/meta/MMShowItem.h"
+#include "ui/meta/MTAnimItem.h"
 #include "ui/meta/ManagerEffect.h"
 #include "ui/meta/ManagerSkinItem.h"
 #include "ui/meta/ManualManagerItem.h"
@@ -26,6 +29,7 @@
 #include "ui/meta/UIExtensionWindow.h"
 #include "ui/meta/UIManagerDesWindow.h"
 #include "ui/meta/UIManagerWindow.h"
+#include "ui/meta/UIMangerGachaWindow.h"
 #include "ui/meta/UIManualWindow.h"
 #include "ui/meta/UIOfflineRevenueWindow.h"
 #include "ui/meta/UIRateWindow.h"
@@ -82,6 +86,10 @@ void UIComponentTypes::Register() {
     ComponentRegistry::Register<UIADSkipWindow>("UIADSkipWindow");
     ComponentRegistry::Register<UIShopWindow>("UIShopWindow");
     ComponentRegistry::Register<ShopItem>("ShopItem");
+    ComponentRegistry::Register<UIMangerGachaWindow>("UIMangerGachaWindow");
+    ComponentRegistry::Register<MMAnimItem>("MMAnimItem");
+    ComponentRegistry::Register<MTAnimItem>("MTAnimItem");
+    ComponentRegistry::Register<MMShowItem>("MMShowItem");
     ComponentRegistry::Register<UISkipBuildWindow>("UISkipBuildWindow");
     ComponentRegistry::Register<UISkipOrderWaitWindow>("UISkipOrderWaitWindow");
     ComponentRegistry::Register<UIMenuWindow>("UIMenuWindow");
