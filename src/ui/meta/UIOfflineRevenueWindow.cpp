@@ -4,6 +4,7 @@
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/ManagerAnimContext.h"
 #include "game/GameManager.h"
@@ -120,8 +121,13 @@ void UIOfflineRevenueWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> c
 
 void UIOfflineRevenueWindow::RefreshShow() {
     payout_.SetCoin(OfflineCoin(CountedMinutes(offlineTime())));
-    if (m_DiamondBtn && !payout_.chosen())
-        m_DiamondBtn->SetInteractable(PropsHelper::GetDiamondNum() >= BigNum(diamond));
+    if (m_DiamondBtn && !payout_.chosen()) {
+        const bool affordable = PropsHelper::GetDiamondNum() >= BigNum(diamond);
+        m_DiamondBtn->SetInteractable(affordable);
+        // Greyed while the diamonds fall short.
+        if (auto* face = m_DiamondBtn->gameObject()->GetComponent<Engine::UI::Image>())
+            face->SetColor(affordable ? Engine::Color(1, 1, 1, 1) : Engine::Color(0.6f, 0.6f, 0.6f, 1));
+    }
     Engine::UI::RectTransform* body = m_Container.Get();
     if (PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine)) {
         if (m_Manager) m_Manager->SetActive(false);

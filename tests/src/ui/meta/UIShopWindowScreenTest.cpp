@@ -5,6 +5,7 @@
 
 #include "GameWindowFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/platform/NativeMessages.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StandInNativeLayer.h"
@@ -29,6 +30,7 @@ using Brenlow::NativeBridge::NativeBridgeManager;
 using MetaTest::GameWindowFixture;
 using TestSupport::DiamondsHeld;
 using TestSupport::SetDiamondsHeld;
+using P = PropsHelper;
 
 constexpr const char* Rows = "Container/Viewport/Content/";
 
@@ -213,6 +215,41 @@ TEST_F(ShopWindowTest, AStorePackIsGrantedOnceWithItsRewardAndTheStorePricesReac
     Native(success);  // the same order again
     EXPECT_EQ(DiamondsHeld(), 150);
     EXPECT_FALSE(Shown(WindowID::WindowID_Receive));
+}
+
+TEST_F(ShopWindowTest, TheManagerRowsShowWhatCanStillBeBoughtOrRented) {
+    const struct {
+        const char* name;
+        bool offlineOwned, marketRented, marketOwned;
+        bool offlineButton, offlineMark, diamondBtn, videoBtn, marketMark;
+    } cases[] = {
+        {"nothing held", false, false, false, true, false, true, true, false},
+        {"offline manager owned", true, false, false, false, true, true, true, false},
+        {"market manager rented", false, true, false, true, false, true, false, false},
+        {"market manager owned", false, false, true, true, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::PlayerPrefs::DeleteKey("Manager_SaveKey81111111");
+        Engine::PlayerPrefs::DeleteKey("Manager_SaveKey81111112");
+        if (c.offlineOwned) P::AddGlobalManager(P::MID_OffLine, false);
+        if (c.marketRented) P::AddGlobalManager(P::MID_AutoOrder, true);
+        if (c.marketOwned) P::AddGlobalManager(P::MID_AutoOrder, false);
+        UIShopWindow* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        const std::string offline = std::string(Rows) + "Special/Items/Offline/";
+        const std::string market = std::string(Rows) + "Special/Items/Market/";
+        EXPECT_EQ(Active(*shop, offline + "Right/button"), c.offlineButton);
+        EXPECT_EQ(Active(*shop, offline + "img"), c.offlineMark);
+        EXPECT_EQ(Active(*shop, market + "Right/button/DiamondBtn"), c.diamondBtn);
+        EXPECT_EQ(Active(*shop, market + "Right/button/VideoBtn"), c.videoBtn);
+        EXPECT_EQ(Active(*shop, market + "img"), c.marketMark);
+        if (c.videoBtn) {
+            EXPECT_EQ(TextAt(*shop, market + "Right/button/VideoBtn/Text"), "Trial 1 hours");
+        }
+        kit->manager().CloseWindowDirectly(WindowID::WindowID_Shop);
+        kit->Step(2);
+    }
 }
 
 }  // namespace
