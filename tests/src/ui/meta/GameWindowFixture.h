@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "MetaWindowFixture.h"
 #include "engine/io/WallClock.h"
 #include "game/BuildConfig.h"
 #include "game/GameManager.h"
@@ -21,29 +21,6 @@
 
 namespace MetaTest {
 
-// The codes of every language the game has, English first.
-inline constexpr const char* kLanguageCodes[] = {"en", "de", "es",      "fr", "it", "pt", "id", "vi",
-                                                 "tr", "zh", "zh-Hant", "ja", "ko", "ru", "th", "ar"};
-
-// Checks the window's layout in every language that has a table, and writes its pictures in English, in
-// the language of the longest texts (Russian), in Arabic and in Japanese as <name>_<code>.png.
-inline void ExpectLayoutInEveryLanguage(TestSupport::WindowKit& kit, const Brenlow::UI::UIWindowBase& window,
-                                        const std::string& name) {
-    namespace fs = std::filesystem;
-    for (const std::string code : kLanguageCodes) {
-        if (!fs::exists(fs::path(BRENLOW_ASSET_ROOT) / "Lang" / (code + ".json"))) continue;
-        GlobalManager::SetLanguage(*LangTextManager::IdOf(code));
-        kit.Step(2);
-        SCOPED_TRACE(code);
-        EXPECT_THAT(kit.CheckLayout(window), ::testing::IsEmpty());
-        if (code == "en" || code == "ru" || code == "ar" || code == "ja") {
-            EXPECT_FALSE(kit.Screenshot(name + "_" + code).empty());
-        }
-    }
-    GlobalManager::SetLanguage(*LangTextManager::IdOf("en"));
-    kit.Step();
-}
-
 // A window of the running game: the standard layout through the game manager's whole start-up, the UI
 // canvas with its manager, the language components in English, and taps a second of clock apart (past
 // the click throttle).
@@ -56,7 +33,7 @@ protected:
         GlobalManager::Destory();
         LangTextManager::ClearTables();
         BuildConfig::_curLanguage = *LangTextManager::IdOf("en");
-        GameManager::I()->Initialize(TestSupport::StandardLayout::Build());
+        GameManager::I()->Initialize(Layout());
         ASSERT_TRUE(GameManager::I()->InitializeOver());
         kit = std::make_unique<TestSupport::WindowKit>();
     }
@@ -68,6 +45,9 @@ protected:
         Brenlow::NativeBridge::MessageManager::Clear();
         SimTest::TearDown();
     }
+
+    // The level's layout the game starts on.
+    virtual Brenlow::UI::UIContextData Layout() { return TestSupport::StandardLayout::Build(); }
 
     bool Tap(const Brenlow::UI::UIWindowBase& window, const std::string& path) {
         AdvanceSeconds(1);

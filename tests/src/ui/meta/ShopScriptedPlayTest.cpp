@@ -34,61 +34,30 @@ using P = PropsHelper;
 // The second level's map, the HUD and the windows as a player meets them: from the HUD to the shop, a box
 // bought and watched to its grid, the manager it gave hired, then two hours away and the offline earnings
 // collected twice over for a video.
-class ShopScriptedPlayTest : public TestSupport::SimTest {
+class ShopScriptedPlayTest : public MetaTest::GameWindowFixture {
 protected:
-    void SetUp() override {
-        SimTest::SetUp();
-        Brenlow::NativeBridge::MessageManager::Clear();
-        RegisterLangComponentTypes();
-        GlobalManager::Destory();
-        LangTextManager::ClearTables();
-        BuildConfig::_curLanguage = *LangTextManager::IdOf("en");
+    UIContextData Layout() override {
         Brenlow::Game::RegisterSceneComponentTypes();
         Engine::PlayerPrefs::SetInt(PlayerHelper::ProgressionConfig_SaveKey, 2);
+        UIContextData layout;
         auto map = Engine::Resources::Load<Engine::Template>("Prefabs/Map/map02.prefab");
-        ASSERT_TRUE(map);
+        EXPECT_TRUE(map);
+        if (!map) return layout;
         Engine::GameObject* root = map->Instantiate();
         Brenlow::Game::GamePresenter presenter;
         presenter.InitMapView(
             root->transform(),
             [&](const UIContextData& c, const Brenlow::Game::GamePresenter::ObjectMap&) { layout = c; });
         Engine::GameObject::Destroy(root);
-        ASSERT_FALSE(layout.areaInfos.empty());
+        EXPECT_FALSE(layout.areaInfos.empty());
         TestSupport::ProductionTest::CompleteTutorial();
-        GameManager::I()->Initialize(layout);
-        ASSERT_TRUE(GameManager::I()->InitializeOver());
-        kit = std::make_unique<TestSupport::WindowKit>();
+        return layout;
     }
-    void TearDown() override {
-        kit.reset();
-        GlobalManager::Destory();
-        LangTextManager::ClearTables();
-        Brenlow::NativeBridge::MessageManager::Clear();
-        SimTest::TearDown();
-    }
-    void Wait(float seconds) {
-        for (float t = 0; t < seconds; t += TestSupport::WindowKit::FrameSeconds) {
-            Engine::WallClock::Advance(33);
-            kit->Step();
-        }
-    }
-    bool Tap(const UIWindowBase& window, const std::string& path) {
-        AdvanceSeconds(1);
-        return kit->Tap(window, path);
-    }
-    template <class T>
-    T* WaitFor(WindowID id) {
-        for (int i = 0; i < 20 && !kit->manager().IsWindowShown(id); ++i) kit->Step();
-        return kit->manager().GetGameWindowScript<T>(id);
-    }
-
-    UIContextData layout;
-    std::unique_ptr<TestSupport::WindowKit> kit;
 };
 
 TEST_F(ShopScriptedPlayTest, BuyABoxWatchItHireItsManagerThenCollectTwoHoursAwayTwice) {
     UIOutManager::I()->ShowMenu();
-    auto* hud = WaitFor<UIMenuWindow>(WindowID::WindowID_Menu);
+    auto* hud = WaitFor<UIMenuWindow>(WindowID::WindowID_Menu, 20);
     ASSERT_NE(hud, nullptr);
     Wait(1.0f);
     Brenlow::database::UIData::UnFragmentGuideState();  // the free box of the guide was opened before
@@ -113,7 +82,7 @@ TEST_F(ShopScriptedPlayTest, BuyABoxWatchItHireItsManagerThenCollectTwoHoursAway
     Wait(0.5f);
     ASSERT_TRUE(Tap(*gacha, "Close"));
     kit->Step(3);
-    EXPECT_FALSE(kit->manager().IsWindowShown(WindowID::WindowID_ManagerGacha));
+    EXPECT_FALSE(Shown(WindowID::WindowID_ManagerGacha));
 
     // The first manager of the grid hired: by its cards when they were enough, else for diamonds at the hall.
     int manager = 0;
@@ -144,7 +113,7 @@ TEST_F(ShopScriptedPlayTest, BuyABoxWatchItHireItsManagerThenCollectTwoHoursAway
     const BigNum gold = P::GetGoldNum();
     ASSERT_TRUE(Tap(*offline, "Container/Buttons/ADBtn"));
     Wait(0.6f);
-    EXPECT_FALSE(kit->manager().IsWindowShown(WindowID::WindowID_Offline));
+    EXPECT_FALSE(Shown(WindowID::WindowID_Offline));
     EXPECT_EQ(P::GetGoldNum(), gold + coin * 2);
 }
 
