@@ -123,6 +123,22 @@ TEST_F(ShopWindowTest, TheBoxGuideOnTheSecondLevelLocksAllButTheFreeFirstBoxAndE
     EXPECT_EQ(TextAt(*shop, Row("Fragment", "itemFragment1", "Button/Text")), "25");
 }
 
+TEST_F(ShopWindowTest, ABoxPictureOpensItsDescriptionAndASecondTapClosesIt) {
+    PlayerHelper::ProgressionLevelUp(1);
+    UIData::UnFragmentGuideState();
+    UIShopWindow* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(Tap(*shop, Row("Fragment", "itemFragment2", "Picture")));
+    kit->Step(4);
+    ASSERT_TRUE(Active(*shop, "Tip"));
+    EXPECT_EQ(TextAt(*shop, "Tip/content/Text"), "Normal box: 4~7 cards and some tokens");
+    EXPECT_THAT(kit->CheckLayout(*shop), ::testing::IsEmpty());
+    EXPECT_FALSE(kit->Screenshot("UIShopWindow_BoxDescription").empty());
+    ASSERT_TRUE(Tap(*shop, Row("Fragment", "itemFragment2", "Picture")));
+    kit->Step(6);
+    EXPECT_FALSE(Active(*shop, "Tip"));
+}
+
 TEST_F(ShopWindowTest, TheFirstLevelHasNoBoxesAndNoGuide) {
     UIShopWindow* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
