@@ -12,6 +12,7 @@
 #include "sim/ProfitManager.h"
 #include "sim/SaveHelper.h"
 #include "tutorial/SystemDefine.h"
+#include "tutorial/UITutorialWindow.h"
 #include "ui/framework/UIManager.h"
 
 namespace Brenlow::UI {
@@ -108,6 +109,13 @@ void UIADSkipWindow::InitWindowOnAwake() {
             });
     }
     enterAnimShowOver = false;
+    // A building tutorial waits for this window before it points at the free button.
+    if (UITutorialWindow* tutorial = GameManager::I() ? GameManager::I()->TutorialWindow() : nullptr) {
+        if (SystemDefine::HasTutorial(TutorialStep::Tul_6))
+            tutorial->ShowedTarWindow(AreaType::Peeling);
+        else if (SystemDefine::HasTutorial(TutorialStep::Tul_7))
+            tutorial->ShowedTarWindow(AreaType::Cutting);
+    }
 }
 
 void UIADSkipWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
