@@ -97,6 +97,8 @@ TEST_F(ManagerWindowTest, TheLevelUpIsPricedInTicketsThenCardsAndTheTipNamesTheF
             EXPECT_TRUE(tip->title.empty());
             tip->confirmAction();
             EXPECT_EQ(kit->manager().RequestedWindows().back().id, WindowID::WindowID_Shop);
+            kit->Step(15);  // the shop loads before it can be closed
+            kit->manager().CloseWindow(WindowID::WindowID_Shop);
             kit->manager().CloseWindow(WindowID::WindowID_CommonTip);
             kit->Step(15);
         }
