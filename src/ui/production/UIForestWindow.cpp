@@ -147,7 +147,7 @@ void UIForestWindow::RefreshTreeShow() {
     if (!config) return;
     if (m_AvgText)
         m_AvgText->SetText(
-            StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_forest_label_averagetime) +
+            StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_forest_label_averagetime) + ": " +
                                      LangTextManager::GetText(LangTextKey::ui_forest_label_pertree),
                                  config->growTime));
     if (m_TreeIcon)

@@ -89,7 +89,7 @@ TEST_F(ForestWindow, TreeKindArrowsAndTheStoredKind) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->ShownTreeKind()->id, kinds.back().id);
     EXPECT_EQ(w->m_AvgText->text(),
-              "Current Average Production Time" + std::to_string(kinds.back().growTime) + "/tree");
+              "Current Average Production Time: " + std::to_string(kinds.back().growTime) + "/tree");
     ASSERT_TRUE(Tap(*w, "Container/Kind/Right"));
     EXPECT_EQ(w->ShownTreeKind()->id, kinds.front().id);
     ASSERT_TRUE(Tap(*w, "Container/Kind/Left"));
