@@ -8,6 +8,7 @@
 
 #include "config/ConfigDefine.h"
 #include "config/ConfigManager.h"
+#include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "engine/json/Json.h"
 
@@ -23,6 +24,9 @@ constexpr int PlankProp = 101003;
 constexpr int StripProp = 101004;
 constexpr int FirstTree = 201001;
 constexpr int TutorialBubbleEvent = 610015;
+// The first-run gold, and the lumberjack level the tutorial has the player reach before any tree falls.
+constexpr int FirstRunGold = 10;
+constexpr int TutorialLumberjackLevel = 5;
 constexpr int OrderGroupDrawn = 2;
 constexpr int TicketItemType = 7;
 constexpr int FragmentItemType = 8;
@@ -338,6 +342,33 @@ private:
         LevelRows(asset, c.Harvest_Configs, [&](const HarvestConfig& r, const std::string& row) {
             CheckPricedLevel(asset, row, "", r);
         });
+        CheckTutorialLumberjacks();
+    }
+
+    // No tree falls until the tutorial's lumberjacks reach their level, so the first run's gold alone
+    // must pay the level-ups up to it, and the first progression level must allow it.
+    void CheckTutorialLumberjacks() {
+        const std::string* gold = c.GetGlobalValue(FirstRunGold);
+        if (!gold || !ConfigCheck::IsDigitString(*gold)) return;  // reported with the global values
+        BigNum cost(0);
+        for (int level = 2; level <= TutorialLumberjackLevel; ++level) {
+            const HarvestConfig* row = nullptr;
+            for (const HarvestConfig& r : c.Harvest_Configs)
+                if (r.level == level) row = &r;
+            if (!row || !ConfigCheck::IsDigitString(row->priceValue)) return;  // reported with the rows
+            cost = cost + BigNum(std::string_view(row->priceValue));
+        }
+        if (BigNum(std::string_view(*gold)) < cost)
+            Add(ConfigDefine::GlobalConfig_LocalPath, "key " + std::to_string(FirstRunGold), "configValue",
+                "the first run's " + *gold + " gold does not pay the lumberjacks' level-ups to level " +
+                    std::to_string(TutorialLumberjackLevel) + " (" + cost.ToValueStr() +
+                    "), which the tutorial asks for before any tree falls");
+        if (!c.Progression_Configs.empty() &&
+            c.Progression_Configs.front().lvLimitHarvest < TutorialLumberjackLevel)
+            Add(ConfigDefine::Progression_LocalPath,
+                RowLabel(0, "level", c.Progression_Configs.front().level), "lvLimitHarvest",
+                "the tutorial levels the lumberjacks to " + std::to_string(TutorialLumberjackLevel) +
+                    " on the first level");
     }
 
     void CheckPlanter() {

@@ -40,10 +40,12 @@ class Worker;
 //   };
 class BaseControl {
 public:
-    // The zoom the tutorial's and the area control's camera moves go to.
-    static constexpr float TutorialCameraSize = 33.0f;
-    // Added to a focus point to place the camera.
-    static inline Engine::Vector2 CameraOffset{0.0f, -6.0f};
+    // The zoom the tutorial's and the area control's camera moves go to: a close view of one area within
+    // the player's own zoom range (the maps' floor is 15 units wide).
+    static constexpr float TutorialCameraSize = 9.0f;
+    // Added to a focus point to place the camera: the point shows a little above the middle, clear of the
+    // HUD's bottom bar.
+    static inline Engine::Vector2 CameraOffset{0.0f, -2.0f};
 
     BaseControl() = default;
     explicit BaseControl(GameControl* gameControl);

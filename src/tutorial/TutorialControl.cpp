@@ -140,8 +140,10 @@ void TutorialControl::OnNextStop(WaypointWalker* mover, Callback action) {
     Engine::Ref<WaypointWalker> ref(mover);
     mover->SetOnRunStateListener([ref, action = Alive(std::move(action))](bool running) {
         if (running) return;
+        // Clearing the listener destroys this lambda and its captures: keep what runs after it.
+        const Callback run = action;
         if (WaypointWalker* m = ref.Get()) m->SetOnRunStateListener({});
-        action();
+        run();
     });
 }
 

@@ -464,7 +464,9 @@ class Map:
                     for k in range(3):
                         self.scenery(x - 1.8 + k * 1.8, y + (0.4 if k % 2 else -0.3), native=k == 1)
         self.storage("logStorage_01", 0, 2.8, "ic_log", 0, 3)
-        self.machine("WoodPeel", "woodPeel_01", -3.6, 0.05, 1, 1, "WoodPeel", "ic_log", "ic_peeled")
+        # A new player builds the first peeling machine in the tutorial: it stands from the second level on.
+        self.machine("WoodPeel", "woodPeel_01", -3.6, 0.05, 0 if lv == 1 else 1, 1, "WoodPeel", "ic_log",
+                     "ic_peeled")
         self.machine("WoodPeel", "woodPeel_02", 3.6, 0.05, 0, 2, "WoodPeel", "ic_log", "ic_peeled")
         self.storage("peeledStorage_01", 0, -2.95, "ic_peeled", 2, 3)
         if lv >= 2:
@@ -472,13 +474,13 @@ class Map:
             self.machine("CuttingMachineV", "cut_v_01", 3.6, -5.95, 0, 2, "CuttingMachineV", "ic_peeled", "ic_strip")
             self.storage("plankStorage_01", -3.3, -8.95, "ic_plank", 3, 2)
             self.storage("stripStorage_01", 3.3, -8.95, "ic_strip", 4, 2)
-            self.place("TransportArea", "transportArea_01", 3.6, -12.0, "#8C8F99", 2.4, 1.6)
         else:
             for x in (-4.5, -2.2, 2.2, 4.5):
                 self.scenery(x, -5.8, native=x > 0)
             for x in (-4.0, 4.0):
                 self.scenery(x, -8.8)
-            self.scenery(3.6, -11.8, native=True)
+        # The yard is there from the first level: the first workers arrive at it by truck.
+        self.place("TransportArea", "transportArea_01", 3.6, -12.0, "#8C8F99", 2.4, 1.6)
         self.place("Reception", "reception_01", -3.6, -12.0, "#5B8BD0", extra=reception_parts())
         self.manager_hall(-4.0, -14.6)
         self.stroll_area("OfflineArea", "offline_area", "OfflineManager", 2.3, -14.5, "#4E5D94", False)

@@ -239,6 +239,32 @@ TEST_F(ConfigData, ValuesWithoutMeaningAreRefused) {
     EXPECT_THAT(Problems(config), ::testing::IsEmpty());
 }
 
+// No tree falls in the tutorial until the lumberjacks reach level 5, so the first run's gold must pay
+// the level-ups 2 to 5 (30 + 35 + 42 + 49 = 156 in the shipped table) and level 1 must allow level 5.
+TEST_F(ConfigData, TheFirstRunGoldPaysTheTutorialsLumberjackLevels) {
+    const std::string unpaid =
+        "GlobalConfig key 10: configValue: the first run's 155 gold does not pay the lumberjacks' level-ups "
+        "to level 5 (156), which the tutorial asks for before any tree falls";
+    const std::string capped =
+        "Progression row 1 (level 1): lvLimitHarvest: the tutorial levels the lumberjacks to 5 on the first "
+        "level";
+    struct Case {
+        const char* gold;
+        int limit;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {"155", 15, {unpaid}},
+        {"156", 15, {}},  // exactly the price
+        {"156", 4, {capped}},
+    };
+    for (const Case& k : cases) {
+        ConfigManager config = *shipped;
+        config.GlobalValue[10] = k.gold;
+        config.Progression_Configs[0].lvLimitHarvest = k.limit;
+        EXPECT_EQ(Problems(config), k.problems) << k.gold << " gold, limit " << k.limit;
+    }
+}
+
 TEST_F(ConfigData, TextKeysAreCheckedAgainstTheLanguageTablesWhenGiven) {
     auto known = [](const std::string& key) {
         return key != "cutting_name_230002" && key != "ManagerDesc_510004";

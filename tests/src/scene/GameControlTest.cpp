@@ -200,10 +200,10 @@ TEST_F(GameControlTest, TheFocusIsClearedOnlyByTheObjectItFollows) {
     EXPECT_EQ(BaseControl::GetCameraFocusTarget(), a);
     BaseControl::ResetCameraFocusTarget(a);
     EXPECT_EQ(BaseControl::GetCameraFocusTarget(), nullptr);
-    // The camera goes 6 below a point to show it; the point's depth plays no part.
+    // The camera goes 2 below a point to show it; the point's depth plays no part.
     const Engine::Vector2 at = BaseControl::GetCameraDstPos({3.0f, 10.0f, 4.0f});
     EXPECT_FLOAT_EQ(at.x, 3.0f);
-    EXPECT_FLOAT_EQ(at.y, 4.0f);
+    EXPECT_FLOAT_EQ(at.y, 8.0f);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(ShippedMap, EveryLevelMapLoadsCleanAndKeepsTheLayoutRules) {
              {GameKey::WorkerHostel_AREA, GameKey::Reception_AREA, GameKey::MANAGER_AREA,
               GameKey::OFFLINE_AREA, GameKey::MARKET_MANAGER_AREA})
             EXPECT_TRUE(registry.contains(key)) << key;
-        EXPECT_EQ(registry.contains(GameKey::Transport_AREA), level >= 2);
+        EXPECT_TRUE(registry.contains(GameKey::Transport_AREA)) << "the first workers arrive at the yard";
         EXPECT_EQ(registry.contains(GameKey::Train_AREA), level >= 3);
         EXPECT_EQ(Find("cut_h_01") != nullptr, level >= 2);
         EXPECT_EQ(Find("caveArea_02") != nullptr, level >= 3);
@@ -189,7 +189,7 @@ TEST_F(ShippedMap, TheLevelOneFloorInDetail) {
     const AreaInfo* peel = Find("woodPeel_01");
     ASSERT_NE(peel, nullptr);
     EXPECT_EQ(peel->type, AreaType::Peeling);
-    EXPECT_EQ(peel->level, 1);
+    EXPECT_EQ(peel->level, 0) << "the tutorial has the new player build it";
     EXPECT_EQ(peel->resStorageID, "woodPeel_01_res");
     ASSERT_NE(Find("woodPeel_01_pro"), nullptr);
     EXPECT_EQ(Find("woodPeel_01_pro")->id, 101002);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,11 @@ protected:
 };
 
 TEST_F(MapEconomyTest, TenMinutesOnTheLevelOneFloorFellLogsPeelThemAndEarn) {
-    const UIContextData layout = ReadMap(1);
+    UIContextData layout = ReadMap(1);
     ASSERT_FALSE(layout.areaInfos.empty());
+    // Past the tutorial, which has the player build the first peeling machine (with its two piles).
+    for (AreaInfo& area : layout.areaInfos)
+        if (area.areaID.rfind("woodPeel_01", 0) == 0) area.level = std::max(area.level, 1);
     TestSupport::ProductionTest::CompleteTutorial();
     GameManager::I()->Initialize(layout);
     ASSERT_TRUE(GameManager::I()->InitializeOver());

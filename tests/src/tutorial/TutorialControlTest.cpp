@@ -102,7 +102,7 @@ TEST_F(TutorialControlTest, CameraFliesOntoTheMachineSixUnitsBelowWithGesturesOf
     EXPECT_FALSE(overlay->gameActionOver) << "0.38 s of camera move first";
     Wait(0.4f);
     EXPECT_NEAR(CameraAt().x, 10.0f, 1e-3f);
-    EXPECT_NEAR(CameraAt().y, 14.0f, 1e-3f);
+    EXPECT_NEAR(CameraAt().y, 18.0f, 1e-3f);
     EXPECT_NEAR(camera->orthographicSize(), BaseControl::TutorialCameraSize, 1e-3f);
     EXPECT_TRUE(overlay->gameActionOver);
     EXPECT_FALSE(GesturesOn()) << "off until the guided tap";
@@ -156,7 +156,7 @@ TEST_F(TutorialControlTest, CameraFollowsTheFocusOnlyWhileAnOperationIsCurrent) 
     Boot(1);
     Engine::GameObject* actor = Engine::GameObject::Create("Actor", GameControl::instance->transform());
     const Engine::Vector3 c = CameraAt();
-    actor->transform()->SetPosition({c.x + 30.0f, c.y + 6.0f + 60.0f, 0.0f});  // 30 and 60 from the camera
+    actor->transform()->SetPosition({c.x + 30.0f, c.y + 2.0f + 60.0f, 0.0f});  // 30 and 60 from the camera
     BaseControl::m_Camera_focus = actor->transform();
     BaseControl::m_curTutorialID = Op::None;
     Step();

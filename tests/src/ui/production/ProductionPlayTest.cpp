@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -54,6 +55,9 @@ protected:
             root->transform(),
             [&](const UIContextData& c, const Brenlow::Game::GamePresenter::ObjectMap&) { layout = c; });
         Engine::GameObject::Destroy(root);
+        // The tutorial, switched off here, has a new player build the first peeling machine (with its piles).
+        for (AreaInfo& a : layout.areaInfos)
+            if (a.areaID.rfind("woodPeel_01", 0) == 0) a.level = std::max(a.level, 1);
         GameManager::I()->Initialize(layout);
         ASSERT_TRUE(GameManager::I()->InitializeOver());
     }

@@ -1,0 +1,158 @@
+#include "tutorial/StepKit.h"
+
+#include <vector>
+
+#include "core/Debuger.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "events/TutorialEvent.h"
+#include "events/TutorialOperate.h"
+#include "game/GameManager.h"
+#include "lang/LangTextManager.h"
+#include "platform/AdjustHelper.h"
+#include "sim/PlayerHelper.h"
+#include "tutorial/SystemDefine.h"
+#include "tutorial/UITutorialWindow.h"
+#include "ui/framework/UIOutManager.h"
+
+namespace Brenlow::UI {
+
+Engine::Routine StepKit::Frames(int frames) {
+    for (int i = 0; i < frames; ++i) co_await Engine::NextFrame{};
+}
+
+Engine::Routine StepKit::Seconds(float seconds) {
+    float waited = 0.0f;
+    while (waited < seconds) {
+        co_await Engine::NextFrame{};
+        waited += Engine::Time::deltaTime();
+    }
+}
+
+void StepKit::Begin(const std::string& startLine) {
+    if (UIManager* ui = UIManager::Find()) ui->HideAllShownWindow(false);
+    Debuger::Log(startLine, 4);
+    ForbidWindows(true);
+}
+
+void StepKit::ForbidWindows(bool forbid) {
+    if (GameManager* gm = GameManager::Find()) gm->ForbidEnterWindow(forbid);
+}
+
+void StepKit::InTutorial(bool on) {
+    if (GameManager* gm = GameManager::Find()) gm->IsInTutorial = on;
+}
+
+int StepKit::Level() {
+    return PlayerHelper::GetProgressionLevel();
+}
+
+void StepKit::ShowDialog(UITutorialWindow& w, const std::vector<std::string>& keys) {
+    w.dialogs.clear();
+    for (const std::string& key : keys) w.dialogs.push_back(LangTextManager::GetText(key));
+    w.ShowDialog(w.dialogs);
+}
+
+Engine::Routine StepKit::DialogOver(UITutorialWindow& w) {
+    while (!w.dialogShowOver) co_await Engine::NextFrame{};
+}
+
+Engine::Routine StepKit::GameAction(UITutorialWindow& w) {
+    while (!w.gameActionOver) co_await Engine::NextFrame{};
+}
+
+void StepKit::OpenWayTo(UITutorialWindow& w, AreaType kind, const std::string& areaID) {
+    w.SetWaitWindowOpen(kind);
+    if (UIOutManager* out = UIOutManager::I()) out->TarAreaDic[kind] = areaID;
+    ForbidWindows(false);
+}
+
+Engine::Routine StepKit::WindowShown(UITutorialWindow& w, AreaType kind) {
+    while (true) {
+        const bool* shown = w.waitWindowDic.TryGet(kind);
+        if (shown && *shown) co_return;
+        co_await Engine::NextFrame{};
+    }
+}
+
+void StepKit::SetActive(Engine::Component* part, bool active) {
+    if (part && part->gameObject()) part->gameObject()->SetActive(active);
+}
+
+Engine::UI::RectTransform* StepKit::RectOf(Engine::Component* c) {
+    return c ? dynamic_cast<Engine::UI::RectTransform*>(c->transform()) : nullptr;
+}
+
+std::shared_ptr<bool> StepKit::PointAt(UITutorialWindow& w, Engine::UI::Button* button,
+                                       Engine::Vector2 offset, int toward) {
+    if (HollowOutImage* hallow = w.m_Hallow.Get()) {
+        SetActive(hallow, true);
+        hallow->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+        hallow->SetTarget(RectOf(button));
+    }
+    w.ShowClickAnim(button ? button->transform() : nullptr, offset, toward);
+    return w.ListenStepClick(button);
+}
+
+void StepKit::Unpoint(UITutorialWindow& w) {
+    w.HideClickAnim();
+    SetActive(w.m_Hallow.Get(), false);
+}
+
+void StepKit::Spotlight(UITutorialWindow& w, Engine::UI::RectTransform* target, Engine::Vector2 endFactor,
+                        float seconds, const char* tipKey, float tipGap) {
+    HollowOutImage* hallow = w.m_Hallow.Get();
+    if (!hallow || !target) return;
+    hallow->SetColor(w.hoNormalColor);
+    SetActive(hallow, true);
+    const Engine::Vector3 p = target->position();
+    const Engine::Vector2 origin = w.WorldToScreenPos({p.x, p.y});
+    const Engine::Vector2 size = target->rect().size();
+    Engine::Ref<Engine::UI::RectTransform> panel(target);
+    UITutorialWindow* overlay = &w;
+    Engine::Ref<Engine::Component> alive(&w);
+    const std::string tip = LangTextManager::GetText(tipKey);
+    hallow->SetTarget(
+        origin, size, {size.x * endFactor.x, size.y * endFactor.y}, seconds, target,
+        [overlay, alive, panel, size, tip, tipGap] {
+            if (!alive || !panel) return;
+            Engine::UI::Image* box = overlay->m_TipDialog2.Get();
+            if (!box) return;
+            if (Engine::UI::Text* t = overlay->m_TipDialog2Text.Get()) t->SetText(tip);
+            SetActive(box, true);
+            Engine::UI::RectTransform* rt = RectOf(box);
+            if (!rt) return;
+            rt->SetPosition(panel->position());
+            const Engine::Vector2 a = rt->anchoredPosition();
+            rt->SetAnchoredPosition({a.x, a.y + rt->sizeDelta().y * 0.5f + size.y * 0.5f + tipGap});
+        });
+}
+
+bool StepKit::PointerPressed() {
+    return Engine::Input::GetMouseButtonDown(0);
+}
+
+void StepKit::Finish(UITutorialWindow& w, TutorialStep step) {
+    SystemDefine::WriteTutorial(step);
+    ForbidWindows(false);
+    TutorialEvent::Trigger(TutorialOperate::Opt_HideHand);
+    w.DestoryWindow();
+}
+
+void StepKit::Skip(UITutorialWindow& w, TutorialStep step) {
+    ForbidWindows(false);
+    SystemDefine::WriteTutorial(step);
+    w.DestoryWindow();
+}
+
+void StepKit::ReportIfAllDone() {
+    if (!SystemDefine::HasAnyTutorial())
+        NativeBridge::AdjustHelper::SendReport(NativeBridge::AdjustHelper::Video_EndTutorial);
+}
+
+}  // namespace Brenlow::UI

@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/Debuger.h"
+#include "core/TimeUtil.h"
+#include "engine/core/Input.h"
+#include "engine/core/InputScript.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/WallClock.h"
+#include "game/GameManager.h"
+#include "game/GameStartup.h"
+#include "game/StartupFailure.h"
+#include "scene/GameControl.h"
+#include "sim/PlayerHelper.h"
+#include "sim/ProfitManager.h"
+#include "support/EngineTest.h"
+#include "support/Screenshot.h"
+#include "support/TutorialPlayer.h"
+#include "support/TutorialStepsOn.h"
+#include "tutorial/SystemDefine.h"
+#include "tutorial/UITutorialWindow.h"
+#include "ui/framework/UIManager.h"
+
+namespace {
+
+using Brenlow::Game::GameControl;
+using Brenlow::UI::PlayerHelper;
+using TestSupport::TutorialPlayer;
+
+const std::vector<TutorialStep> kLevel1 = {TutorialStep::Tul_1,  TutorialStep::Tul_2,  TutorialStep::Tul_3,
+                                           TutorialStep::Tul_4,  TutorialStep::Tul_6,  TutorialStep::Tul_14,
+                                           TutorialStep::Tul_13, TutorialStep::Tul_18, TutorialStep::Tul_15};
+
+// A first play of the real game from a new save: the desktop program's start-up, its frame loop on the
+// fixed clock at 10 frames a second, and a player who taps only where the tutorial points.
+class FirstPlay : public TestSupport::EngineTest {
+protected:
+    static constexpr float FrameSeconds = 0.1f;
+    // The longest stretch a shown step may leave the player nothing to tap: camera moves, walks to a
+    // stop and the steps' own timed waits all end well within it.
+    static constexpr float StallSeconds = 12.0f;
+    // More taps than any step asks for (Tul_14 asks the most: about 15).
+    static constexpr int MaxTapsPerStep = 40;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        StartupFailure::Reset();
+        Engine::WallClock::UseFixed(
+            DateTime(2024, 3, 7, 10, 0, 0).MillisecondsSince(Quorvel::Util::TimeUtil::GetDateTime(0)));
+    }
+    void TearDown() override {
+        Engine::WallClock::UseSystem();
+        StartupFailure::Reset();
+        EngineTest::TearDown();
+    }
+
+    void Frame() {
+        Engine::WallClock::Advance(static_cast<int64_t>(FrameSeconds * 1000));
+        Step(1, FrameSeconds);
+        now += FrameSeconds;
+        NoteFlags();
+    }
+    void Boot() {
+        GameStartup::Boot();
+        Debuger::EnableDebugLog(false);
+        for (int i = 0; i < 300 && !Ready(); ++i) Frame();
+        ASSERT_TRUE(Ready()) << "the map did not come up";
+    }
+    static bool Ready() {
+        auto* ui = Brenlow::UI::UIManager::Find();
+        auto* profit = Brenlow::UI::ProfitManager::Find();
+        return GameControl::instance && !GameControl::instance->GetControlList().empty() && ui &&
+               ui->IsWindowShown(WindowID::WindowID_Menu) && !ui->IsLoading() && profit &&
+               !profit->StopUpdate();
+    }
+    // Ends this run of the program (its quit writes the saves) and starts a new one on the same folder.
+    void Restart() {
+        const int64_t wall = Engine::WallClock::UtcNowMs();
+        runtime.reset();
+        Engine::RuntimeOptions o;
+        o.dataRoot = dir.Path();
+        o.seed = 777 + static_cast<int>(restarts.size());
+        runtime = std::make_unique<Engine::Runtime>(o);
+        Engine::WallClock::UseFixed(wall + 1000);
+        Boot();
+    }
+    void Tap(Engine::Vector2 screen) {
+        Engine::InputScript s;
+        s.Tap(0, screen).Frame();
+        Engine::Input::Play(s);
+        for (int i = 0; i < s.frameCount(); ++i) Frame();
+    }
+
+    void NoteFlags() {
+        for (int i = 1; i <= static_cast<int>(TutorialStep::Tul_22); ++i) {
+            const auto step = static_cast<TutorialStep>(i);
+            if (!SystemDefine::HasTutorial(step) && !written.count(step)) {
+                written[step] = now;
+                order.push_back(step);
+            }
+        }
+    }
+
+    // Plays until every step of `steps` is done or `seconds` of game time have passed; with `restartAt`,
+    // the program is restarted on its saves once after each listed step's flag is written, and once in
+    // the middle of it.
+    void PlayThrough(const std::vector<TutorialStep>& steps, float seconds, bool restartEachStep = false) {
+        const float end = now + seconds;
+        float lastTap = -10.0f, idleSince = now, stepSince = now;
+        TutorialStep shown = TutorialStep::None;
+        while (now < end) {
+            if (std::all_of(steps.begin(), steps.end(), [&](TutorialStep s) { return written.count(s); }))
+                return;
+            const TutorialStep running = TutorialPlayer::Running();
+            if (running != shown) {
+                shown = running;
+                idleSince = stepSince = now;
+            }
+            if (restartEachStep && running != TutorialStep::None && !restarts.count(running) &&
+                now - stepSince > 1.5f) {
+                restarts[running] = now;
+                ASSERT_NO_FATAL_FAILURE(Restart());
+                shown = TutorialStep::None;
+                continue;
+            }
+            const std::optional<TutorialPlayer::Tap> tap = player.Where();
+            if (!tap) {
+                if (running != TutorialStep::None) {
+                    longestIdle[running] = std::max(longestIdle[running], now - idleSince);
+                    ASSERT_LT(now - idleSince, StallSeconds)
+                        << ToString(running) << " left nothing to tap for " << StallSeconds << " s";
+                }
+                Frame();
+                continue;
+            }
+            if (tap->kind != TutorialPlayer::Tap::Kind::Dialog && !shot.count(running)) {
+                shot[running] = tap->what;
+                TestSupport::SaveScreenshot("tutorial_" + ToString(running));
+            }
+            if (now - lastTap < 0.6f) {
+                Frame();
+                continue;
+            }
+            lastTap = now;
+            idleSince = now;
+            taps.push_back(ToString(running) + ": " + tap->what);
+            // A step that takes tap after tap on the same thing is not going on.
+            if (++tapsOn[running] > MaxTapsPerStep) {
+                stuck = running;
+                return;
+            }
+            Tap(tap->screen);
+        }
+    }
+
+    std::string Order() const {
+        std::string s;
+        for (TutorialStep step : order) s += ToString(step) + " ";
+        return s;
+    }
+
+    TestSupport::TutorialStepsOn steps;
+    TutorialPlayer player;
+    float now = 0.0f;
+    std::map<TutorialStep, float> written;
+    std::vector<TutorialStep> order;
+    std::map<TutorialStep, std::string> shot;
+    std::map<TutorialStep, float> longestIdle;
+    std::map<TutorialStep, float> restarts;
+    std::vector<std::string> taps;
+    std::map<TutorialStep, int> tapsOn;
+    TutorialStep stuck = TutorialStep::None;
+};
+
+std::vector<TutorialStep> Prefix(const std::vector<TutorialStep>& steps, TutorialStep last) {
+    auto it = std::find(steps.begin(), steps.end(), last);
+    return {steps.begin(), it == steps.end() ? it : it + 1};
+}
+
+// Until the bubble service takes the guided tap on a bubble, the first level's guide reaches its bubble
+// step and waits there with the hand on the machine that shows the bubble.
+TEST_F(FirstPlay, TheFirstLevelIsGuidedStepByStepWithTapsWhereTheTutorialPoints) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel1, 1800.0f));
+    std::string tapped;
+    for (const std::string& t : taps) tapped += t + "\n";
+    if (stuck == TutorialStep::None) {
+        EXPECT_EQ(order, kLevel1) << "flags written: " << Order() << "\ntaps:\n" << tapped;
+    } else {
+        EXPECT_EQ(stuck, TutorialStep::Tul_18) << "taps:\n" << tapped;
+        EXPECT_EQ(order, Prefix(kLevel1, TutorialStep::Tul_13)) << "flags written: " << Order();
+        EXPECT_THAT(taps.back(), ::testing::StartsWith("Tul_18: woodPeel_01"))
+            << "the hand sits on the machine with the bubble";
+    }
+    // Each step that points at something was photographed at its first highlight (the others only talk).
+    for (TutorialStep step : {TutorialStep::Tul_3, TutorialStep::Tul_6, TutorialStep::Tul_14,
+                              TutorialStep::Tul_13, TutorialStep::Tul_18})
+        EXPECT_TRUE(shot.count(step)) << ToString(step);
+    EXPECT_EQ(PlayerHelper::GetProgressionLevel(), stuck == TutorialStep::None ? 2 : 1);
+}
+
+// The same first play, with the program restarted on its saves once within each step: every step is
+// offered again from its start (or found done) and the guide goes on to the same point.
+TEST_F(FirstPlay, RestartsFromTheSavesWithinEachStepFinishTheFirstLevelToo) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel1, 1800.0f, true));
+    std::string restarted;
+    for (const auto& [step, at] : restarts) restarted += ToString(step) + " ";
+    EXPECT_GE(restarts.size(), 6u) << restarted;
+    if (stuck == TutorialStep::None)
+        EXPECT_EQ(order, kLevel1) << "flags written: " << Order() << "; restarted in " << restarted;
+    else
+        EXPECT_EQ(order, Prefix(kLevel1, TutorialStep::Tul_13))
+            << "flags written: " << Order() << "; restarted in " << restarted;
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "support/TutorialPlayer.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "events/TutorialOperate.h"
+#include "game/GameManager.h"
+#include "scene/BaseControl.h"
+#include "scene/BaseRes.h"
+#include "scene/GameControl.h"
+#include "scene/GameLayer.h"
+#include "support/WindowKit.h"
+#include "tutorial/TutorialControl.h"
+#include "tutorial/UITutorialWindow.h"
+
+namespace TestSupport {
+
+namespace {
+
+using Brenlow::UI::UITutorialWindow;
+
+bool Showing(const Engine::Component* part) {
+    return part && part->gameObject() && part->gameObject()->activeInHierarchy();
+}
+
+Engine::Vector2 Centre(const Engine::GameObject& object) {
+    const Engine::Rect r = WindowKit::ScreenRect(object);
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+// "woodPeel_01/Fixed": the object's path below the map's floor.
+std::string PathOnMap(const Engine::Transform* t) {
+    std::string path;
+    for (; t && t->gameObject()->name() != "Floor" && t->parent(); t = t->parent())
+        path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+Brenlow::Game::TutorialControl* Control() {
+    Brenlow::Game::GameControl* root = Brenlow::Game::GameControl::instance;
+    if (!root) return nullptr;
+    for (const auto& c : root->GetControlList())
+        if (auto* t = dynamic_cast<Brenlow::Game::TutorialControl*>(c.get())) return t;
+    return nullptr;
+}
+
+}  // namespace
+
+UITutorialWindow* TutorialPlayer::Overlay() {
+    GameManager* gm = GameManager::Find();
+    UITutorialWindow* overlay = gm ? gm->TutorialWindow() : nullptr;
+    return overlay && overlay->OnShow() ? overlay : nullptr;
+}
+
+TutorialStep TutorialPlayer::Running() {
+    UITutorialWindow* overlay = Overlay();
+    return overlay ? overlay->RunningStep() : TutorialStep::None;
+}
+
+std::optional<Engine::Vector2> TutorialPlayer::HandOnScreen() {
+    Brenlow::Game::TutorialControl* control = Control();
+    Brenlow::Game::GuideHand* hand = control ? control->guideHand() : nullptr;
+    Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
+    if (!hand || !layer || !hand->gameObject()->activeInHierarchy()) return std::nullopt;
+    const Engine::Vector3 s = layer->GetScreenPosition(hand->transform()->position());
+    return Engine::Vector2{s.x, s.y};
+}
+
+std::optional<TutorialPlayer::Tap> TutorialPlayer::MapObjectUnderHand() {
+    Brenlow::Game::TutorialControl* control = Control();
+    Brenlow::Game::GuideHand* hand = control ? control->guideHand() : nullptr;
+    Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
+    if (!hand || !layer || !hand->gameObject()->activeInHierarchy()) return std::nullopt;
+    // The hand floats where the operation puts it: above a worker, a customer or the counter, up and to
+    // the right of a bubble, on a machine, the pile, a manager, the cave or the train car.
+    using Op = TutorialOperate;
+    Engine::Vector2 off{0.0f, 0.0f};
+    switch (Brenlow::Game::BaseControl::m_curTutorialID) {
+        case Op::Opt_T3:
+        case Op::Opt_T8_2:
+        case Op::Opt_T9:
+            off = {0.0f, -2.0f};
+            break;
+        case Op::Opt_T18:
+            off = {-2.0f, -2.0f};
+            break;
+        default:
+            break;
+    }
+    const Engine::Vector3 at = hand->transform()->position();
+    auto objectAt = [&](Engine::Vector2 p) -> std::optional<Tap> {
+        for (const Engine::RaycastHit2D& hit : Engine::Physics2D::OverlapPointAll(p)) {
+            Engine::GameObject* go = hit.gameObject();
+            Brenlow::Game::BaseRes* res = go ? go->GetComponentInParent<Brenlow::Game::BaseRes>() : nullptr;
+            if (!res) continue;
+            const Engine::Vector3 s = layer->GetScreenPosition({p.x, p.y, 0.0f});
+            return Tap{Tap::Kind::MapObject, {s.x, s.y}, PathOnMap(res->transform())};
+        }
+        return std::nullopt;
+    };
+    if (auto tap = objectAt({at.x + off.x, at.y + off.y})) return tap;
+    // Else the first map object below the hand.
+    for (float dy = 0.0f; dy <= 4.0f; dy += 0.25f)
+        if (auto tap = objectAt({at.x, at.y - dy})) return tap;
+    return std::nullopt;
+}
+
+std::optional<TutorialPlayer::Tap> TutorialPlayer::Where() const {
+    UITutorialWindow* overlay = Overlay();
+    if (!overlay) return std::nullopt;
+    if (Engine::GameObject* dialog = overlay->m_DialogWindow.Get();
+        dialog && dialog->activeInHierarchy() && !overlay->dialogShowOver && overlay->m_DialogBtn)
+        return Tap{Tap::Kind::Dialog, Centre(*overlay->m_DialogBtn->gameObject()), "dialog"};
+    if (Showing(overlay->m_Mask.Get())) return std::nullopt;
+    // A tip over a dimmed part waits for a press anywhere once the cover has gone up with it.
+    if (Showing(overlay->m_TipDialog2.Get()) && Showing(overlay->m_Cover.Get()))
+        return Tap{Tap::Kind::Anywhere, {540.0f, 960.0f}, "anywhere"};
+    if (Showing(overlay->m_Cover.Get())) return std::nullopt;
+    if (Brenlow::UI::HollowOutImage* hallow = overlay->m_Hallow.Get(); Showing(hallow)) {
+        Engine::UI::RectTransform* target = hallow->targetRect.Get();
+        if (target && target->gameObject()->activeInHierarchy())
+            return Tap{Tap::Kind::Button, Centre(*target->gameObject()), target->gameObject()->name()};
+        return std::nullopt;
+    }
+    return MapObjectUnderHand();
+}
+
+}  // namespace TestSupport
