@@ -1,5 +1,6 @@
 #include "tutorial/StepKit.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/Debuger.h"
@@ -19,6 +20,7 @@
 #include "tutorial/SystemDefine.h"
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/hud/UIMenuWindow.h"
 
 namespace Brenlow::UI {
 
@@ -50,6 +52,10 @@ void StepKit::InTutorial(bool on) {
 
 int StepKit::Level() {
     return PlayerHelper::GetProgressionLevel();
+}
+
+void StepKit::MenuRaycasts(bool enable) {
+    if (UIMenuWindow* hud = Shown<UIMenuWindow>(WindowID::WindowID_Menu)) hud->EnableRaycasts(enable);
 }
 
 void StepKit::ShowDialog(UITutorialWindow& w, const std::vector<std::string>& keys) {
@@ -89,14 +95,14 @@ Engine::UI::RectTransform* StepKit::RectOf(Engine::Component* c) {
 }
 
 std::shared_ptr<bool> StepKit::PointAt(UITutorialWindow& w, Engine::UI::Button* button,
-                                       Engine::Vector2 offset, int toward) {
+                                       Engine::Vector2 offset, int toward, std::function<void()> also) {
     if (HollowOutImage* hallow = w.m_Hallow.Get()) {
         SetActive(hallow, true);
         hallow->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
         hallow->SetTarget(RectOf(button));
     }
     w.ShowClickAnim(button ? button->transform() : nullptr, offset, toward);
-    return w.ListenStepClick(button);
+    return w.ListenStepClick(button, std::move(also));
 }
 
 void StepKit::Unpoint(UITutorialWindow& w) {

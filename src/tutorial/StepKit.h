@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ struct StepKit {
     static void ForbidWindows(bool forbid);
     static void InTutorial(bool on);
     static int Level();
+    // Whether the HUD's top, bottom and side parts take touches (while the HUD is shown).
+    static void MenuRaycasts(bool enable);
 
     // Shows the dialog of the keys' texts and waits until it has been read and has slid away. (Keys as
     // arguments: a braced list inside a routine is miscompiled.)
@@ -84,9 +87,10 @@ struct StepKit {
         return ui ? ui->GetGameWindowScript<T>(id) : nullptr;
     }
 
-    // The invisible guard on `button` with the click hand over it; the flag is set by the button's click.
+    // The invisible guard on `button` with the click hand over it; the flag is set by the button's click
+    // (which also runs `also`).
     static std::shared_ptr<bool> PointAt(UITutorialWindow& w, Engine::UI::Button* button,
-                                         Engine::Vector2 offset, int toward);
+                                         Engine::Vector2 offset, int toward, std::function<void()> also = {});
     // Hides the click hand and the highlight.
     static void Unpoint(UITutorialWindow& w);
     // The dimmed rectangular hole shrinking onto `target` (from twice its size to `endFactor` of it), with

@@ -21,7 +21,9 @@
 #include "scene/TrainArea.h"
 #include "scene/TransportArea.h"
 #include "scene/Worker.h"
+#include "scene/actors/AreaManager.h"
 #include "scene/actors/TrainCar.h"
+#include "scene/service/ManagerArea.h"
 #include "ui/framework/UIOutManager.h"
 
 namespace Brenlow::Game {
@@ -46,6 +48,16 @@ TutorialControl::Callback TutorialControl::Alive(Callback fn) const {
     return [alive = alive, fn = std::move(fn)] {
         if (*alive && fn) fn();
     };
+}
+
+bool TutorialControl::HasCustomer(const std::string& receptionID, const std::string& orderID) {
+    GameControl* root = GameControl::instance;
+    GamePresenter* presenter = root ? root->GetGamePresenter() : nullptr;
+    if (!presenter || !dynamic_cast<Reception*>(presenter->GetMapObject(receptionID))) return false;
+    // A waiting order's customer walks in from the moment the order is made until it is taken.
+    UI::OrderInfoSet* waiting = UI::SaveInfoManager::I()->WaitingOrderInfo_Save();
+    const UI::OrderInfo* order = waiting ? waiting->TryGet(orderID) : nullptr;
+    return order && order->state == UI::UIOrderState::WalkingOrder;
 }
 
 void TutorialControl::Report() {
@@ -357,11 +369,21 @@ void TutorialControl::OnBubbleTutorialEvent(const TutorialEvent& e) {
 }
 
 void TutorialControl::OnManagerTutorialEvent(const TutorialEvent& e) {
-    // Managers stand in their hall once the hall's service places them; until one is placed there is
-    // nothing to point at, and the step goes on.
-    (void)e;
-    m_curTutorialID = Op::None;
-    Report();
+    GamePresenter* presenter = GetGamePresenter();
+    auto* hall = dynamic_cast<ManagerArea*>(presenter ? presenter->GetMapObject(e.areaID) : nullptr);
+    AreaManager* manager = hall ? hall->GetAreaManager(std::to_string(e.tarID)) : nullptr;
+    if (!manager) {
+        // No figure of that manager in the hall: nothing to point at, and the step is told at once.
+        m_curTutorialID = Op::None;
+        Report();
+        return;
+    }
+    FixGestureState(false);
+    Engine::Ref<AreaManager> ref(manager);
+    MoveCamera(manager->GetFocusPosition(), CameraSeconds, [this, ref] {
+        // The hand goes with the figure as it walks its round.
+        if (AreaManager* m = ref.Get()) FixGuideHandState(true, m->GetFocusPosition(), m->transform());
+    });
 }
 
 void TutorialControl::OnMineTutorialEvent(const TutorialEvent& e) {

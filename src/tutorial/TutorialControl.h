@@ -32,6 +32,9 @@ public:
     // The one world hand, none until first shown.
     GuideHand* guideHand() const { return m_GuideHand.Get(); }
 
+    // Whether the order's customer is on the map at the reception, so an operation on it finds it.
+    static bool HasCustomer(const std::string& receptionID, const std::string& orderID);
+
 private:
     using Callback = std::function<void()>;
 

@@ -14,9 +14,13 @@
 #include "engine/core/InputScript.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "events/MMEventManager.h"
+#include "events/TutorialEvent.h"
+#include "events/TutorialOperate.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
 #include "game/StartupFailure.h"
+#include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
@@ -34,6 +38,8 @@ using Brenlow::Game::GameControl;
 using Brenlow::UI::PlayerHelper;
 using TestSupport::TutorialPlayer;
 
+const std::vector<TutorialStep> kLevel2 = {TutorialStep::Tul_16, TutorialStep::Tul_7,  TutorialStep::Tul_8,
+                                           TutorialStep::Tul_11, TutorialStep::Tul_19, TutorialStep::Tul_20};
 const std::vector<TutorialStep> kLevel1 = {TutorialStep::Tul_1,  TutorialStep::Tul_2,  TutorialStep::Tul_3,
                                            TutorialStep::Tul_4,  TutorialStep::Tul_6,  TutorialStep::Tul_14,
                                            TutorialStep::Tul_13, TutorialStep::Tul_18, TutorialStep::Tul_15};
@@ -66,6 +72,12 @@ protected:
         Step(1, FrameSeconds);
         now += FrameSeconds;
         NoteFlags();
+    }
+    // A player who reached `level` (its one-time data wipe done, so the level stays).
+    void BootAtLevel(int level) {
+        Engine::PlayerPrefs::SetString(GameManager::ClearDataKey, "value");
+        Engine::PlayerPrefs::SetInt(PlayerHelper::ProgressionConfig_SaveKey, level);
+        Boot();
     }
     void Boot() {
         GameStartup::Boot();
@@ -132,6 +144,8 @@ protected:
             }
             const std::optional<TutorialPlayer::Tap> tap = player.Where();
             if (!tap) {
+                // A step that waits for the game without holding the player is no stall.
+                if (!GameManager::I()->IsInTutorial) idleSince = now;
                 if (running != TutorialStep::None) {
                     longestIdle[running] = std::max(longestIdle[running], now - idleSince);
                     ASSERT_LT(now - idleSince, StallSeconds)
@@ -219,6 +233,49 @@ TEST_F(FirstPlay, RestartsFromTheSavesWithinEachStepFinishTheFirstLevelToo) {
     else
         EXPECT_EQ(order, Prefix(kLevel1, TutorialStep::Tul_13))
             << "flags written: " << Order() << "; restarted in " << restarted;
+}
+
+// The first order's customer is asked for by its order; one is looked for once an order waits with its
+// customer on the map, whenever the level is entered before the order timer or before any product is made.
+class FirstCustomer : public MMEventListener<TutorialEvent> {
+public:
+    FirstCustomer() { MMEventManager::AddListener<TutorialEvent>(this); }
+    ~FirstCustomer() override { MMEventManager::RemoveListener<TutorialEvent>(this); }
+    void OnMMEvent(const TutorialEvent& e) override {
+        if (e.operateID != TutorialOperate::Opt_T8_1) return;
+        asked = e.subID;
+        Brenlow::UI::OrderInfoSet* waiting = Brenlow::UI::SaveInfoManager::I()->WaitingOrderInfo_Save();
+        waitingThen = waiting && waiting->TryGet(e.subID);
+    }
+    std::string asked;
+    bool waitingThen = false;
+};
+
+std::vector<TutorialStep> Only(const std::vector<TutorialStep>& order,
+                               const std::vector<TutorialStep>& steps) {
+    std::vector<TutorialStep> out;
+    for (TutorialStep s : order)
+        if (std::find(steps.begin(), steps.end(), s) != steps.end()) out.push_back(s);
+    return out;
+}
+
+// A player who reaches the second level: the wide view, the first plank cutter bought from its window
+// (its construction then runs out by time until the skip window comes), and the first order, begun once a
+// customer walks in. The reception's customers and coin pile come with the reception's service: until
+// then the order step ends at its first operation and the later steps wait for a completed order.
+TEST_F(FirstPlay, TheSecondLevelIsGuidedAsFarAsItsSceneAllows) {
+    ASSERT_NO_FATAL_FAILURE(BootAtLevel(2));
+    FirstCustomer customer;
+    ASSERT_NO_FATAL_FAILURE(
+        PlayThrough({TutorialStep::Tul_16, TutorialStep::Tul_7, TutorialStep::Tul_8}, 600.0f));
+    std::string tapped;
+    for (const std::string& t : taps) tapped += t + "\n";
+    EXPECT_EQ(Only(order, kLevel2), Prefix(kLevel2, TutorialStep::Tul_8))
+        << "flags written: " << Order() << "\ntaps:\n"
+        << tapped;
+    EXPECT_FALSE(customer.asked.empty());
+    EXPECT_TRUE(customer.waitingThen) << "the order asked for waits with its customer";
+    for (TutorialStep step : {TutorialStep::Tul_7}) EXPECT_TRUE(shot.count(step)) << ToString(step);
 }
 
 }  // namespace

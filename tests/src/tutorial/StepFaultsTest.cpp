@@ -6,7 +6,11 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "events/MMEventListener.h"
+#include "events/TutorialEvent.h"
+#include "events/TutorialOperate.h"
 #include "game/GameManager.h"
+#include "save/ManagerDetailInfo.h"
 #include "sim/EventHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
@@ -26,9 +30,9 @@ using namespace Brenlow::UI;
 
 namespace {
 
-// The later steps of level 1 over the real HUD and windows on the standard layout, each started as the
-// scheduler starts it. No scene runs: nothing answers the operations the steps raise.
-class FirstLevelStepsTest : public TestSupport::SimTest {
+// Steps over the real HUD and windows on the standard layout, each started as the scheduler starts it.
+// No scene runs: nothing answers the operations the steps raise unless a test stands in for it.
+class StepFaultsTest : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
@@ -104,11 +108,11 @@ protected:
     UIMenuWindow* hud = nullptr;
 };
 
-TEST_F(FirstLevelStepsTest, TheTaskGuidePointsAtTheTaskButtonAgainWhenItsWindowWasRefused) {
+TEST_F(StepFaultsTest, TheTaskGuidePointsAtTheTaskButtonAgainWhenItsWindowWasRefused) {
     ThrottledHudClickIsPointedAtAgain(TutorialStep::Tul_14, hud->GetTaskBtn(), WindowID::WindowID_Task);
 }
 
-TEST_F(FirstLevelStepsTest, AnExpansionTheThrottleRefusedLeavesWindowsFreeToOpen) {
+TEST_F(StepFaultsTest, AnExpansionTheThrottleRefusedLeavesWindowsFreeToOpen) {
     ThrottledHudClickIsPointedAtAgain(TutorialStep::Tul_15, hud->GetExtensionBtn(),
                                       WindowID::WindowID_Extension);
     EXPECT_FALSE(SystemDefine::HasTutorial(TutorialStep::Tul_15)) << "done at the HUD button's click";
@@ -125,7 +129,7 @@ TEST_F(FirstLevelStepsTest, AnExpansionTheThrottleRefusedLeavesWindowsFreeToOpen
     EXPECT_FALSE(GameManager::I()->ForbidEnterWindow()) << "no map switch comes to lift the ban";
 }
 
-TEST_F(FirstLevelStepsTest, ABubbleThatEndsWithoutTheGuidedTapEndsTheBubbleStep) {
+TEST_F(StepFaultsTest, ABubbleThatEndsWithoutTheGuidedTapEndsTheBubbleStep) {
     save().PeelingInfo_Save()->front().second.level = 1;  // built: its worker may get the bubble
     EventHelper::CreateTulBubbleEvent();
     ASSERT_FALSE(save().EventDetailInfo_Save()->empty());
@@ -157,6 +161,45 @@ TEST_F(FirstLevelStepsTest, ABubbleThatEndsWithoutTheGuidedTapEndsTheBubbleStep)
     Overlay()->DestoryWindow();
     kit->Step(2);
     EXPECT_FALSE(profit->forceEnter);
+}
+
+// What the scene answers to the manager step when the hired manager has no figure in the hall: the
+// report at once, with nothing to point at.
+class NoManagerFigure : public MMEventListener<TutorialEvent> {
+public:
+    NoManagerFigure() { MMEventManager::AddListener<TutorialEvent>(this); }
+    ~NoManagerFigure() override { MMEventManager::RemoveListener<TutorialEvent>(this); }
+    void OnMMEvent(const TutorialEvent& e) override {
+        if (e.operateID == TutorialOperate::Opt_T20) UIOutManager::I()->ChangeGameActionState(true);
+    }
+};
+
+TEST_F(StepFaultsTest, TheManagerStepWithoutAHiredManagerEndsDoneWithTheFilterCleared) {
+    PlayerHelper::ProgressionLevelUp(1);
+    ASSERT_TRUE(save().ManagerInfo_Save()->empty());
+    UIOutManager::I()->TarAreaDic[AreaType::Manager] = "managerArea_01";
+    Start(TutorialStep::Tul_20);
+    kit->Step(2);
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_FALSE(SystemDefine::HasTutorial(TutorialStep::Tul_20));
+    EXPECT_TRUE(UIOutManager::I()->TarAreaDic.empty()) << "no entry is left to refuse every other window";
+    EXPECT_FALSE(GameManager::I()->ForbidEnterWindow());
+}
+
+TEST_F(StepFaultsTest, AManagerWithoutAFigureHasItsWindowOpenedForTheStep) {
+    PlayerHelper::ProgressionLevelUp(1);
+    ManagerDetailInfo hired;
+    hired.ID = 510001;
+    save().ManagerInfo_Save()->push_back(hired);
+    NoManagerFigure scene;
+    Start(TutorialStep::Tul_20);
+    ReadDialog(1);  // "tutorial_gacha_02"
+    for (int i = 0; i < 15 && !kit->manager().IsWindowShown(WindowID::WindowID_Manager); ++i) kit->Step();
+    kit->Wait(1.0f);
+    EXPECT_TRUE(kit->manager().IsWindowShown(WindowID::WindowID_Manager));
+    EXPECT_FALSE(UIOutManager::I()->TarAreaDic.contains(AreaType::Manager)) << "the opening took the entry";
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_TRUE(Overlay()->m_TipDialog2->gameObject()->activeSelf()) << "the panel is shown with its tip";
 }
 
 }  // namespace
