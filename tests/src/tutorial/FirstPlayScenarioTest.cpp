@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigManager.h"
+#include "core/BigNum.h"
 #include "core/DateTime.h"
 #include "core/Debuger.h"
 #include "core/TimeUtil.h"
@@ -24,6 +26,7 @@
 #include "scene/GameControl.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
+#include "sim/PropsHelper.h"
 #include "support/EngineTest.h"
 #include "support/Screenshot.h"
 #include "support/TutorialPlayer.h"
@@ -174,6 +177,30 @@ protected:
         }
     }
 
+    // Stands in for the player's own play between the bubble and the expansion (levelling the porters
+    // and saving up): the porters at the level the next level asks for, its gold and goods in store.
+    void MeetExpansion() {
+        using namespace Brenlow::UI;
+        const ProgressionConfig* next = ConfigManager::I()->GetProgressionConfig(2);
+        ASSERT_NE(next, nullptr);
+        int need = 0;
+        for (const StringKeyValue& c : next->upgradeCondition)
+            if (c.key == "porter") need = std::stoi(c.value);
+        SaveInfoManager* save = SaveInfoManager::I();
+        for (auto& [id, route] : *save->PorterInfo_Save())
+            if (route.type == UIPorterType::Stevedore) route.level = std::max(route.level, need);
+        for (const StringKeyValue& price : next->upgradePrice) {
+            if (price.key == "100001") PropsHelper::AddGoldNum(BigNum(std::string_view(price.value)));
+            if (price.key == "101002")
+                for (const std::string& area : save->RegionToAreaDic()[UIRegionType::PeeledLog_1])
+                    if (StorageDetailInfo* st = save->StorageInfo_Save()->TryGet(area);
+                        st && !st->props.empty()) {
+                        st->props[0].num = std::max(st->props[0].num, std::stoi(price.value));
+                        break;
+                    }
+        }
+    }
+
     std::string Order() const {
         std::string s;
         for (TutorialStep step : order) s += ToString(step) + " ";
@@ -198,41 +225,39 @@ std::vector<TutorialStep> Prefix(const std::vector<TutorialStep>& steps, Tutoria
     return {steps.begin(), it == steps.end() ? it : it + 1};
 }
 
-// Until the bubble service takes the guided tap on a bubble, the first level's guide reaches its bubble
-// step and waits there with the hand on the machine that shows the bubble.
+// From a new save to the second level's map: every step of the first level, the expansion confirmed
+// through the tutorial's own path and the second level's first step on its new map.
 TEST_F(FirstPlay, TheFirstLevelIsGuidedStepByStepWithTapsWhereTheTutorialPoints) {
     ASSERT_NO_FATAL_FAILURE(Boot());
-    ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel1, 1800.0f));
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel1, TutorialStep::Tul_18), 1800.0f));
+    ASSERT_NO_FATAL_FAILURE(MeetExpansion());
+    ASSERT_NO_FATAL_FAILURE(PlayThrough({TutorialStep::Tul_15, TutorialStep::Tul_16}, 300.0f));
     std::string tapped;
     for (const std::string& t : taps) tapped += t + "\n";
-    if (stuck == TutorialStep::None) {
-        EXPECT_EQ(order, kLevel1) << "flags written: " << Order() << "\ntaps:\n" << tapped;
-    } else {
-        EXPECT_EQ(stuck, TutorialStep::Tul_18) << "taps:\n" << tapped;
-        EXPECT_EQ(order, Prefix(kLevel1, TutorialStep::Tul_13)) << "flags written: " << Order();
-        EXPECT_THAT(taps.back(), ::testing::StartsWith("Tul_18: woodPeel_01"))
-            << "the hand sits on the machine with the bubble";
-    }
+    EXPECT_EQ(stuck, TutorialStep::None) << "taps:\n" << tapped;
+    EXPECT_EQ(Prefix(order, TutorialStep::Tul_15), kLevel1) << "flags written: " << Order() << "\ntaps:\n"
+                                                            << tapped;
+    EXPECT_EQ(PlayerHelper::GetProgressionLevel(), 2);
+    EXPECT_TRUE(written.count(TutorialStep::Tul_16)) << "the second map's first step";
     // Each step that points at something was photographed at its first highlight (the others only talk).
     for (TutorialStep step : {TutorialStep::Tul_3, TutorialStep::Tul_6, TutorialStep::Tul_14,
-                              TutorialStep::Tul_13, TutorialStep::Tul_18})
+                              TutorialStep::Tul_13, TutorialStep::Tul_18, TutorialStep::Tul_15})
         EXPECT_TRUE(shot.count(step)) << ToString(step);
-    EXPECT_EQ(PlayerHelper::GetProgressionLevel(), stuck == TutorialStep::None ? 2 : 1);
 }
 
 // The same first play, with the program restarted on its saves once within each step: every step is
 // offered again from its start (or found done) and the guide goes on to the same point.
 TEST_F(FirstPlay, RestartsFromTheSavesWithinEachStepFinishTheFirstLevelToo) {
     ASSERT_NO_FATAL_FAILURE(Boot());
-    ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel1, 1800.0f, true));
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel1, TutorialStep::Tul_18), 1800.0f, true));
+    ASSERT_NO_FATAL_FAILURE(MeetExpansion());
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel1, 300.0f, true));
     std::string restarted;
     for (const auto& [step, at] : restarts) restarted += ToString(step) + " ";
     EXPECT_GE(restarts.size(), 6u) << restarted;
-    if (stuck == TutorialStep::None)
-        EXPECT_EQ(order, kLevel1) << "flags written: " << Order() << "; restarted in " << restarted;
-    else
-        EXPECT_EQ(order, Prefix(kLevel1, TutorialStep::Tul_13))
-            << "flags written: " << Order() << "; restarted in " << restarted;
+    EXPECT_EQ(stuck, TutorialStep::None);
+    EXPECT_EQ(Prefix(order, TutorialStep::Tul_15), kLevel1)
+        << "flags written: " << Order() << "; restarted in " << restarted;
 }
 
 // The first order's customer is asked for by its order; one is looked for once an order waits with its
