@@ -6,11 +6,13 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
+#include "engine/io/WallClock.h"
 #include "engine/render/RenderSystem.h"
 #include "game/GameStartup.h"
 #include "game/StartupFailure.h"
 #include "scene/GameControl.h"
 #include "scene/GameLayer.h"
+#include "support/FullLevelMap.h"
 
 namespace {
 
@@ -91,5 +93,41 @@ void BM_GameFrameLevel1Draw(benchmark::State& state) {
     GameFrame(state, true);
 }
 BENCHMARK(BM_GameFrameLevel1Draw)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+
+// One frame of map05 with every area built and at the top of its rows (all workers, porters, trucks,
+// forklifts and machines out and running, the HUD up), 20 s after the last level was bought; `draw` also
+// renders it headless at 1080 x 1920. Runs on the fixed wall clock the build-up needs.
+void FullLevelFrame(benchmark::State& state, bool draw) {
+    Engine::Log::SetEchoToStderr(false);
+    auto rt = FreshRuntime(draw ? "brenlow-bench-full-draw" : "brenlow-bench-full");
+    TestSupport::FullLevelMap map(*rt, 5);
+    std::string why;
+    if (!map.Boot()) {
+        state.SkipWithError("map05 did not come up");
+    } else if (!map.BuildEverything(&why)) {
+        state.SkipWithError(why.c_str());
+    } else {
+        for (int i = 0; i < 200; ++i) map.Frame();
+        Engine::RenderSystem& rs = Engine::RenderSystem::Get();
+        if (draw) rs.RenderFrame();
+        for (auto _ : state) {
+            Engine::WallClock::Advance(33);
+            rt->Step(kFrame);
+            if (draw) rs.RenderFrame();
+        }
+    }
+    rt.reset();
+    Engine::WallClock::UseSystem();
+}
+
+void BM_GameFrameFullLevel(benchmark::State& state) {
+    FullLevelFrame(state, false);
+}
+BENCHMARK(BM_GameFrameFullLevel)->Unit(benchmark::kMicrosecond)->Iterations(900);
+
+void BM_GameFrameFullLevelDraw(benchmark::State& state) {
+    FullLevelFrame(state, true);
+}
+BENCHMARK(BM_GameFrameFullLevelDraw)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/ProductionTest.h"
 
+#include "support/FullLevelMap.h"
+
 #include "engine/io/PlayerPrefs.h"
 #include "sim/PlayerHelper.h"
 #include "tutorial/TutorialStep.h"
@@ -9,10 +11,7 @@ namespace TestSupport {
 using namespace Brenlow::UI;
 
 void ProductionTest::CompleteTutorial() {
-    for (int s = static_cast<int>(TutorialStep::None); s <= static_cast<int>(TutorialStep::Tul_22); ++s)
-        Engine::PlayerPrefs::SetString("TutorialSaveKey" + ToString(static_cast<TutorialStep>(s)), "1");
-    for (int i = 0; i <= 5; ++i) Engine::PlayerPrefs::SetString("Tutorial_00" + std::to_string(i), "1");
-    Engine::PlayerPrefs::SetString("Tul_14_completeAlready", "1");
+    CompleteTutorialPrefs();
 }
 
 void ProductionTest::SetUp() {

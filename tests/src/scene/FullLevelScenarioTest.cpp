@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/io/WallClock.h"
+#include "game/StartupFailure.h"
+#include "save/SaveInfoManager.h"
+#include "scene/GameControl.h"
+#include "scene/GamePresenter.h"
+#include "support/EngineTest.h"
+#include "support/FullLevelMap.h"
+
+using namespace Brenlow::Game;
+using namespace Brenlow::UI;
+
+namespace {
+
+class FullLevelScenario : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        StartupFailure::Reset();
+    }
+    void TearDown() override {
+        Engine::WallClock::UseSystem();
+        StartupFailure::Reset();
+        EngineTest::TearDown();
+    }
+};
+
+// The benchmarks' fully built map05: every window's levels bought through the windows themselves, every
+// machine past its countdown and staffed, every worker and carrier of the save walking on the map.
+TEST_F(FullLevelScenario, EveryAreaOfMap05LevelledThroughItsWindowPutsEveryWorkerPorterAndMachineToWork) {
+    TestSupport::FullLevelMap map(*runtime, 5);
+    ASSERT_TRUE(map.Boot()) << "map05 did not come up";
+    std::string why;
+    ASSERT_TRUE(map.BuildEverything(&why)) << why;
+    EXPECT_EQ(map.LevelsLeft(), 0);
+    for (int i = 0; i < 300; ++i) map.Frame();
+
+    SaveInfoManager* save = SaveInfoManager::I();
+    GamePresenter* presenter = GameControl::instance->GetGamePresenter();
+    size_t workers = 0, carriers = 0;
+    for (const auto& [id, hut] : *save->HarvestInfo_Save()) {
+        EXPECT_GE(hut.level, 1) << id;
+        workers += hut.workers.size();
+    }
+    for (const auto& [id, planter] : *save->PlanterInfo_Save()) {
+        EXPECT_GE(planter.level, 1) << id;
+        workers += planter.workers.size();
+    }
+    auto machinesRun = [](const auto& set) {
+        for (const auto& [id, m] : set) {
+            EXPECT_EQ(m.state, UIBuildingState::Unlock) << id;
+            EXPECT_GE(m.level, 1) << id;
+            EXPECT_TRUE(m.mOperator) << id << " has its operator";
+        }
+        return set.size();
+    };
+    EXPECT_GT(machinesRun(*save->PeelingInfo_Save()), 0u);
+    EXPECT_GT(machinesRun(*save->CuttingInfo_Save()), 0u);
+    for (const auto& [id, route] : *save->PorterInfo_Save()) {
+        if (route.type != UIPorterType::Stevedore && route.type != UIPorterType::LogTruck &&
+            route.type != UIPorterType::Forklift)
+            continue;
+        EXPECT_FALSE(route.stevedores.empty()) << id;
+        carriers += route.stevedores.size();
+    }
+    EXPECT_GT(workers, 0u);
+    EXPECT_GE(presenter->GetWorkerMap().size(), workers) << "every saved worker walks on the map";
+    EXPECT_GE(presenter->GetPorterMap().size(), carriers) << "every porter, truck and forklift drives";
+}
+
+}  // namespace
