@@ -702,6 +702,10 @@ private:
             for (size_t k = 0; k < r.unlockPrice.size(); ++k)
                 if (r.unlockPrice[k].key == "1" || r.unlockPrice[k].key == "2")
                     Int(asset, row, Indexed("unlockPrice", k) + ".value", r.unlockPrice[k].value);
+            if (r.minerGroup.size() > ConfigCheck::MinerPlaces)
+                Add(asset, row, "minerGroup",
+                    std::to_string(r.minerGroup.size()) + " miners, more than the " +
+                        std::to_string(ConfigCheck::MinerPlaces) + " places of the cave window's stage");
             for (size_t k = 0; k < r.minerGroup.size(); ++k)
                 if (!Find(c.Miner_Configs, r.minerGroup[k]))
                     Add(asset, row, Indexed("minerGroup", k),
@@ -720,8 +724,12 @@ private:
 
     void CheckMiners() {
         const char* asset = ConfigDefine::MinerConfig_LocalPath;
-        IdRows(asset, c.Miner_Configs,
-               [&](const MinerConfig& r, const std::string& row) { CheckLevels(asset, row, r.infos); });
+        IdRows(asset, c.Miner_Configs, [&](const MinerConfig& r, const std::string& row) {
+            const char look = r.resChara.empty() ? '\0' : r.resChara.back();
+            if (look < '1' || look > '4')
+                Add(asset, row, "resChara", "\"" + r.resChara + "\" must end in its look, 1 to 4");
+            CheckLevels(asset, row, r.infos);
+        });
     }
 
     void CheckTrainOrders() {

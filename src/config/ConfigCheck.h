@@ -19,6 +19,9 @@ class ConfigCheck {
 public:
     using TextKeyTest = std::function<bool(const std::string& key)>;
 
+    // Places for miners on the cave window's digging stage: no cave has more miners.
+    static constexpr size_t MinerPlaces = 4;
+
     // Every problem found, in table order; empty when the tables are sound. With `hasTextKey`, text keys
     // that windows pass to the text lookup must be known to it as well.
     static std::vector<ConfigProblem> Run(const ConfigManager& config, const TextKeyTest& hasTextKey = {});

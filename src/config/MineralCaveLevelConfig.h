@@ -16,7 +16,7 @@ struct MineralCaveLevelConfig {
     template <class V>
     void JsonFields(V& v) {
         v("level", level);
-        v("mineralCap", mineralCap, Rule::IntText, Rule::Digits);
+        v("mineralCap", mineralCap, Rule::CountText, Rule::Digits);
         v("priceType", priceType, Rule::OneOf(Rule::Currencies, "must be gold, diamonds, fame or tickets"));
         v("priceValue", priceValue, Rule::Digits);
     }

@@ -42,9 +42,14 @@
 #include "ui/production/UICuttingWindow.h"
 #include "ui/production/UIForestWindow.h"
 #include "ui/production/UIHarvestWindow.h"
+#include "ui/production/UIMachineSelectWindow.h"
+#include "ui/production/UIMachineWindow.h"
+#include "ui/production/UIMineralCaveWindow.h"
 #include "ui/production/UIPeelingWindow.h"
 #include "ui/production/UIPlanterWindow.h"
 #include "ui/production/UIPorterWindow.h"
+#include "ui/production/UIProductDetailWindow.h"
+#include "ui/production/UITrainWindow.h"
 
 namespace Brenlow::UI {
 
@@ -92,6 +97,18 @@ void UIComponentTypes::Register() {
     ComponentRegistry::Register<MMShowItem>("MMShowItem");
     ComponentRegistry::Register<UISkipBuildWindow>("UISkipBuildWindow");
     ComponentRegistry::Register<UISkipOrderWaitWindow>("UISkipOrderWaitWindow");
+    ComponentRegistry::Register<UITrainWindow>("UITrainWindow");
+    ComponentRegistry::Register<TrainOrderItem>("TrainOrderItem");
+    ComponentRegistry::Register<PropItem>("PropItem");
+    ComponentRegistry::Register<UIMineralCaveWindow>("UIMineralCaveWindow");
+    ComponentRegistry::Register<MinerItem>("MinerItem");
+    ComponentRegistry::Register<MinerAnimController>("MinerAnimController");
+    ComponentRegistry::Register<MinerAnim>("MinerAnim");
+    ComponentRegistry::Register<UIMachineWindow>("UIMachineWindow");
+    ComponentRegistry::Register<MachineProductItem>("MachineProductItem");
+    ComponentRegistry::Register<UIProductDetailWindow>("UIProductDetailWindow");
+    ComponentRegistry::Register<UIMachineSelectWindow>("UIMachineSelectWindow");
+    ComponentRegistry::Register<MachineSelectItem>("MachineSelectItem");
     ComponentRegistry::Register<UIMenuWindow>("UIMenuWindow");
     ComponentRegistry::Register<TopInfo>("TopInfo");
     ComponentRegistry::Register<SpeedUpBtn>("SpeedUpBtn");

@@ -53,7 +53,7 @@ std::shared_ptr<Engine::Sprite> UICuttingWindow::SkinSprite(int skinID) const {
 }
 
 void UICuttingWindow::DrawArea() {
-    UIMachineWindow::DrawArea();
+    UIMachineAreaWindow::DrawArea();
     const int kind = currentInfo->ID;
     if (kind != PlankKind && kind != StripKind) return;
     if (m_PlankIcon) m_PlankIcon->SetActive(kind == PlankKind);

@@ -3,13 +3,13 @@
 #include "config/CuttingConfig.h"
 #include "save/CuttingDetailInfo.h"
 #include "save/SaveSets.h"
-#include "ui/production/UIMachineWindow.h"
+#include "ui/production/UIMachineAreaWindow.h"
 
 namespace Brenlow::UI {
 
 // A cutting machine of kind 230001 (planks) or 230002 (battens): peeled logs in, its product out. The
 // first machine of each kind is built for free; its levels are the rows of its kind.
-class UICuttingWindow : public UIMachineWindow<CuttingDetailInfo, CuttingLevelConfig> {
+class UICuttingWindow : public UIMachineAreaWindow<CuttingDetailInfo, CuttingLevelConfig> {
 public:
     static constexpr int PlankKind = 230001;
     static constexpr int StripKind = 230002;

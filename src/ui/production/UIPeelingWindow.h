@@ -3,12 +3,12 @@
 #include "config/PeelingConfig.h"
 #include "save/PeelingDetailInfo.h"
 #include "save/SaveSets.h"
-#include "ui/production/UIMachineWindow.h"
+#include "ui/production/UIMachineAreaWindow.h"
 
 namespace Brenlow::UI {
 
 // A peeling machine: logs in, peeled logs out. The first peeling machine of the map is built for free.
-class UIPeelingWindow : public UIMachineWindow<PeelingDetailInfo, PeelingConfig> {
+class UIPeelingWindow : public UIMachineAreaWindow<PeelingDetailInfo, PeelingConfig> {
 public:
     template <class V>
     void Fields(V& v) {

@@ -217,6 +217,18 @@ TEST_F(ConfigData, ValuesWithoutMeaningAreRefused) {
          "Forest row 2 (level 2): growRatio: must be above 0, is 0"},
         {[](ConfigManager& c) { c.Reception_Configs[0].desk = 0; },
          "Reception row 1 (level 1): desk: must be above 0, is 0"},
+        // What the cave and train windows draw: every miner a place on the stage and one of its four
+        // looks, fill bars of some size.
+        {[](ConfigManager& c) { c.MineralCaves_Configs[0].minerGroup.push_back(410001); },
+         "Caves row 1 (id 400001): minerGroup: 5 miners, more than the 4 places of the cave window's stage"},
+        {[](ConfigManager& c) { c.Miner_Configs[2].resChara = "miner_5"; },
+         "Miner row 3 (id 410003): resChara: \"miner_5\" must end in its look, 1 to 4"},
+        {[](ConfigManager& c) { c.Miner_Configs[0].resChara = ""; },
+         "Miner row 1 (id 410001): resChara: \"\" must end in its look, 1 to 4"},
+        {[](ConfigManager& c) { c.MineralCaves_Configs[1].infos[0].mineralCap = "0"; },
+         "Caves row 2 (id 400002): infos[0].mineralCap: must be at least 1, is 0"},
+        {[](ConfigManager& c) { c.MineralTrainOrder_Configs[0].needsInfos[0].value = 0; },
+         "TrainOrders row 1 (id 800001): needsInfos[0].value: must be at least 1, is 0"},
         // Prices only in what can be charged.
         {[](ConfigManager& c) { c.Progression_Configs[1].upgradePrice[1].key = "101001"; },
          "Progression row 2 (level 2): upgradePrice[1].key: prop 101001 cannot be charged: a price is in "

@@ -1,0 +1,146 @@
+#include "ui/production/MinerItem.h"
+
+#include "config/ConfigCheck.h"
+#include "config/MinerConfig.h"
+#include "config/MinerLevelConfig.h"
+#include "core/BigNum.h"
+#include "core/SpriteManager.h"
+#include "core/StringFormat.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "game/GameManager.h"
+#include "lang/LangTextKey.h"
+#include "lang/LangTextManager.h"
+#include "platform/DKHelper.h"
+#include "sim/MineralCaveHelper.h"
+#include "sim/PropsHelper.h"
+#include "ui/production/UIMineralCaveWindow.h"
+
+namespace Brenlow::UI {
+
+namespace {
+
+void SetActive(Engine::GameObject* object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void SetHeight(Engine::UI::RectTransform* rect, float height) {
+    if (!rect) return;
+    Engine::Vector2 size = rect->sizeDelta();
+    if (size.y == height) return;
+    size.y = height;
+    rect->SetSizeDelta(size);
+    Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(rect);  // the list moves the rows below
+}
+
+// "Digging efficiency: {0}/min" with the row's dig power.
+std::string AbilityText(const MinerLevelConfig* row) {
+    return LangTextManager::GetText(LangTextKey::ui_mine_label_miner_speed) + " " +
+           StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_peeling_label_perminute),
+                                row ? row->digAtk : std::string("0"));
+}
+
+}  // namespace
+
+void MinerItem::BindButtons() {
+    if (bound) return;
+    bound = true;
+    if (m_UnlockBtn) m_UnlockBtn->onClick().AddListener([this] { UnlockBtnOnClick(); });
+    if (m_LvUpBtn) m_LvUpBtn->SetPressingAction([this] { LvUpBtnOnClick(); });
+}
+
+void MinerItem::SetInfo(int caveID, int minerID, UIMineralCaveWindow* window) {
+    BindButtons();
+    _caveID = caveID;
+    _minerID = minerID;
+    _window = window;
+    _config = MineralCaveHelper::GetMinerConfig(minerID);
+    RefreshText();
+    const auto head = _config ? SpriteManager::GetMinerSprite(_config->resChara) : nullptr;
+    if (m_HeadIcon) m_HeadIcon->SetSprite(head);
+    if (m_HeadShadow) m_HeadShadow->SetSprite(head);
+}
+
+void MinerItem::RefreshText() {
+    RefreshShow();
+    if (m_NameText) {
+        const bool named = _config && LangTextManager::HasTextKey(_config->nameKey);
+        m_NameText->SetText(named ? LangTextManager::GetText(_config->nameKey)
+                                  : StringFormat::Format("矿工{0}", _minerID));
+    }
+}
+
+void MinerItem::RefreshShow() {
+    _info = MineralCaveHelper::GetMinerDetailInfo(_caveID, _minerID);
+    if (!_info || !_config) return;
+    _currentConfig = MineralCaveHelper::GetMinerLevelConfig(*_config, _info->level);
+    _nextConfig = MineralCaveHelper::GetMinerLevelConfig(*_config, _info->level + 1);
+    if (!_currentConfig || !_nextConfig) return;
+    if (m_AbilityText) m_AbilityText->SetText(AbilityText(_currentConfig));
+    isMaxLevel = false;
+    if (!_info->unlock) {
+        SetHeight(m_SelfRT.Get(), LockedH);
+        SetActive(m_NextLevel.Get(), false);
+        SetActive(m_LeveMax.Get(), false);
+        if (m_UnlockBtn) {
+            m_UnlockBtn->gameObject()->SetActive(true);
+            m_UnlockBtn->SetInteractable(
+                PropsHelper::CheckPrice(_currentConfig->priceType, _currentConfig->priceValue));
+        }
+        if (m_UnlockBtnText) m_UnlockBtnText->SetText(BigNum(_currentConfig->priceValue).ToString());
+        if (m_UnlockPropIcon)
+            m_UnlockPropIcon->SetSprite(PropsHelper::GetPropsSprite(_currentConfig->priceType, 1));
+        if (m_HeadShadow) m_HeadShadow->gameObject()->SetActive(true);
+        return;
+    }
+    if (m_HeadShadow) m_HeadShadow->gameObject()->SetActive(false);
+    if (m_UnlockBtn) m_UnlockBtn->gameObject()->SetActive(false);
+    if (_currentConfig->level >= _nextConfig->level) {
+        isMaxLevel = true;
+        SetHeight(m_SelfRT.Get(), MaxLvH);
+        SetActive(m_NextLevel.Get(), false);
+        SetActive(m_LeveMax.Get(), true);
+        if (m_LevelMaxText) m_LevelMaxText->SetText(StringFormat::Format("LV{0}", _info->level));
+        return;
+    }
+    SetHeight(m_SelfRT.Get(), UnlockH);
+    SetActive(m_NextLevel.Get(), true);
+    SetActive(m_LeveMax.Get(), false);
+    if (m_LevelText) m_LevelText->SetText(StringFormat::Format("LV{0}", _info->level));
+    if (m_LvUpText) m_LvUpText->SetText(BigNum(_nextConfig->priceValue).ToString());
+    if (m_LvUpIcon) m_LvUpIcon->SetSprite(PropsHelper::GetPropsSprite(_nextConfig->priceType, 1));
+    if (m_NextLevelText) m_NextLevelText->SetText(AbilityText(_nextConfig));
+    if (m_LvUpBtn) {
+        if (PropsHelper::CheckPrice(_nextConfig->priceType, _nextConfig->priceValue))
+            m_LvUpBtn->Show();
+        else
+            m_LvUpBtn->Hide();
+    }
+}
+
+void MinerItem::UnlockBtnOnClick() {
+    GameManager* gm = GameManager::I();
+    if (!gm || !gm->CanClickBtn() || !_currentConfig || !_info || _info->unlock) return;
+    if (!PropsHelper::CheckPrice(_currentConfig->priceType, _currentConfig->priceValue)) return;
+    if (_currentConfig->priceType == PropsHelper::PROPID_DIAMOND)
+        NativeBridge::DKHelper::SendResUseReport(
+            "diamond", "buy_miner_diamond",
+            ConfigCheck::IntOrZero(_currentConfig->priceValue, "Miner", "priceValue"),
+            std::to_string(_minerID));
+    PropsHelper::PayPrice(_currentConfig->priceType, _currentConfig->priceValue);
+    MineralCaveHelper::UnlockMiner(_caveID, _minerID);
+    RefreshShow();
+    if (_window) _window->RefreshMiner();
+}
+
+void MinerItem::LvUpBtnOnClick() {
+    if (isMaxLevel || !_nextConfig || !_info || !_info->unlock) return;
+    if (!PropsHelper::CheckPrice(_nextConfig->priceType, _nextConfig->priceValue)) {
+        if (m_LvUpBtn) m_LvUpBtn->Hide();
+        return;
+    }
+    PropsHelper::PayPrice(_nextConfig->priceType, _nextConfig->priceValue);
+    MineralCaveHelper::LvUpMiner(_caveID, _minerID);
+    RefreshShow();
+}
+
+}  // namespace Brenlow::UI
