@@ -23,7 +23,10 @@
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
 #include "save/SaveInfoManager.h"
+#include "scene/BaseVarRes.h"
 #include "scene/GameControl.h"
+#include "scene/GamePresenter.h"
+#include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
@@ -87,7 +90,10 @@ public:
                 if (bought > 0) still += " " + t.areaID + "+" + std::to_string(bought);
             }
             if (!FinishConstructions(why)) return false;
-            if (still.empty()) return true;
+            if (still.empty()) {
+                OpenMines();
+                return true;
+            }
         }
         if (why) *why = "the map kept offering levels after 8 passes:" + still;
         return false;
@@ -102,6 +108,41 @@ public:
             Close(t);
         }
         return left;
+    }
+
+    // Every cave the level lets open, opened with a tap on it as a player does, then the cave and each of
+    // its miners hired and trained to the top as the cave window does once paid.
+    void OpenMines() {
+        using namespace Brenlow::UI;
+        MineralCaveInfoSet* caves = SaveInfoManager::I()->MineralCaveInfo_Save();
+        if (!caves) return;
+        for (size_t i = 0; i < caves->size(); ++i) {
+            const std::string areaID = (*caves)[i].areaID;
+            Brenlow::Game::GamePresenter* presenter =
+                Brenlow::Game::GameControl::instance->GetGamePresenter();
+            if ((*caves)[i].state != UIBuildingState::Unlock) {
+                if (auto* res = dynamic_cast<Brenlow::Game::BaseRes*>(presenter->GetMapObject(areaID))) {
+                    const Engine::Vector3 p = res->transform()->position();
+                    Brenlow::Game::GameControl::instance->ClickResTarget(res, {p.x, p.y});
+                }
+                Frame();
+            }
+            MineralCaveDetailInfo& cave = *MineralCaveHelper::GetMineralCaveInfo(areaID);
+            if (cave.state != UIBuildingState::Unlock) continue;
+            for (int level = -1; level != cave.level;) {
+                level = cave.level;
+                MineralCaveHelper::LvUpCave(cave.id);
+            }
+            for (size_t m = 0; m < cave.workers.size(); ++m) {
+                const int miner = cave.workers[m].id;
+                if (!cave.workers[m].unlock) MineralCaveHelper::UnlockMiner(cave.id, miner);
+                for (int level = -1; level != cave.workers[m].level;) {
+                    level = cave.workers[m].level;
+                    MineralCaveHelper::LvUpMiner(cave.id, miner);
+                }
+            }
+            Frame();
+        }
     }
 
 private:

@@ -29,7 +29,8 @@ protected:
 };
 
 // The benchmarks' fully built map05: every window's levels bought through the windows themselves, every
-// machine past its countdown and staffed, every worker and carrier of the save walking on the map.
+// machine past its countdown and staffed, the open caves hired out, every worker and carrier of the save
+// walking on the map.
 TEST_F(FullLevelScenario, EveryAreaOfMap05LevelledThroughItsWindowPutsEveryWorkerPorterAndMachineToWork) {
     TestSupport::FullLevelMap map(*runtime, 5);
     ASSERT_TRUE(map.Boot()) << "map05 did not come up";
@@ -66,6 +67,14 @@ TEST_F(FullLevelScenario, EveryAreaOfMap05LevelledThroughItsWindowPutsEveryWorke
         EXPECT_FALSE(route.stevedores.empty()) << id;
         carriers += route.stevedores.size();
     }
+    int caves = 0;
+    for (const MineralCaveDetailInfo& cave : *save->MineralCaveInfo_Save()) {
+        if (cave.state != UIBuildingState::Unlock) continue;  // the later caves wait for train orders
+        ++caves;
+        EXPECT_GE(cave.level, 1) << cave.areaID;
+        for (const MinerDetailInfo& miner : cave.workers) EXPECT_TRUE(miner.unlock) << cave.areaID;
+    }
+    EXPECT_GE(caves, 1) << "the first cave opened with a tap";
     EXPECT_GT(workers, 0u);
     EXPECT_GE(presenter->GetWorkerMap().size(), workers) << "every saved worker walks on the map";
     EXPECT_GE(presenter->GetPorterMap().size(), carriers) << "every porter, truck and forklift drives";
