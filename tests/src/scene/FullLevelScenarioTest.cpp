@@ -9,6 +9,7 @@
 #include "scene/GamePresenter.h"
 #include "support/EngineTest.h"
 #include "support/FullLevelMap.h"
+#include "support/Screenshot.h"
 
 using namespace Brenlow::Game;
 using namespace Brenlow::UI;
@@ -38,6 +39,7 @@ TEST_F(FullLevelScenario, EveryAreaOfMap05LevelledThroughItsWindowPutsEveryWorke
     ASSERT_TRUE(map.BuildEverything(&why)) << why;
     EXPECT_EQ(map.LevelsLeft(), 0);
     for (int i = 0; i < 300; ++i) map.Frame();
+    TestSupport::SaveScreenshot("map05_fully_built");
 
     SaveInfoManager* save = SaveInfoManager::I();
     GamePresenter* presenter = GameControl::instance->GetGamePresenter();
