@@ -97,7 +97,7 @@ void PorterControl::InitData() {
 }
 
 BaseVarRes* PorterControl::AddPorterWorker(const std::string& key, const std::string& areaId, int posId,
-                                           const std::string& orderId, const std::string& resName,
+                                           const std::string& /*orderId*/, const std::string& resName,
                                            const std::string& bothAreaId, bool isOriginTarArea,
                                            const PorterDetailInfo* area) {
     GamePresenter* presenter = GetGamePresenter();
@@ -141,8 +141,8 @@ BaseVarRes* PorterControl::AddPorterWorker(const std::string& key, const std::st
         point = PilePoint(pile, isOriginTarArea);
     else if (auto* group = dynamic_cast<BaseSaveAreaGroup*>(home))
         point = PilePoint(group->GetIndexArea(index), isOriginTarArea);
-    else if (auto* yard = dynamic_cast<TransportArea*>(home))
-        point = yard->GetTargetPosition(orderId);
+    else if (home)
+        point = home->transform()->position();
     GamePrefabs::Place(actor->transform(), Parent(), point);
     return actor;
 }
@@ -161,16 +161,29 @@ Engine::Vector3 PorterControl::TargetPoint(Target which, const Stevedore& porter
         const int index = Porter(actor) ? Porter(actor)->GetAreaPorterIndex() : 0;
         return PilePoint(group->GetIndexArea(index), isOriginTarArea);
     }
-    if (auto* yard = dynamic_cast<TransportArea*>(target); yard && which != Target::Wait)
-        return yard->GetTargetPosition(porter.orderID);
+    auto* yard = dynamic_cast<TransportArea*>(target);
+    if (yard && which != Target::Wait)
+        if (std::optional<Engine::Vector3> drop = yard->GetTargetPosition(porter.orderID)) return *drop;
     // The step is still answered, so the books and the scene stay in step; the porter goes to the origin.
     const std::string what = StringFormat::Format(
         "PorterControl: porter {0} of {1}: target area '{2}' is {3}; it goes to the world origin", porter.ID,
         areaID, std::string(porter.tarAreaID),
-        target ? "no pile, pile group or truck yard for this step" : "missing");
+        !target                         ? "missing"
+        : yard && which != Target::Wait ? "a truck yard whose slots all serve other orders"
+                                        : "no pile, pile group or truck yard for this step");
     Debuger::LogError(what);
     NativeBridge::NativeBridgeManager::SendLogException(what);
     return {};
+}
+
+void PorterControl::WithDropPoint(const Stevedore& porter, BaseVarRes* actor, bool isOriginTarArea,
+                                  const std::string& areaID,
+                                  Quorvel::Delegate::OnCallback<Engine::Vector3> go) {
+    if (auto* yard = dynamic_cast<TransportArea*>(GetGamePresenter()->GetMapObject(porter.tarAreaID))) {
+        yard->GetTargetPosition(std::string(porter.orderID), std::move(go));
+        return;
+    }
+    go(TargetPoint(Target::Drop, porter, actor, isOriginTarArea, areaID));
 }
 
 void PorterControl::ResRefreshStorageData(const Context& context) {
@@ -232,11 +245,15 @@ void PorterControl::OnPorterStateChange(const Context& c) {
                 Answer(c);
                 ResRefreshStorageData(c);
                 break;
-            case PorterAnimType::MoveStevedoreToTar:
+            case PorterAnimType::MoveStevedoreToTar: {
                 f->SetLoadType(load, num);
-                f->RunToPosition(TargetPoint(Target::Drop, *porter, actor, c->isOriginTarArea, c->areaID),
-                                 [c] { Answer(c); });
+                Engine::Ref<Forklift> forklift(f);
+                WithDropPoint(*porter, actor, c->isOriginTarArea, c->areaID,
+                              [forklift, c](Engine::Vector3 to) {
+                                  if (Forklift* x = forklift.Get()) x->RunToPosition(to, [c] { Answer(c); });
+                              });
                 break;
+            }
             case PorterAnimType::PutDown:
                 f->SetLoadType(LoadType::Empty, 0);
                 Answer(c);
@@ -350,13 +367,12 @@ void PorterControl::PutInStorage(const Stevedore& porter) {
     auto* yard = dynamic_cast<TransportArea*>(GetGamePresenter()->GetMapObject(porter.tarAreaID));
     if (!yard) return;
     if (TruckInfo* slot = yard->GetTruck(porter.orderID)) {
-        slot->isFree = false;
-        if (slot->truck) slot->truck->SetGoodState(false);
+        yard->LoadTruck(*slot);
         return;
     }
     NativeBridge::NativeBridgeManager::SendLogException(StringFormat::Format(
         "PorterAnimType.PutInStorage orderId :{0}, no free truck, truck count {1} ,StopUpdate: {2}",
-        std::string(porter.orderID), yard->ParkingCount(),
+        std::string(porter.orderID), static_cast<int>(yard->GetTruckInfos().size()),
         UI::ProfitManager::I()->StopUpdate() ? "True" : "False"));
 }
 
@@ -408,10 +424,11 @@ void PorterControl::Resume(BaseVarRes* actor, PorterDetailInfo& area, Stevedore&
         if (auto* f = dynamic_cast<Forklift*>(a)) f->SetLoadType(load, num);
         if (auto* t = dynamic_cast<LogTruck*>(a)) t->SetGoodCount(num);
     };
-    auto drive = [&](Engine::Vector3 to, Quorvel::Delegate::OnCallback<> arrived, TrackWorkerDoType walk) {
-        if (forklift) forklift->RunToPosition(to, std::move(arrived));
-        if (truck) truck->RunToPosition(to, std::move(arrived));
-        if (worker) worker->RunToPosition(walk, to, std::move(arrived));
+    auto drive = [held](Engine::Vector3 to, Quorvel::Delegate::OnCallback<> arrived, TrackWorkerDoType walk) {
+        BaseVarRes* a = held.Get();
+        if (auto* f = dynamic_cast<Forklift*>(a)) f->RunToPosition(to, std::move(arrived));
+        if (auto* t = dynamic_cast<LogTruck*>(a)) t->RunToPosition(to, std::move(arrived));
+        if (auto* w = dynamic_cast<TrackWorker*>(a)) w->RunToPosition(walk, to, std::move(arrived));
     };
 
     switch (porter.state) {
@@ -438,16 +455,18 @@ void PorterControl::Resume(BaseVarRes* actor, PorterDetailInfo& area, Stevedore&
             auto c = Request(porter.state == UIStevedoreState::MoveBack ? PorterAnimType::MoveStevedoreToTar
                                                                         : PorterAnimType::WaitPutDown);
             if (forklift) forklift->SetLoadType(load, num);
-            drive(
-                TargetPoint(Target::Drop, porter, actor, true, area.areaID),
-                [c, held, load, num] {
-                    BaseVarRes* a = held.Get();
-                    if (auto* t = dynamic_cast<LogTruck*>(a)) t->SetGoodCount(num);
-                    if (auto* w = dynamic_cast<TrackWorker*>(a))
-                        w->SetWorkerDoType(TrackWorkerDoType::CarryIdle, load, true, nullptr);
-                    Answer(c);
-                },
-                TrackWorkerDoType::CarryRun);
+            WithDropPoint(porter, actor, true, area.areaID, [drive, c, held, load, num](Engine::Vector3 to) {
+                drive(
+                    to,
+                    [c, held, load, num] {
+                        BaseVarRes* a = held.Get();
+                        if (auto* t = dynamic_cast<LogTruck*>(a)) t->SetGoodCount(num);
+                        if (auto* w = dynamic_cast<TrackWorker*>(a))
+                            w->SetWorkerDoType(TrackWorkerDoType::CarryIdle, load, true, nullptr);
+                        Answer(c);
+                    },
+                    TrackWorkerDoType::CarryRun);
+            });
             break;
         }
         case UIStevedoreState::PutDown:

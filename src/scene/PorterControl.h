@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/OnCallback.h"
 #include "engine/math/Vector3.h"
 #include "save/UIPorterType.h"
 #include "scene/BaseControl.h"
@@ -55,6 +56,10 @@ private:
     // missing or of another kind.
     Engine::Vector3 TargetPoint(Target which, const UI::Stevedore& porter, BaseVarRes* actor,
                                 bool isOriginTarArea, const std::string& areaID);
+    // Hands `go` the point where the porter puts its goods down. At a truck yard whose slots all serve
+    // other orders the porter waits where it stands until a slot frees.
+    void WithDropPoint(const UI::Stevedore& porter, BaseVarRes* actor, bool isOriginTarArea,
+                       const std::string& areaID, Quorvel::Delegate::OnCallback<Engine::Vector3> go);
     void InitPorterState();
     void Resume(BaseVarRes* actor, UI::PorterDetailInfo& area, UI::Stevedore& porter);
     void PutInStorage(const UI::Stevedore& porter);

@@ -439,6 +439,24 @@ class Map:
         o["components"].append({"type": "BoxCollider2D", "fields": {"size": [2.6, 1.0], "offset": [0, 0.3]}})
         self.objects.append(o)
 
+    def yard(self, key, x, y):
+        """The truck yard: a paved lot of three parking bays between the saw line's road and the desk's road.
+
+        Trucks come in from the right along the desk's road, stop on it below their bay and slide up into
+        it facing left; loaded ones leave to the left, past the desk, or south down the main road. Porters
+        put the goods down at the top of each bay. The lot is ground: trucks and porters draw over it."""
+        bays = (-1.85, 0.0, 1.85)
+        g = self.ground
+        g.append(sprite("white", x, y + 0.15, 6.0, 2.0, "#9EA19A", 3))
+        g.append(sprite("white", x, y + 1.1, 6.0, 0.1, "#E8C547", 4))     # the kerb along the top
+        for bx in (bays[0] - 0.925, bays[0] + 0.925, bays[1] + 0.925, bays[2] + 0.925):
+            g.append(sprite("white", x + bx, y + 0.2, 0.07, 1.6, "#F4F1E6", 4))
+        slots = [{"goodTargetPos": [bx, 0.95], "srcPos": [bx, -0.35], "downPos": [bx, -1.3],
+                  "waitGuestPos": [-4.6, -1.35], "goOnPos": [-5.1, -0.9], "carDir": 1} for bx in bays]
+        fields = {"m_key": key, "m_Level": 1, "m_truckInfos": slots,
+                  "m_startPos": [[4.8, -1.05]], "m_endPos": [[-12.0, -1.6], [-3.4, -7.2]]}
+        self.objects.append(obj(key, x, y, "TransportArea", fields, (), order(y)))
+
     def scenery(self, x, y, native=False):
         """A scenery place: the camera culling lends it a pooled tree while it is near the view."""
         places = self.places["NativeTree" if native else "AdornTree"]
@@ -480,7 +498,7 @@ class Map:
             for x in (-4.0, 4.0):
                 self.scenery(x, -8.8)
         # The yard is there from the first level: the first workers arrive at it by truck.
-        self.place("TransportArea", "transportArea_01", 3.6, -12.0, "#8C8F99", 2.4, 1.6)
+        self.yard("transportArea_01", 3.6, -12.0)
         self.place("Reception", "reception_01", -3.6, -12.0, "#5B8BD0", extra=reception_parts())
         self.manager_hall(-4.0, -14.6)
         self.stroll_area("OfflineArea", "offline_area", "OfflineManager", 2.3, -14.5, "#4E5D94", False)

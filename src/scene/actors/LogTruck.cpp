@@ -47,18 +47,6 @@ void LogTruck::OnTurnStateChange(bool state) {
     RefreshSpeed();
 }
 
-void LogTruck::OnTurnClipStart(CarDirection /*reaches*/, CarDirection final) {
-    m_CarDirection = final;
-}
-
-void LogTruck::FixOrientation(Engine::Vector3 dstPos, Quorvel::Delegate::OnCallback<bool> onCallback) {
-    if (!m_AudoDirection) {
-        if (onCallback) onCallback(false);
-        return;
-    }
-    PorterCar::FixOrientation(dstPos, std::move(onCallback));
-}
-
 void LogTruck::InitSlot() {
     if (slotsCollected_) return;
     Engine::SkeletonAnimation* b = body();

@@ -20,8 +20,6 @@ public:
     bool IsStopRunOnTurn() override { return false; }
     float GetTurnSpeed() override;
     void OnTurnStateChange(bool state) override;
-    // Turns nothing while the automatic facing is off.
-    void FixOrientation(Engine::Vector3 dstPos, Quorvel::Delegate::OnCallback<bool> onCallback) override;
 
     // Collects the cargo slots once: in skeleton order, those with an attachment on a bone "1" to "25".
     void InitSlot();
@@ -32,7 +30,6 @@ public:
     void ChangeGoodDoorState(bool open, Quorvel::Delegate::OnCallback<> onCallback);
     // Takes the direction at once, without a turn clip.
     void SetCarOrientation(CarDirection direction);
-    void SetAutoDirection(bool on) { m_AudoDirection = on; }
 
     int level() const { return m_Level; }
     void level(int value) { m_Level = value; }
@@ -41,13 +38,11 @@ public:
     const std::vector<int>& cargoSlots() const { return m_slot; }
 
 protected:
-    void OnTurnClipStart(CarDirection reaches, CarDirection final) override;
     float BodyClipSpeed() override;
 
 private:
     std::vector<int> m_slot;
     bool slotsCollected_ = false;
-    bool m_AudoDirection = true;
     int m_count = 0;
     const int doorKey_;
 };

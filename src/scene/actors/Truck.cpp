@@ -1,1 +1,103 @@
 #include "scene/actors/Truck.h"
+
+#include <array>
+#include <string_view>
+
+#include "config/GameConfig.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+
+namespace Brenlow::Game {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kLoadedCovers{"bu_man", "hbu_man", "bu_mu", "hbu_mu"};
+constexpr std::array<std::string_view, 2> kEmptyCovers{"bu_kong", "hbu_kong"};
+
+template <size_t N>
+bool OneOf(const std::array<std::string_view, N>& names, const std::string& name) {
+    for (std::string_view n : names)
+        if (n == name) return true;
+    return false;
+}
+
+}  // namespace
+
+bool Truck::IsLoadedCover(const std::string& slotName) {
+    return OneOf(kLoadedCovers, slotName);
+}
+
+bool Truck::IsCargoSlot(const std::string& slotName, const std::string& boneName) {
+    return (boneName == "qian" || boneName == "hou") &&
+           (IsLoadedCover(slotName) || OneOf(kEmptyCovers, slotName));
+}
+
+void Truck::SetSpeedRation(float speedRatio) {
+    m_speedRatio = speedRatio;
+    SetSpeed(GetTurnSpeed());
+    ApplyClipSpeed();
+}
+
+float Truck::GetTurnSpeed() {
+    return GameConfig::TRUCK_BASE_SPEED * m_speedRatio * GetSpeedUpRatio();
+}
+
+float Truck::BodyClipSpeed() {
+    if (IsTurnState()) return GameConfig::TRUCK_BASE_SPEED * GetSpeedUpRatio() / 10.0f * 0.7f;
+    return FacingCar::BodyClipSpeed();
+}
+
+void Truck::OnTurnStateChange(bool state) {
+    FacingCar::OnTurnStateChange(state);
+    RefreshSpeed();
+}
+
+void Truck::SetCarOrientation(CarDirection orientation) {
+    if (orientation == m_CarDirection) return;
+    m_CarDirection = orientation;
+    SetCarRunState(false);
+}
+
+void Truck::SetGoodState(bool isEmpty) {
+    m_isEmpty = isEmpty;
+    InitSlot();
+    FixGoodState(isEmpty);
+}
+
+void Truck::FixGoodState(bool isEmpty) {
+    Engine::SkeletonAnimation* b = body();
+    Engine::Skeleton* s = b ? b->skeleton() : nullptr;
+    if (!s) return;
+    for (int index : m_slot) {
+        Engine::Slot& slot = s->slots()[static_cast<size_t>(index)];
+        slot.SetAlpha(IsLoadedCover(slot.name()) != isEmpty ? 1.0f : 0.0f);
+    }
+}
+
+void Truck::InitSlot() {
+    if (slotsCollected_) return;
+    Engine::SkeletonAnimation* b = body();
+    const Engine::Skeleton* s = b ? b->skeleton() : nullptr;
+    if (!s) return;
+    slotsCollected_ = true;
+    const auto& slots = s->slots();
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].hasAttachment() && IsCargoSlot(slots[i].name(), s->boneOf(slots[i]).name()))
+            m_slot.push_back(static_cast<int>(i));
+    FixGoodState(m_isEmpty);
+}
+
+void Truck::SetSortingOrder(int index) {
+    if (Engine::SkeletonAnimation* b = body())
+        if (auto* group = b->gameObject()->GetComponent<Engine::SortingGroup>())
+            group->SetSortingOrder(index);
+}
+
+void Truck::LateUpdate() {
+    if (auto* group = GetComponent<Engine::SortingGroup>())
+        group->SetSortingOrder(static_cast<int>(500.0f - transform()->localPosition().y * 10.0f) + 1);
+}
+
+}  // namespace Brenlow::Game

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "scene/BaseCar.h"
+#include "scene/actors/CarDirection.h"
+
+namespace Brenlow::Game {
+
+// A vehicle drawn in four isometric facings on one skeleton: the run and idle clips of its facing, the
+// quarter-turn clips between facings, the automatic facing toward each leg of a move (which a caller may
+// switch off), and the looping engine sound while it drives, its volume following the camera zoom and the
+// vehicle's distance from the screen centre.
+class FacingCar : public BaseCar {
+public:
+    // One clip of a turn and the direction it reaches.
+    struct TurnClip {
+        std::string clip;
+        CarDirection reaches;
+    };
+    // The clips that turn from `from` to `to`: none for the same direction, one for a quarter turn (a
+    // letter turns forward from its direction, the letter and 2 turns back into it), two forward quarters
+    // for a half turn.
+    static std::vector<TurnClip> TurnClips(CarDirection from, CarDirection to);
+    // The direction the vehicle faces to drive from `from` towards `to`; none when they share an x or a y.
+    static std::optional<CarDirection> DirectionTo(Engine::Vector3 from, Engine::Vector3 to);
+    static char Letter(CarDirection d) { return static_cast<char>('A' + static_cast<int>(d)); }
+
+    void OnAwake() override;
+    void OnDestroy() override;
+    void OnSoundChange(bool open) override;
+    void OnVolumeRatioChange() override;
+
+    bool IsNeedTurn(Engine::Vector3 curPos, Engine::Vector3 dstPos) override;
+    // Faces the leg toward dstPos; reports false at once while the automatic facing is off or the leg is
+    // level in x or y.
+    void FixOrientation(Engine::Vector3 dstPos, Quorvel::Delegate::OnCallback<bool> onCallback) override;
+    void OnCarRunStateChange() override;
+
+    // The direction's "_start" clip looped while running, else its "_idle" clip once.
+    void SetCarRunState(bool run);
+    // Plays the turn clips to `direction`, then calls back: true when a turn was shown.
+    void TurnTo(CarDirection direction, Quorvel::Delegate::OnCallback<bool> onCallback);
+    // While off, the vehicle keeps its facing through every leg of its moves.
+    void SetAutoDirection(bool on) { m_AudoDirection = on; }
+    bool IsAutoDirection() const { return m_AudoDirection; }
+
+    // The skin every body clip is played with; none keeps the skeleton's.
+    virtual std::string GetSkinName() const { return {}; }
+
+    CarDirection direction() const { return m_CarDirection; }
+    Engine::SkeletonAnimation* body() const { return m_SkeletonAnimation.Get(); }
+    Engine::AudioSource* engineSound() const { return m_AudioSource.Get(); }
+
+    template <class V>
+    void Fields(V& v) {
+        WaypointWalker::Fields(v);
+        v("m_SkeletonAnimation", m_SkeletonAnimation);
+        v("m_CarDirection", m_CarDirection);
+    }
+
+protected:
+    FacingCar();
+
+    // Where a turn sets the facing: at the start of each of its clips, with the direction that clip
+    // reaches and the turn's final one. The base takes the final one before the first clip.
+    virtual void OnTurnClipStart(CarDirection /*reaches*/, CarDirection final) { m_CarDirection = final; }
+    // The body's clip speed now: the speed ratio times the speed-up while running, else 1.
+    virtual float BodyClipSpeed();
+    void ApplyClipSpeed();
+    void PlayBody(const std::string& clip, bool loop, Quorvel::Delegate::OnCallback<> onCallback);
+
+    Engine::Ref<Engine::SkeletonAnimation> m_SkeletonAnimation;
+    Engine::Ref<Engine::AudioSource> m_AudioSource;
+    std::shared_ptr<Engine::AudioClip> m_audio_car;  // the engine sound: the audio source's clip
+    CarDirection m_CarDirection = CarDirection::Bottom;
+    bool m_AudoDirection = true;
+
+    const int bodyKey_;
+
+private:
+    void PlayTurn(std::shared_ptr<std::vector<TurnClip>> clips, size_t index, CarDirection final,
+                  Quorvel::Delegate::OnCallback<bool> onCallback);
+};
+
+}  // namespace Brenlow::Game
