@@ -15,8 +15,6 @@ CarDirection Next(CarDirection d) {
 
 }  // namespace
 
-FacingCar::FacingCar() : bodyKey_(SkeletonUtil::OwnerKey(this)) {}
-
 std::vector<FacingCar::TurnClip> FacingCar::TurnClips(CarDirection from, CarDirection to) {
     const int quarters = (static_cast<int>(to) - static_cast<int>(from) + 4) % 4;
     switch (quarters) {
@@ -44,8 +42,23 @@ void FacingCar::OnAwake() {
 }
 
 void FacingCar::OnDestroy() {
-    SkeletonUtil::UnRegisterAll(bodyKey_);
+    SkeletonUtil::UnRegisterAll(BodyKey());
     BaseCar::OnDestroy();
+}
+
+void FacingCar::SetSpeedRation(float speedRatio) {
+    m_speedRatio = speedRatio;
+    SetSpeed(GetTurnSpeed());
+    ApplyClipSpeed();
+}
+
+float FacingCar::GetTurnSpeed() {
+    return BaseSpeed() * m_speedRatio * GetSpeedUpRatio();
+}
+
+void FacingCar::OnTurnStateChange(bool state) {
+    BaseCar::OnTurnStateChange(state);
+    if (!IsStopRunOnTurn()) RefreshSpeed();
 }
 
 void FacingCar::OnSoundChange(bool open) {
@@ -123,6 +136,8 @@ void FacingCar::SetCarRunState(bool run) {
 }
 
 float FacingCar::BodyClipSpeed() {
+    if (IsTurnState() && !IsStopRunOnTurn())
+        return BaseSpeed() * GetSpeedUpRatio() / 10.0f * TurnClipFactor();
     return IsRunning() ? m_speedRatio * GetSpeedUpRatio() : 1.0f;
 }
 
@@ -131,7 +146,7 @@ void FacingCar::ApplyClipSpeed() {
 }
 
 void FacingCar::PlayBody(const std::string& clip, bool loop, Quorvel::Delegate::OnCallback<> onCallback) {
-    SkeletonUtil::PlayAnimation(bodyKey_, body(), GetSkinName(), clip, loop, std::move(onCallback));
+    SkeletonUtil::PlayAnimation(BodyKey(), body(), GetSkinName(), clip, loop, std::move(onCallback));
 }
 
 }  // namespace Brenlow::Game

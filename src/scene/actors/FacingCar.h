@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SkeletonUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -35,6 +36,13 @@ public:
 
     void OnAwake() override;
     void OnDestroy() override;
+    // The base speed times the speed ratio and the speed-up; the body's clips follow.
+    void SetSpeedRation(float speedRatio) override;
+    // A vehicle that drives on through its turns turns at its driving speed.
+    float GetTurnSpeed() override;
+    // A vehicle that drives on through its turns takes its driving speed back at every turn, which ends any
+    // speed a caller set directly.
+    void OnTurnStateChange(bool state) override;
     void OnSoundChange(bool open) override;
     void OnVolumeRatioChange() override;
 
@@ -67,13 +75,19 @@ public:
     }
 
 protected:
-    FacingCar();
+    FacingCar() = default;
 
     // Where a turn sets the facing: at the start of each of its clips, with the direction that clip
     // reaches and the turn's final one. The base takes the final one before the first clip.
     virtual void OnTurnClipStart(CarDirection /*reaches*/, CarDirection final) { m_CarDirection = final; }
-    // The body's clip speed now: the speed ratio times the speed-up while running, else 1.
-    virtual float BodyClipSpeed();
+    // World units per second at speed ratio 1 without speed-up.
+    virtual float BaseSpeed() const = 0;
+    // For a vehicle that drives on through its turns, the clip speed of a shown turn is its base speed
+    // times the speed-up over 10, times this.
+    virtual float TurnClipFactor() const { return 1.0f; }
+    // The body's clip speed now: the turn's while a turn is driven through, the speed ratio times the
+    // speed-up while running, else 1.
+    float BodyClipSpeed();
     void ApplyClipSpeed();
     void PlayBody(const std::string& clip, bool loop, Quorvel::Delegate::OnCallback<> onCallback);
 
@@ -83,7 +97,9 @@ protected:
     CarDirection m_CarDirection = CarDirection::Bottom;
     bool m_AudoDirection = true;
 
-    const int bodyKey_;
+    // The owner keys of this object's clip callbacks, taken from its own address: a copy made from a
+    // template must not share (and so drop) its original's callbacks.
+    int BodyKey() const { return SkeletonUtil::OwnerKey(this); }
 
 private:
     void PlayTurn(std::shared_ptr<std::vector<TurnClip>> clips, size_t index, CarDirection final,

@@ -18,12 +18,6 @@ const std::vector<int> kNoSlots;
 
 }  // namespace
 
-void Forklift::SetSpeedRation(float speedRatio) {
-    m_speedRatio = speedRatio;
-    SetSpeed(GameConfig::FORKLIFT_BASE_SPEED * speedRatio * GetSpeedUpRatio());
-    ApplyClipSpeed();
-}
-
 std::string Forklift::GetSkinName() const {
     return CAR_SKIN[static_cast<size_t>(std::clamp(m_skinIndex, 0, 3))];
 }

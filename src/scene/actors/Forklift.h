@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/GameConfig.h"
 #include "scene/actors/PorterCar.h"
 
 namespace Brenlow::Game {
@@ -16,7 +17,6 @@ public:
 
     std::string GetResName() const override { return "Forklift"; }
     void Start() override { InitSlot(); }
-    void SetSpeedRation(float speedRatio) override;
     bool IsWaitCallback() override { return true; }
 
     std::string GetSkinName() const override;
@@ -43,6 +43,7 @@ public:
     void level(int value);
 
 protected:
+    float BaseSpeed() const override { return GameConfig::FORKLIFT_BASE_SPEED; }
     void OnTurnClipStart(CarDirection reaches, CarDirection final) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "scene/actors/LogTruck.h"
 
-#include "config/GameConfig.h"
 #include "core/SkeletonUtil.h"
 #include "engine/anim/Skeleton.h"
 #include "scene/actors/PorterLooks.h"
@@ -20,31 +19,9 @@ bool IsCargoBone(const std::string& name) {
 
 }  // namespace
 
-LogTruck::LogTruck() : doorKey_(SkeletonUtil::OwnerKey(&m_slot)) {}
-
 void LogTruck::OnDestroy() {
-    SkeletonUtil::UnRegisterAll(doorKey_);
+    SkeletonUtil::UnRegisterAll(DoorKey());
     PorterCar::OnDestroy();
-}
-
-void LogTruck::SetSpeedRation(float speedRatio) {
-    m_speedRatio = speedRatio;
-    SetSpeed(GameConfig::LOGTRUCK_BASE_SPEED * speedRatio * GetSpeedUpRatio());
-    ApplyClipSpeed();
-}
-
-float LogTruck::GetTurnSpeed() {
-    return GameConfig::LOGTRUCK_BASE_SPEED * m_speedRatio * GetSpeedUpRatio();
-}
-
-float LogTruck::BodyClipSpeed() {
-    if (IsTurnState()) return GameConfig::LOGTRUCK_BASE_SPEED * GetSpeedUpRatio() / 10.0f * 0.9f;
-    return PorterCar::BodyClipSpeed();
-}
-
-void LogTruck::OnTurnStateChange(bool state) {
-    PorterCar::OnTurnStateChange(state);
-    RefreshSpeed();
 }
 
 void LogTruck::InitSlot() {
@@ -82,7 +59,7 @@ void LogTruck::ChangeGoodDoorState(bool open, Quorvel::Delegate::OnCallback<> on
         return;
     }
     const std::string clip = std::string(1, Letter(m_CarDirection)) + (open ? "_xiehuo" : "_zhuanghuo");
-    SkeletonUtil::PlayAnimation(doorKey_, b, GetSkinName(), clip, false, std::move(onCallback));
+    SkeletonUtil::PlayAnimation(DoorKey(), b, GetSkinName(), clip, false, std::move(onCallback));
 }
 
 void LogTruck::SetCarOrientation(CarDirection direction) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/GameConfig.h"
 #include "scene/actors/PorterCar.h"
 
 namespace Brenlow::Game {
@@ -11,15 +12,10 @@ namespace Brenlow::Game {
 // and shows up to 25 logs on the cargo slots whose bones are named "1" to "25".
 class LogTruck : public PorterCar {
 public:
-    LogTruck();
-
     std::string GetResName() const override { return "LogTruck"; }
     void Start() override { InitSlot(); }
     void OnDestroy() override;
-    void SetSpeedRation(float speedRatio) override;
     bool IsStopRunOnTurn() override { return false; }
-    float GetTurnSpeed() override;
-    void OnTurnStateChange(bool state) override;
 
     // Collects the cargo slots once: in skeleton order, those with an attachment on a bone "1" to "25".
     void InitSlot();
@@ -38,13 +34,14 @@ public:
     const std::vector<int>& cargoSlots() const { return m_slot; }
 
 protected:
-    float BodyClipSpeed() override;
+    float BaseSpeed() const override { return GameConfig::LOGTRUCK_BASE_SPEED; }
+    float TurnClipFactor() const override { return 0.9f; }
 
 private:
     std::vector<int> m_slot;
     bool slotsCollected_ = false;
     int m_count = 0;
-    const int doorKey_;
+    int DoorKey() const { return SkeletonUtil::OwnerKey(&m_slot); }
 };
 
 }  // namespace Brenlow::Game

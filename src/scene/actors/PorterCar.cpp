@@ -8,18 +8,14 @@
 
 namespace Brenlow::Game {
 
-PorterCar::PorterCar()
-    : moodKey_(SkeletonUtil::OwnerKey(&m_state_Animation)),
-      flashKey_(SkeletonUtil::OwnerKey(&m_SkeletonAnimationLvUp)) {}
-
 void PorterCar::OnAwake() {
     FacingCar::OnAwake();
     m_Customize_Event = true;
 }
 
 void PorterCar::OnDestroy() {
-    SkeletonUtil::UnRegisterAll(moodKey_);
-    SkeletonUtil::UnRegisterAll(flashKey_);
+    SkeletonUtil::UnRegisterAll(MoodKey());
+    SkeletonUtil::UnRegisterAll(FlashKey());
     FacingCar::OnDestroy();
 }
 
@@ -32,7 +28,7 @@ void PorterCar::SetLevelFlag(int lv) {
 }
 
 void PorterCar::ShowLvUpAnimation(Quorvel::Delegate::OnCallback<> onCallback) {
-    PorterLooks::ShowLvUp(flashKey_, m_SkeletonAnimationLvUp.Get(), std::move(onCallback));
+    PorterLooks::ShowLvUp(FlashKey(), m_SkeletonAnimationLvUp.Get(), std::move(onCallback));
 }
 
 Engine::Vector3 PorterCar::GetBubblePosition() const {
@@ -48,7 +44,7 @@ void PorterCar::SetBubbleState(BubbleEvent bubbleState, int state, bool loop,
     if (m_doType == CarDoType::Idle || m_doType == CarDoType::Running) return;
     const std::string clip =
         AnimationCost::GetStateAnimation(AnimationCost::ForkliftState, static_cast<int>(m_doType), state);
-    PorterLooks::PlayMood(moodKey_, moodSkeleton(), clip, state, loop, std::move(onCallback));
+    PorterLooks::PlayMood(MoodKey(), moodSkeleton(), clip, state, loop, std::move(onCallback));
 }
 
 void PorterCar::RunToPosition(Engine::Vector3 worldPos, Quorvel::Delegate::OnCallback<> onCallback) {

@@ -42,7 +42,7 @@ public:
     }
 
 protected:
-    PorterCar();
+    PorterCar() = default;
 
     Engine::Ref<Engine::SkeletonAnimation> m_state_Animation;
     Engine::Ref<Engine::SkeletonAnimation> m_SkeletonAnimationLvUp;
@@ -50,8 +50,10 @@ protected:
     CarDoType m_doType = CarDoType::Idle;
     int m_areaPorterIndex = 0;
 
-    const int moodKey_;
-    const int flashKey_;
+    // The owner keys of this object's clip callbacks, taken from its own address: a copy made from a
+    // template must not share (and so drop) its original's callbacks.
+    int MoodKey() const { return SkeletonUtil::OwnerKey(&m_state_Animation); }
+    int FlashKey() const { return SkeletonUtil::OwnerKey(&m_SkeletonAnimationLvUp); }
 };
 
 }  // namespace Brenlow::Game

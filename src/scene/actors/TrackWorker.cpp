@@ -28,11 +28,6 @@ bool IsMood(TrackWorkerDoType t) {
 
 }  // namespace
 
-TrackWorker::TrackWorker()
-    : bodyKey_(SkeletonUtil::OwnerKey(this)),
-      moodKey_(SkeletonUtil::OwnerKey(&m_state_Animation)),
-      flashKey_(SkeletonUtil::OwnerKey(&m_SkeletonAnimationLvUp)) {}
-
 int TrackWorker::LoadTypeIndex(LoadType type) {
     switch (type) {
         case LoadType::Wood:
@@ -52,9 +47,9 @@ void TrackWorker::OnAwake() {
 }
 
 void TrackWorker::OnDestroy() {
-    SkeletonUtil::UnRegisterAll(bodyKey_);
-    SkeletonUtil::UnRegisterAll(moodKey_);
-    SkeletonUtil::UnRegisterAll(flashKey_);
+    SkeletonUtil::UnRegisterAll(BodyKey());
+    SkeletonUtil::UnRegisterAll(MoodKey());
+    SkeletonUtil::UnRegisterAll(FlashKey());
     BaseRole::OnDestroy();
 }
 
@@ -83,7 +78,7 @@ void TrackWorker::SetLevelFlag(int lv) {
 }
 
 void TrackWorker::ShowLvUpAnimation(Quorvel::Delegate::OnCallback<> onCallback) {
-    PorterLooks::ShowLvUp(flashKey_, m_SkeletonAnimationLvUp.Get(), std::move(onCallback));
+    PorterLooks::ShowLvUp(FlashKey(), m_SkeletonAnimationLvUp.Get(), std::move(onCallback));
 }
 
 Engine::Vector3 TrackWorker::GetBubblePosition() const {
@@ -97,7 +92,7 @@ void TrackWorker::SetBubbleState(BubbleEvent bubbleState, int state, bool loop,
     if (!IsMood(m_WorkerDoType)) return;
     const std::string clip = AnimationCost::GetStateAnimation(AnimationCost::TrackWorkerState,
                                                               static_cast<int>(m_WorkerDoType), state);
-    PorterLooks::PlayMood(moodKey_, moodSkeleton(), clip, state, loop, std::move(onCallback));
+    PorterLooks::PlayMood(MoodKey(), moodSkeleton(), clip, state, loop, std::move(onCallback));
 
     std::string bodyClip;
     switch (m_WorkerDoType) {
@@ -120,7 +115,7 @@ void TrackWorker::SetBubbleState(BubbleEvent bubbleState, int state, bool loop,
     if (bodyClip.empty()) return;
     if (Engine::SkeletonAnimation* b = body()) {
         b->SetTimeScale(1.0f);
-        SkeletonUtil::PlayAnimation(bodyKey_, b, "", bodyClip, true, nullptr);
+        SkeletonUtil::PlayAnimation(BodyKey(), b, "", bodyClip, true, nullptr);
     }
 }
 
@@ -148,7 +143,7 @@ void TrackWorker::FixOrientation(int orientation) {
 }
 
 void TrackWorker::PlayBody(const std::string& clip, bool loop, Quorvel::Delegate::OnCallback<> onCallback) {
-    SkeletonUtil::PlayAnimation(bodyKey_, body(), "", clip, loop, std::move(onCallback));
+    SkeletonUtil::PlayAnimation(BodyKey(), body(), "", clip, loop, std::move(onCallback));
 }
 
 void TrackWorker::SetWorkerDoType(TrackWorkerDoType doType, LoadType loadType, bool loop,
@@ -194,7 +189,7 @@ void TrackWorker::SetOutWard() {
     const std::string clip = current && !current->isEmpty() ? current->animationName() : std::string("idle");
     const std::string skin =
         outfit >= 0 && outfit < 4 ? OutWardSkin[static_cast<size_t>(outfit)] : std::string();
-    SkeletonUtil::PlayAnimation(bodyKey_, b, skin, clip, true, nullptr);
+    SkeletonUtil::PlayAnimation(BodyKey(), b, skin, clip, true, nullptr);
 }
 
 }  // namespace Brenlow::Game

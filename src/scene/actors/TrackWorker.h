@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/SkeletonUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "engine/text/TextMesh.h"
@@ -112,12 +113,14 @@ private:
     LoadType m_LoadType = LoadType::Empty;
     int m_areaPorterIndex = 0;
 
-    const int bodyKey_;
-    const int moodKey_;
-    const int flashKey_;
+    // The owner keys of this object's clip callbacks, taken from its own address: a copy made from a
+    // template must not share (and so drop) its original's callbacks.
+    int BodyKey() const { return SkeletonUtil::OwnerKey(this); }
+    int MoodKey() const { return SkeletonUtil::OwnerKey(&m_state_Animation); }
+    int FlashKey() const { return SkeletonUtil::OwnerKey(&m_SkeletonAnimationLvUp); }
 
 public:
-    TrackWorker();
+    TrackWorker() = default;
 };
 
 }  // namespace Brenlow::Game

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "config/GameConfig.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -32,26 +31,6 @@ bool Truck::IsLoadedCover(const std::string& slotName) {
 bool Truck::IsCargoSlot(const std::string& slotName, const std::string& boneName) {
     return (boneName == "qian" || boneName == "hou") &&
            (IsLoadedCover(slotName) || OneOf(kEmptyCovers, slotName));
-}
-
-void Truck::SetSpeedRation(float speedRatio) {
-    m_speedRatio = speedRatio;
-    SetSpeed(GetTurnSpeed());
-    ApplyClipSpeed();
-}
-
-float Truck::GetTurnSpeed() {
-    return GameConfig::TRUCK_BASE_SPEED * m_speedRatio * GetSpeedUpRatio();
-}
-
-float Truck::BodyClipSpeed() {
-    if (IsTurnState()) return GameConfig::TRUCK_BASE_SPEED * GetSpeedUpRatio() / 10.0f * 0.7f;
-    return FacingCar::BodyClipSpeed();
-}
-
-void Truck::OnTurnStateChange(bool state) {
-    FacingCar::OnTurnStateChange(state);
-    RefreshSpeed();
 }
 
 void Truck::SetCarOrientation(CarDirection orientation) {

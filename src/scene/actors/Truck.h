@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/GameConfig.h"
 #include "scene/actors/FacingCar.h"
 
 namespace Brenlow::Game {
@@ -19,11 +20,7 @@ public:
 
     std::string GetResName() const override { return "Truck"; }
     void Start() override { InitSlot(); }
-    void SetSpeedRation(float speedRatio) override;
     bool IsStopRunOnTurn() override { return false; }
-    float GetTurnSpeed() override;
-    // Ends any speed a caller set directly (the parking speed) with the normal driving speed.
-    void OnTurnStateChange(bool state) override;
 
     using FacingCar::FixOrientation;
     // Turns to a facing with turn clips: true after the turn, false at once when it already faces it.
@@ -56,7 +53,8 @@ public:
     void level(int value) { m_Level = value; }
 
 protected:
-    float BodyClipSpeed() override;
+    float BaseSpeed() const override { return GameConfig::TRUCK_BASE_SPEED; }
+    float TurnClipFactor() const override { return 0.7f; }
 
 private:
     std::vector<int> m_slot;

@@ -93,6 +93,22 @@ TEST_F(TruckTest, EveryTurnPlaysItsQuarterTurnClipsFacingTheNewWayFromTheFirst) 
     EXPECT_EQ(CurrentClip(truck->body()), before);
 }
 
+// Two trucks copied from one template keep their own clip callbacks: one starting a drive while the other
+// turns does not cut the other's turn short of its end.
+TEST_F(TruckTest, ATruckCopiedFromTheSameTemplateLeavesTheOthersTurnToEnd) {
+    Truck* other = TestSupport::SpawnShipped<Truck>("Prefabs/role/car/Truck.prefab", {2.5f, 2.5f, 0});
+    ASSERT_TRUE(other);
+    Step();
+    truck->SetCarOrientation(D::Bottom);
+    bool done = false;
+    truck->FixOrientation(D::Top, [&](bool) { done = true; });
+    Step(3);
+    other->SetCarRunState(true);
+    other->SetCarRunState(false);
+    ClipsUntil(done);
+    EXPECT_EQ(truck->direction(), D::Top);
+}
+
 TEST_F(TruckTest, EachFacingHasItsRunAndIdleClipAndASnapPlaysNoTurn) {
     const std::pair<D, char> facings[] = {{D::Bottom, 'A'}, {D::Left, 'B'}, {D::Top, 'C'}, {D::Right, 'D'}};
     for (auto [facing, letter] : facings) {
