@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 
-#include "core/DateTime.h"
-#include "core/Debuger.h"
-#include "core/TimeUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/io/WallClock.h"
-#include "game/GameManager.h"
-#include "game/GameStartup.h"
-#include "game/StartupFailure.h"
-#include "scene/BaseControl.h"
 #include "scene/GameControl.h"
 #include "scene/GameLayer.h"
 #include "scene/GamePresenter.h"
@@ -22,9 +13,7 @@
 #include "scene/TransportArea.h"
 #include "scene/actors/Truck.h"
 #include "sim/PlayerHelper.h"
-#include "sim/ProfitManager.h"
-#include "support/EngineTest.h"
-#include "support/ProductionTest.h"
+#include "support/GameRun.h"
 #include "support/Screenshot.h"
 
 using namespace Brenlow::Game;
@@ -33,41 +22,9 @@ using Modules::Core::touch::GestureControl;
 
 namespace {
 
-// The second level as the desktop program runs it: its start-up on a new save past the tutorial, the
-// real map, scene and HUD, 10 frames a second on the fixed clock.
-class TruckYardScenario : public TestSupport::EngineTest {
+// The second level as the desktop program runs it, from a new save past the tutorial.
+class TruckYardScenario : public TestSupport::GameRun {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        StartupFailure::Reset();
-        Engine::WallClock::UseFixed(
-            DateTime(2024, 3, 7, 10, 0, 0).MillisecondsSince(Quorvel::Util::TimeUtil::GetDateTime(0)));
-    }
-    void TearDown() override {
-        Engine::WallClock::UseSystem();
-        StartupFailure::Reset();
-        EngineTest::TearDown();
-    }
-    void Frame() {
-        Engine::WallClock::Advance(100);
-        Step(1, 0.1f);
-    }
-    static bool Restored() {
-        return GameControl::instance && !GameControl::instance->GetControlList().empty();
-    }
-    void Boot() {
-        GameStartup::Boot();
-        Debuger::EnableDebugLog(false);
-        for (int frames = 0; frames < 300 && !Restored(); ++frames) Frame();
-        ASSERT_TRUE(Restored()) << "the map did not come up";
-        // The loading window closes once the map is shown.
-        auto loading = [] {
-            return (GameLayer::instance && GameLayer::instance->GetLoadingWindow()) ||
-                   Brenlow::UI::ProfitManager::I()->StopUpdate();
-        };
-        for (int frames = 0; frames < 300 && loading(); ++frames) Frame();
-        ASSERT_FALSE(Brenlow::UI::ProfitManager::I()->StopUpdate());
-    }
     TransportArea* Yard() const {
         return dynamic_cast<TransportArea*>(
             GameControl::instance->GetGamePresenter()->GetMapObject("transportArea_01"));
@@ -90,10 +47,9 @@ protected:
 };
 
 TEST_F(TruckYardScenario, TheYardParksItsTrucksAtStartSendsALoadedOneOffAndParksThemAgainAfterARestart) {
-    Engine::PlayerPrefs::SetString(GameManager::ClearDataKey, "value");
-    TestSupport::ProductionTest::CompleteTutorial();
     Engine::PlayerPrefs::SetInt(Brenlow::UI::PlayerHelper::ProgressionConfig_SaveKey, 2);
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (int f = 0; f < 100 && GameLayer::instance && GameLayer::instance->GetLoadingWindow(); ++f) Frame();
     TransportArea* yard = Yard();
     ASSERT_TRUE(yard);
     ExpectParked(*yard);
@@ -120,14 +76,8 @@ TEST_F(TruckYardScenario, TheYardParksItsTrucksAtStartSendsALoadedOneOffAndParks
     ExpectParked(*yard);
 
     // The next run on the same save parks them again, each slot free.
-    const int64_t now = Engine::WallClock::UtcNowMs();
-    runtime.reset();
-    Engine::RuntimeOptions o;
-    o.dataRoot = dir.Path();
-    o.seed = 777;
-    runtime = std::make_unique<Engine::Runtime>(o);
-    Engine::WallClock::UseFixed(now + 1000);
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    Restart();
+    ASSERT_TRUE(Restored());
     ASSERT_TRUE(Yard());
     ExpectParked(*Yard());
 }
