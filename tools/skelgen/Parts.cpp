@@ -136,6 +136,72 @@ void People(Builder& b) {
     });
 }
 
+// Animal heads of the managers (the shark is the one above): the plain head's circle where it has it
+// (under the same face), with the features that tell the animals apart around it.
+void AnimalHeads(Builder& b) {
+    constexpr int kW = 48, kH = 48;
+    const Vector2 o{24, 28.5f};
+    auto at = [o](float dx, float dy) { return Vector2{o.x + dx, o.y + dy}; };
+    auto head = [&](Canvas& c, const Color& fill) { Outlined(c, Sdf::Circle(o, 16), fill); };
+    auto add = [&](const std::string& animal, const std::function<void(Canvas&)>& draw) {
+        b.Add("head_" + animal, kW, kH, 0.5f, 0.05f, draw);
+    };
+    add("owl", [&](Canvas& c) {
+        Outlined(c, Sdf::Polygon({at(-15, -6), at(-6, -14), at(-13, -21)}), Hex(0x7A5230));
+        Outlined(c, Sdf::Polygon({at(15, -6), at(6, -14), at(13, -21)}), Hex(0x7A5230));
+        head(c, Hex(0x9A6B43));
+        c.PaintOutlined(Sdf::Circle(at(-5, -2), 5.5f), Hex(0xFFF4D6), kInk, 1.2f);
+        c.PaintOutlined(Sdf::Circle(at(5, -2), 5.5f), Hex(0xFFF4D6), kInk, 1.2f);
+        c.PaintOutlined(Sdf::Polygon({at(-2.5f, 2), at(2.5f, 2), at(0, 7)}), Hex(0xF2A23A), kInk, 1.0f);
+    });
+    add("giraffe", [&](Canvas& c) {
+        for (float x : {-6.0f, 6.0f}) {
+            Outlined(c, Sdf::Capsule(at(x, -12), at(x * 1.2f, -22), 2.2f), Hex(0xE0B040));
+            Outlined(c, Sdf::Circle(at(x * 1.2f, -23), 3.2f), Hex(0x8A5A2A));
+            Outlined(c, Sdf::Ellipse(at(x * 2.5f, -9), {5, 2.8f}), Hex(0xE8BE50));
+        }
+        head(c, Hex(0xF2C94C));
+        for (Vector2 d : {Vector2{-10, 4}, Vector2{10, -7}, Vector2{9, 8}, Vector2{-8, -9}})
+            c.Paint(Sdf::Circle(at(d.x, d.y), 3.2f), Hex(0xB7782E));
+        c.Paint(Sdf::Ellipse(at(0, 8), {8, 5}), Hex(0xF7E2A8));
+    });
+    add("goose", [&](Canvas& c) {
+        head(c, Hex(0xF7F7F2));
+        Outlined(c, Sdf::Polygon({at(11, -1), at(23, 3), at(11, 7)}), Hex(0xF28A1E));
+        c.Paint(Sdf::Capsule(at(12, 3), at(21, 3), 0.8f), Hex(0xB0600E));
+    });
+    add("dog", [&](Canvas& c) {
+        head(c, Hex(0xD9A066));
+        Outlined(c, Sdf::Ellipse(at(-15, 2), {5, 10}), Hex(0x7A4A28));
+        Outlined(c, Sdf::Ellipse(at(15, 2), {5, 10}), Hex(0x7A4A28));
+        c.Paint(Sdf::Ellipse(at(0, 7), {8, 6}), Hex(0xF2D2A8));
+        c.Paint(Sdf::Ellipse(at(0, 1.5f), {3.2f, 2.4f}), kInk);
+    });
+    add("toad", [&](Canvas& c) {
+        Outlined(c, Sdf::Circle(at(-8, -13), 6), Hex(0x5FA84A));
+        Outlined(c, Sdf::Circle(at(8, -13), 6), Hex(0x5FA84A));
+        Outlined(c, Sdf::Ellipse(o, {19, 15}), Hex(0x6DBE55));
+        c.Paint(Sdf::Circle(at(-8, -14), 2.4f), Hex(0xFFF6B0));
+        c.Paint(Sdf::Circle(at(8, -14), 2.4f), Hex(0xFFF6B0));
+        c.Paint(Sdf::Ellipse(at(0, 9), {11, 4}), Hex(0xC8E89A));
+    });
+    add("monkey", [&](Canvas& c) {
+        Outlined(c, Sdf::Circle(at(-16, 0), 6), Hex(0x8A5A3A));
+        Outlined(c, Sdf::Circle(at(16, 0), 6), Hex(0x8A5A3A));
+        c.Paint(Sdf::Circle(at(-16, 0), 3), Hex(0xE8C49A));
+        c.Paint(Sdf::Circle(at(16, 0), 3), Hex(0xE8C49A));
+        head(c, Hex(0x8A5A3A));
+        c.Paint(Sdf::Ellipse(at(0, 3), {11.5f, 10.5f}), Hex(0xF0CFA6));
+    });
+    add("chicken", [&](Canvas& c) {
+        for (Vector2 d : {Vector2{-5, -15}, Vector2{0, -18}, Vector2{5, -15}})
+            Outlined(c, Sdf::Circle(at(d.x, d.y), 4.2f), Hex(0xE0352B));
+        head(c, Hex(0xFBFBF5));
+        Outlined(c, Sdf::Polygon({at(12, 0), at(20, 3), at(12, 6)}), Hex(0xF2C230));
+        Outlined(c, Sdf::Ellipse(at(12, 9.5f), {2.4f, 3.5f}), Hex(0xE0352B));
+    });
+}
+
 // Tools hang from the hand: the pivot is the grip.
 void Tools(Builder& b) {
     b.Add("axe", 22, 50, 0.5f, 0.1f, [](Canvas& c) {
@@ -560,6 +626,7 @@ const Outfit* FindOutfit(const std::string& name) {
 std::vector<Part> DrawParts() {
     Builder b;
     People(b);
+    AnimalHeads(b);
     Tools(b);
     Cargo(b);
     Vehicles(b);

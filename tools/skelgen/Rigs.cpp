@@ -1,7 +1,9 @@
 // The rigs of the placeholder skeletons and the motions their clips are made of. Every motion moves
 // something visibly, so a clip that plays can be seen to play.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -38,7 +40,10 @@ void PersonRig(Rig& r, const ActorSpec& a) {
     r.Bone("legL", "hip", -0.06f, 0.02f);
     r.Bone("legR", "hip", 0.06f, 0.02f);
     r.Bone("torso", "hip", 0, -0.02f);
-    r.Bone("head", "torso", 0, 0.4f);
+    // A head may be drawn larger ("headScale"), so an animal reads at a glance.
+    const float headScale =
+        std::max(0.1f, static_cast<float>(std::atof(a.Setting("headScale", "1").c_str())));
+    r.Bone("head", "torso", 0, 0.4f, 0, headScale, headScale);
     r.Bone("hat", "head", 0, 0.27f);
     r.Bone("armL", "torso", -0.14f, 0.36f);
     r.Bone("armR", "torso", 0.14f, 0.36f);

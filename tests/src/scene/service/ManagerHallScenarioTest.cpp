@@ -31,6 +31,7 @@
 
 using namespace Brenlow::Game;
 using Brenlow::UI::SaveInfoManager;
+using Modules::Core::touch::GestureControl;
 
 namespace {
 
@@ -124,13 +125,21 @@ TEST_F(ManagerHallScenario, GachaManagersStandInTheHallPatrolAndComeBackAfterARe
     EXPECT_EQ(before.size(), hired.size());
 
     const Engine::Vector3 hall = Hall()->transform()->position();
-    Modules::Core::touch::GestureControl::m_Instance->GameCameraAnimation(
-        6.0f, {hall.x + 0.3f, hall.y - 1.0f}, 0.1f, 0.0f, {});
+    GestureControl::m_Instance->GameCameraAnimation(6.0f, {hall.x + 0.3f, hall.y - 1.0f}, 0.1f, 0.0f, {});
     for (int f = 0; f < 5; ++f) Frame();
     TestSupport::SaveScreenshot("map01_manager_hall");
 
     ASSERT_NO_FATAL_FAILURE(Restart());
     EXPECT_EQ(Labels(), before);
+
+    // The whole staff, for the picture of a full hall.
+    for (int id = 510001; id <= 510014; ++id)
+        if (!Brenlow::UI::ManagerHelper::HasManager(id)) Brenlow::UI::ManagerHelper::AddManager(id, true);
+    for (int f = 0; f < 40; ++f) Frame();
+    EXPECT_EQ(Labels().size(), 14u);
+    GestureControl::m_Instance->GameCameraAnimation(6.0f, {hall.x + 0.3f, hall.y - 1.0f}, 0.1f, 0.0f, {});
+    for (int f = 0; f < 5; ++f) Frame();
+    TestSupport::SaveScreenshot("map01_manager_hall_full");
 }
 
 }  // namespace
