@@ -19,7 +19,10 @@
 #include "scene/GamePresenter.h"
 #include "scene/GestureControl.h"
 #include "scene/Worker.h"
+#include "scene/actors/AreaManager.h"
 #include "scene/actors/TrainCar.h"
+#include "scene/service/ManagerArea.h"
+#include "sim/ManagerHelper.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "tutorial/SystemDefine.h"
@@ -195,6 +198,34 @@ TEST_F(TutorialControlTest, WideViewAndTheOperationsThatEndAtOnce) {
         EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
     }
     EXPECT_EQ(BaseControl::m_Camera_focus.Get(), nullptr);
+}
+
+// A manager standing in the hall gets the camera and the hand, which walks with it; the tap on it ends
+// the operation, turns the gestures back on and reports the step's action.
+TEST_F(TutorialControlTest, TheManagerInTheHallIsPointedAtUntilItIsTapped) {
+    Boot(2);
+    Brenlow::UI::ManagerHelper::AddManager(510001, true);
+    auto* hall = dynamic_cast<ManagerArea*>(MapObject("managerArea_01"));
+    ASSERT_NE(hall, nullptr);
+    AreaManager* manager = hall->GetAreaManager("510001");
+    ASSERT_NE(manager, nullptr) << "placed by the hire";
+
+    overlay->gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T20, "managerArea_01", 510001);
+    EXPECT_FALSE(GesturesOn());
+    Wait(1.2f);
+    GuideHand* hand = control->guideHand();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->gameObject()->activeSelf());
+    EXPECT_EQ(hand->transform()->parent(), manager->transform()) << "the hand walks with the manager";
+    EXPECT_FALSE(overlay->gameActionOver) << "reported on the tap";
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::Opt_T20);
+
+    BaseControl* managers = GameControl::instance->GetControlList()[7].get();
+    EXPECT_TRUE(managers->OnClickTarget(manager, {}));
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
+    EXPECT_TRUE(GesturesOn());
+    EXPECT_TRUE(overlay->gameActionOver);
 }
 
 TEST_F(TutorialControlTest, AMissingTargetEndsTheStepDoneInsteadOfLockingIt) {

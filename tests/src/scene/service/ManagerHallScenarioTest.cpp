@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "core/BigNum.h"
 #include "core/DateTime.h"
 #include "core/Debuger.h"
 #include "core/TimeUtil.h"
@@ -12,22 +14,33 @@
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "engine/render/Camera.h"
+#include "events/AnimStartEvent.h"
+#include "events/AreaEvent.h"
+#include "events/anim/ManagerAnimContext.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
 #include "game/StartupFailure.h"
+#include "lang/LangTextManager.h"
 #include "save/ManagerDetailInfo.h"
 #include "save/SaveInfoManager.h"
+#include "scene/BaseControl.h"
 #include "scene/GameControl.h"
 #include "scene/GamePresenter.h"
 #include "scene/GestureControl.h"
 #include "scene/actors/AreaManager.h"
 #include "scene/service/ManagerArea.h"
+#include "scene/service/StrollManagerArea.h"
 #include "sim/ManagerHelper.h"
 #include "sim/ProfitManager.h"
+#include "sim/PropsHelper.h"
+#include "support/Diamonds.h"
 #include "support/EngineTest.h"
 #include "support/ProductionTest.h"
 #include "support/Screenshot.h"
+#include "ui/framework/UICommonTipWindow.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIOutManager.h"
 
 using namespace Brenlow::Game;
 using Brenlow::UI::SaveInfoManager;
@@ -124,6 +137,16 @@ TEST_F(ManagerHallScenario, GachaManagersStandInTheHallPatrolAndComeBackAfterARe
     const auto before = Labels();
     EXPECT_EQ(before.size(), hired.size());
 
+    // The area focus (a task row's "go") flies to a manager of the hall.
+    const std::string first = std::to_string(hired.front().ID);
+    const Engine::Vector2 focus =
+        BaseControl::GetCameraDstPos(Hall()->GetAreaManager(first)->GetFocusPosition());
+    AreaEvent::FocusTrigger("managerArea_01", first);
+    for (int f = 0; f < 15; ++f) Frame();
+    const Engine::Vector3 camera = GestureControl::m_Instance->GetGesTureCamera()->transform()->position();
+    EXPECT_NEAR(camera.x, focus.x, 0.01f);
+    EXPECT_NEAR(camera.y, focus.y, 0.01f);
+
     const Engine::Vector3 hall = Hall()->transform()->position();
     GestureControl::m_Instance->GameCameraAnimation(6.0f, {hall.x + 0.3f, hall.y - 1.0f}, 0.1f, 0.0f, {});
     for (int f = 0; f < 5; ++f) Frame();
@@ -140,6 +163,98 @@ TEST_F(ManagerHallScenario, GachaManagersStandInTheHallPatrolAndComeBackAfterARe
     GestureControl::m_Instance->GameCameraAnimation(6.0f, {hall.x + 0.3f, hall.y - 1.0f}, 0.1f, 0.0f, {});
     for (int f = 0; f < 5; ++f) Frame();
     TestSupport::SaveScreenshot("map01_manager_hall_full");
+}
+
+// The offline manager bought (as the shop grants it) opens its house, where its figure strolls beside the
+// market manager's; after a restart the owned manager's house is shown by the restore.
+TEST_F(ManagerHallScenario, TheOfflineManagersHouseShowsOnceItIsOwnedAndAfterARestart) {
+    Engine::PlayerPrefs::SetString(GameManager::ClearDataKey, "value");
+    TestSupport::ProductionTest::CompleteTutorial();
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    for (int f = 0; f < 60; ++f) Frame();  // the start-up's dialogs close by themselves
+    auto house = [] { return GameControl::instance->GetGamePresenter()->GetMapObject("offline_area"); };
+    ASSERT_TRUE(house());
+    EXPECT_FALSE(house()->gameObject()->activeSelf());
+
+    Brenlow::UI::PropsHelper::AddGlobalManager(Brenlow::UI::PropsHelper::MID_OffLine, false);
+    auto bought = std::make_shared<ManagerAnimContext>();
+    bought->type = ManagerType::Offline;
+    bought->state = ManagerState::Show;
+    bought->ID = Brenlow::UI::PropsHelper::MID_OffLine;
+    AnimStartEvent::Trigger(UIAnimType::Manager, bought);
+    ASSERT_TRUE(house()->gameObject()->activeSelf());
+    auto* offline = dynamic_cast<StrollManagerArea*>(house());
+    ASSERT_TRUE(offline && offline->role());
+    const Engine::Vector3 start = offline->role()->transform()->position();
+    float farthest = 0;
+    for (int f = 0; f < 30; ++f) {
+        Frame();
+        const Engine::Vector3 p = offline->role()->transform()->position();
+        farthest = std::max(farthest, std::hypot(p.x - start.x, p.y - start.y));
+    }
+    EXPECT_GT(farthest, 1.0f) << "the offline manager strolls";
+    const Engine::Vector3 at = house()->transform()->position();
+    GestureControl::m_Instance->GameCameraAnimation(4.0f, {at.x + 1.5f, at.y - 0.5f}, 0.1f, 0.0f, {});
+    for (int f = 0; f < 5; ++f) Frame();
+    TestSupport::SaveScreenshot("map01_manager_houses");
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_TRUE(house()->gameObject()->activeSelf());
+}
+
+// Taps on the hall's free desks offer the hire for diamonds: exactly the price hires the manager and
+// leaves no diamond, too few opens the shortfall tip and hires no one; a slot kept for later shows the
+// coming-soon tip, and an occupied desk opens its manager's window.
+TEST_F(ManagerHallScenario, TappingTheDesksHiresForDiamondsOrTells) {
+    Engine::PlayerPrefs::SetString(GameManager::ClearDataKey, "value");
+    Engine::PlayerPrefs::SetInt(Brenlow::UI::UIOutManager::CompensationKey, 1);
+    TestSupport::ProductionTest::CompleteTutorial();
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    for (int f = 0; f < 10; ++f) Frame();
+    auto* ui = Brenlow::UI::UIManager::I();
+    BaseControl* managers = GameControl::instance->GetControlList()[7].get();
+    auto tap = [&](const std::string& id) {
+        for (int f = 0; f < 8; ++f) Frame();  // clear of the click throttle
+        return managers->OnClickTarget(Hall()->GetManagerInfo(id)->m_managerRect.Get(), {});
+    };
+    auto tip = [&] {
+        for (int f = 0; f < 10; ++f) Frame();
+        return ui->GetGameWindowScript<Brenlow::UI::UICommonTipWindow>(WindowID::WindowID_CommonTip);
+    };
+    const BigNum price = Brenlow::UI::ManagerHelper::GetManagerUnlockPrice();
+    const int diamonds = static_cast<int>(std::lround(price.TempValue() * std::pow(1000.0, price.Unit())));
+
+    TestSupport::SetDiamondsHeld(diamonds);
+    ASSERT_TRUE(tap("510014"));
+    Brenlow::UI::UICommonTipWindow* offer = tip();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->m_title->text(), "Hire " + LangTextManager::GetText("ManagerName_510014"));
+    offer->ConfirmBtnOnClick();
+    for (int f = 0; f < 10; ++f) Frame();
+    EXPECT_TRUE(Brenlow::UI::ManagerHelper::HasManager(510014));
+    EXPECT_EQ(TestSupport::DiamondsHeld(), 0);
+    ASSERT_TRUE(Hall()->GetAreaManager("510014"));
+    EXPECT_TRUE(Hall()->GetAreaManager("510014")->gameObject()->activeSelf());
+
+    ASSERT_TRUE(tap("510013"));
+    offer = tip();
+    ASSERT_TRUE(offer);
+    offer->ConfirmBtnOnClick();
+    Brenlow::UI::UICommonTipWindow* shortfall = tip();
+    ASSERT_TRUE(shortfall);
+    EXPECT_EQ(shortfall->m_title->text(), LangTextManager::GetText("GE_title_tip"));
+    EXPECT_FALSE(Brenlow::UI::ManagerHelper::HasManager(510013));
+    shortfall->ConfirmBtnOnClick();
+
+    Hall()->GetManagerInfo("510012")->m_managerRect->key("0");  // as a slot kept for a later manager
+    ASSERT_TRUE(tap("510012"));
+    for (int f = 0; f < 10; ++f) Frame();
+    EXPECT_TRUE(ui->IsWindowShown(WindowID::WindowID_NormalTip));
+    for (int f = 0; f < 40; ++f) Frame();  // the tip goes by itself
+
+    ASSERT_TRUE(tap("510014"));
+    for (int f = 0; f < 10; ++f) Frame();
+    EXPECT_TRUE(ui->IsWindowShown(WindowID::WindowID_Manager));
 }
 
 }  // namespace
