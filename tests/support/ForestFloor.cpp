@@ -25,18 +25,18 @@ using Engine::Transform;
 using Engine::Vector2;
 using Engine::Vector3;
 
-namespace {
-
-GameObject* Child(const std::string& name, Transform* parent, Vector3 at) {
+GameObject* AddChild(const std::string& name, Transform* parent, Vector3 at) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(at);
     return go;
 }
 
+namespace {
+
 template <class Hut>
 void AddHut(const std::string& key, Transform* parent, Vector3 at, int level) {
-    GameObject* go = Child(key, parent, at);
-    GameObject* door = Child("Door", go->transform(), {0, -0.5f, 0});
+    GameObject* go = AddChild(key, parent, at);
+    GameObject* door = AddChild("Door", go->transform(), {0, -0.5f, 0});
     auto* hut = go->AddComponent<Hut>();
     hut->key(key);
     SetField(*hut, "m_Level", level);
@@ -45,10 +45,10 @@ void AddHut(const std::string& key, Transform* parent, Vector3 at, int level) {
 
 // A pile of four unit sprites with its full marker.
 BaseSaveArea* AddPile(const std::string& key, Transform* parent, Vector3 at) {
-    GameObject* go = Child(key.empty() ? "pile" : key, parent, at);
-    GameObject* look = Child("Look0", go->transform(), {});
-    for (int u = 0; u < 4; ++u) Child("unit", look->transform(), {0.3f * static_cast<float>(u), 0, 0});
-    GameObject* full = Child("Full", go->transform(), {0, 0.5f, 0});
+    GameObject* go = AddChild(key.empty() ? "pile" : key, parent, at);
+    GameObject* look = AddChild("Look0", go->transform(), {});
+    for (int u = 0; u < 4; ++u) AddChild("unit", look->transform(), {0.3f * static_cast<float>(u), 0, 0});
+    GameObject* full = AddChild("Full", go->transform(), {0, 0.5f, 0});
     auto* pile = go->AddComponent<BaseSaveArea>();
     pile->key(key);
     SetField(*pile, "m_Level", 1);
@@ -71,18 +71,18 @@ void ForestFloor::Build(int trees) {
     prefabs = rootObject->AddComponent<GamePrefabs>();
     root = rootObject->AddComponent<IdleSceneRoot>();
     root->m_GamePrefabs = prefabs;
-    floor = Child("Floor", rootObject->transform(), {});
+    floor = AddChild("Floor", rootObject->transform(), {});
     root->m_Decorations_Lock = floor->transform();
 
     AddHut<LumberHostel>("workerHostel_01", floor->transform(), {-4, 4, 0}, 2);
     AddHut<PlantHostel>("plantHostel_01", floor->transform(), {4, 4, 0}, 3);
 
-    GameObject* group = Child("forest_01", floor->transform(), {0, 0, 0});
+    GameObject* group = AddChild("forest_01", floor->transform(), {0, 0, 0});
     group->AddComponent<TreeGroup>();
     for (int i = 1; i <= trees; ++i) {
         const std::string key = StringFormat::Format("tree_01_{0:00}", i);
-        GameObject* go = Child(key, group->transform(), {1.5f * static_cast<float>(i - 1), 0, 0});
-        GameObject* body = Child("Body", go->transform(), {});
+        GameObject* go = AddChild(key, group->transform(), {1.5f * static_cast<float>(i - 1), 0, 0});
+        GameObject* body = AddChild("Body", go->transform(), {});
         auto* skeleton = body->AddComponent<Engine::SkeletonAnimation>();
         skeleton->SetSkeletonDataAsset("Skeletons/Tree");
         auto* tree = go->AddComponent<Tree>();
@@ -96,7 +96,7 @@ void ForestFloor::Build(int trees) {
     }
     logPile = AddPile("tree_logArea_01", floor->transform(), {-3, 0, 0});
 
-    GameObject* storage = Child("logStorage_01", floor->transform(), {0, -4, 0});
+    GameObject* storage = AddChild("logStorage_01", floor->transform(), {0, -4, 0});
     for (int i = 0; i < 3; ++i) AddPile("", storage->transform(), {1.5f * static_cast<float>(i), 0, 0});
     logStorage = storage->AddComponent<BaseSaveAreaGroup>();
     logStorage->key("logStorage_01");

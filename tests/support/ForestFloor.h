@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "scene/GameControl.h"
 #include "support/SimTest.h"
 
@@ -21,6 +23,9 @@ class IdleSceneRoot : public Brenlow::Game::GameControl {
 public:
     void Start() override {}
 };
+
+// A new object under parent at a local point.
+Engine::GameObject* AddChild(const std::string& name, Engine::Transform* parent, Engine::Vector3 at);
 
 // A small forest floor for the forest and storage controls: one forest "forest_01" of `trees` trees
 // (keys "tree_01_01"...) with its log pile "tree_logArea_01" (4 units), the lumberjacks' hut

@@ -38,11 +38,7 @@ using Engine::Vector3;
 
 namespace {
 
-GameObject* Child(const std::string& name, Transform* parent, Vector3 at) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
+using TestSupport::AddChild;
 
 // A floor with the manager hall (one standing slot per id given, a metre apart) and the lumberjacks'
 // hut, read by the root's presenter with the shipped actor templates loaded, and a new save made from it.
@@ -56,28 +52,28 @@ protected:
         prefabs = rootObject->AddComponent<GamePrefabs>();
         root = rootObject->AddComponent<TestSupport::IdleSceneRoot>();
         root->m_GamePrefabs = prefabs;
-        Transform* floor = Child("Floor", rootObject->transform(), {})->transform();
+        Transform* floor = AddChild("Floor", rootObject->transform(), {})->transform();
         if (withHall) {
-            GameObject* hallObject = Child("managerArea_01", floor, {0, -6, 0});
+            GameObject* hallObject = AddChild("managerArea_01", floor, {0, -6, 0});
             std::vector<ManagerInfo> slots;
             for (size_t i = 0; i < slotIds.size(); ++i) {
                 const Vector3 at{static_cast<float>(i), 0, 0};
-                GameObject* slot = Child("Slot_" + slotIds[i], hallObject->transform(), at);
-                GameObject* free = Child("Free", slot->transform(), {});
+                GameObject* slot = AddChild("Slot_" + slotIds[i], hallObject->transform(), at);
+                GameObject* free = AddChild("Free", slot->transform(), {});
                 auto* rect = slot->AddComponent<ManagerRect>();
                 TestSupport::SetField(*rect, "m_adornObj", Ref<GameObject>(free));
                 ManagerInfo& info = slots.emplace_back();
                 info.id = slotIds[i];
                 info.m_target =
-                    Ref<Transform>(Child("Stand_" + slotIds[i], hallObject->transform(), at)->transform());
+                    Ref<Transform>(AddChild("Stand_" + slotIds[i], hallObject->transform(), at)->transform());
                 info.m_managerRect = Ref<ManagerRect>(rect);
             }
             hall = hallObject->AddComponent<ManagerArea>();
             hall->key("managerArea_01");
             TestSupport::SetField(*hall, "m_porters", slots);
         }
-        GameObject* hutObject = Child("workerHostel_01", floor, {-4, 4, 0});
-        Child("Door", hutObject->transform(), {0, -0.5f, 0});
+        GameObject* hutObject = AddChild("workerHostel_01", floor, {-4, 4, 0});
+        AddChild("Door", hutObject->transform(), {0, -0.5f, 0});
         hut = hutObject->AddComponent<LumberHostel>();
         hut->key("workerHostel_01");
         TestSupport::SetField(*hut, "m_Level", 1);

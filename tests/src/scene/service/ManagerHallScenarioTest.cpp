@@ -7,20 +7,13 @@
 #include <string>
 
 #include "core/BigNum.h"
-#include "core/DateTime.h"
-#include "core/Debuger.h"
-#include "core/TimeUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/io/WallClock.h"
 #include "engine/render/Camera.h"
 #include "events/AnimStartEvent.h"
 #include "events/AreaEvent.h"
 #include "events/anim/ManagerAnimContext.h"
-#include "game/GameManager.h"
-#include "game/GameStartup.h"
-#include "game/StartupFailure.h"
 #include "lang/LangTextManager.h"
 #include "save/ManagerDetailInfo.h"
 #include "save/SaveInfoManager.h"
@@ -35,8 +28,7 @@
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "support/Diamonds.h"
-#include "support/EngineTest.h"
-#include "support/ProductionTest.h"
+#include "support/GameRun.h"
 #include "support/Screenshot.h"
 #include "ui/framework/UICommonTipWindow.h"
 #include "ui/framework/UIManager.h"
@@ -64,53 +56,19 @@ std::map<std::string, std::string> Labels() {
     return out;
 }
 
-// The game on a new save past the tutorial, on the fixed clock at 10 frames a second.
-class ManagerHallScenario : public TestSupport::EngineTest {
+// The game on the real map and scene, with its manager hall.
+class ManagerHallScenario : public TestSupport::GameRun {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        StartupFailure::Reset();
-        Engine::WallClock::UseFixed(
-            DateTime(2024, 3, 7, 10, 0, 0).MillisecondsSince(Quorvel::Util::TimeUtil::GetDateTime(0)));
-    }
-    void TearDown() override {
-        Engine::WallClock::UseSystem();
-        StartupFailure::Reset();
-        EngineTest::TearDown();
-    }
-    void Frame() {
-        Engine::WallClock::Advance(100);
-        Step(1, 0.1f);
-    }
-    static bool Restored() {
-        return GameControl::instance && !GameControl::instance->GetControlList().empty();
-    }
-    void Boot() {
-        GameStartup::Boot();
-        Debuger::EnableDebugLog(false);
-        int frames = 0;
-        while (frames++ < 300 && !Restored()) Frame();
-        ASSERT_TRUE(Restored()) << "the map did not come up";
+    void Begin() {
+        ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_TRUE(Hall()) << "the map has its manager hall";
-    }
-    void Restart() {
-        const int64_t now = Engine::WallClock::UtcNowMs();
-        runtime.reset();
-        Engine::RuntimeOptions o;
-        o.dataRoot = dir.Path();
-        o.seed = 4242;
-        runtime = std::make_unique<Engine::Runtime>(o);
-        Engine::WallClock::UseFixed(now + 1000);
-        Boot();
     }
 };
 
 // Managers drawn from the gacha stand in their slots of the shipped map's hall and patrol there; a
 // restart brings the same managers back with the same labels.
 TEST_F(ManagerHallScenario, GachaManagersStandInTheHallPatrolAndComeBackAfterARestart) {
-    Engine::PlayerPrefs::SetString(GameManager::ClearDataKey, "value");
-    TestSupport::ProductionTest::CompleteTutorial();
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(Begin());
     for (int draw = 0; draw < 400 && SaveInfoManager::I()->ManagerInfo_Save()->size() < 3; ++draw) {
         ASSERT_TRUE(Brenlow::UI::ManagerHelper::GetManagerGacha(kFreeBox));
         Frame();
@@ -153,6 +111,7 @@ TEST_F(ManagerHallScenario, GachaManagersStandInTheHallPatrolAndComeBackAfterARe
     TestSupport::SaveScreenshot("map01_manager_hall");
 
     ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_TRUE(Hall());
     EXPECT_EQ(Labels(), before);
 
     // The whole staff, for the picture of a full hall.
@@ -168,9 +127,7 @@ TEST_F(ManagerHallScenario, GachaManagersStandInTheHallPatrolAndComeBackAfterARe
 // The offline manager bought (as the shop grants it) opens its house, where its figure strolls beside the
 // market manager's; after a restart the owned manager's house is shown by the restore.
 TEST_F(ManagerHallScenario, TheOfflineManagersHouseShowsOnceItIsOwnedAndAfterARestart) {
-    Engine::PlayerPrefs::SetString(GameManager::ClearDataKey, "value");
-    TestSupport::ProductionTest::CompleteTutorial();
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(Begin());
     for (int f = 0; f < 60; ++f) Frame();  // the start-up's dialogs close by themselves
     auto house = [] { return GameControl::instance->GetGamePresenter()->GetMapObject("offline_area"); };
     ASSERT_TRUE(house());
@@ -199,6 +156,7 @@ TEST_F(ManagerHallScenario, TheOfflineManagersHouseShowsOnceItIsOwnedAndAfterARe
     TestSupport::SaveScreenshot("map01_manager_houses");
 
     ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_TRUE(house());
     EXPECT_TRUE(house()->gameObject()->activeSelf());
 }
 
@@ -206,10 +164,8 @@ TEST_F(ManagerHallScenario, TheOfflineManagersHouseShowsOnceItIsOwnedAndAfterARe
 // leaves no diamond, too few opens the shortfall tip and hires no one; a slot kept for later shows the
 // coming-soon tip, and an occupied desk opens its manager's window.
 TEST_F(ManagerHallScenario, TappingTheDesksHiresForDiamondsOrTells) {
-    Engine::PlayerPrefs::SetString(GameManager::ClearDataKey, "value");
     Engine::PlayerPrefs::SetInt(Brenlow::UI::UIOutManager::CompensationKey, 1);
-    TestSupport::ProductionTest::CompleteTutorial();
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(Begin());
     for (int f = 0; f < 10; ++f) Frame();
     auto* ui = Brenlow::UI::UIManager::I();
     BaseControl* managers = GameControl::instance->GetControlList()[7].get();
