@@ -324,8 +324,10 @@ class Map:
             slot = f"Slot_{mid}"
             desk = sprite("white", 0, 0.36, 0.62, 0.26, "#8B5E3C", 2)
             desk["name"] = "Desk"
-            seat = sprite("badge", 0, 0.05, 0.34, 0.34, "#FFFFFFB0", 3)
-            seat["name"] = "Free"
+            # A free desk shows a diamond: a tap offers its manager for diamonds.
+            seat = {"name": "Free", "transform": {"position": [0, 0.12]}, "children": [
+                sprite("circle", 0, 0, 0.36, 0.36, "#FFFFFFB0", 3),
+                icon("ic_diamonds_s", 0, 0, 0.28, 4)]}
             kids.append({"name": slot, "transform": {"position": [round(sx, 3), round(sy, 3)]},
                          "components": [{"type": "ManagerRect", "fields": {"m_adornObj": f"{path}/{slot}/Free"}},
                                         {"type": "BoxCollider2D", "fields": {"size": [0.8, 0.8], "offset": [0, 0.2]}}],
@@ -352,8 +354,11 @@ class Map:
             comps.append({"type": "BoxCollider2D", "fields": {"size": [0.8, 1.3], "offset": [0, 0.65]}})
         walker = {"name": figure, "transform": {"position": [-0.9, -0.75]}, "components": comps, "children": [body]}
         house = sprite("building", 0, 0.45, 1.5, 1.3, tint, 0)
+        # The sign over the door: the auto orders' clipboard, or the coins earned while away.
+        sign = (sprite("clipboard", 0.42, 0.4, 0.36, 0.36, "#FFFFFF", 1, size_px=(96, 96)) if tappable
+                else icon("ic_coins_s", 0.42, 0.4, 0.4, 1))
         o = obj(key, x, y, comp, {"m_key": key, "m_Level": 1, "m_role": {"path": f"{path}/{figure}", "component": figure},
-                                   "m_startPos": [-0.9, -0.75], "m_endPos": [0.9, -0.75]}, [house, walker], order(y))
+                                   "m_startPos": [-0.9, -0.75], "m_endPos": [0.9, -0.75]}, [house, sign, walker], order(y))
         if comp == "OfflineArea":
             o["active"] = False   # shown while the offline manager is owned
         self.objects.append(o)
@@ -501,8 +506,8 @@ class Map:
         self.yard("transportArea_01", 3.6, -12.0)
         self.place("Reception", "reception_01", -3.6, -12.0, "#5B8BD0", extra=reception_parts())
         self.manager_hall(-4.0, -14.6)
-        self.stroll_area("OfflineArea", "offline_area", "OfflineManager", 2.3, -14.5, "#4E5D94", False)
-        self.stroll_area("MarketManagerArea", "market_manager_area", "MarketManager", 5.4, -14.5, "#D9A441", True)
+        self.stroll_area("OfflineArea", "offline_area", "OfflineManager", 2.3, -14.5, "#A08CD8", False)
+        self.stroll_area("MarketManagerArea", "market_manager_area", "MarketManager", 5.4, -14.5, "#FFE08A", True)
         if lv >= 3:
             self.mine_rail()
             self.cave("caveArea_01", -CAVE_X, 1, 1)

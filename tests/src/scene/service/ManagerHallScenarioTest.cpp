@@ -151,7 +151,7 @@ TEST_F(ManagerHallScenario, TheOfflineManagersHouseShowsOnceItIsOwnedAndAfterARe
     }
     EXPECT_GT(farthest, 1.0f) << "the offline manager strolls";
     const Engine::Vector3 at = house()->transform()->position();
-    GestureControl::m_Instance->GameCameraAnimation(4.0f, {at.x + 1.5f, at.y - 0.5f}, 0.1f, 0.0f, {});
+    GestureControl::m_Instance->GameCameraAnimation(5.5f, {at.x + 1.55f, at.y - 1.2f}, 0.1f, 0.0f, {});
     for (int f = 0; f < 5; ++f) Frame();
     TestSupport::SaveScreenshot("map01_manager_houses");
 
