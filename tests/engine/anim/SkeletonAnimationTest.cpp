@@ -24,12 +24,14 @@ using namespace Engine;
 namespace {
 
 const char* kActors[] = {
-    "Worker",      "CutWorker",     "PeelWorker",      "TrackWorker", "Guest",           "GuestState",
-    "GuestLight",  "NobleGuestPig", "NobleGuestShark", "AreaManager", "MarketManager",   "OfflineManager",
-    "Miner",       "LogTruck",      "Forklift",        "Truck",       "MineCart",        "CaveCart",
-    "TrainHead",   "TrainRear",     "TrainWagon",      "MineBubble",  "CuttingMachineH", "CuttingMachineV",
-    "WoodPeel",    "Tree",          "AdornTree",       "NativeTree",  "MoodBubble",      "LevelUpLight",
-    "BuildEffect", "GachaBox"};
+    "Worker",      "Planter",         "CutWorker",       "PeelWorker",      "TrackWorker",  "Guest",
+    "GuestState",  "GuestLight",      "NobleGuestPig",   "NobleGuestShark", "EventVisitor", "ManagerChicken",
+    "ManagerDog",  "ManagerGiraffe",  "ManagerGoose",    "ManagerMonkey",   "ManagerOwl",   "ManagerShark",
+    "ManagerToad", "MarketManager",   "OfflineManager",  "Miner",           "LogTruck",     "Forklift",
+    "Truck",       "MineCart",        "CaveCart",        "TrainHead",       "TrainRear",    "TrainWagon",
+    "MineBubble",  "CuttingMachineH", "CuttingMachineV", "WoodPeel",        "Tree",         "AdornTree",
+    "NativeTree",  "MoodBubble",      "LevelUpLight",    "BuildEffect",     "InstantGrow",  "Gold",
+    "GachaBox",    "GuideHand"};
 
 // What a posed skeleton shows: every bone's placement and every slot's attachment and colour.
 std::vector<float> Signature(const Skeleton& s) {
