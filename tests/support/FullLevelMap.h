@@ -1,19 +1,21 @@
 #pragma once
 
 // The real game on a fully built map of a given progression level, reached through the game's own paths:
-// the level set as the expansion stores it, then every area of the layout opened through the facade by its
-// type and levelled up with its window's level-up button (machines built and their countdown run out,
-// porters, trucks and forklifts added by their rows), gold granted as the cheat window grants it.
-// Header-only so the benchmarks can use it too.
+// a new save on map01 expanded level by level from the expansion window (so the save carries every
+// earlier level's porter routes, as a player's does), then every area of the layout opened through the
+// facade by its type and levelled up with its window's level-up button (machines built and their
+// countdown run out, porters, trucks and forklifts added by their rows), gold granted as the cheat window
+// grants it. Header-only so the benchmarks can use it too.
 //
 //   TestSupport::FullLevelMap map(runtime, 5);
-//   map.Boot();                     // a new save on map05, tutorial done
+//   map.Boot();                     // a new save expanded to map05, tutorial done
 //   std::string why;
 //   ASSERT_TRUE(map.BuildEverything(&why)) << why;
 
 #include <string>
 #include <vector>
 
+#include "config/ConfigManager.h"
 #include "core/DateTime.h"
 #include "core/Debuger.h"
 #include "core/TimeUtil.h"
@@ -25,6 +27,7 @@
 #include "save/SaveInfoManager.h"
 #include "scene/BaseVarRes.h"
 #include "scene/GameControl.h"
+#include "scene/GameLayer.h"
 #include "scene/GamePresenter.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
@@ -34,6 +37,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
 #include "ui/framework/WindowID.h"
+#include "ui/meta/UIExtensionWindow.h"
 #include "ui/production/UILevelWindowBase.h"
 
 namespace TestSupport {
@@ -61,19 +65,109 @@ public:
                !Brenlow::Game::GameControl::instance->GetControlList().empty();
     }
 
-    // A new save past the tutorial at the level, booted as the desktop program does, until production runs.
-    bool Boot() {
+    // A new save past the tutorial on map01, booted as the desktop program does until production runs,
+    // then expanded from the expansion window up to the level; false (with `why`) when a step fails.
+    bool Boot(std::string* why = nullptr) {
         Engine::WallClock::UseFixed(
             DateTime(2024, 3, 7, 10, 0, 0).MillisecondsSince(Quorvel::Util::TimeUtil::GetDateTime(0)));
         Engine::PlayerPrefs::SetString(GameManager::ClearDataKey, "value");
         CompleteTutorialPrefs();
-        Engine::PlayerPrefs::SetInt(Brenlow::UI::PlayerHelper::ProgressionConfig_SaveKey, level);
+        Engine::PlayerPrefs::SetInt(Brenlow::UI::PlayerHelper::ProgressionConfig_SaveKey, 1);
         GameStartup::Boot();
         Debuger::EnableDebugLog(false);
-        int frames = 0;
-        while (frames++ < 300 && !Restored()) Frame();
-        while (frames++ < 300 && Brenlow::UI::ProfitManager::I()->StopUpdate()) Frame();
-        return Restored() && !Brenlow::UI::ProfitManager::I()->StopUpdate();
+        if (!RunUntilPlayable(1)) {
+            if (why) *why = "map01 did not come up";
+            return false;
+        }
+        while (Brenlow::UI::PlayerHelper::GetProgressionLevel() < level)
+            if (!Expand(why)) return false;
+        return true;
+    }
+
+    // Frames until the map of the level is in, restored, its loading window closed and production running.
+    bool RunUntilPlayable(int mapLevel, int maxFrames = 600) {
+        for (int frames = 0; frames < maxFrames; ++frames) {
+            if (Playable(mapLevel)) return true;
+            Frame();
+        }
+        return Playable(mapLevel);
+    }
+
+    static bool Playable(int mapLevel) {
+        using Brenlow::Game::GameLayer;
+        GameLayer* layer = GameLayer::instance;
+        Engine::GameObject* map = layer ? layer->GetMap() : nullptr;
+        const std::string name = "map0" + std::to_string(mapLevel);
+        return map && map->name().rfind(name, 0) == 0 && !layer->GetLoadingWindow() &&
+               layer->GetLoadingProgress() == 1.0f && Restored() &&
+               Brenlow::Game::GameControl::instance->gameObject() == map &&
+               !Brenlow::UI::ProfitManager::I()->StopUpdate();
+    }
+
+    // Stands in for the play that meets the next level's expansion: the carriers levelled through their
+    // window to the top of this level (which the next level's porter condition never exceeds), the prices
+    // in gold and fame granted as the cheat window grants them and the goods it asks for put in store.
+    void MeetExpansion() {
+        using namespace Brenlow::UI;
+        const ProgressionConfig* next =
+            ConfigManager::I()->GetProgressionConfig(PlayerHelper::GetProgressionLevel() + 1);
+        if (!next) return;
+        for (const Target& t : Targets()) {
+            const PorterDetailInfo* route = t.type == AreaType::Porter
+                                                ? SaveInfoManager::I()->PorterInfo_Save()->TryGet(t.areaID)
+                                                : nullptr;
+            int bought = 0;
+            if (route && route->type == UIPorterType::Stevedore) LevelUpToTop(t, bought, nullptr);
+        }
+        SaveInfoManager* save = SaveInfoManager::I();
+        for (const StringKeyValue& price : next->upgradePrice) {
+            const int id = std::stoi(price.key);
+            if (id == PropsHelper::PROPID_GOLD)
+                PropsHelper::AddGoldNum(BigNum(std::string_view(price.value)));
+            if (id == PropsHelper::PROPID_FAME) PropsHelper::AddFame(std::stoi(price.value), true);
+            if (id != PropsHelper::PROPID_PEELEDLOG && id != PropsHelper::PROPID_WOOD_PLANK &&
+                id != PropsHelper::PROPID_WOOD_STRIP)
+                continue;
+            const UIRegionType region = id == PropsHelper::PROPID_PEELEDLOG ? UIRegionType::PeeledLog_1
+                                                                            : UIRegionType::ProductStorage_1;
+            for (const std::string& area : save->RegionToAreaDic()[region]) {
+                StorageDetailInfo* st = save->StorageInfo_Save()->TryGet(area);
+                if (!st || st->props.empty() || st->props[0].id != id) continue;
+                st->props[0].num = std::max(st->props[0].num, std::stoi(price.value));
+                break;
+            }
+        }
+    }
+
+    // The expansion window, opened as the HUD's button opens it, once it has checked the condition and
+    // the costs (it does so once a second); null when it did not open.
+    Brenlow::UI::UIExtensionWindow* OpenExpansion() {
+        using namespace Brenlow::UI;
+        Engine::WallClock::Advance(1000);  // past the click throttle
+        UIManager::I()->ShowWindow(WindowID::WindowID_Extension);
+        for (int i = 0; i < 20 && UIManager::I()->IsLoading(); ++i) Frame();
+        for (int i = 0; i < 12; ++i) Frame();
+        return UIManager::I()->GetGameWindowScript<UIExtensionWindow>(WindowID::WindowID_Extension);
+    }
+
+    // One expansion as a player makes it: met, confirmed from the window, and played on until the next
+    // level's map runs.
+    bool Expand(std::string* why) {
+        using namespace Brenlow::UI;
+        const int next = PlayerHelper::GetProgressionLevel() + 1;
+        MeetExpansion();
+        UIExtensionWindow* window = OpenExpansion();
+        if (!window || !window->CanLvUp()) {
+            if (why) *why = "the expansion to level " + std::to_string(next) + " could not be confirmed";
+            return false;
+        }
+        Engine::WallClock::Advance(1000);
+        window->ConfirmBtnOnClick();
+        if (!RunUntilPlayable(next)) {
+            if (why) *why = "map0" + std::to_string(next) + " did not come up after the expansion";
+            return false;
+        }
+        return true;
     }
 
     // Levels every harvest, planter, peeling and cutting machine and porter route to the top its rows

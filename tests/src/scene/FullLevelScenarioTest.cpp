@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/io/WallClock.h"
@@ -34,8 +35,8 @@ protected:
 // walking on the map.
 TEST_F(FullLevelScenario, EveryAreaOfMap05LevelledThroughItsWindowPutsEveryWorkerPorterAndMachineToWork) {
     TestSupport::FullLevelMap map(*runtime, 5);
-    ASSERT_TRUE(map.Boot()) << "map05 did not come up";
     std::string why;
+    ASSERT_TRUE(map.Boot(&why)) << why;
     ASSERT_TRUE(map.BuildEverything(&why)) << why;
     EXPECT_EQ(map.LevelsLeft(), 0);
     for (int i = 0; i < 300; ++i) map.Frame();
@@ -62,13 +63,20 @@ TEST_F(FullLevelScenario, EveryAreaOfMap05LevelledThroughItsWindowPutsEveryWorke
     };
     EXPECT_GT(machinesRun(*save->PeelingInfo_Save()), 0u);
     EXPECT_GT(machinesRun(*save->CuttingInfo_Save()), 0u);
+    std::map<UIPorterType, int> kinds;
     for (const auto& [id, route] : *save->PorterInfo_Save()) {
         if (route.type != UIPorterType::Stevedore && route.type != UIPorterType::LogTruck &&
             route.type != UIPorterType::Forklift)
             continue;
         EXPECT_FALSE(route.stevedores.empty()) << id;
         carriers += route.stevedores.size();
+        ++kinds[route.type];
     }
+    // The routes the earlier levels brought, as the expansions left them: the log truck of level 3, the
+    // carriers of level 1 that level 4 kept, the forklifts of levels 2 and 4.
+    EXPECT_EQ(kinds[UIPorterType::LogTruck], 1);
+    EXPECT_EQ(kinds[UIPorterType::Stevedore], 1);
+    EXPECT_EQ(kinds[UIPorterType::Forklift], 4);
     int caves = 0;
     for (const MineralCaveDetailInfo& cave : *save->MineralCaveInfo_Save()) {
         if (cave.state != UIBuildingState::Unlock) continue;  // the later caves wait for train orders
