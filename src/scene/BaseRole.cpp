@@ -1,6 +1,8 @@
 #include "scene/BaseRole.h"
 
 #include "core/TimeUtil.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 
 namespace Brenlow::Game {
 
@@ -18,6 +20,11 @@ void BaseRole::MoveToTarget(bool findPath, Engine::Vector3 worldPos,
         MoveToTarget(worldPos, std::move(onCallback));
     else
         MoveToPosition(worldPos, std::move(onCallback));
+}
+
+void BaseRole::SortByHeight() {
+    if (auto* group = GetComponent<Engine::SortingGroup>())
+        group->SetSortingOrder(static_cast<int>(500.0f - transform()->localPosition().y * 10.0f) + 1);
 }
 
 void BaseRole::TurnEnded(bool shown) {

@@ -17,6 +17,10 @@ public:
     // Called after every start or stop; the subclass reads IsRunning and switches clips.
     virtual void OnRunStateChange() {}
 
+    // The map draws lower objects in front (order 500 - 10 y in the map's own space, where characters are
+    // placed): the character's sorting group goes one over the map object at its height.
+    void SortByHeight();
+
 protected:
     void RunStateChanged() override { OnRunStateChange(); }
     void TurnEnded(bool shown) override;

@@ -56,6 +56,8 @@
 #include "scene/service/ManagerArea.h"
 #include "scene/service/ManagerRect.h"
 #include "scene/service/Marketing.h"
+#include "scene/service/Guest.h"
+#include "scene/service/GuestClickTimeDown.h"
 #include "scene/service/ReceptionGoldArea.h"
 #include "scene/service/ReceptionTimeDown.h"
 #include "scene/service/StrollManagerArea.h"
@@ -88,6 +90,8 @@ void RegisterSceneComponentTypes() {
     ComponentRegistry::Register<TrainCar>("TrainCar");
     ComponentRegistry::Register<MineCartMini>("MineCartMini");
     ComponentRegistry::Register<NobleGuest>("NobleGuest");
+    ComponentRegistry::Register<Guest>("Guest");
+    ComponentRegistry::Register<GuestClickTimeDown>("GuestClickTimeDown");
     ComponentRegistry::Register<AdornTree>("AdornTree");
     ComponentRegistry::Register<NativeTree>("NativeTree");
     ComponentRegistry::Register<AdornFlag>("AdornFlag");

@@ -62,10 +62,8 @@ void Worker::OnDestroy() {
 }
 
 void Worker::LateUpdate() {
-    // The map draws lower objects in front (order 500 - 10 y in the map's own space, where workers are
-    // placed); a worker at a tree's foot is in front of it.
-    if (auto* group = GetComponent<Engine::SortingGroup>())
-        group->SetSortingOrder(static_cast<int>(500.0f - transform()->localPosition().y * 10.0f) + 1);
+    // A worker at a tree's foot is in front of it.
+    SortByHeight();
 }
 
 void Worker::level(int value) {

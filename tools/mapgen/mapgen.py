@@ -462,6 +462,27 @@ class Map:
                   "m_startPos": [[4.8, -1.05]], "m_endPos": [[-12.0, -1.6], [-3.4, -7.2]]}
         self.objects.append(obj(key, x, y, "TransportArea", fields, (), order(y)))
 
+    def reception(self, x, y):
+        """The desk: guests walk across the scene on the road below it, queue from its counter to the left
+        (spot 0 at the counter) and leave to the left edge; special visitors stand at its right."""
+        key = "reception_01"
+        path = f"Floor/{key}"
+        door = {"name": "Door", "transform": {"position": [0, -0.05]}, "children": [
+            sprite("white", 0, 0, 0.5, 0.6, "#6B4A2E", 1),
+            sprite("white", 0, 0, 0.56, 0.62, "#7A7F88", 1, active=False)]}
+        tip = {"name": "Tip", "active": False, "children": [sprite("badge", 0, 0, 0.6, 0.6, "#F2B33D", 40)]}
+        walk_y = -13.3 - y
+        fields = {"m_TipTf": f"{path}/Tip", "m_DoorTf": f"{path}/Door",
+                  "m_goldArea": {"path": f"{path}/GoldArea", "component": "ReceptionGoldArea"},
+                  "m_TimeDown": {"path": f"{path}/TimeDown", "component": "ReceptionTimeDown"},
+                  "m_tablePos": [0.3, -0.6], "m_doorPos": [0, -0.3],
+                  "m_LeftPos": [[round(LEFT + 0.3 - x, 2), round(walk_y + d, 2)] for d in (0.15, -0.15)],
+                  "m_RightPos": [[round(RIGHT - 0.3 - x, 2), round(walk_y + d, 2)] for d in (0.15, -0.15)],
+                  "m_generalQueuePos": [[round(-0.45 - 0.62 * i, 2), -0.85] for i in range(6)],
+                  "m_priorityQueuePos": [[1.35, -0.9], [2.0, -0.9]]}
+        self.place("Reception", key, x, y, "#5B8BD0", extra=[door, tip] + reception_parts(), fields_extra=fields)
+        self.objects[-1]["components"].append({"type": "BoxCollider2D", "fields": {"size": [1.6, 1.4], "offset": [0, 0.6]}})
+
     def scenery(self, x, y, native=False):
         """A scenery place: the camera culling lends it a pooled tree while it is near the view."""
         places = self.places["NativeTree" if native else "AdornTree"]
@@ -504,7 +525,7 @@ class Map:
                 self.scenery(x, -8.8)
         # The yard is there from the first level: the first workers arrive at it by truck.
         self.yard("transportArea_01", 3.6, -12.0)
-        self.place("Reception", "reception_01", -3.6, -12.0, "#5B8BD0", extra=reception_parts())
+        self.reception(-3.6, -12.0)
         self.manager_hall(-4.0, -14.6)
         self.stroll_area("OfflineArea", "offline_area", "OfflineManager", 2.3, -14.5, "#A08CD8", False)
         self.stroll_area("MarketManagerArea", "market_manager_area", "MarketManager", 5.4, -14.5, "#FFE08A", True)
