@@ -267,15 +267,16 @@ void ReceptionControl::OnReceptionState(const Context& c) {
                 m_Camera_focus = nullptr;
                 FixGestureState(true);
             }
+            // The rules complete the order inside the answer, and may pay and drop it: only its id goes on.
             Answer(c);
-            TruckHandOver(*desk, c, true);
+            TruckHandOver(*desk, id, c->truckAreaID, true);
             return;
         case T::RefreshOrderProcess:
             if (order->state == UIOrderState::Priority || !desk->HasOrder(id)) return;
             if (Guest* guest = desk->GetGuest(id)) guest->FixTimeDownState(true, c->currentNum, c->totalNum);
             return;
         case T::CompleteAutoOrder:
-            TruckHandOver(*desk, c, false);
+            TruckHandOver(*desk, id, c->truckAreaID, false);
             return;
         case T::EnterSeat: {
             desk->FixGuestState(id, order->characterID, GuestState::Queue, OrderState::Waiting, true, {});
@@ -296,12 +297,11 @@ void ReceptionControl::OnReceptionState(const Context& c) {
     }
 }
 
-void ReceptionControl::TruckHandOver(Reception& desk, const Context& c, bool withGuest) {
-    OrderInfo* order = c->order;
-    const std::string id = order ? std::string(order->id) : std::string();
+void ReceptionControl::TruckHandOver(Reception& desk, const std::string& id, const std::string& truckAreaID,
+                                     bool withGuest) {
     const bool stop = UI::ProfitManager::I() && UI::ProfitManager::I()->StopUpdate();
     GamePresenter* presenter = GetGamePresenter();
-    auto* yard = dynamic_cast<TransportArea*>(presenter ? presenter->GetMapObject(c->truckAreaID) : nullptr);
+    auto* yard = dynamic_cast<TransportArea*>(presenter ? presenter->GetMapObject(truckAreaID) : nullptr);
     TruckInfo* slot = yard ? yard->GetTruck(id) : nullptr;
     if (yard && !slot) {
         NativeBridge::NativeBridgeManager::SendLogException(
@@ -312,7 +312,7 @@ void ReceptionControl::TruckHandOver(Reception& desk, const Context& c, bool wit
                             "ReceptionAnimType.CompleteAutoOrder truckInfo is null,StopUpdate: {0}",
                             std::string(stop ? "True" : "False")));
     } else if (!yard) {
-        Debuger::LogError("ReceptionControl: no truck yard '" + c->truckAreaID + "' for order " + id);
+        Debuger::LogError("ReceptionControl: no truck yard '" + truckAreaID + "' for order " + id);
     }
     // Without trucks to drive the trade porter is still freed, and the guest leaves on foot.
     AnswerTradeBusBack();

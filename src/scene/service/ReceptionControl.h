@@ -55,7 +55,8 @@ private:
     void ResumeRefusedGuest(Guest* guest, const std::string& orderId);
     // The finished order's truck leaves from its slot and an empty one takes its place; with the guest of
     // a walk-in order boarding first.
-    void TruckHandOver(Reception& desk, const std::shared_ptr<ReceptionAnimContext>& context, bool withGuest);
+    void TruckHandOver(Reception& desk, const std::string& orderId, const std::string& truckAreaID,
+                       bool withGuest);
 
     int m_maxGuestCount = 0;
 };
