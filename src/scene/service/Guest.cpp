@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Random.h"
 #include "scene/TimeDown.h"
+#include "scene/service/CharacterCost.h"
 #include "scene/service/GuestClickTimeDown.h"
 
 namespace Brenlow::Game {
@@ -47,11 +48,10 @@ StateClips ClipsOf(GuestStateType state) {
 }  // namespace
 
 bool Guest::FindLook(int characterID, int& animationIndex, std::string& skinName) {
-    // Nine animal kinds of six skins: kind k, skin s is 500001 + 100 k + (s - 1).
-    const int offset = characterID - 500001;
-    if (offset < 0 || offset % 100 > 5 || offset / 100 > 8) return false;
-    animationIndex = offset / 100;
-    skinName = std::to_string(offset % 100 + 1);
+    const auto it = CharacterCost::GuestMap.find(characterID);
+    if (it == CharacterCost::GuestMap.end()) return false;
+    animationIndex = it->second.animationIndex;
+    skinName = it->second.skinName;
     return true;
 }
 
