@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/BigNum.h"
+#include "core/DateTime.h"
+#include "core/Debuger.h"
+#include "core/TimeUtil.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/WallClock.h"
+#include "events/AnimEndEvent.h"
+#include "events/AnimStartEvent.h"
+#include "events/anim/ReceptionAnimContext.h"
+#include "game/GameManager.h"
+#include "game/GameStartup.h"
+#include "game/StartupFailure.h"
+#include "save/CuttingDetailInfo.h"
+#include "save/PeelingDetailInfo.h"
+#include "save/SaveInfoManager.h"
+#include "save/StorageDetailInfo.h"
+#include "scene/GameControl.h"
+#include "scene/GameLayer.h"
+#include "scene/GamePresenter.h"
+#include "scene/GestureControl.h"
+#include "scene/Reception.h"
+#include "scene/service/Guest.h"
+#include "scene/service/ReceptionControl.h"
+#include "scene/service/ReceptionGoldArea.h"
+#include "sim/PlayerHelper.h"
+#include "sim/ProfitManager.h"
+#include "sim/PropsHelper.h"
+#include "support/EngineTest.h"
+#include "support/ProductionTest.h"
+#include "support/Screenshot.h"
+#include "support/SimTest.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/WindowID.h"
+
+using namespace Brenlow::Game;
+using Brenlow::UI::SaveInfoManager;
+using Brenlow::UI::UIBuildingState;
+using T = ReceptionAnimType;
+
+namespace {
+
+// What the reception shows: who stands on which spot, and who walks across.
+struct DeskScene {
+    std::vector<std::string> queue;
+    std::vector<std::string> walkers;
+
+    static DeskScene Take(const Reception& desk) {
+        DeskScene s{desk.generalQueue(), {}};
+        for (const auto& [id, data] : desk.guests())
+            if (data.guestState == GuestState::Free) s.walkers.push_back(id);
+        std::sort(s.walkers.begin(), s.walkers.end());
+        return s;
+    }
+};
+
+// The level-2 game as it runs: the desktop program's start-up (tutorial done) on a save whose saws are
+// built, the frame loop at 10 frames a second on the fixed clock, the real map and scene.
+class ReceptionScenario : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        StartupFailure::Reset();
+        Engine::WallClock::UseFixed(
+            DateTime(2024, 3, 7, 10, 0, 0).MillisecondsSince(Quorvel::Util::TimeUtil::GetDateTime(0)));
+    }
+    void TearDown() override {
+        Engine::WallClock::UseSystem();
+        StartupFailure::Reset();
+        EngineTest::TearDown();
+    }
+
+    void Frame() {
+        Engine::WallClock::Advance(100);
+        Step(1, 0.1f);
+    }
+    static bool Restored() {
+        return GameControl::instance && GameControl::instance->GetControlList().size() == 15 &&
+               GameLayer::instance && !GameLayer::instance->GetLoadingWindow();
+    }
+    void Boot() {
+        GameStartup::Boot();
+        Debuger::EnableDebugLog(false);
+        int frames = 0;
+        while (frames++ < 300 && !Restored()) Frame();
+        ASSERT_TRUE(Restored()) << "the map did not come up";
+        while (frames++ < 300 && Brenlow::UI::ProfitManager::I()->StopUpdate()) Frame();
+        ASSERT_FALSE(Brenlow::UI::ProfitManager::I()->StopUpdate());
+    }
+    // A player past the tutorial on the level-2 floor with the peeler and both saws built and stocked.
+    void Start() {
+        Engine::PlayerPrefs::SetString(GameManager::ClearDataKey, "value");
+        Engine::PlayerPrefs::SetInt(Brenlow::UI::PlayerHelper::ProgressionConfig_SaveKey, 2);
+        TestSupport::ProductionTest::CompleteTutorial();
+        ASSERT_NO_FATAL_FAILURE(Boot());
+        SaveInfoManager& save = *SaveInfoManager::I();
+        for (const char* saw : {"cut_h_01", "cut_v_01"}) {
+            auto& m = *save.CuttingInfo_Save()->TryGet(saw);
+            m.level = 1;
+            m.state = UIBuildingState::Unlock;
+        }
+        save.WriteSaveInfo(Brenlow::UI::SaveInfoType::Cutting);
+        for (const char* storage : {"plankStorage_01", "stripStorage_01"})
+            for (auto& prop : save.StorageInfo_Save()->TryGet(storage)->props) prop.num = 400;
+        save.WriteSaveInfo(Brenlow::UI::SaveInfoType::Storage);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+    }
+    // Ends this run of the program (its quit writes the saves) and starts a new one on the same folder.
+    void Restart() {
+        const int64_t now = Engine::WallClock::UtcNowMs();
+        runtime.reset();
+        Engine::RuntimeOptions o;
+        o.dataRoot = dir.Path();
+        o.seed = 777;
+        runtime = std::make_unique<Engine::Runtime>(o);
+        Engine::WallClock::UseFixed(now + 1000);
+        ASSERT_NO_FATAL_FAILURE(Boot());
+    }
+    static Reception* Desk() {
+        return dynamic_cast<Reception*>(
+            GameControl::instance->GetGamePresenter()->GetMapObject("reception_01"));
+    }
+    // Taps every guest that offers an order while a seat is free, as the player does: three taps a tenth
+    // of a second apart.
+    int TapWalkers() {
+        Reception* desk = Desk();
+        const auto* making = SaveInfoManager::I()->MakingOrderInfo_Save();
+        if (static_cast<int>(making->size()) >= ReceptionControlOf()->maxGuestCount()) return 0;
+        std::vector<Engine::Ref<Guest>> offering;
+        for (const auto& [id, data] : desk->guests())
+            if (data.guest && data.guest->orderInfo) offering.emplace_back(data.guest);
+        for (int tap = 0; tap < 3; ++tap) {
+            for (const auto& guest : offering)
+                if (guest) {
+                    const Engine::Vector3 p = guest->transform()->position();
+                    GameControl::instance->ClickResTarget(guest.Get(), {p.x, p.y});
+                    Engine::WallClock::Advance(90);  // clear of the scene root's tap throttle
+                }
+            Frame();
+        }
+        return static_cast<int>(offering.size());
+    }
+    static ReceptionControl* ReceptionControlOf() {
+        for (const auto& c : GameControl::instance->GetControlList())
+            if (auto* reception = dynamic_cast<ReceptionControl*>(c.get())) return reception;
+        return nullptr;
+    }
+    // Collects the coins, and closes the rating request the third taken order brings.
+    static void TapCoinPile() {
+        ReceptionGoldArea* gold = Desk()->GetGoldArea();
+        const Engine::Vector3 p = gold->transform()->position();
+        GameControl::instance->ClickResTarget(gold, {p.x, p.y});
+        Engine::WallClock::Advance(90);
+    }
+    static void CloseDialogs() {
+        if (auto* ui = Brenlow::UI::UIManager::I()) ui->CloseWindowDirectly(WindowID::WindowID_Rate);
+    }
+    void LookAtTheDesk() {
+        if (auto* gesture = Modules::Core::touch::GestureControl::m_Instance)
+            gesture->UpGameCameraPosition(Desk()->transform()->position() + Engine::Vector3{1.5f, -1.0f, 0});
+        for (int i = 0; i < 3; ++i) Frame();
+    }
+};
+
+TEST_F(ReceptionScenario, GuestsWalkUpTapsTakeTheirOrdersAndTheQueueComesBackAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    TestSupport::Heard<AnimStartEvent> requests;
+    TestSupport::Heard<AnimEndEvent> answers;
+    auto count = [](const auto& heard, T type) {
+        int n = 0;
+        for (const auto& e : heard.all)
+            if (auto* c = dynamic_cast<const ReceptionAnimContext*>(e.context.get())) n += c->type == type;
+        return n;
+    };
+
+    const BigNum startGold = Brenlow::UI::PropsHelper::GetGoldNum();
+    int tapped = 0, longestQueue = 0;
+    bool pictured = false;
+    for (int s = 0; s < 20 * 60; ++s) {
+        for (int f = 0; f < 10; ++f) Frame();
+        tapped += TapWalkers();
+        CloseDialogs();
+        if (s % 60 == 59) TapCoinPile();
+        const DeskScene now = DeskScene::Take(*Desk());
+        const int queued = static_cast<int>(std::count_if(now.queue.begin(), now.queue.end(),
+                                                          [](const std::string& id) { return !id.empty(); }));
+        longestQueue = std::max(longestQueue, queued);
+        if (!pictured && queued >= 2 && !now.walkers.empty()) {
+            LookAtTheDesk();
+            TestSupport::SaveScreenshot("map02_reception_queue");
+            pictured = true;
+        }
+    }
+    EXPECT_GT(count(requests, T::CreateOrder), 5) << "guests walk up";
+    EXPECT_GT(tapped, 3) << "guests offered their orders to taps";
+    EXPECT_GT(count(answers, T::CreateOrder), 3) << "taps took orders";
+    EXPECT_GT(count(requests, T::EnterSeat), 3) << "taken orders were seated";
+    EXPECT_GT(count(requests, T::PreComplete), 3) << "trade porters filled orders";
+    EXPECT_GT(count(answers, T::GetAllReward), 0) << "coins were collected";
+    EXPECT_GT(Brenlow::UI::PropsHelper::GetGoldNum(), startGold);
+    EXPECT_GE(longestQueue, 2) << "guests queued";
+    EXPECT_TRUE(pictured);
+
+    // The saved orders bring back the same guests in the queue, the one in production at the counter.
+    auto queued = [](const DeskScene& scene) {
+        std::vector<std::string> ids;
+        for (const std::string& id : scene.queue)
+            if (!id.empty()) ids.push_back(id);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const DeskScene before = DeskScene::Take(*Desk());
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    const DeskScene after = DeskScene::Take(*Desk());
+    EXPECT_EQ(queued(after), queued(before));
+    EXPECT_EQ(after.queue.front(), before.queue.front());
+}
+
+}  // namespace
