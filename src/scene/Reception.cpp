@@ -20,6 +20,8 @@ void Reception::OnAwake() {
     if (ReceptionTimeDown* countdown = m_TimeDown.Get()) countdown->key(m_key);
     if (ReceptionGoldArea* gold = m_goldArea.Get()) gold->key(m_key);
     AddClickTouch();
+    // A tap finds the nearest tap component over the collider hit: the coin pile takes its own taps.
+    if (ReceptionGoldArea* gold = m_goldArea.Get()) gold->AddClickTouch();
     if (Engine::Transform* tip = m_TipTf.Get()) {
         Vector3 p = GetTableTargetPosition();
         p.y += 6.0f;

@@ -48,10 +48,10 @@ StateClips ClipsOf(GuestStateType state) {
 }  // namespace
 
 bool Guest::FindLook(int characterID, int& animationIndex, std::string& skinName) {
-    const auto it = CharacterCost::GuestMap.find(characterID);
-    if (it == CharacterCost::GuestMap.end()) return false;
-    animationIndex = it->second.animationIndex;
-    skinName = it->second.skinName;
+    const CharacterBean* look = CharacterCost::GetGuest(characterID);
+    if (!look) return false;
+    animationIndex = look->animationIndex;
+    skinName = look->skinName;
     return true;
 }
 
