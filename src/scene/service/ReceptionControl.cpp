@@ -350,28 +350,28 @@ bool ReceptionControl::OnClickTarget(BaseRes* res, Engine::Vector2 /*worldPos*/)
     Engine::Ref<Guest> taken(guest);
     UI::RecordRef<OrderInfo> ref(order);
     const std::string id = order->id;
-    guest->FixGuideState(true, true, [this, taken, ref, id] {
+    Engine::Ref<Reception> desk(FindDesk(id));
+    guest->FixGuideState(true, true, [desk, taken, ref, id] {
         if (!taken) return;
         if (m_curTutorialID == TutorialOperate::Opt_T8_2) {
             TutorialEvent::Trigger(TutorialOperate::Opt_HideHand);
             taken->SetBlockMove(false);
         }
         Answer(NewContext("", T::CreateOrder, ref.get()));
-        ResumeRefusedGuest(taken.Get(), id);
+        if (desk) ResumeRefusedGuest(*desk, taken.Get(), id);
     });
     return true;
 }
 
-void ReceptionControl::ResumeRefusedGuest(Guest* guest, const std::string& orderId) {
-    Reception* desk = FindDesk(orderId);
-    const GuestData* record = desk ? desk->FindRecord(orderId) : nullptr;
+void ReceptionControl::ResumeRefusedGuest(Reception& desk, Guest* guest, const std::string& orderId) {
+    const GuestData* record = desk.FindRecord(orderId);
     // A seated order's guest went to the queue inside the answer.
     if (!record || record->guestState != GuestState::Free || record->guest.Get() != guest) return;
     UI::SaveInfoManager* save = UI::SaveInfoManager::I();
     UI::OrderInfoSet* waiting = save ? save->WaitingOrderInfo_Save() : nullptr;
     OrderInfo* order = waiting ? waiting->TryGet(orderId) : nullptr;
     if (!order || order->state != UIOrderState::WalkingOrder) {
-        desk->RemoveGuest(orderId, true, OrderState::End, {});
+        desk.RemoveGuest(orderId, true, OrderState::End, {});
         return;
     }
     guest->orderInfo = order;

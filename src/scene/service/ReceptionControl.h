@@ -52,7 +52,7 @@ private:
     Reception* FindDesk(const std::string& orderId) const;
     // After the order of a tapped guest was answered: a guest the seat check refused walks on, offering
     // its order again, and its walk ends in Uncomplete as an untouched one would.
-    void ResumeRefusedGuest(Guest* guest, const std::string& orderId);
+    static void ResumeRefusedGuest(Reception& desk, Guest* guest, const std::string& orderId);
     // The finished order's truck leaves from its slot and an empty one takes its place; with the guest of
     // a walk-in order boarding first.
     void TruckHandOver(Reception& desk, const std::string& orderId, const std::string& truckAreaID,
