@@ -11,6 +11,7 @@
 #include "core/Debuger.h"
 #include "core/TimeUtil.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
@@ -165,8 +166,11 @@ protected:
         if (auto* ui = Brenlow::UI::UIManager::I()) ui->CloseWindowDirectly(WindowID::WindowID_Rate);
     }
     void LookAtTheDesk() {
-        if (auto* gesture = Modules::Core::touch::GestureControl::m_Instance)
-            gesture->UpGameCameraPosition(Desk()->transform()->position() + Engine::Vector3{1.5f, -1.0f, 0});
+        if (auto* gesture = Modules::Core::touch::GestureControl::m_Instance) {
+            if (Engine::Camera* camera = gesture->GetGesTureCamera())
+                camera->SetOrthographicSize(gesture->GetMinOrthographicSize());
+            gesture->UpGameCameraPosition(Desk()->transform()->position() + Engine::Vector3{0.5f, -1.0f, 0});
+        }
         for (int i = 0; i < 3; ++i) Frame();
     }
 };
