@@ -27,6 +27,12 @@ void BaseRole::SortByHeight() {
         group->SetSortingOrder(static_cast<int>(500.0f - transform()->localPosition().y * 10.0f) + 1);
 }
 
+int BaseRole::FacingToward(Engine::Vector3 from, Engine::Vector3 to) {
+    if (to.x < from.x || (to.x == from.x && to.y > from.y)) return -1;
+    if (to.x > from.x || (to.x == from.x && to.y < from.y)) return 1;
+    return 0;
+}
+
 void BaseRole::TurnEnded(bool shown) {
     m_Is_turn = shown && IsWaitCallback();
     if (m_Is_turn) StartRoutine(Quorvel::Util::TimeUtil::WaitCallback(0.3f, [this] { m_Is_turn = false; }));

@@ -20,6 +20,11 @@ public:
     // The map draws lower objects in front (order 500 - 10 y in the map's own space, where characters are
     // placed): the character's sorting group goes one over the map object at its height.
     void SortByHeight();
+    // The facing from one point toward another: -1 for a target at smaller x (or at equal x above), +1 for
+    // one at larger x (or at equal x below), 0 for the same point.
+    static int FacingToward(Engine::Vector3 from, Engine::Vector3 to);
+    // Whether a walk turns between the two points: whenever they differ in x or y.
+    static bool Differs(Engine::Vector3 a, Engine::Vector3 b) { return a.x != b.x || a.y != b.y; }
 
 protected:
     void RunStateChanged() override { OnRunStateChange(); }

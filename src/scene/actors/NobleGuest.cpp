@@ -91,16 +91,12 @@ void NobleGuest::FixOrientation(int orientation) {
 }
 
 bool NobleGuest::IsNeedTurn(Engine::Vector3 curPos, Engine::Vector3 dstPos) {
-    return curPos.x != dstPos.x || curPos.y != dstPos.y;
+    return Differs(curPos, dstPos);
 }
 
 void NobleGuest::FixOrientation(Engine::Vector3 dstPos, Quorvel::Delegate::OnCallback<bool> onCallback) {
     BaseRole::FixOrientation(dstPos, {});
-    const Engine::Vector3 here = transform()->position();
-    if (dstPos.x < here.x || (dstPos.x == here.x && dstPos.y > here.y))
-        FixOrientation(-1);
-    else if (dstPos.x > here.x || (dstPos.x == here.x && dstPos.y < here.y))
-        FixOrientation(1);
+    if (const int facing = FacingToward(transform()->position(), dstPos)) FixOrientation(facing);
     if (onCallback) onCallback(true);
 }
 

@@ -267,16 +267,12 @@ int Guest::Orientation() const {
 }
 
 bool Guest::IsNeedTurn(Engine::Vector3 curPos, Engine::Vector3 dstPos) {
-    return curPos.x != dstPos.x || curPos.y != dstPos.y;
+    return Differs(curPos, dstPos);
 }
 
 void Guest::FixOrientation(Engine::Vector3 dstPos, Quorvel::Delegate::OnCallback<bool> onCallback) {
     BaseRole::FixOrientation(dstPos, {});
-    const Engine::Vector3 here = transform()->position();
-    if (dstPos.x < here.x || (dstPos.x == here.x && dstPos.y > here.y))
-        FixOrientation(-1);
-    else if (dstPos.x > here.x || (dstPos.x == here.x && dstPos.y < here.y))
-        FixOrientation(1);
+    if (const int facing = FacingToward(transform()->position(), dstPos)) FixOrientation(facing);
     if (onCallback) onCallback(true);
 }
 

@@ -7,9 +7,6 @@
 #include <vector>
 
 #include "core/BigNum.h"
-#include "core/DateTime.h"
-#include "core/Debuger.h"
-#include "core/TimeUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
@@ -18,15 +15,11 @@
 #include "events/AnimEndEvent.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
-#include "game/GameManager.h"
-#include "game/GameStartup.h"
-#include "game/StartupFailure.h"
 #include "save/CuttingDetailInfo.h"
 #include "save/PeelingDetailInfo.h"
 #include "save/SaveInfoManager.h"
 #include "save/StorageDetailInfo.h"
 #include "scene/GameControl.h"
-#include "scene/GameLayer.h"
 #include "scene/GamePresenter.h"
 #include "scene/GestureControl.h"
 #include "scene/Reception.h"
@@ -36,8 +29,7 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
-#include "support/EngineTest.h"
-#include "support/ProductionTest.h"
+#include "support/GameRun.h"
 #include "support/Screenshot.h"
 #include "support/SimTest.h"
 #include "ui/framework/UIManager.h"
@@ -64,45 +56,13 @@ struct DeskScene {
     }
 };
 
-// The level-2 game as it runs: the desktop program's start-up (tutorial done) on a save whose saws are
-// built, the frame loop at 10 frames a second on the fixed clock, the real map and scene.
-class ReceptionScenario : public TestSupport::EngineTest {
+// The level-2 game as it runs (the real program's start-up, map and scene at 10 frames a second) on a save
+// whose saws are built and whose product storages are stocked.
+class ReceptionScenario : public TestSupport::GameRun {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        StartupFailure::Reset();
-        Engine::WallClock::UseFixed(
-            DateTime(2024, 3, 7, 10, 0, 0).MillisecondsSince(Quorvel::Util::TimeUtil::GetDateTime(0)));
-    }
-    void TearDown() override {
-        Engine::WallClock::UseSystem();
-        StartupFailure::Reset();
-        EngineTest::TearDown();
-    }
-
-    void Frame() {
-        Engine::WallClock::Advance(100);
-        Step(1, 0.1f);
-    }
-    static bool Restored() {
-        return GameControl::instance && GameControl::instance->GetControlList().size() == 15 &&
-               GameLayer::instance && !GameLayer::instance->GetLoadingWindow();
-    }
-    void Boot() {
-        GameStartup::Boot();
-        Debuger::EnableDebugLog(false);
-        int frames = 0;
-        while (frames++ < 300 && !Restored()) Frame();
-        ASSERT_TRUE(Restored()) << "the map did not come up";
-        while (frames++ < 300 && Brenlow::UI::ProfitManager::I()->StopUpdate()) Frame();
-        ASSERT_FALSE(Brenlow::UI::ProfitManager::I()->StopUpdate());
-    }
-    // A player past the tutorial on the level-2 floor with the peeler and both saws built and stocked.
     void Start() {
-        Engine::PlayerPrefs::SetString(GameManager::ClearDataKey, "value");
         Engine::PlayerPrefs::SetInt(Brenlow::UI::PlayerHelper::ProgressionConfig_SaveKey, 2);
-        TestSupport::ProductionTest::CompleteTutorial();
-        ASSERT_NO_FATAL_FAILURE(Boot());
+        ASSERT_NO_FATAL_FAILURE(GameRun::Start());
         SaveInfoManager& save = *SaveInfoManager::I();
         for (const char* saw : {"cut_h_01", "cut_v_01"}) {
             auto& m = *save.CuttingInfo_Save()->TryGet(saw);
@@ -113,18 +73,8 @@ protected:
         for (const char* storage : {"plankStorage_01", "stripStorage_01"})
             for (auto& prop : save.StorageInfo_Save()->TryGet(storage)->props) prop.num = 400;
         save.WriteSaveInfo(Brenlow::UI::SaveInfoType::Storage);
-        ASSERT_NO_FATAL_FAILURE(Restart());
-    }
-    // Ends this run of the program (its quit writes the saves) and starts a new one on the same folder.
-    void Restart() {
-        const int64_t now = Engine::WallClock::UtcNowMs();
-        runtime.reset();
-        Engine::RuntimeOptions o;
-        o.dataRoot = dir.Path();
-        o.seed = 777;
-        runtime = std::make_unique<Engine::Runtime>(o);
-        Engine::WallClock::UseFixed(now + 1000);
-        ASSERT_NO_FATAL_FAILURE(Boot());
+        Restart();
+        ASSERT_TRUE(Restored());
     }
     static Reception* Desk() {
         return dynamic_cast<Reception*>(
