@@ -94,7 +94,14 @@ void ReceptionFloor::SetUp() {
     yardGo->transform()->SetPosition({30, 20, 0});
     yard = yardGo->AddComponent<TransportArea>();
     yard->key(TruckYard);
-    SetField(*yard, "m_parkPos", std::vector<Vector2>{{0, 0}});
+    TruckInfo slot;
+    slot.goodTargetPos = {0, 1};
+    slot.downPos = {0, -2};
+    slot.waitGuestPos = {-3, -2};
+    slot.goOnPos = {-3, -1};
+    SetField(*yard, "m_truckInfos", std::vector<TruckInfo>{slot});
+    SetField(*yard, "m_startPos", std::vector<Vector2>{{8, -2}});
+    SetField(*yard, "m_endPos", std::vector<Vector2>{{-8, -2}});
     yardGo->SetActive(true);
 
     bool read = false;

@@ -109,30 +109,12 @@ void People(Builder& b) {
         for (float x : {12.0f, 16.0f, 20.0f, 24.0f})
             c.Paint(Sdf::Polygon({{x - 1.6f, 26}, {x + 1.6f, 26}, {x, 29}}), Hex(0xFFFFFF));
     });
-    // The guests' animals on the same pivot: the panda's ears and eye patches, the dog's floppy ears and
-    // muzzle, the monkey's ears and pale face, the chicken's comb and beak, the frog's eye bumps, the
-    // alpaca's fleece and ears, the duck's bill.
+    // The guests' animals on the same pivot (the dog, monkey and chicken are the managers' below): the
+    // panda's ears and eye patches, the frog's eye bumps, the alpaca's fleece and ears, the duck's bill.
     b.Add("head_panda", 36, 38, 0.5f, 0.05f, [](Canvas& c) {
         for (float x : {7.0f, 29.0f}) Outlined(c, Sdf::Circle({x, 8}, 5), Hex(0x2E2E33));
         Outlined(c, Sdf::Circle({18, 21}, 15), Hex(0xFAFAF7));
         for (float x : {12.5f, 23.5f}) c.Paint(Sdf::Ellipse({x, 20}, {4, 5}), Hex(0x2E2E33));
-    });
-    b.Add("head_dog", 36, 38, 0.5f, 0.05f, [](Canvas& c) {
-        Outlined(c, Sdf::Circle({18, 21}, 15), Hex(0xC8935E));
-        for (float x : {4.5f, 31.5f}) Outlined(c, Sdf::Ellipse({x, 20}, {4, 9}), Hex(0x7A5233));
-        Outlined(c, Sdf::Ellipse({18, 29}, {8, 5}), Hex(0xF0D8B4));
-        c.Paint(Sdf::Circle({18, 26.5f}, 2), kInk);
-    });
-    b.Add("head_monkey", 36, 38, 0.5f, 0.05f, [](Canvas& c) {
-        for (float x : {4.0f, 32.0f}) Outlined(c, Sdf::Circle({x, 21}, 5), Hex(0xE6BC8E));
-        Outlined(c, Sdf::Circle({18, 21}, 15), Hex(0x8E5E36));
-        c.Paint(Sdf::Ellipse({18, 24}, {11, 10}), Hex(0xEBC79C));
-    });
-    b.Add("head_chicken", 36, 38, 0.5f, 0.05f, [](Canvas& c) {
-        for (float x : {13.0f, 18.0f, 23.0f})
-            Outlined(c, Sdf::Circle({x, x == 18.0f ? 4.0f : 6.0f}, 3.5f), Hex(0xE0463C));
-        Outlined(c, Sdf::Circle({18, 21}, 15), Hex(0xFFFDF7));
-        Outlined(c, Sdf::Polygon({{14, 27}, {22, 27}, {18, 33}}), Hex(0xF2B33D));
     });
     b.Add("head_frog", 36, 38, 0.5f, 0.05f, [](Canvas& c) {
         const Color green = Hex(0x72BF4C);

@@ -23,6 +23,7 @@
 #include "scene/GamePresenter.h"
 #include "scene/Reception.h"
 #include "scene/TransportArea.h"
+#include "scene/actors/Truck.h"
 #include "scene/service/Guest.h"
 #include "scene/service/ReceptionGoldArea.h"
 #include "sim/OrderHelper.h"
@@ -297,31 +298,79 @@ void ReceptionControl::OnReceptionState(const Context& c) {
     }
 }
 
-void ReceptionControl::TruckHandOver(Reception& desk, const std::string& id, const std::string& truckAreaID,
-                                     bool withGuest) {
-    const bool stop = UI::ProfitManager::I() && UI::ProfitManager::I()->StopUpdate();
-    GamePresenter* presenter = GetGamePresenter();
-    auto* yard = dynamic_cast<TransportArea*>(presenter ? presenter->GetMapObject(truckAreaID) : nullptr);
-    TruckInfo* slot = yard ? yard->GetTruck(id) : nullptr;
-    if (yard && !slot) {
-        NativeBridge::NativeBridgeManager::SendLogException(
-            withGuest ? StringFormat::Format(
-                            "ReceptionAnimType.PreComplete orderId {0},truckInfo is null,StopUpdate: {1}", id,
-                            std::string(stop ? "True" : "False"))
-                      : StringFormat::Format(
-                            "ReceptionAnimType.CompleteAutoOrder truckInfo is null,StopUpdate: {0}",
-                            std::string(stop ? "True" : "False")));
-    } else if (!yard) {
-        Debuger::LogError("ReceptionControl: no truck yard '" + truckAreaID + "' for order " + id);
-    }
-    // Without trucks to drive the trade porter is still freed, and the guest leaves on foot.
-    AnswerTradeBusBack();
-    if (!withGuest || !desk.HasOrder(id)) return;
-    if (Guest* guest = desk.GetGuest(id)) {
+void ReceptionControl::WalkOff(Reception& desk, const std::string& orderId) {
+    if (!desk.HasOrder(orderId)) return;
+    if (Guest* guest = desk.GetGuest(orderId)) {
         guest->HideSpecialEffect();
         guest->FixTimeDownState(false, 0, 0);
     }
-    desk.RemoveGuest(id, true, OrderState::End, {});
+    desk.RemoveGuest(orderId, true, OrderState::End, {});
+}
+
+void ReceptionControl::TruckHandOver(Reception& desk, const std::string& id, const std::string& truckAreaID,
+                                     bool withGuest) {
+    GamePresenter* presenter = GetGamePresenter();
+    GamePrefabs* prefabs = GetGamePrefabs();
+    auto* yard = dynamic_cast<TransportArea*>(presenter ? presenter->GetMapObject(truckAreaID) : nullptr);
+    TruckInfo* slot = yard && prefabs ? yard->GetTruck(id) : nullptr;
+    if (!slot) {
+        if (!yard || !prefabs) {
+            Debuger::LogError("ReceptionControl: no truck yard '" + truckAreaID + "' for order " + id);
+        } else {
+            const bool stop = UI::ProfitManager::I() && UI::ProfitManager::I()->StopUpdate();
+            const std::string stopText = stop ? "True" : "False";
+            NativeBridge::NativeBridgeManager::SendLogException(
+                withGuest
+                    ? StringFormat::Format(
+                          "ReceptionAnimType.PreComplete orderId {0},truckInfo is null,StopUpdate: {1}", id,
+                          stopText)
+                    : StringFormat::Format(
+                          "ReceptionAnimType.CompleteAutoOrder truckInfo is null,StopUpdate: {0}", stopText));
+        }
+        // Without a truck the trade porter is still freed, and the guest leaves on foot.
+        AnswerTradeBusBack();
+        if (withGuest) WalkOff(desk, id);
+        return;
+    }
+    // With a slot free besides this one the porter goes back to work at once, else once the new truck parked.
+    const bool answered = yard->HasFreeTruck();
+    if (answered) AnswerTradeBusBack();
+    yard->LoadTruck(*slot);
+    const auto index = static_cast<size_t>(slot - yard->GetTruckInfos().data());
+    Engine::Ref<TransportArea> yardRef(yard);
+    Engine::Ref<GamePrefabs> prefabsRef(prefabs);
+    Engine::Ref<Engine::Transform> parent(Parent());
+    auto exchange = [yardRef, prefabsRef, parent, index, answered] {
+        if (!yardRef || !prefabsRef || index >= yardRef->GetTruckInfos().size()) return;
+        yardRef->ExchangeTruck(yardRef->GetTruckInfos()[index], *prefabsRef, parent.Get(), [answered] {
+            if (!answered) AnswerTradeBusBack();
+        });
+    };
+    if (!withGuest || !desk.HasOrder(id)) {
+        exchange();
+        return;
+    }
+    // The loaded truck waits for its customer, who boards and leaves the desk; then the trucks exchange.
+    Engine::Ref<Reception> deskRef(&desk);
+    const Engine::Vector3 boarding = slot->GetGoOnPos();
+    auto board = [deskRef, id, boarding, exchange] {
+        Guest* guest = deskRef ? deskRef->GetGuest(id) : nullptr;
+        if (!guest) return exchange();
+        guest->FixTimeDownState(false, 0, 0);
+        Engine::Ref<Guest> boarder(guest);
+        guest->RunToPosition(boarding.x, boarding.y, 0.0f, [deskRef, id, boarder, exchange] {
+            if (deskRef) deskRef->RemoveGuest(id, false, OrderState::End, {});
+            if (boarder) {
+                boarder->HideSpecialEffect();
+                boarder->gameObject()->SetActive(false);
+            }
+            exchange();
+        });
+    };
+    if (Truck* truck = slot->truck.Get())
+        truck->RunToPosition(slot->GetWaitGuestPos(), board);
+    else
+        board();
 }
 
 // Taps ----------------------------------------------------------------------------------------------------

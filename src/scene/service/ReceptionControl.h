@@ -53,8 +53,11 @@ private:
     // After the order of a tapped guest was answered: a guest the seat check refused walks on, offering
     // its order again, and its walk ends in Uncomplete as an untouched one would.
     static void ResumeRefusedGuest(Reception& desk, Guest* guest, const std::string& orderId);
-    // The finished order's truck leaves from its slot and an empty one takes its place; with the guest of
-    // a walk-in order boarding first.
+    // The order's guest walks off to the left side, its effects hidden.
+    static void WalkOff(Reception& desk, const std::string& orderId);
+    // The finished order's truck is loaded in its slot and leaves, and an empty one takes its place; with
+    // the guest, the loaded truck first waits for it to board. Without a yard or slot the guest walks off.
+    // The trade porter is freed at once while another slot is free, else once the new truck has parked.
     void TruckHandOver(Reception& desk, const std::string& orderId, const std::string& truckAreaID,
                        bool withGuest);
 
