@@ -63,6 +63,7 @@ void MineArea::SetMineFlag() {
 
 void MineArea::FixWaitUnLockState(bool active) {
     Engine::GameObject* sign = m_waitUnLockObj.Get();
+    if (!active) m_isWaitUnLock = false;
     if (!sign || sign->activeSelf() == active) return;
     m_isWaitUnLock = active;
     sign->SetActive(active);

@@ -4,6 +4,8 @@
 
 #include "config/GameKey.h"
 #include "core/Debuger.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "events/TutorialEvent.h"
 #include "events/TutorialOperate.h"
 #include "lang/LangTextKey.h"
@@ -14,7 +16,9 @@
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/BaseAreaContextData.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/hud/UIMenuWindow.h"
 #include "ui/meta/UIManagerWindow.h"
+#include "ui/meta/UIShopWindow.h"
 
 namespace Brenlow::UI {
 
@@ -30,7 +34,64 @@ bool SkippedAbove2(UITutorialWindow& w, TutorialStep step) {
     return true;
 }
 
+bool ShopShown() {
+    return StepKit::Shown<UIShopWindow>(WindowID::WindowID_Shop) != nullptr;
+}
+
+// The hand on the HUD's shop button until the shop is open. The HUD's own action opens nothing during a
+// tutorial, so the step's listener opens the shop; an opening the window manager refused (another window
+// on its way) points at the button again once the shop has not come within the grace time.
+Engine::Routine ShopFromHud(UITutorialWindow& w) {
+    while (!ShopShown()) {
+        UIMenuWindow* hud = nullptr;
+        co_await StepKit::FindWindow(WindowID::WindowID_Menu, hud);
+        auto clicked = StepKit::PointAt(w, hud->GetShopBtn(), {-15.0f, -10.0f}, 1, [] {
+            if (UIManager* ui = UIManager::Find()) ui->ShowWindow(WindowID::WindowID_Shop);
+        });
+        StepKit::SetActive(w.m_Mask.Get(), false);
+        StepKit::ForbidWindows(false);
+        while (!*clicked) co_await NextFrame{};
+        StepKit::Unpoint(w);
+        StepKit::SetActive(w.m_Mask.Get(), true);
+        float waited = 0.0f;
+        while (!ShopShown() && waited < StepKit::WindowGraceSeconds) {
+            co_await NextFrame{};
+            waited += Engine::Time::deltaTime();
+        }
+    }
+}
+
 }  // namespace
+
+Engine::Routine ShopManagerSteps::Tutorial_19(UITutorialWindow& w) {
+    co_await NextFrame{};
+    // The shop that started the step stays open: no window is hidden here.
+    Debuger::Log("教程 开始执行教程19——商店抽卡引导", 4);
+    StepKit::ForbidWindows(true);
+    if (SkippedAbove2(w, TutorialStep::Tul_19)) co_return;
+    StepKit::SetActive(w.m_Mask.Get(), true);
+    if (!ShopShown()) co_await ShopFromHud(w);
+    UIShopWindow* shop = nullptr;
+    co_await StepKit::FindWindow(WindowID::WindowID_Shop, shop);
+
+    // The free box: the guard alone, since the shop points at it with a hand of its own. Its click draws
+    // and opens the gacha window, so openings are allowed.
+    StepKit::ForbidWindows(false);
+    Engine::UI::Button* freeBtn = shop->GetFreeGachaBtn();
+    auto drawn = w.ListenStepClick(freeBtn);
+    StepKit::SetActive(w.m_Mask.Get(), false);
+    if (HollowOutImage* hallow = w.m_Hallow.Get()) {
+        StepKit::SetActive(hallow, true);
+        hallow->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+        hallow->SetTarget(StepKit::RectOf(freeBtn));
+    }
+    co_await StepKit::Dialog(w, Key::ui_tutorial_gacha_01);
+    while (!*drawn) co_await NextFrame{};
+    StepKit::SetActive(w.m_Hallow.Get(), false);
+    SystemDefine::WriteTutorial(TutorialStep::Tul_19);
+    StepKit::ForbidWindows(false);
+    w.DestoryWindow();
+}
 
 Engine::Routine ShopManagerSteps::Tutorial_20(UITutorialWindow& w) {
     co_await NextFrame{};
@@ -82,6 +143,7 @@ Engine::Routine ShopManagerSteps::Tutorial_20(UITutorialWindow& w) {
 namespace {
 
 const bool kRegistered = [] {
+    UITutorialWindow::RegisterStepRoutine(TutorialStep::Tul_19, &ShopManagerSteps::Tutorial_19);
     UITutorialWindow::RegisterStepRoutine(TutorialStep::Tul_20, &ShopManagerSteps::Tutorial_20);
     return true;
 }();

@@ -10,6 +10,7 @@ class UITutorialWindow;
 // (Tul_19) and the first manager on the map with the manager window (Tul_20). A level above 2 marks them
 // done unseen.
 struct ShopManagerSteps {
+    static Engine::Routine Tutorial_19(UITutorialWindow& w);
     static Engine::Routine Tutorial_20(UITutorialWindow& w);
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "config/GameConfig.h"
+#include "config/GameKey.h"
 #include "core/Debuger.h"
 #include "core/LogUtil.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,7 @@
 #include "scene/Worker.h"
 #include "scene/actors/AreaManager.h"
 #include "scene/actors/TrainCar.h"
+#include "scene/actors/Truck.h"
 #include "scene/service/ManagerArea.h"
 #include "ui/framework/UIOutManager.h"
 
@@ -325,8 +327,55 @@ void TutorialControl::OnRoleComeTutorialEvent(const TutorialEvent& e) {
         Report();
         return;
     }
-    // The arriving truck needs the yard's lanes and parking slots.
-    Miss(e, "truck yard lanes");
+    GamePresenter* presenter = GetGamePresenter();
+    auto* yard =
+        dynamic_cast<TransportArea*>(presenter ? presenter->GetMapObject(GameKey::Transport_AREA) : nullptr);
+    GamePrefabs* prefabs = GetGamePrefabs();
+    if (!yard || yard->GetTruckInfos().empty() || !prefabs) return Miss(e, "truck yard with a parking slot");
+    Truck* truck = prefabs->GetTruck(Parent(), yard->GetRandomInPosition());
+    if (!truck) return Miss(e, "delivery truck");
+    truck->gameObject()->SetActive(true);
+    truck->SetGoodState(true);
+    truck->SetCarOrientation(CarDirection::Top);
+    Engine::Ref<Truck> car(truck);
+    Engine::Ref<TransportArea> lot(yard);
+    auto done = [] {
+        FixGestureState(true);
+        m_curTutorialID = Op::None;
+        Report();
+    };
+    MoveCamera(truck->transform()->position(), CameraSeconds, [this, car, lot, done] {
+        Truck* t = car.Get();
+        TransportArea* y = lot.Get();
+        if (!t || !y || y->GetTruckInfos().empty()) return done();
+        m_Camera_focus = t->transform();
+        t->SetSortingOrder(1);
+        t->RunToPosition(y->GetTruckInfos().front().GetWaitGuestPos(), Alive([this, car, lot, done] {
+                             TransportArea* y2 = lot.Get();
+                             // The first worker of the first hut steps off at the slot.
+                             if (GamePresenter* p = GetGamePresenter(); p && y2)
+                                 for (const auto& [id, worker] : p->GetWorkerMap())
+                                     if (worker && worker->areaId == GameKey::WorkerHostel_AREA) {
+                                         const Vector3 at = y2->GetTruckInfos().front().GetGoOnPos();
+                                         worker->transform()->SetPosition(at);
+                                         MoveCamera(at, 0.5f, {});
+                                         break;
+                                     }
+                             WaitCallback(1.0f, Alive([car, lot, done] {
+                                              Truck* t2 = car.Get();
+                                              if (t2) ResetCameraFocusTarget(t2->transform());
+                                              done();
+                                              TransportArea* y3 = lot.Get();
+                                              if (!t2 || !y3) return;
+                                              t2->RunToPosition(y3->GetRandomOutPosition(), [car] {
+                                                  if (Truck* gone = car.Get()) {
+                                                      gone->SetSortingOrder(0);
+                                                      gone->gameObject()->SetActive(false);
+                                                  }
+                                              });
+                                          }));
+                         }));
+    });
 }
 
 void TutorialControl::OnCameraTutorialEvent(const TutorialEvent& e) {
@@ -392,6 +441,8 @@ void TutorialControl::OnMineTutorialEvent(const TutorialEvent& e) {
     if (e.operateID == Op::Opt_T21_1) {
         auto* cave = dynamic_cast<MineArea*>(area);
         if (!cave) return Miss(e, "cave " + e.areaID);
+        // The guided tap opens the cave's window rather than unlocking it on the spot.
+        cave->FixWaitUnLockState(false);
         FixGestureState(false);
         Engine::Ref<MineArea> ref(cave);
         MoveCamera(cave->transform()->position(), CameraSeconds, [this, ref] {

@@ -9,7 +9,10 @@
 #include "game/GameManager.h"
 #include "platform/AudioManager.h"
 #include "platform/NativeBridgeManager.h"
+#include "sim/PlayerHelper.h"
+#include "tutorial/SystemDefine.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIOutManager.h"
 #include "ui/meta/MMAnimItem.h"
 #include "ui/meta/MMShowItem.h"
 #include "ui/meta/MTAnimItem.h"
@@ -219,6 +222,11 @@ void UIMangerGachaWindow::SkipAllBtnOnClick() {
 void UIMangerGachaWindow::CloseBtnOnClick() {
     GameManager* gm = GameManager::I();
     if (!gm || !gm->CanClickBtn()) return;
+    // After the first draw the manager step takes over, and its start hides this window. It starts only
+    // on the level it belongs to and when no other step runs; otherwise the window just closes.
+    if (SystemDefine::HasTutorial(TutorialStep::Tul_20) && PlayerHelper::GetProgressionLevel() == 2 &&
+        UIOutManager::I()->StartTutorialFromWindow(TutorialStep::Tul_20))
+        return;
     UIManager::I()->CloseWindow(WindowID::WindowID_ManagerGacha);
 }
 

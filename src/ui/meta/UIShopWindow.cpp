@@ -26,8 +26,10 @@
 #include "sim/ManagerHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
+#include "tutorial/SystemDefine.h"
 #include "ui/framework/CommonTipWindowContextData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIOutManager.h"
 #include "ui/hud/TopInfo.h"
 #include "ui/hud/UIMenuWindow.h"
 #include "ui/meta/CurrencyDefine.h"
@@ -402,6 +404,10 @@ void UIShopWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData
                                row->GetShopItemInfo()->key == CurrencyDefine::ItemFragment1;
         row->UpFragmentFreeButtonView();
     }
+    // The shop guides its first draw: the step starts here unless a tutorial runs already.
+    GameManager* gm = GameManager::I();
+    if (boxes && gm && !gm->IsInTutorial && SystemDefine::HasTutorial(TutorialStep::Tul_19))
+        UIOutManager::I()->StartTutorialFromWindow(TutorialStep::Tul_19);
 }
 
 void UIShopWindow::RefreshVideoLimit() {

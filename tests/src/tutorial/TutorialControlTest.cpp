@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/WallClock.h"
 #include "engine/render/Camera.h"
 #include "events/TutorialEvent.h"
 #include "game/GameManager.h"
@@ -18,11 +19,16 @@
 #include "scene/GamePrefabs.h"
 #include "scene/GamePresenter.h"
 #include "scene/GestureControl.h"
+#include "scene/MineArea.h"
+#include "scene/TransportArea.h"
 #include "scene/Worker.h"
 #include "scene/actors/AreaManager.h"
 #include "scene/actors/TrainCar.h"
+#include "scene/actors/Truck.h"
 #include "scene/service/ManagerArea.h"
+#include "scene/service/MineControl.h"
 #include "sim/ManagerHelper.h"
+#include "sim/MineralCaveHelper.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "tutorial/SystemDefine.h"
@@ -30,6 +36,7 @@
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/production/UIMineralCaveWindow.h"
 
 using namespace Brenlow::Game;
 using Brenlow::UI::UIOutManager;
@@ -284,6 +291,99 @@ TEST_F(TutorialControlTest, ATrainCarThatStopsDuringTheCameraMoveIsReportedAtOnc
     EXPECT_TRUE(overlay->gameActionOver) << "the move's end finds the car standing and reports";
     EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
     EXPECT_TRUE(GesturesOn());
+}
+
+// The opening's truck: taken from the pool at an entry of the yard, followed to the first slot's wait
+// point, where a lumberjack steps off; the report comes 1 s after it parked, and the truck then drives
+// out and goes back to the pool.
+TEST_F(TutorialControlTest, TheOpeningTruckParksReportsASecondLaterAndGoesBackToThePool) {
+    Boot(1);
+    auto* yard = dynamic_cast<TransportArea*>(MapObject("transportArea_01"));
+    ASSERT_NE(yard, nullptr);
+    ASSERT_FALSE(yard->GetTruckInfos().empty());
+    const Engine::Vector3 park = yard->GetTruckInfos().front().GetWaitGuestPos();
+    overlay->gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T1);
+    EXPECT_FALSE(GesturesOn());
+    Wait(1.1f);
+    Engine::Transform* focus = BaseControl::m_Camera_focus.Get();
+    ASSERT_NE(focus, nullptr) << "the camera follows the truck once it is over it";
+    Truck* truck = focus->gameObject()->GetComponent<Truck>();
+    ASSERT_NE(truck, nullptr);
+    EXPECT_TRUE(truck->IsEmpty());
+    int frames = 0;
+    while (truck->IsRunning() && frames++ < 30 * 60) Step();
+    ASSERT_FALSE(truck->IsRunning()) << "parked within a minute";
+    EXPECT_NEAR(truck->transform()->position().x, park.x, 0.05f);
+    EXPECT_NEAR(truck->transform()->position().y, park.y, 0.05f);
+    Worker* lumberjack = nullptr;
+    for (const auto& [id, worker] : GameControl::instance->GetGamePresenter()->GetWorkerMap())
+        if (worker && worker->areaId == "workerHostel_01") {
+            lumberjack = worker;
+            break;
+        }
+    ASSERT_NE(lumberjack, nullptr);
+    const Engine::Vector3 off = yard->GetTruckInfos().front().GetGoOnPos();
+    EXPECT_NEAR(lumberjack->transform()->position().x, off.x, 1e-3f)
+        << "the lumberjack steps off at the slot";
+    EXPECT_FALSE(overlay->gameActionOver);
+    Wait(0.9f);
+    EXPECT_FALSE(overlay->gameActionOver);
+    Wait(0.2f);
+    EXPECT_TRUE(overlay->gameActionOver) << "1 s after parking";
+    EXPECT_TRUE(GesturesOn());
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
+    EXPECT_EQ(BaseControl::m_Camera_focus.Get(), nullptr);
+    EXPECT_TRUE(truck->IsRunning()) << "off to an exit";
+    frames = 0;
+    while (truck->gameObject()->activeSelf() && frames++ < 30 * 60) Step();
+    EXPECT_FALSE(truck->gameObject()->activeSelf()) << "back in the pool once out";
+}
+
+// The cave's guided tap: the waiting sign goes when the operation starts, so the tap opens the cave's
+// window instead of unlocking the cave on the spot, and it reports to the step.
+TEST_F(TutorialControlTest, TheGuidedCaveTapOpensItsWindowWithTheWaitingSignGone) {
+    Boot(3);
+    Brenlow::UI::MineralCaveInfoSet* caves = Brenlow::UI::SaveInfoManager::I()->MineralCaveInfo_Save();
+    ASSERT_TRUE(caves && !caves->empty());
+    const std::string id = caves->front().areaID;
+    auto* cave = dynamic_cast<MineArea*>(MapObject(id));
+    ASSERT_NE(cave, nullptr);
+    if (caves->front().state != Brenlow::UI::UIBuildingState::Unlock)
+        Brenlow::UI::MineralCaveHelper::UnlockCave(id, false);
+    Step(2);
+    cave->FixWaitUnLockState(true);
+    ASSERT_TRUE(cave->IsWaitUnLockState());
+    overlay->gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T21_1, id);
+    EXPECT_FALSE(cave->IsWaitUnLockState());
+    EXPECT_FALSE(cave->waitSign()->activeSelf());
+    EXPECT_FALSE(GesturesOn());
+    Wait(1.2f);
+    ASSERT_NE(control->guideHand(), nullptr);
+    EXPECT_TRUE(control->guideHand()->gameObject()->activeSelf());
+    EXPECT_NEAR(control->guideHand()->transform()->position().x, cave->transform()->position().x, 1e-3f);
+    EXPECT_FALSE(overlay->gameActionOver) << "reported on the tap";
+
+    BaseControl* mines = nullptr;
+    for (const auto& c : GameControl::instance->GetControlList())
+        if (dynamic_cast<MineControl*>(c.get())) mines = c.get();
+    ASSERT_NE(mines, nullptr);
+    // The window throttle reads the wall clock: held still and moved past the boot's last opening.
+    struct FixedWallClock {
+        FixedWallClock() { Engine::WallClock::UseFixed(Engine::WallClock::UtcNowMs() + 2000); }
+        ~FixedWallClock() { Engine::WallClock::UseSystem(); }
+    } clock;
+    EXPECT_TRUE(mines->OnClickTarget(cave, {}));
+    EXPECT_TRUE(overlay->gameActionOver);
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
+    EXPECT_TRUE(GesturesOn());
+    EXPECT_FALSE(control->guideHand()->gameObject()->activeSelf());
+    EXPECT_EQ(caves->front().state, Brenlow::UI::UIBuildingState::Unlock);
+    for (int i = 0; i < 30 && !Brenlow::UI::UIManager::I()->IsWindowShown(WindowID::WindowID_MineralCave);
+         ++i)
+        Step();
+    EXPECT_TRUE(Brenlow::UI::UIManager::I()->IsWindowShown(WindowID::WindowID_MineralCave));
 }
 
 }  // namespace

@@ -1,0 +1,224 @@
+#include "tutorial/MineTrainSteps.h"
+
+#include <string>
+
+#include "core/BigNum.h"
+#include "core/Debuger.h"
+#include "engine/io/PlayerPrefs.h"
+#include "events/TutorialEvent.h"
+#include "events/TutorialOperate.h"
+#include "lang/LangTextKey.h"
+#include "save/SaveInfoManager.h"
+#include "sim/MineralCaveHelper.h"
+#include "sim/PropsHelper.h"
+#include "sim/TrainHelper.h"
+#include "tutorial/StepKit.h"
+#include "tutorial/SystemDefine.h"
+#include "tutorial/UITutorialWindow.h"
+#include "ui/framework/UIOutManager.h"
+#include "ui/production/UIMineralCaveWindow.h"
+#include "ui/production/UITrainWindow.h"
+
+namespace Brenlow::UI {
+
+namespace {
+
+using Op = TutorialOperate;
+using Key = LangTextKey;
+using Engine::NextFrame;
+
+// The level skip of these steps: at `limit` and above they are marked done unseen.
+bool SkippedFrom(UITutorialWindow& w, TutorialStep step, int limit) {
+    if (StepKit::Level() < limit) return false;
+    StepKit::Skip(w, step);
+    return true;
+}
+
+void End(UITutorialWindow& w, TutorialStep step) {
+    SystemDefine::WriteTutorial(step);
+    StepKit::ForbidWindows(false);
+    w.DestoryWindow();
+}
+
+// The HUD takes no touches while the cave step runs, and takes them again however the step ends (its
+// end, a scene that could not find a target, the overlay closed under it).
+struct MenuRaycastsOff {
+    MenuRaycastsOff() { StepKit::MenuRaycasts(false); }
+    ~MenuRaycastsOff() { StepKit::MenuRaycasts(true); }
+    MenuRaycastsOff(const MenuRaycastsOff&) = delete;
+    MenuRaycastsOff& operator=(const MenuRaycastsOff&) = delete;
+};
+
+// A press anywhere once `seconds` have passed; presses before do not count.
+Engine::Routine PressAfter(float seconds) {
+    co_await StepKit::Seconds(seconds);
+    while (!StepKit::PointerPressed()) co_await NextFrame{};
+}
+
+}  // namespace
+
+Engine::Routine MineTrainSteps::Tutorial_17(UITutorialWindow& w) {
+    co_await NextFrame{};
+    StepKit::Begin("教程 开始执行教程17——四级工厂开场白");
+    if (SkippedFrom(w, TutorialStep::Tul_17, 5)) co_return;
+    w.gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T16);
+    co_await StepKit::GameAction(w);
+    if (!w.OnShow()) co_return;
+    co_await StepKit::Dialog(w, Key::ui_tutorial_progression_04);
+    std::string areaID, vehicle;
+    if (PorterInfoSet* routes = SaveInfoManager::I()->PorterInfo_Save())
+        for (const auto& [id, route] : *routes)
+            if (route.type == UIPorterType::LogTruck) {
+                areaID = route.areaID;
+                if (!route.stevedores.empty()) vehicle = std::to_string(route.stevedores.front().ID);
+                break;
+            }
+    w.gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T17, areaID, vehicle);
+    co_await StepKit::GameAction(w);
+    if (!w.OnShow()) co_return;
+    co_await StepKit::Dialog(w, Key::ui_tutorial_progression_05);
+    End(w, TutorialStep::Tul_17);
+}
+
+Engine::Routine MineTrainSteps::Tutorial_21(UITutorialWindow& w) {
+    co_await NextFrame{};
+    StepKit::Begin("教程 开始执行教程21——矿洞引导");
+    if (SkippedFrom(w, TutorialStep::Tul_21, 4)) co_return;
+    SaveInfoManager* save = SaveInfoManager::I();
+    MineralCaveInfoSet* caves = save->MineralCaveInfo_Save();
+    TrainDetailInfoSet* trains = save->TrainDetailInfo_Save();
+    if (!caves || caves->empty() || !trains || trains->empty()) {
+        Debuger::LogError("教程 No mineral cave or train on the map");
+        End(w, TutorialStep::Tul_21);
+        co_return;
+    }
+    MenuRaycastsOff hudOff;
+    StepKit::SetActive(w.m_Mask.Get(), true);
+    const std::string caveID = caves->front().areaID;
+    if (caves->front().state != UIBuildingState::Unlock) MineralCaveHelper::UnlockCave(caveID, false);
+
+    bool minerHired = false;
+    for (const MinerDetailInfo& miner : caves->front().workers) minerHired = minerHired || miner.unlock;
+    if (!minerHired) {
+        w.gameActionOver = false;
+        TutorialEvent::Trigger(Op::Opt_T21_1, caveID);
+        if (!w.OnShow()) co_return;
+        StepKit::OpenWayTo(w, AreaType::MineralCave, caveID);
+        // The gold for the first miner, once: a rerun of the step before the miner is hired grants none.
+        if (!Engine::PlayerPrefs::HasKey(MinerGoldKey)) {
+            PropsHelper::AddGoldNum(BigNum(MinerGold));
+            Engine::PlayerPrefs::SetString(MinerGoldKey, "value");
+        }
+        co_await StepKit::Dialog(w, Key::ui_tutorial_mining_01);
+        StepKit::SetActive(w.m_Mask.Get(), false);
+        co_await StepKit::WindowShown(w, AreaType::MineralCave);
+        StepKit::SetActive(w.m_Mask.Get(), true);
+        UIMineralCaveWindow* cave = nullptr;
+        co_await StepKit::FindWindow(WindowID::WindowID_MineralCave, cave);
+        Engine::Ref<UIMineralCaveWindow> caveWindow(cave);
+        TutorialEvent::Trigger(Op::Opt_HideHand);
+        StepKit::ForbidWindows(true);
+        co_await StepKit::Dialog(w, Key::ui_tutorial_mining_02);
+        StepKit::SetActive(w.m_Mask.Get(), false);
+        if (caveWindow && !caveWindow->GetUnlockBtn()) {
+            // A cave window without a miner row has nothing to recruit: the step ends rather than wait.
+            Debuger::LogError("教程 The mineral cave window lists no miner; the cave step ends");
+            End(w, TutorialStep::Tul_21);
+            co_return;
+        }
+        if (caveWindow) {
+            auto clicked = StepKit::PointAt(w, caveWindow->GetUnlockBtn(), {30.0f, -10.0f}, 1);
+            while (!*clicked && caveWindow) co_await NextFrame{};
+            w.HideClickAnim();
+        }
+        if (caveWindow) {
+            auto clicked = StepKit::PointAt(w, caveWindow->GetCloseBtn(), {30.0f, -10.0f}, 1);
+            while (!*clicked && caveWindow) co_await NextFrame{};
+        }
+        StepKit::Unpoint(w);
+    }
+
+    TrainDetailInfo& train = trains->front();
+    const std::string trainID = train.areaID;
+    if (train.state != UIBuildingState::Unlock) {
+        StepKit::SetActive(w.m_Mask.Get(), true);
+        const std::vector<std::string>* station = save->RegionToAreaDic().TryGet(caves->front().endRegion);
+        TrainHelper::UnlockTrain(station && !station->empty() ? station->front() : trainID);
+        w.gameActionOver = false;
+        TutorialEvent::Trigger(Op::Opt_T21_2, trainID);
+        if (!w.OnShow()) co_return;
+        StepKit::ShowDialogOf(w, Key::ui_tutorial_mining_03);
+        while (!w.gameActionOver || !w.dialogShowOver) co_await NextFrame{};
+        if (!w.OnShow()) co_return;
+    }
+    StepKit::SetActive(w.m_Mask.Get(), true);
+    w.gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T21_3, trainID);
+    co_await StepKit::GameAction(w);
+    if (!w.OnShow()) co_return;
+    StepKit::OpenWayTo(w, AreaType::Train, trainID);
+    StepKit::SetActive(w.m_Mask.Get(), false);
+    co_await StepKit::WindowShown(w, AreaType::Train);
+    StepKit::SetActive(w.m_Mask.Get(), true);
+    UITrainWindow* window = nullptr;
+    co_await StepKit::FindWindow(WindowID::WindowID_Train, window);
+    Engine::Ref<UITrainWindow> trainWindow(window);
+    TutorialEvent::Trigger(Op::Opt_HideHand);
+    co_await NextFrame{};
+
+    // The order's lines, then the reward, each under a dimmed frame with its tip; a press goes on.
+    if (trainWindow && trainWindow->GetRequireRT()) {
+        StepKit::Spotlight(w, trainWindow->GetRequireRT(), {0.6f, 0.6f}, 0.5f, Key::ui_tutorial_mining_04,
+                           10.0f);
+        StepKit::SetActive(w.m_Cover.Get(), true);
+        co_await PressAfter(2.0f);
+        StepKit::SetActive(w.m_Hallow.Get(), false);
+        StepKit::SetActive(w.m_TipDialog2.Get(), false);
+        StepKit::SetActive(w.m_Cover.Get(), false);
+    }
+    if (trainWindow && trainWindow->GetRewardRT()) {
+        StepKit::Spotlight(w, trainWindow->GetRewardRT(), {0.5f, 4.0f / 7.0f}, 0.5f,
+                           Key::ui_tutorial_mining_05, 10.0f);
+        StepKit::SetActive(w.m_Cover.Get(), true);
+        co_await PressAfter(2.0f);
+        StepKit::SetActive(w.m_Hallow.Get(), false);
+        StepKit::SetActive(w.m_TipDialog2.Get(), false);
+        StepKit::SetActive(w.m_Cover.Get(), false);
+    }
+    End(w, TutorialStep::Tul_21);
+}
+
+Engine::Routine MineTrainSteps::Tutorial_22(UITutorialWindow& w) {
+    co_await NextFrame{};
+    StepKit::Begin("教程 开始执行教程22——火车订单完成");
+    if (SkippedFrom(w, TutorialStep::Tul_22, 4)) co_return;
+    StepKit::SetActive(w.m_Mask.Get(), true);
+    TrainDetailInfoSet* trains = SaveInfoManager::I()->TrainDetailInfo_Save();
+    if (!trains || trains->empty() || trains->front().animState != TrainAnimState::Leave) {
+        StepKit::SetActive(w.m_Mask.Get(), false);
+        End(w, TutorialStep::Tul_22);
+        co_return;
+    }
+    w.gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T22, trains->front().areaID);
+    if (!w.OnShow()) co_return;
+    StepKit::ShowDialogOf(w, Key::ui_tutorial_mining_06);
+    while (!w.gameActionOver || !w.dialogShowOver) co_await NextFrame{};
+    StepKit::SetActive(w.m_Mask.Get(), false);
+    End(w, TutorialStep::Tul_22);
+}
+
+namespace {
+
+const bool kRegistered = [] {
+    UITutorialWindow::RegisterStepRoutine(TutorialStep::Tul_17, &MineTrainSteps::Tutorial_17);
+    UITutorialWindow::RegisterStepRoutine(TutorialStep::Tul_21, &MineTrainSteps::Tutorial_21);
+    UITutorialWindow::RegisterStepRoutine(TutorialStep::Tul_22, &MineTrainSteps::Tutorial_22);
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace Brenlow::UI
