@@ -20,7 +20,7 @@ bool ParseFloat(const char* s, float& out) {
 
 const char* AppOptions::Usage() {
     return "usage: brenlow [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N] "
-           "[--screenshot FILE] [--language CODE] [--ui-sample] [--render-sample]";
+           "[--screenshot FILE] [--language CODE] [--ui-sample] [--render-sample] [--harness]";
 }
 
 bool AppOptions::Parse(int argc, char** argv, std::string& error) {
@@ -72,6 +72,8 @@ bool AppOptions::Parse(int argc, char** argv, std::string& error) {
             renderSample = true;
         } else if (a == "--ui-sample") {
             uiSample = true;
+        } else if (a == "--harness") {
+            harness = true;
         } else if (a == "--help" || a == "-h") {
             error = Usage();
             return false;

@@ -15,6 +15,7 @@ struct AppOptions {
     std::optional<int> language;  // the language id of --language CODE; none: the game's own setting
     bool renderSample = false;    // shows the renderer's sample scene in place of the game's camera
     bool uiSample = false;        // shows the UI toolkit's sample window over the scene
+    bool harness = false;         // starts the developer harness on a data folder of its own
 
     // Parses argv; on a bad option returns false with a message.
     bool Parse(int argc, char** argv, std::string& error);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "devtools/harness/HarnessDataRoot.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -14,6 +15,7 @@
 #include "engine/samples/UIShowcase.h"
 #include "game/BuildConfig.h"
 #include "game/GameStartup.h"
+#include "game/HarnessStartup.h"
 #include "game/StartupFailure.h"
 
 namespace {
@@ -23,13 +25,16 @@ bool g_startupFailed = false;
 // The game's start-up: build configuration (configuration tables included), then the game manager.
 // A step that fails (bad balance data, an unreadable save) is printed and the program stops with a
 // failure code instead of idling.
-bool StartGame() {
+bool StartGame(bool harness) {
     StartupFailure::SetHandler([](const std::string& what) {
         std::fprintf(stderr, "brenlow: %s\n", what.c_str());
         g_startupFailed = true;
         Engine::Application::Quit();
     });
-    GameStartup::Boot();
+    if (harness)
+        HarnessStartup::Boot();
+    else
+        GameStartup::Boot();
     return !g_startupFailed;
 }
 
@@ -41,6 +46,14 @@ int main(int argc, char** argv) {
     if (!options.Parse(argc, argv, error)) {
         std::fprintf(stderr, "%s\n%s\n", error.c_str(), AppOptions::Usage());
         return 2;
+    }
+    if (options.harness) {
+        // The harness writes its layout and grants to the saves it finds: never to the game's.
+        if (options.dataDir.empty()) options.dataDir = Brenlow::UI::HarnessDataRoot::DefaultRoot();
+        if (!Brenlow::UI::HarnessDataRoot::Claim(options.dataDir, error)) {
+            std::fprintf(stderr, "brenlow: %s\n", error.c_str());
+            return 2;
+        }
     }
     try {
         Engine::RuntimeOptions ro;
@@ -63,7 +76,7 @@ int main(int argc, char** argv) {
             }
         }
         if (options.language) BuildConfig::SetSceneLanguage(*options.language);
-        if (!StartGame()) return 1;
+        if (!StartGame(options.harness)) return 1;
         if (options.renderSample) Engine::RenderShowcase::Build();
         if (options.uiSample) Engine::UI::UIShowcase::Build();
         runtime.Run(options.frames, options.fixedDt);

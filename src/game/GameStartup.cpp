@@ -15,11 +15,22 @@
 #include "ui/framework/UIManager.h"
 
 void GameStartup::Boot() {
+    if (!BootServices()) return;
+    // The world: the game camera and the layer that loads the map of the progression level behind the
+    // loading window from its first frame on; the map's scene root then runs the game's data start-up.
+    if (auto layer = Engine::Resources::Load<Engine::GameObject>(GameLayerTemplate)) {
+        Engine::Object::Instantiate(layer.get());
+    } else {
+        StartupFailure::Report(std::string("the game layer template ") + GameLayerTemplate + " did not load");
+    }
+}
+
+bool GameStartup::BootServices() {
     Brenlow::Game::RegisterSceneComponentTypes();
     RegisterLangComponentTypes();
     Brenlow::UI::UIComponentTypes::Register();
     Engine::GameObject* debug = Engine::GameObject::Create("Debuger");
-    if (!debug) return;
+    if (!debug) return false;
     debug->AddComponent<Debuger>();  // first, so the set-up's developer logs are written
     // The object the native layer sends its messages to, and the forwarding of engine exceptions; both
     // before the build configuration binds the bridge.
@@ -31,22 +42,15 @@ void GameStartup::Boot() {
     AudioManager::Build();
     Engine::GameObject* root = Engine::GameObject::Create("BuildConfig");
     root->AddComponent<BuildConfig>();
-    if (StartupFailure::Failed()) return;
+    if (StartupFailure::Failed()) return false;
     // The UI canvas with the window manager and its layer roots.
     if (auto canvas = Engine::Resources::Load<Engine::GameObject>("UIPrefab/UIRoot")) {
         Engine::Object::Instantiate(canvas.get());
     } else {
         StartupFailure::Report("the UI canvas template UIPrefab/UIRoot did not load");
-        return;
+        return false;
     }
     Brenlow::UI::UIManager::I();
     GameManager::I();
-
-    // The world: the game camera and the layer that loads the map of the progression level behind the
-    // loading window from its first frame on; the map's scene root then runs the game's data start-up.
-    if (auto layer = Engine::Resources::Load<Engine::GameObject>(GameLayerTemplate)) {
-        Engine::Object::Instantiate(layer.get());
-    } else {
-        StartupFailure::Report(std::string("the game layer template ") + GameLayerTemplate + " did not load");
-    }
+    return !StartupFailure::Failed();
 }

@@ -10,4 +10,6 @@ struct GameStartup {
     static constexpr const char* GameLayerTemplate = "Prefabs/GameLayer";
 
     static void Boot();
+    // The start-up objects up to the game manager, without the world; false when a step failed.
+    static bool BootServices();
 };

@@ -1,10 +1,8 @@
-#include "support/StandardLayout.h"
+#include "devtools/harness/HarnessLayout.h"
 
-#include "support/LayoutAreas.h"
+#include "devtools/harness/LayoutAreas.h"
 
-namespace TestSupport {
-
-using namespace Brenlow::UI;
+namespace Brenlow::UI {
 
 namespace {
 
@@ -42,7 +40,7 @@ AreaInfo Route(const char* id, R region, R from, R to, UIPorterType porterType, 
 
 }  // namespace
 
-UIContextData StandardLayout::Build() {
+UIContextData HarnessLayout::Build() {
     UIContextData data;
     std::vector<AreaInfo>& l = data.areaInfos;
     l.push_back(Forest(Forest1, "tree_logArea_01", 0));
@@ -100,4 +98,4 @@ UIContextData StandardLayout::Build() {
     return data;
 }
 
-}  // namespace TestSupport
+}  // namespace Brenlow::UI

@@ -1,8 +1,6 @@
-#include "support/LayoutAreas.h"
+#include "devtools/harness/LayoutAreas.h"
 
-namespace TestSupport {
-
-using namespace Brenlow::UI;
+namespace Brenlow::UI {
 
 AreaInfo LayoutAreas::Area(const char* id, AreaType type, int level, Region region, Region startRegion,
                            Region endRegion) {
@@ -37,4 +35,4 @@ AreaInfo LayoutAreas::Train(const char* id) {
     return a;
 }
 
-}  // namespace TestSupport
+}  // namespace Brenlow::UI
