@@ -3,18 +3,23 @@
 #include "core/DateTime.h"
 #include "core/Debuger.h"
 #include "core/TimeUtil.h"
+#include "engine/core/Input.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "engine/render/Camera.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
 #include "game/StartupFailure.h"
 #include "scene/GameControl.h"
+#include "scene/GameLayer.h"
+#include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "support/ProductionTest.h"
 
 namespace TestSupport {
 
 using Brenlow::Game::GameControl;
+using Brenlow::Game::GameLayer;
 
 void GameRun::SetUp() {
     EngineTest::SetUp();
@@ -45,6 +50,29 @@ void GameRun::Start() {
     ASSERT_TRUE(Restored()) << "the map did not come up";
     while (frames++ < 300 && Brenlow::UI::ProfitManager::I()->StopUpdate()) Frame();
     ASSERT_FALSE(Brenlow::UI::ProfitManager::I()->StopUpdate());
+}
+
+void GameRun::Start(int progressionLevel) {
+    Engine::PlayerPrefs::SetInt(Brenlow::UI::PlayerHelper::ProgressionConfig_SaveKey, progressionLevel);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (int f = 0; f < 100 && GameLayer::instance && GameLayer::instance->GetLoadingWindow(); ++f) Frame();
+    ASSERT_TRUE(GameLayer::instance && !GameLayer::instance->GetLoadingWindow())
+        << "the loading window stayed";
+}
+
+void GameRun::Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 10.0f + 0.5f); ++i) Frame();
+}
+
+void GameRun::TapAt(Engine::Vector3 world) {
+    Engine::WallClock::Advance(1000);
+    Engine::Camera* cam = GameLayer::instance->m_Camera_Game.Get();
+    const Engine::Vector3 s = cam->WorldToScreenPoint(world);
+    Engine::Input::InjectMouseMove({s.x, s.y});
+    Engine::Input::InjectMouseButton(0, true);
+    Frame();
+    Engine::Input::InjectMouseButton(0, false);
+    Frame();
 }
 
 bool GameRun::Restored() {

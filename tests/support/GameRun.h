@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "support/EngineTest.h"
 
 namespace TestSupport {
@@ -10,6 +11,7 @@ namespace TestSupport {
 //
 //   class MineScenario : public TestSupport::GameRun {};
 //   TEST_F(MineScenario, ...) { ASSERT_NO_FATAL_FAILURE(Start()); for (...) Frame(); Restart(); }
+//   TEST_F(DeskScenario, ...) { ASSERT_NO_FATAL_FAILURE(Start(2)); TapAt(pile->transform()->position()); }
 class GameRun : public EngineTest {
 protected:
     void SetUp() override;
@@ -19,6 +21,13 @@ protected:
     void Frame();
     // Boots the game and runs until the map is restored and production runs.
     void Start();
+    // The same on a new save at a progression level, until its loading window has gone too.
+    void Start(int progressionLevel);
+    // `seconds` of play, a frame at a time.
+    void Run(float seconds);
+    // A finger's quick press and release on a world point of the map, clear of the scene root's tap
+    // throttle.
+    void TapAt(Engine::Vector3 world);
     // Ends this run of the program (its quit writes the saves) and starts a new one on the same folder.
     void Restart();
     // The scene root made its controls: the map is restored.

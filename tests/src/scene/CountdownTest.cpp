@@ -40,14 +40,15 @@ protected:
         EngineTest::TearDown();
         Engine::WallClock::UseSystem();
     }
-    // A bar 6 units wide whose cover widens as the time runs out, and its label.
-    BuildTimeDown* MakeBuild() {
-        auto* go = Engine::GameObject::Create("BuildTimeDown");
+    // A bar-and-text countdown over a bar `width` units wide, and its label.
+    template <class T>
+    T* MakeBar(float width) {
+        auto* go = Engine::GameObject::Create("Countdown");
         go->SetActive(false);
         auto* mask = Engine::GameObject::Create("Mask", go->transform());
-        mask->transform()->SetLocalScale({6.0f, 0.5f, 1.0f});
+        mask->transform()->SetLocalScale({width, 0.5f, 1.0f});
         auto* label = Engine::GameObject::Create("Text", go->transform())->AddComponent<Engine::TextMesh>();
-        auto* t = go->AddComponent<BuildTimeDown>();
+        auto* t = go->AddComponent<T>();
         TestSupport::SetField(*t, "m_maskTf", Engine::Ref<Engine::Transform>(mask->transform()));
         TestSupport::SetField(*t, "m_text", Engine::Ref<Engine::TextMesh>(label));
         go->SetActive(true);
@@ -55,22 +56,10 @@ protected:
         text = label;
         return t;
     }
-
-    // The desk's countdown over a bar 4 units wide, shown as the scene builds it.
-    ReceptionTimeDown* MakeReception() {
-        auto* go = Engine::GameObject::Create("ReceptionTimeDown");
-        go->SetActive(false);
-        auto* mask = Engine::GameObject::Create("Mask", go->transform());
-        mask->transform()->SetLocalScale({4.0f, 0.5f, 1.0f});
-        auto* label = Engine::GameObject::Create("Text", go->transform())->AddComponent<Engine::TextMesh>();
-        auto* t = go->AddComponent<ReceptionTimeDown>();
-        TestSupport::SetField(*t, "m_maskTf", Engine::Ref<Engine::Transform>(mask->transform()));
-        TestSupport::SetField(*t, "m_text", Engine::Ref<Engine::TextMesh>(label));
-        go->SetActive(true);
-        maskTf = mask->transform();
-        text = label;
-        return t;
-    }
+    // The construction countdown: its cover widens as the time runs out.
+    BuildTimeDown* MakeBuild() { return MakeBar<BuildTimeDown>(6.0f); }
+    // The desk's countdown, shown as the scene builds it.
+    ReceptionTimeDown* MakeReception() { return MakeBar<ReceptionTimeDown>(4.0f); }
 
     Engine::Transform* maskTf = nullptr;
     Engine::TextMesh* text = nullptr;

@@ -5,14 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/PlayerPrefs.h"
 #include "scene/GameControl.h"
-#include "scene/GameLayer.h"
 #include "scene/GamePresenter.h"
 #include "scene/GestureControl.h"
 #include "scene/TransportArea.h"
 #include "scene/actors/Truck.h"
-#include "sim/PlayerHelper.h"
 #include "support/GameRun.h"
 #include "support/Screenshot.h"
 
@@ -47,9 +44,7 @@ protected:
 };
 
 TEST_F(TruckYardScenario, TheYardParksItsTrucksAtStartSendsALoadedOneOffAndParksThemAgainAfterARestart) {
-    Engine::PlayerPrefs::SetInt(Brenlow::UI::PlayerHelper::ProgressionConfig_SaveKey, 2);
-    ASSERT_NO_FATAL_FAILURE(Start());
-    for (int f = 0; f < 100 && GameLayer::instance && GameLayer::instance->GetLoadingWindow(); ++f) Frame();
+    ASSERT_NO_FATAL_FAILURE(Start(2));
     TransportArea* yard = Yard();
     ASSERT_TRUE(yard);
     ExpectParked(*yard);
