@@ -11,9 +11,11 @@ Every child of the panel hangs from its top edge, so the panel may shrink from t
 panel going) or grow at the bottom (the banner strip) without moving its content apart.
 """
 
-import json
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from uikit import write_all  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "assets" / "UI_Prefab"
@@ -430,20 +432,8 @@ def main():
     templates = {AREAS[k][0]: area_window(k) for k in AREAS}
     templates["UIForestWindow"] = forest_window()
     templates["UIExtensionWindow"] = extension_window()
-    check = "--check" in sys.argv
-    stale = []
-    for name, tree in templates.items():
-        path = OUT / f"{name}.prefab"
-        written = json.dumps(tree, indent=1, ensure_ascii=False) + "\n"
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != written:
-                stale.append(path.name)
-        else:
-            path.write_text(written, encoding="utf-8")
-    if stale:
-        print("uigen: out of date:", ", ".join(stale), "(run tools/uigen/areawindows.py)")
-        return 1
-    return 0
+    return write_all({OUT / f"{name}.prefab": tree for name, tree in templates.items()}, "areawindows.py",
+                     "--check" in sys.argv)
 
 
 if __name__ == "__main__":

@@ -11,13 +11,13 @@ picture, description and its material, time and price rows; the list of machines
 that says why one cannot be built).
 """
 
-import json
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from areawindows import (BROWN, GREEN, OUT, WHITE, button, centered, close_button, image, label,  # noqa: E402
                          left_middle, node, rect, ref, stretch, text, top_center, top_left, top_right)
+from uikit import write_all  # noqa: E402
 
 ITEMS = OUT.parent / "UI_Item"
 
@@ -173,19 +173,7 @@ def main():
         ITEMS / "MachineProductItem.prefab": machine_product_item(),
         ITEMS / "MachineSelectItem.prefab": machine_select_item(),
     }
-    check = "--check" in sys.argv
-    stale = []
-    for path, tree in templates.items():
-        written = json.dumps(tree, indent=1, ensure_ascii=False) + "\n"
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != written:
-                stale.append(path.name)
-        else:
-            path.write_text(written, encoding="utf-8")
-    if stale:
-        print("uigen: out of date:", ", ".join(stale), "(run tools/uigen/machinewindows.py)")
-        return 1
-    return 0
+    return write_all(templates, "machinewindows.py", "--check" in sys.argv)
 
 
 if __name__ == "__main__":

@@ -13,13 +13,13 @@ clips it as it rolls away), the cave panel (fill bar, cart button, capacity gain
 the scrolling list of miners below it.
 """
 
-import json
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from areawindows import (BROWN, GREEN, OUT, WHITE, button, centered, close_button, image, label,  # noqa: E402
                          left_middle, node, rect, ref, res_text, stretch, text, top_center, top_left, top_right)
+from uikit import write_all  # noqa: E402
 
 GOLD = "#FFD54F"
 
@@ -337,20 +337,8 @@ def cave_window():
 
 def main():
     templates = {"UITrainWindow": train_window(), "UIMineralCaveWindow": cave_window()}
-    check = "--check" in sys.argv
-    stale = []
-    for name, tree in templates.items():
-        path = OUT / f"{name}.prefab"
-        written = json.dumps(tree, indent=1, ensure_ascii=False) + "\n"
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != written:
-                stale.append(path.name)
-        else:
-            path.write_text(written, encoding="utf-8")
-    if stale:
-        print("uigen: out of date:", ", ".join(stale), "(run tools/uigen/minewindows.py)")
-        return 1
-    return 0
+    return write_all({OUT / f"{name}.prefab": tree for name, tree in templates.items()}, "minewindows.py",
+                     "--check" in sys.argv)
 
 
 if __name__ == "__main__":

@@ -148,8 +148,30 @@ def top_info(name="TopInfo", root="TopRoot/TopInfo"):
         counter("Fame", 736, "Atlas/Props:ic_star_zhimingdu", "#FFB74D")])
 
 
+def dumps(root):
+    return json.dumps(root, indent=1, ensure_ascii=False) + "\n"
+
+
 def write(root, path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(root, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+        f.write(dumps(root))
+
+
+def write_all(templates, script, check=False):
+    """Writes each template tree to its path (templates: path -> tree); with `check`, writes nothing and
+    names those whose file is missing or differs. Returns the exit status: 1 when any is out of date.
+
+        sys.exit(write_all({OUT / "UIFooWindow.prefab": foo_window()}, "foowindows.py", "--check" in sys.argv))
+    """
+    stale = []
+    for path, tree in templates.items():
+        written = dumps(tree)
+        if not check:
+            write(tree, str(path))
+        elif not os.path.exists(path) or open(path, encoding="utf-8").read() != written:
+            stale.append(os.path.basename(path))
+    if stale:
+        print("uigen: out of date:", ", ".join(stale), f"(run tools/uigen/{script})")
+        return 1
+    return 0
