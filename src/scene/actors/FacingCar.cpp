@@ -1,6 +1,7 @@
 #include "scene/actors/FacingCar.h"
 
 #include "core/SkeletonUtil.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "platform/AudioManager.h"
@@ -147,6 +148,28 @@ void FacingCar::ApplyClipSpeed() {
 
 void FacingCar::PlayBody(const std::string& clip, bool loop, Quorvel::Delegate::OnCallback<> onCallback) {
     SkeletonUtil::PlayAnimation(BodyKey(), body(), GetSkinName(), clip, loop, std::move(onCallback));
+}
+
+bool FacingCar::VisitAttachedSlots(
+    const std::function<void(int index, const Engine::Slot& slot, const std::string& bone)>& visit) const {
+    Engine::SkeletonAnimation* b = body();
+    const Engine::Skeleton* s = b ? b->skeleton() : nullptr;
+    if (!s) return false;
+    const auto& slots = s->slots();
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].hasAttachment()) visit(static_cast<int>(i), slots[i], s->boneOf(slots[i]).name());
+    return true;
+}
+
+void FacingCar::ShowSlots(const std::vector<int>& slots,
+                          const std::function<bool(size_t k, const Engine::Slot& slot)>& shown) const {
+    Engine::SkeletonAnimation* b = body();
+    Engine::Skeleton* s = b ? b->skeleton() : nullptr;
+    if (!s) return;
+    for (size_t k = 0; k < slots.size(); ++k) {
+        Engine::Slot& slot = s->slots()[static_cast<size_t>(slots[k])];
+        slot.SetAlpha(shown(k, slot) ? 1.0f : 0.0f);
+    }
 }
 
 }  // namespace Brenlow::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,15 @@ protected:
     float BodyClipSpeed();
     void ApplyClipSpeed();
     void PlayBody(const std::string& clip, bool loop, Quorvel::Delegate::OnCallback<> onCallback);
+
+    // Calls `visit(index, slot, bone name)` for each body slot that holds an attachment, in skeleton
+    // order: how a vehicle collects its cargo slots. False, visiting none, while the body has no skeleton.
+    bool VisitAttachedSlots(
+        const std::function<void(int index, const Engine::Slot& slot, const std::string& bone)>& visit) const;
+    // Shows the listed body slots for which `shown(k, slot)` holds for the k-th of them and hides the
+    // others; each keeps its colour.
+    void ShowSlots(const std::vector<int>& slots,
+                   const std::function<bool(size_t k, const Engine::Slot& slot)>& shown) const;
 
     Engine::Ref<Engine::SkeletonAnimation> m_SkeletonAnimation;
     Engine::Ref<Engine::AudioSource> m_AudioSource;

@@ -80,19 +80,11 @@ void Forklift::SortSlotList(std::vector<int>& list, const std::string& prefix) {
 
 void Forklift::InitSlot() {
     if (slotsCollected_) return;
-    Engine::SkeletonAnimation* b = body();
-    const Engine::Skeleton* s = b ? b->skeleton() : nullptr;
-    if (!s) return;
-    slotsCollected_ = true;
     m_logSlot.reserve(8);
     m_woodSlot.reserve(8);
     m_stripSlot.reserve(36);
     m_plankSlot.reserve(30);
-    const auto& slots = s->slots();
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (!slots[i].hasAttachment()) continue;
-        const std::string& bone = s->boneOf(slots[i]).name();
-        const int index = static_cast<int>(i);
+    slotsCollected_ = VisitAttachedSlots([this](int index, const Engine::Slot&, const std::string& bone) {
         if (bone == "yuanmu")
             m_logSlot.push_back(index);
         else if (bone == "mutou")
@@ -101,7 +93,8 @@ void Forklift::InitSlot() {
             m_plankSlot.push_back(index);
         else if (bone == "mukuai")
             m_stripSlot.push_back(index);
-    }
+    });
+    if (!slotsCollected_) return;
     SortSlotList(m_logSlot, "mu");
     SortSlotList(m_stripSlot, "mukuai");
     SortSlotList(m_plankSlot, "muban");
@@ -132,15 +125,10 @@ void Forklift::SetLoadType(LoadType loadType, int num) {
 }
 
 void Forklift::FixSlotActive() {
-    Engine::SkeletonAnimation* b = body();
-    Engine::Skeleton* s = b ? b->skeleton() : nullptr;
-    if (!s) return;
-    for (LoadType kind : {LoadType::Log, LoadType::Strip, LoadType::Plank, LoadType::Wood}) {
-        const std::vector<int>& list = cargoSlots(kind);
-        for (size_t i = 0; i < list.size(); ++i)
-            s->slots()[static_cast<size_t>(list[i])].SetAlpha(
-                kind == m_loadType && static_cast<int>(i) < m_curNum ? 1.0f : 0.0f);
-    }
+    for (LoadType kind : {LoadType::Log, LoadType::Strip, LoadType::Plank, LoadType::Wood})
+        ShowSlots(cargoSlots(kind), [this, kind](size_t k, const Engine::Slot&) {
+            return kind == m_loadType && static_cast<int>(k) < m_curNum;
+        });
 }
 
 }  // namespace Brenlow::Game

@@ -26,15 +26,10 @@ void LogTruck::OnDestroy() {
 
 void LogTruck::InitSlot() {
     if (slotsCollected_) return;
-    Engine::SkeletonAnimation* b = body();
-    const Engine::Skeleton* s = b ? b->skeleton() : nullptr;
-    if (!s) return;
-    slotsCollected_ = true;
-    const auto& slots = s->slots();
-    for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i].hasAttachment() && IsCargoBone(s->boneOf(slots[i]).name()))
-            m_slot.push_back(static_cast<int>(i));
-    FixGoodCount(m_count);
+    slotsCollected_ = VisitAttachedSlots([this](int index, const Engine::Slot&, const std::string& bone) {
+        if (IsCargoBone(bone)) m_slot.push_back(index);
+    });
+    if (slotsCollected_) FixGoodCount(m_count);
 }
 
 void LogTruck::SetGoodCount(int count) {
@@ -44,11 +39,7 @@ void LogTruck::SetGoodCount(int count) {
 }
 
 void LogTruck::FixGoodCount(int count) {
-    Engine::SkeletonAnimation* b = body();
-    Engine::Skeleton* s = b ? b->skeleton() : nullptr;
-    if (!s) return;
-    for (size_t i = 0; i < m_slot.size(); ++i)
-        s->slots()[static_cast<size_t>(m_slot[i])].SetAlpha(static_cast<int>(i) < count ? 1.0f : 0.0f);
+    ShowSlots(m_slot, [count](size_t k, const Engine::Slot&) { return static_cast<int>(k) < count; });
 }
 
 void LogTruck::ChangeGoodDoorState(bool open, Quorvel::Delegate::OnCallback<> onCallback) {

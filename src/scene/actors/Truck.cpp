@@ -46,26 +46,17 @@ void Truck::SetGoodState(bool isEmpty) {
 }
 
 void Truck::FixGoodState(bool isEmpty) {
-    Engine::SkeletonAnimation* b = body();
-    Engine::Skeleton* s = b ? b->skeleton() : nullptr;
-    if (!s) return;
-    for (int index : m_slot) {
-        Engine::Slot& slot = s->slots()[static_cast<size_t>(index)];
-        slot.SetAlpha(IsLoadedCover(slot.name()) != isEmpty ? 1.0f : 0.0f);
-    }
+    ShowSlots(m_slot,
+              [isEmpty](size_t, const Engine::Slot& slot) { return IsLoadedCover(slot.name()) != isEmpty; });
 }
 
 void Truck::InitSlot() {
     if (slotsCollected_) return;
-    Engine::SkeletonAnimation* b = body();
-    const Engine::Skeleton* s = b ? b->skeleton() : nullptr;
-    if (!s) return;
-    slotsCollected_ = true;
-    const auto& slots = s->slots();
-    for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i].hasAttachment() && IsCargoSlot(slots[i].name(), s->boneOf(slots[i]).name()))
-            m_slot.push_back(static_cast<int>(i));
-    FixGoodState(m_isEmpty);
+    slotsCollected_ =
+        VisitAttachedSlots([this](int index, const Engine::Slot& slot, const std::string& bone) {
+            if (IsCargoSlot(slot.name(), bone)) m_slot.push_back(index);
+        });
+    if (slotsCollected_) FixGoodState(m_isEmpty);
 }
 
 void Truck::SetSortingOrder(int index) {
