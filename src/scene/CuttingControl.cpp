@@ -1,7 +1,6 @@
 #include "scene/CuttingControl.h"
 
 #include "core/Debuger.h"
-#include "events/AnimStartEvent.h"
 #include "events/anim/CuttingAnimContext.h"
 #include "save/CuttingDetailInfo.h"
 #include "save/SaveInfoManager.h"
@@ -23,23 +22,12 @@ constexpr float PutWait = 0.5f;
 
 }  // namespace
 
-void CuttingControl::OnMMEvent(const AnimStartEvent& e) {
-    if (auto data = RequestOf<CuttingAnimContext>(e)) OnCuttingStateChange(data);
-}
-
-void CuttingControl::InitData() {
-    FactoryControl::InitData();
-    InitCuttingState();
-}
-
-void CuttingControl::InitCuttingState() {
+Brenlow::UI::CuttingInfoSet* CuttingControl::SavedSet() const {
     auto* save = Brenlow::UI::SaveInfoManager::I();
-    RestoreAll<CuttingMachine, CuttingAnimContext>(
-        save ? save->CuttingInfo_Save() : nullptr, false,
-        [this](const std::shared_ptr<CuttingAnimContext>& data) { OnCuttingStateChange(data); });
+    return save ? save->CuttingInfo_Save() : nullptr;
 }
 
-void CuttingControl::OnCuttingStateChange(const std::shared_ptr<CuttingAnimContext>& data) {
+void CuttingControl::OnStateChange(const std::shared_ptr<CuttingAnimContext>& data) {
     constexpr UIAnimType kind = UIAnimType::Cutting;
     auto* machine = FindMachine<CuttingMachine>(data);
     if (!machine) return;

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "scene/FactoryControl.h"
-
-struct AnimStartEvent;
-class CuttingAnimContext;
+#include "events/anim/CuttingAnimContext.h"
+#include "save/SaveSets.h"
+#include "scene/CuttingMachine.h"
+#include "scene/FactoryFamilyControl.h"
 
 namespace Brenlow::Game {
 
@@ -21,14 +21,15 @@ namespace Brenlow::Game {
 //   state 5  put it down                                          answered 0.5 s later
 //   state 6  wait at the full output pile                         answered on arrival (the simulation
 //                                                                 ignores that answer)
-class CuttingControl : public FactoryControl {
+class CuttingControl
+    : public FactoryFamilyControl<CuttingMachine, CuttingAnimContext, Brenlow::UI::CuttingInfoSet, false> {
 public:
-    using FactoryControl::FactoryControl;
+    using FactoryFamilyControl::FactoryFamilyControl;
 
-    void OnMMEvent(const AnimStartEvent& e) override;
-    void InitData() override;
-    void InitCuttingState();
-    void OnCuttingStateChange(const std::shared_ptr<CuttingAnimContext>& data);
+    void OnStateChange(const std::shared_ptr<CuttingAnimContext>& data) override;
+
+protected:
+    Brenlow::UI::CuttingInfoSet* SavedSet() const override;
 };
 
 }  // namespace Brenlow::Game

@@ -1,7 +1,6 @@
 #include "scene/PeelingControl.h"
 
 #include "core/Debuger.h"
-#include "events/AnimStartEvent.h"
 #include "events/anim/PeelingAnimContext.h"
 #include "save/PeelingDetailInfo.h"
 #include "save/SaveInfoManager.h"
@@ -24,23 +23,12 @@ constexpr bool Peeled = false;
 
 }  // namespace
 
-void PeelingControl::OnMMEvent(const AnimStartEvent& e) {
-    if (auto data = RequestOf<PeelingAnimContext>(e)) OnPeelStateChange(data);
-}
-
-void PeelingControl::InitData() {
-    FactoryControl::InitData();
-    InitPeelingState();
-}
-
-void PeelingControl::InitPeelingState() {
+Brenlow::UI::PeelingInfoSet* PeelingControl::SavedSet() const {
     auto* save = Brenlow::UI::SaveInfoManager::I();
-    RestoreAll<WoodPeel, PeelingAnimContext>(
-        save ? save->PeelingInfo_Save() : nullptr, true,
-        [this](const std::shared_ptr<PeelingAnimContext>& data) { OnPeelStateChange(data); });
+    return save ? save->PeelingInfo_Save() : nullptr;
 }
 
-void PeelingControl::OnPeelStateChange(const std::shared_ptr<PeelingAnimContext>& data) {
+void PeelingControl::OnStateChange(const std::shared_ptr<PeelingAnimContext>& data) {
     constexpr UIAnimType kind = UIAnimType::Peeling;
     auto* machine = FindMachine<WoodPeel>(data);
     if (!machine) return;

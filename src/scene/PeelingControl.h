@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "scene/FactoryControl.h"
-
-struct AnimStartEvent;
-class PeelingAnimContext;
+#include "events/anim/PeelingAnimContext.h"
+#include "save/SaveSets.h"
+#include "scene/FactoryFamilyControl.h"
+#include "scene/WoodPeel.h"
 
 namespace Brenlow::Game {
 
@@ -21,14 +21,15 @@ namespace Brenlow::Game {
 //                                                                   goes idle 0.333 s after the request)
 //   state 5  put it down                                            answered 0.5 s later
 //   state 6  wait at the full output pile                           answered on arrival
-class PeelingControl : public FactoryControl {
+class PeelingControl
+    : public FactoryFamilyControl<WoodPeel, PeelingAnimContext, Brenlow::UI::PeelingInfoSet, true> {
 public:
-    using FactoryControl::FactoryControl;
+    using FactoryFamilyControl::FactoryFamilyControl;
 
-    void OnMMEvent(const AnimStartEvent& e) override;
-    void InitData() override;
-    void InitPeelingState();
-    void OnPeelStateChange(const std::shared_ptr<PeelingAnimContext>& data);
+    void OnStateChange(const std::shared_ptr<PeelingAnimContext>& data) override;
+
+protected:
+    Brenlow::UI::PeelingInfoSet* SavedSet() const override;
 };
 
 }  // namespace Brenlow::Game
