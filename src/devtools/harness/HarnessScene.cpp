@@ -3,17 +3,25 @@
 #include "devtools/harness/HarnessLayout.h"
 #include "devtools/harness/HarnessWidgets.h"
 #include "devtools/harness/Test.h"
+#include "devtools/harness/Test_Btn.h"
+#include "devtools/harness/Test_Bubble.h"
+#include "devtools/harness/Test_Caves.h"
 #include "devtools/harness/Test_Cuttings.h"
 #include "devtools/harness/Test_Forest.h"
 #include "devtools/harness/Test_Harvest.h"
 #include "devtools/harness/Test_Machines.h"
+#include "devtools/harness/Test_Managers.h"
+#include "devtools/harness/Test_OrderList.h"
 #include "devtools/harness/Test_Peeling.h"
 #include "devtools/harness/Test_Planter.h"
+#include "devtools/harness/Test_Porters.h"
+#include "devtools/harness/Test_Reception.h"
+#include "devtools/harness/Test_Storages.h"
+#include "devtools/harness/Test_Train.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/GridLayoutGroup.h"
 
 namespace Brenlow::UI {
 
@@ -70,11 +78,7 @@ void BuildForests(Test& root, RectTransform* band) {
                                    {frame->sizeDelta().x - 12.0f, 44.0f}, TestColors::White);
         RectTransform* cells =
             W::Node("Trees", frame, {0.5f, 1.0f}, {0.0f, -58.0f}, {5 * 60.0f + 4 * 6.0f, 150.0f});
-        auto* grid = cells->gameObject()->AddComponent<Engine::UI::GridLayoutGroup>();
-        grid->SetCellSize({60.0f, 72.0f});
-        grid->SetSpacing({6.0f, 6.0f});
-        grid->SetConstraint(Engine::UI::GridLayoutGroup::Constraint::FixedColumnCount);
-        grid->SetConstraintCount(5);
+        W::Grid(cells, {60.0f, 72.0f}, {6.0f, 6.0f}, 5);
         panel->cellRoot = cells;
         for (int t = 0; t < 10; ++t) panel->treeList.emplace_back(Test_Tree::Create(cells));
         root.AddPanel(panel);
@@ -134,6 +138,51 @@ void BuildMachines(Test& root, RectTransform* band) {
     root.AddPanel(group);
 }
 
+// The porter areas in a row, the storages in rows of six below them.
+void BuildLogistics(Test& root, RectTransform* band) {
+    auto* porters = Test_Porters::Create(band, static_cast<int>(HarnessLayout::Porters.size()));
+    static_cast<RectTransform*>(porters->transform())->SetAnchoredPosition({0.0f, 0.0f});
+    root.AddPanel(porters);
+    int count = 0;
+    for (const AreaInfo& area : HarnessLayout::Build().areaInfos) count += area.type == AreaType::Storage;
+    auto* storages = Test_Storages::Create(band, count);
+    static_cast<RectTransform*>(storages->transform())
+        ->SetAnchoredPosition({0.0f, -(Test_Porter::Height + 8.0f)});
+    root.AddPanel(storages);
+}
+
+// The reception, the hired managers and the window closer above the waiting orders.
+void BuildService(Test& root, RectTransform* band) {
+    auto* reception = Test_Reception::Create(band);
+    static_cast<RectTransform*>(reception->transform())->SetAnchoredPosition({Margin, 0.0f});
+    root.AddPanel(reception);
+    const float managersLeft = Margin * 2 + Test_Reception::Width;
+    const float managersWidth = band->sizeDelta().x - managersLeft - Margin;
+    auto* managers = Test_Managers::Create(band, managersWidth, Test_Reception::Height - 56.0f);
+    static_cast<RectTransform*>(managers->transform())->SetAnchoredPosition({managersLeft, 0.0f});
+    root.AddPanel(managers);
+    Test_Btn::Create(
+        band, {managersLeft + managersWidth / 2 - band->sizeDelta().x / 2, -(Test_Reception::Height - 48.0f)},
+        {managersWidth, 48.0f});
+    const float ordersTop = Test_Reception::Height + Margin;
+    auto* orders =
+        Test_OrderList::Create(band, band->sizeDelta().x - 2 * Margin, band->sizeDelta().y - ordersTop, 12);
+    static_cast<RectTransform*>(orders->transform())->SetAnchoredPosition({Margin, -ordersTop});
+    root.AddPanel(orders);
+}
+
+void BuildCavesTrain(Test& root, RectTransform* band) {
+    using ForTest::Test_Cave;
+    using ForTest::Test_Caves;
+    const float cavesWidth = 2 * Test_Cave::Width + Margin;
+    auto* caves = Test_Caves::Create(band, cavesWidth);
+    static_cast<RectTransform*>(caves->transform())->SetAnchoredPosition({Margin, -Margin});
+    root.AddPanel(caves);
+    auto* train = Test_Train::Create(band, HarnessLayout::Train);
+    static_cast<RectTransform*>(train->transform())->SetAnchoredPosition({2 * Margin + cavesWidth, -Margin});
+    root.AddPanel(train);
+}
+
 }  // namespace
 
 RectTransform* HarnessScene::MakeBand(Engine::Transform* root, const Band& band) {
@@ -166,6 +215,10 @@ Test* HarnessScene::Build() {
     BuildPeeling(*root, huts, HarnessLayout::Peeling2, 3, 4);
     BuildCuttings(*root, MakeBand(t, Cuttings));
     BuildMachines(*root, MakeBand(t, Machines));
+    BuildService(*root, MakeBand(t, Service));
+    BuildLogistics(*root, MakeBand(t, Logistics));
+    BuildCavesTrain(*root, MakeBand(t, CavesTrain));
+    root->bubbleItem = Test_Bubble::Create(t);
 
     go->SetActive(true);
     return root;

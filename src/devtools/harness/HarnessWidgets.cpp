@@ -1,6 +1,7 @@
 #include "devtools/harness/HarnessWidgets.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/GridLayoutGroup.h"
 
 namespace Brenlow::UI::HarnessWidgets {
 
@@ -53,6 +54,14 @@ Engine::UI::Button* Button(Transform* parent, const std::string& name, const std
         text->SetText(label);
     }
     return button;
+}
+
+void Grid(RectTransform* rt, Vector2 cell, Vector2 spacing, int columns) {
+    auto* grid = rt->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize(cell);
+    grid->SetSpacing(spacing);
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(columns);
 }
 
 Engine::UI::Image* ImageOf(Engine::UI::Button* button) {

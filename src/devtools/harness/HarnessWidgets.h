@@ -45,6 +45,8 @@ Engine::UI::Text* Label(Engine::Transform* parent, const std::string& name, int 
 // A button with its coloured image and a centred label of its own; the image is the button's graphic.
 Engine::UI::Button* Button(Engine::Transform* parent, const std::string& name, const std::string& label,
                            int fontSize, Engine::Vector2 position, Engine::Vector2 size, Engine::Color color);
+// Lays the rectangle's shown children out in rows of `columns` cells from its top left.
+void Grid(Engine::UI::RectTransform* rt, Engine::Vector2 cell, Engine::Vector2 spacing, int columns);
 // The button's image (its state colour).
 Engine::UI::Image* ImageOf(Engine::UI::Button* button);
 // Sets a label's text when the label is there.

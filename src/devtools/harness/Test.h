@@ -6,6 +6,7 @@
 
 #include "core/Singleton.h"
 #include "devtools/harness/TestPanel.h"
+#include "devtools/harness/Test_Bubble.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -86,8 +87,15 @@ public:
     void TestOnValueChanged();
     void ChangeBannerBtnPosition();
 
+    // Scene data: the template of one debug bubble.
+    Engine::Ref<Test_Bubble> bubbleItem;
+    // Every bubble made so far, shown or hidden, in order of creation. Bubbles go with the harness scene;
+    // the list then drops them and never hands them out again.
+    static inline std::vector<Engine::Ref<Test_Bubble>> bubbleList;
+
     // The debug bubbles of the panels: one shown at `parent`'s place for a bubble request, whose tap
-    // runs `clickAction` once; hidden by the request's id; named by its kind.
+    // runs `clickAction` once (a hidden bubble again, or a new one from the template); hidden by the
+    // request's id (the first bubble that carries it, shown or hidden); named by its kind.
     static void ShowBubble(Engine::Transform* parent, const std::string& id, const std::string& des,
                            std::function<void()> clickAction);
     static void HideBubble(const std::string& id);
