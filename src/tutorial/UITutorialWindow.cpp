@@ -1,5 +1,6 @@
 #include "tutorial/UITutorialWindow.h"
 
+#include <array>
 #include <map>
 
 #include "core/Debuger.h"
@@ -246,7 +247,13 @@ void UITutorialWindow::ShowClickAnim(Engine::Transform* tar, Engine::Vector2 off
     if (!anim) return;
     SetActive(anim, true);
     if (Engine::AnimationState* state = anim->state()) state->SetAnimation(0, "click", true);
-    if (tar) anim->transform()->SetPosition(tar->position());
+    // Over the target's middle, whatever corner its pivot sits in.
+    if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(tar)) {
+        const std::array<Engine::Vector3, 4> c = rect->GetWorldCorners();
+        anim->transform()->SetPosition((c[0] + c[2]) * 0.5f);
+    } else if (tar) {
+        anim->transform()->SetPosition(tar->position());
+    }
     anim->transform()->SetLocalScale({static_cast<float>(toward), 1.0f, 1.0f});
     if (Engine::UI::RectTransform* rt = RectOf(anim)) {
         const Engine::Vector2 p = rt->anchoredPosition();

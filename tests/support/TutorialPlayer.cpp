@@ -115,10 +115,11 @@ std::optional<TutorialPlayer::Tap> TutorialPlayer::Where() const {
     if (Engine::GameObject* dialog = overlay->m_DialogWindow.Get();
         dialog && dialog->activeInHierarchy() && !overlay->dialogShowOver && overlay->m_DialogBtn)
         return Tap{Tap::Kind::Dialog, Centre(*overlay->m_DialogBtn->gameObject()), "dialog"};
-    if (Showing(overlay->m_Mask.Get())) return std::nullopt;
-    // A tip over a dimmed part waits for a press anywhere once the cover has gone up with it.
+    // A tip over a dimmed part waits for a press anywhere once the cover has gone up with it (the mask
+    // may guard the window beneath meanwhile: the press is read, not the touch).
     if (Showing(overlay->m_TipDialog2.Get()) && Showing(overlay->m_Cover.Get()))
         return Tap{Tap::Kind::Anywhere, {540.0f, 960.0f}, "anywhere"};
+    if (Showing(overlay->m_Mask.Get())) return std::nullopt;
     if (Showing(overlay->m_Cover.Get())) return std::nullopt;
     if (Brenlow::UI::HollowOutImage* hallow = overlay->m_Hallow.Get(); Showing(hallow)) {
         Engine::UI::RectTransform* target = hallow->targetRect.Get();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
+#include "sim/TrainHelper.h"
 #include "support/EngineTest.h"
+#include "support/FullLevelMap.h"
 #include "support/Screenshot.h"
 #include "support/TutorialPlayer.h"
 #include "support/TutorialStepsOn.h"
@@ -43,6 +46,7 @@ using TestSupport::TutorialPlayer;
 
 const std::vector<TutorialStep> kLevel2 = {TutorialStep::Tul_16, TutorialStep::Tul_7,  TutorialStep::Tul_8,
                                            TutorialStep::Tul_11, TutorialStep::Tul_19, TutorialStep::Tul_20};
+const std::vector<TutorialStep> kLevel3 = {TutorialStep::Tul_17, TutorialStep::Tul_21, TutorialStep::Tul_22};
 const std::vector<TutorialStep> kLevel1 = {TutorialStep::Tul_1,  TutorialStep::Tul_2,  TutorialStep::Tul_3,
                                            TutorialStep::Tul_4,  TutorialStep::Tul_6,  TutorialStep::Tul_14,
                                            TutorialStep::Tul_13, TutorialStep::Tul_18, TutorialStep::Tul_15};
@@ -157,9 +161,13 @@ protected:
                 Frame();
                 continue;
             }
-            if (tap->kind != TutorialPlayer::Tap::Kind::Dialog && !shot.count(running)) {
-                shot[running] = tap->what;
-                TestSupport::SaveScreenshot("tutorial_" + ToString(running));
+            // Each target a step points at, photographed the first time it is highlighted.
+            if (tap->kind != TutorialPlayer::Tap::Kind::Dialog &&
+                pointedAt[running].insert(tap->what).second) {
+                const size_t n = pointedAt[running].size();
+                if (n == 1) shot[running] = tap->what;
+                TestSupport::SaveScreenshot("tutorial_" + ToString(running) +
+                                            (n == 1 ? "" : "_" + std::to_string(n)));
             }
             if (now - lastTap < 0.6f) {
                 Frame();
@@ -201,6 +209,31 @@ protected:
         }
     }
 
+    // The expansion to the next level as the player makes it from the expansion window once its
+    // condition is met (levelling the carriers and saving up stood in for).
+    void ExpandAsThePlayerDoes() {
+        TestSupport::FullLevelMap map(*runtime, PlayerHelper::GetProgressionLevel() + 1);
+        std::string why;
+        ASSERT_TRUE(map.Expand(&why)) << why;
+    }
+
+    // Stands in for the player's play between the cave step and the train's departure: the carts fill
+    // the train's order, and the full order sends the train off.
+    static void FillTrainOrders() {
+        using namespace Brenlow::UI;
+        for (TrainDetailInfo& train : *SaveInfoManager::I()->TrainDetailInfo_Save()) {
+            if (train.state != UIBuildingState::Unlock || train.animState != TrainAnimState::Free) continue;
+            for (TrainOrderInfo& line : train.props) line.curValue = line.maxValue;
+            TrainHelper::CheckTrainOrderComplete(train.areaID, true);
+        }
+    }
+
+    std::string Taps() const {
+        std::string tapped;
+        for (const std::string& t : taps) tapped += t + "\n";
+        return tapped;
+    }
+
     std::string Order() const {
         std::string s;
         for (TutorialStep step : order) s += ToString(step) + " ";
@@ -213,6 +246,7 @@ protected:
     std::map<TutorialStep, float> written;
     std::vector<TutorialStep> order;
     std::map<TutorialStep, std::string> shot;
+    std::map<TutorialStep, std::set<std::string>> pointedAt;
     std::map<TutorialStep, float> longestIdle;
     std::map<TutorialStep, float> restarts;
     std::vector<std::string> taps;
@@ -301,6 +335,28 @@ TEST_F(FirstPlay, TheSecondLevelIsGuidedAsFarAsItsSceneAllows) {
     EXPECT_FALSE(customer.asked.empty());
     EXPECT_TRUE(customer.waitingThen) << "the order asked for waits with its customer";
     for (TutorialStep step : {TutorialStep::Tul_7}) EXPECT_TRUE(shot.count(step)) << ToString(step);
+}
+
+// The third level from the expansion on: the new floor from afar and a log truck, the cave with its
+// first miner and the train's arrival, order and reward, then the train's first departure. Between the
+// cave step and the departure the test stands in for the player's own play (the train's order filled).
+TEST_F(FirstPlay, TheThirdLevelIsGuidedFromTheExpansionToTheTrainsFirstDeparture) {
+    ASSERT_NO_FATAL_FAILURE(BootAtLevel(2));
+    for (TutorialStep step : kLevel2) SystemDefine::WriteTutorial(step);
+    ASSERT_NO_FATAL_FAILURE(ExpandAsThePlayerDoes());
+    ASSERT_EQ(PlayerHelper::GetProgressionLevel(), 3);
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel3, TutorialStep::Tul_21), 600.0f));
+    FillTrainOrders();
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel3, 120.0f));
+    EXPECT_EQ(stuck, TutorialStep::None) << "taps:\n" << Taps();
+    EXPECT_EQ(Only(order, kLevel3), kLevel3) << "flags written: " << Order() << "\ntaps:\n" << Taps();
+    Brenlow::UI::MineralCaveInfoSet* caves = Brenlow::UI::SaveInfoManager::I()->MineralCaveInfo_Save();
+    ASSERT_TRUE(caves && !caves->empty());
+    EXPECT_TRUE(caves->front().workers.front().unlock)
+        << "the first miner was recruited where the hand pointed";
+    EXPECT_EQ(TutorialPlayer::Overlay(), nullptr);
+    EXPECT_FALSE(GameManager::I()->ForbidEnterWindow());
+    EXPECT_TRUE(written.count(TutorialStep::Tul_21) && shot.count(TutorialStep::Tul_21));
 }
 
 }  // namespace

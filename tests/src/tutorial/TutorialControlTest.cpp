@@ -46,6 +46,14 @@ using Op = TutorialOperate;
 
 namespace {
 
+// The wall clock held still from 2 s on, for the rules and throttles that read it, until the scope ends.
+struct FixedWallClock {
+    FixedWallClock() { Engine::WallClock::UseFixed(Engine::WallClock::UtcNowMs() + 2000); }
+    ~FixedWallClock() { Engine::WallClock::UseSystem(); }
+    FixedWallClock(const FixedWallClock&) = delete;
+    FixedWallClock& operator=(const FixedWallClock&) = delete;
+};
+
 // The real game booted on the map of a level, with the tutorial's scene control as the scene made it.
 class TutorialControlTest : public TestSupport::EngineTest {
 protected:
@@ -81,6 +89,12 @@ protected:
     }
     BaseVarRes* MapObject(const std::string& key) const {
         return GameControl::instance->GetGamePresenter()->GetMapObject(key);
+    }
+    template <class C>
+    static C* ControlOf() {
+        for (const auto& c : GameControl::instance->GetControlList())
+            if (auto* found = dynamic_cast<C*>(c.get())) return found;
+        return nullptr;
     }
     Engine::Vector3 CameraAt() const { return camera->transform()->position(); }
     bool GesturesOn() const { return gesture->IsEnableMove() && gesture->IsEnableScale(); }
@@ -365,15 +379,10 @@ TEST_F(TutorialControlTest, TheGuidedCaveTapOpensItsWindowWithTheWaitingSignGone
     EXPECT_NEAR(control->guideHand()->transform()->position().x, cave->transform()->position().x, 1e-3f);
     EXPECT_FALSE(overlay->gameActionOver) << "reported on the tap";
 
-    BaseControl* mines = nullptr;
-    for (const auto& c : GameControl::instance->GetControlList())
-        if (dynamic_cast<MineControl*>(c.get())) mines = c.get();
+    MineControl* mines = ControlOf<MineControl>();
     ASSERT_NE(mines, nullptr);
     // The window throttle reads the wall clock: held still and moved past the boot's last opening.
-    struct FixedWallClock {
-        FixedWallClock() { Engine::WallClock::UseFixed(Engine::WallClock::UtcNowMs() + 2000); }
-        ~FixedWallClock() { Engine::WallClock::UseSystem(); }
-    } clock;
+    FixedWallClock clock;
     EXPECT_TRUE(mines->OnClickTarget(cave, {}));
     EXPECT_TRUE(overlay->gameActionOver);
     EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
