@@ -85,21 +85,13 @@ void BuildForests(Test& root, RectTransform* band) {
     }
 }
 
-template <class Hut>
-void BuildHut(Test& root, RectTransform* band, const char* name, int index, int count) {
+// A panel of one area with its button (its image the state colour), a title and the area id: the huts
+// and the peeling machines.
+template <class Panel>
+void BuildAreaPanel(Test& root, RectTransform* band, const std::string& name, int index, int count,
+                    const char* areaID = "") {
     RectTransform* frame = Frame(band, name, index, count, band->sizeDelta().y);
-    auto* panel = frame->gameObject()->AddComponent<Hut>();
-    const float width = frame->sizeDelta().x - 12.0f;
-    panel->btn = W::Button(frame, "Btn", "", 26, {0.0f, -6.0f}, {width, band->sizeDelta().y - 12.0f},
-                           TestColors::White);
-    panel->title = W::Label(frame, "Title", 28, {0.0f, -14.0f}, {width, 44.0f}, W::DarkInk);
-    panel->ID = W::Label(frame, "ID", 18, {0.0f, -66.0f}, {width, 36.0f}, W::DarkInk);
-    root.AddPanel(panel);
-}
-
-void BuildPeeling(Test& root, RectTransform* band, const char* areaID, int index, int count) {
-    RectTransform* frame = Frame(band, std::string("Peeling_") + areaID, index, count, band->sizeDelta().y);
-    auto* panel = frame->gameObject()->AddComponent<Test_Peeling>();
+    auto* panel = frame->gameObject()->AddComponent<Panel>();
     panel->startAreaID = areaID;
     const float width = frame->sizeDelta().x - 12.0f;
     panel->btn = W::Button(frame, "Btn", "", 26, {0.0f, -6.0f}, {width, band->sizeDelta().y - 12.0f},
@@ -209,10 +201,12 @@ Test* HarnessScene::Build() {
     BuildDevButtons(*root, MakeBand(t, DevButtons));
     BuildForests(*root, MakeBand(t, Forests));
     RectTransform* huts = MakeBand(t, Huts);
-    BuildHut<Test_Harvest>(*root, huts, "Harvest", 0, 4);
-    BuildHut<Test_Planter>(*root, huts, "Planter", 1, 4);
-    BuildPeeling(*root, huts, HarnessLayout::Peeling1, 2, 4);
-    BuildPeeling(*root, huts, HarnessLayout::Peeling2, 3, 4);
+    BuildAreaPanel<Test_Harvest>(*root, huts, "Harvest", 0, 4);
+    BuildAreaPanel<Test_Planter>(*root, huts, "Planter", 1, 4);
+    BuildAreaPanel<Test_Peeling>(*root, huts, std::string("Peeling_") + HarnessLayout::Peeling1, 2, 4,
+                                 HarnessLayout::Peeling1);
+    BuildAreaPanel<Test_Peeling>(*root, huts, std::string("Peeling_") + HarnessLayout::Peeling2, 3, 4,
+                                 HarnessLayout::Peeling2);
     BuildCuttings(*root, MakeBand(t, Cuttings));
     BuildMachines(*root, MakeBand(t, Machines));
     BuildService(*root, MakeBand(t, Service));

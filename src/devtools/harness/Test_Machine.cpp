@@ -38,7 +38,8 @@ void Test_Machine::Awake() {
 
 void Test_Machine::Init(const std::string& id) {
     areaID = id;
-    MachineDetailInfo* record = SaveInfoManager::I()->MachineInfo_Save()->TryGet(id);
+    MachineInfoSet* slots = SaveInfoManager::I()->MachineInfo_Save();
+    MachineDetailInfo* record = slots ? slots->TryGet(id) : nullptr;
     info = record;
     countdown.Stop(false);
     if (!record) {

@@ -225,10 +225,15 @@ TEST_F(ForestPanel, HutTitleFollowsLevelUpsAndUnlocksOnly) {
     }
 }
 
-TEST_F(ForestPanel, TapOnAHutPanelOpensItsWindow) {
+TEST_F(ForestPanel, TapsOnPanelsOpenTheirAreasWindows) {
     auto* hut = PanelOf<Test_Planter>();
     ASSERT_NE(hut, nullptr);
     Seconds(2);  // past the start's own checks, which take the window throttle once
+    // A forest has no window of its own.
+    ASSERT_NO_FATAL_FAILURE(WaitForWindowThrottle());
+    TapOn(*forest->selfBtn->gameObject());
+    Seconds(1);
+    EXPECT_THAT(UIManager::I()->ShownWindowIds(), ::testing::ElementsAre(WindowID::WindowID_Menu));
     ASSERT_NO_FATAL_FAILURE(WaitForWindowThrottle());
     TapOn(*hut->btn->gameObject());
     Seconds(1);
