@@ -38,8 +38,14 @@ float GestureControl::VerticalCorrection() const {
 }
 
 Vector3 GestureControl::UIPoint(Vector2 screen) const {
-    const Engine::Camera* cam = m_Camera_UI ? m_Camera_UI.Get() : m_Camera_Game.Get();
-    return cam ? cam->ScreenToWorldPoint({screen.x, screen.y, 0.0f}) : Vector3{screen.x, screen.y, 0.0f};
+    if (const Engine::Camera* ui = m_Camera_UI.Get())
+        return ui->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    // Without a UI camera the points are read as a fixed camera of the reference size at the origin would
+    // read them (the map then follows the finger one to one). Never through the game camera: the pan moves
+    // it, so the finger's next point would carry the camera's own move and the view would swing back.
+    const float perPixel = 2.0f * m_Move_Factor / static_cast<float>(Engine::Screen::height());
+    return {(screen.x - Engine::Screen::width() * 0.5f) * perPixel,
+            (screen.y - Engine::Screen::height() * 0.5f) * perPixel, 0.0f};
 }
 
 void GestureControl::Awake() {

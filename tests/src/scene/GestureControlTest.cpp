@@ -27,12 +27,14 @@ protected:
     }
 
     // A controller over a game camera and a UI camera (1 world unit = 100 pixels) on a screen of w x h.
-    GestureControl* Make(int w, int h, float init = 5.4f, Vector2 lt = {-100, 100},
-                         Vector2 rb = {100, -100}) {
+    GestureControl* Make(int w, int h, float init = 5.4f, Vector2 lt = {-100, 100}, Vector2 rb = {100, -100},
+                         bool withUICamera = true) {
         Engine::Screen::SetResolution(w, h);
-        auto* uiGo = Engine::GameObject::Create("UICamera");
-        ui = uiGo->AddComponent<Camera>();
-        ui->SetOrthographicSize(h / 200.0f);
+        if (withUICamera) {
+            auto* uiGo = Engine::GameObject::Create("UICamera");
+            ui = uiGo->AddComponent<Camera>();
+            ui->SetOrthographicSize(h / 200.0f);
+        }
         auto* gameGo = Engine::GameObject::Create("GameCamera");
         game = gameGo->AddComponent<Camera>();
         auto* go = Engine::GameObject::Create("Gesture");
@@ -139,6 +141,31 @@ TEST_F(GestureControlTest, AQuickReleaseGlidesAndTheGlideEndsAfterThreeSeconds) 
     const Vector3 stopped = CameraPos();
     Step(5);
     EXPECT_EQ(CameraPos(), stopped);
+}
+
+// The game's own layer has no UI camera: a slow drag then pans steadily, the map under the finger all the
+// way (one screen height is twice the camera's size), and it stays where the finger left it.
+TEST_F(GestureControlTest, WithoutAUICameraADragPansSteadilyWithTheFinger) {
+    GestureControl* g = Make(1080, 1920, 13.0f, {-100, 100}, {100, -100}, false);
+    Step(20);
+    const float size = game->orthographicSize();
+    const Vector3 start = CameraPos();
+    Input::InjectTouchDown(0, {540, 600});
+    Step();
+    float last = start.y;
+    for (int i = 1; i <= 6; ++i) {
+        Input::InjectTouchMove(0, {540.0f, 600.0f + 100.0f * static_cast<float>(i)});
+        Step();
+        EXPECT_LT(CameraPos().y, last)
+            << "step " << i << ": the camera keeps going down as the finger goes up";
+        last = CameraPos().y;
+    }
+    EXPECT_NEAR(start.y - CameraPos().y, 600.0f * 2.0f * size / 1920.0f, 1e-3f);
+    Step(3);  // held still, then released without a glide
+    Input::InjectTouchUp(0, {540, 1200});
+    Step(5);
+    EXPECT_FALSE(g->IsScrolling());
+    EXPECT_NEAR(CameraPos().y, last, 1e-4f);
 }
 
 TEST_F(GestureControlTest, ATouchThatBeginsOnTheUINeverPans) {
