@@ -150,9 +150,10 @@ void FactoryMachine::SetLevelSkin(int look) {
 
     FactoryWorker* fixed = FixedWorker();
     FactoryWorker* mobile = MobileWorker();
+    // Nobody works at an empty plot (a map may place a machine built that the save has not).
+    SetActive(fixed, look > 0);
+    SetActive(mobile, look > 0);
     if (look > 0) {
-        SetActive(fixed, true);
-        SetActive(mobile, true);
         if (fixed) fixed->SetRoleAnchor(FixedWorkerAnchor(look));
         const Engine::Vector3 at = GetTargetPos();
         if (mobile && (m_IsDoing || mobile->level() == 0)) mobile->transform()->SetPosition(at);

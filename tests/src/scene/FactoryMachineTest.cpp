@@ -366,12 +366,17 @@ TEST_F(FactoryMachineTest, LooksShowOneSkeletonAndShadowAndTheEmptyPlotAtZero) {
             EXPECT_EQ(Shown(m, "Lv0"), look == 0);
             EXPECT_EQ(Shown(m, "Level"), look > 0);
             EXPECT_EQ(m->FixedWorker()->level(), look);
+            EXPECT_EQ(m->FixedWorker()->gameObject()->activeSelf(), look > 0) << look;
+            EXPECT_EQ(m->MobileWorker()->gameObject()->activeSelf(), look > 0) << look;
             if (look > 0) {
-                EXPECT_TRUE(m->FixedWorker()->gameObject()->activeSelf());
                 EXPECT_EQ(m->FixedWorker()->transform()->position(), m->GetTargetPos());
             }
         }
     }
+    // Back to the empty plot: its workers go with the look.
+    peel->SetLevelSkin(0);
+    EXPECT_FALSE(peel->FixedWorker()->gameObject()->activeSelf());
+    EXPECT_FALSE(peel->MobileWorker()->gameObject()->activeSelf());
     // The fixed worker's sorting anchor by look: the saw's and the peeler's.
     struct Case {
         FactoryMachine* machine;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -11,10 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextMesh.h"
-#include "events/AnimEndEvent.h"
-#include "events/anim/CuttingAnimContext.h"
-#include "events/anim/PeelingAnimContext.h"
-#include "events/anim/PorterAnimContext.h"
 #include "save/SaveInfoManager.h"
 #include "scene/BaseSaveAreaGroup.h"
 #include "scene/FactoryMachine.h"
@@ -25,9 +19,11 @@
 #include "scene/actors/PorterCar.h"
 #include "scene/actors/TrackWorker.h"
 #include "sim/PlayerHelper.h"
+#include "support/AnswerTally.h"
 #include "support/FullLevelMap.h"
 #include "support/GameRun.h"
 #include "support/PlayerInput.h"
+#include "support/ScenarioLength.h"
 #include "support/Screenshot.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/WindowID.h"
@@ -37,13 +33,6 @@ using namespace Brenlow::Game;
 using namespace Brenlow::UI;
 
 namespace {
-
-// Simulated minutes of a long run: the full length with BRENLOW_FULL_SCENARIOS=1 in the environment,
-// else the short form the test suite runs.
-int Minutes(int full, int brief) {
-    const char* v = std::getenv("BRENLOW_FULL_SCENARIOS");
-    return v && std::string(v) == "1" ? full : brief;
-}
 
 GamePresenter* Presenter() {
     return GameControl::instance->GetGamePresenter();
@@ -80,7 +69,7 @@ struct FloorScene {
         std::string kind, label;
         bool operator==(const Porter&) const = default;
     };
-    std::map<std::string, int> piles;
+    std::map<std::string, int> piles, capacity;
     std::map<std::string, Machine> machines;
     std::map<std::string, Porter> porters;
     std::set<std::string> workers;
@@ -89,9 +78,15 @@ struct FloorScene {
     static FloorScene Take() {
         FloorScene s;
         for (const auto& [key, res] : Presenter()->GetBaseVarResMap()) {
-            if (auto* pile = dynamic_cast<BaseSaveArea*>(res)) s.piles[key] = UnitsShown(pile);
+            if (auto* pile = dynamic_cast<BaseSaveArea*>(res)) {
+                s.piles[key] = UnitsShown(pile);
+                s.capacity[key] = pile->GetMaxSaveCount();
+            }
             if (auto* group = dynamic_cast<BaseSaveAreaGroup*>(res))
-                for (const BaseSaveArea* pile : group->areas()) s.piles[key] += UnitsShown(pile);
+                for (const BaseSaveArea* pile : group->areas()) {
+                    s.piles[key] += UnitsShown(pile);
+                    s.capacity[key] += pile->GetMaxSaveCount();
+                }
             if (auto* m = dynamic_cast<FactoryMachine*>(res))
                 s.machines[key] = {m->GetAnimationIndex(), Text(m, "Level"), Shown(m, "Lv0"),
                                    Shown(m, "TimeDown")};
@@ -116,34 +111,13 @@ std::ostream& operator<<(std::ostream& o, const FloorScene& s) {
     return o;
 }
 
-// The answers the scene gave, tallied: carriers' put-downs by porter area, the machines' work steps.
-class Tally : public MMEventListener<AnimEndEvent> {
-public:
-    Tally() { MMEventManager::AddListener<AnimEndEvent>(this); }
-    ~Tally() override { MMEventManager::RemoveListener<AnimEndEvent>(this); }
-    Tally(const Tally&) = delete;
-    Tally& operator=(const Tally&) = delete;
-    void OnMMEvent(const AnimEndEvent& e) override {
-        if (auto* p = dynamic_cast<PorterAnimContext*>(e.context.get());
-            p && p->type == PorterAnimType::PutDown)
-            ++putDowns[p->areaID];
-        if (auto* c = dynamic_cast<CuttingAnimContext*>(e.context.get());
-            c && c->type == FactoryAnimType::Producing)
-            ++worked[c->areaID];
-        if (auto* c = dynamic_cast<PeelingAnimContext*>(e.context.get());
-            c && c->type == FactoryAnimType::Producing)
-            ++worked[c->areaID];
-    }
-    std::map<std::string, int> putDowns, worked;
-};
-
 // The level-1 and level-2 floors as a player runs them: machines bought from their windows after a tap
 // on their plot, their countdown run out on the clock, then long play with the program restarted on its
 // saves every few minutes.
 class ProductionFloorScenario : public TestSupport::GameRun {
 protected:
     TestSupport::PlayerInput input{[this] { Frame(); }};
-    Tally tally;
+    TestSupport::AnswerTally tally;
 
     template <class T = FactoryMachine>
     static T* MapObject(const std::string& key) {
@@ -154,7 +128,7 @@ protected:
     void BuildFromItsWindow(const std::string& key, WindowID id) {
         FactoryMachine* m = MapObject(key);
         ASSERT_TRUE(m) << key;
-        ShowAround(m->transform()->position());
+        input.BringIntoView(m->transform()->position());
         Engine::WallClock::Advance(1000);  // past the click throttle
         input.TapWorld(m->transform()->position());
         for (int i = 0; i < 20 && !UIManager::I()->IsWindowShown(id); ++i) Frame();
@@ -166,29 +140,11 @@ protected:
         EXPECT_FALSE(UIManager::I()->IsWindowShown(id)) << "the build start closes the window";
     }
 
-    // Drags that bring the world point to the middle of the screen, as a player moves the view, until it
-    // is there or the view's bounds hold it.
-    void ShowAround(Engine::Vector3 world) {
-        Engine::Vector3 at = GameLayer::instance->GetScreenPosition(world);
-        for (int drag = 0;
-             drag < 8 && (std::fabs(at.x - 540.0f) > 150.0f || std::fabs(at.y - 960.0f) > 150.0f); ++drag) {
-            // The finger goes down on the open floor in the middle, clear of the HUD's buttons, and moves
-            // at most half a screen.
-            const Engine::Vector2 half{std::clamp((540.0f - at.x) * 0.5f, -300.0f, 300.0f),
-                                       std::clamp((960.0f - at.y) * 0.5f, -450.0f, 450.0f)};
-            input.Drag({540.0f - half.x, 960.0f - half.y}, {540.0f + half.x, 960.0f + half.y}, 12);
-            for (int i = 0; i < 20; ++i) Frame();  // the view's glide settles
-            const Engine::Vector3 now = GameLayer::instance->GetScreenPosition(world);
-            if (std::fabs(now.x - at.x) + std::fabs(now.y - at.y) < 1.0f) break;  // at the bounds
-            at = now;
-        }
-    }
-
     // The whole width of the floor, the camera as far out as the player can pinch it.
     void ShowWholeFloorAround(Engine::Vector3 world) {
         Engine::Camera* camera = Modules::Core::touch::GestureControl::m_Instance->GetGesTureCamera();
         camera->SetOrthographicSize(13.3f);
-        ShowAround(world);
+        input.BringIntoView(world);
     }
 
     // Every porter stands on the floor (never at the world's origin or off the map).
@@ -215,7 +171,17 @@ protected:
             Restart();
             ASSERT_TRUE(Restored());
             const FloorScene after = FloorScene::Take();
-            EXPECT_EQ(after, before) << "minute " << m << "\nbefore: " << before << "\nafter:  " << after;
+            // Machines, porters and workers as they were; the piles show their saved stock (a unit a
+            // carrier was picking up at the restart is back on its pile until the pick-up is replayed).
+            EXPECT_EQ(after.machines, before.machines)
+                << "minute " << m << "\nbefore: " << before << "\nafter:  " << after;
+            EXPECT_EQ(after.porters, before.porters) << "minute " << m;
+            EXPECT_EQ(after.workers, before.workers) << "minute " << m;
+            for (const auto& [key, info] : *SaveInfoManager::I()->StorageInfo_Save()) {
+                if (!after.piles.count(key) || info.props.empty()) continue;
+                EXPECT_EQ(after.piles.at(key), std::min(info.props[0].num, after.capacity.at(key)))
+                    << key << ", minute " << m;
+            }
             size_t saved = 0;
             for (const auto& [id, route] : *SaveInfoManager::I()->PorterInfo_Save())
                 saved += route.stevedores.size();
@@ -239,7 +205,7 @@ TEST_F(ProductionFloorScenario, Map01PortersCarryFromTheForestThroughTheNewPeele
     EXPECT_NE(Text(machine, "TimeDown/Text"), "");
     TestSupport::SaveScreenshot("map01_peeler_countdown");
 
-    ASSERT_NO_FATAL_FAILURE(PlayWithRestarts(Minutes(30, 4), 2));
+    ASSERT_NO_FATAL_FAILURE(PlayWithRestarts(TestSupport::ScenarioMinutes(30, 4), 2));
     // The records and the map were made again at each restart.
     peeler = SaveInfoManager::I()->PeelingInfo_Save()->TryGet("woodPeel_01");
     machine = MapObject("woodPeel_01");
@@ -248,7 +214,7 @@ TEST_F(ProductionFloorScenario, Map01PortersCarryFromTheForestThroughTheNewPeele
     EXPECT_GT(tally.worked["woodPeel_01"], 0) << "logs peeled";
     for (const char* route : {"porterArea_01", "porterArea_02", "porterArea_03"})
         EXPECT_GT(tally.putDowns[route], 0) << route << " carried goods between its piles";
-    ShowAround(machine->transform()->position());
+    input.BringIntoView(machine->transform()->position());
     TestSupport::SaveScreenshot("map01_porters_and_peeler");
 }
 
@@ -267,7 +233,7 @@ TEST_F(ProductionFloorScenario, Map02CarriersAndBothSawsMakePlanksAndStripsAndTh
     EXPECT_EQ(save.CuttingInfo_Save()->TryGet("cut_v_01")->state, UIBuildingState::Build);
     EXPECT_EQ(save.CuttingInfo_Save()->TryGet("cut_v_01")->level, 1) << "the first saw of its kind is free";
 
-    ASSERT_NO_FATAL_FAILURE(PlayWithRestarts(Minutes(30, 4), 2));
+    ASSERT_NO_FATAL_FAILURE(PlayWithRestarts(TestSupport::ScenarioMinutes(30, 4), 2));
     for (const char* key : {"woodPeel_01", "cut_h_01", "cut_v_01"})
         EXPECT_GT(tally.worked[key], 0) << key << " worked";
     for (const char* route :
