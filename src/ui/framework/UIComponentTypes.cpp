@@ -39,6 +39,11 @@
 #include "ui/meta/UISkipBuildWindow.h"
 #include "ui/meta/UISkipOrderWaitWindow.h"
 #include "ui/meta/UITaskWindow.h"
+#include "ui/production/AutoOrder.h"
+#include "ui/production/ManualOrder.h"
+#include "ui/production/OrderItem3.h"
+#include "ui/production/OrderItemProp.h"
+#include "ui/production/OrderMakingItemProp.h"
 #include "ui/production/UICuttingWindow.h"
 #include "ui/production/UIForestWindow.h"
 #include "ui/production/UIHarvestWindow.h"
@@ -50,6 +55,7 @@
 #include "ui/production/UIPorterWindow.h"
 #include "ui/production/UIProductDetailWindow.h"
 #include "ui/production/UITrainWindow.h"
+#include "ui/production/UIReception2Window.h"
 
 namespace Brenlow::UI {
 
@@ -109,6 +115,12 @@ void UIComponentTypes::Register() {
     ComponentRegistry::Register<UIProductDetailWindow>("UIProductDetailWindow");
     ComponentRegistry::Register<UIMachineSelectWindow>("UIMachineSelectWindow");
     ComponentRegistry::Register<MachineSelectItem>("MachineSelectItem");
+    ComponentRegistry::Register<UIReception2Window>("UIReception2Window");
+    ComponentRegistry::Register<OrderItem3>("OrderItem3");
+    ComponentRegistry::Register<OrderItemProp>("OrderItemProp");
+    ComponentRegistry::Register<OrderMakingItemProp>("OrderMakingItemProp");
+    ComponentRegistry::Register<ManualOrder>("ManualOrder");
+    ComponentRegistry::Register<AutoOrder>("AutoOrder");
     ComponentRegistry::Register<UIMenuWindow>("UIMenuWindow");
     ComponentRegistry::Register<TopInfo>("TopInfo");
     ComponentRegistry::Register<SpeedUpBtn>("SpeedUpBtn");
