@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/BigNum.h"
@@ -24,6 +25,10 @@ enum class UIOrderState {
 
 // A customer order.
 struct OrderInfo {
+    // The goods an order may carry: the rules give each order one, the reception's rows show this many
+    // (the empty order of a first-level guest, EmptyOrder, carries none).
+    static constexpr size_t MaxProductLines = 2;
+
     NullableString id;  // the order's key in its set
     int characterID = 0;
     int orderID = 0;  // order configuration id

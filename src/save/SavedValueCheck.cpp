@@ -38,8 +38,22 @@ bool Clamp(T& value, T lo, T hi, T fallback, const std::string& file, const std:
     return true;
 }
 
+// The goods of an order are what its row shows: one to MaxProductLines of them, none only for the empty
+// order of a first-level guest. Another count is reported and kept as the file has it; the rows show what
+// fits.
+void CheckGoods(const OrderInfo& order, const std::string& file, const std::string& record) {
+    const size_t lines = order.productList.size();
+    const bool none = order.state == UIOrderState::EmptyOrder;
+    if (none ? lines == 0 : lines >= 1 && lines <= OrderInfo::MaxProductLines) return;
+    Engine::Log::Error("Save file " + file + ": " + record + " carries " + std::to_string(lines) +
+                       (none
+                            ? " goods; an empty order carries none"
+                            : " goods; an order carries 1 to " + std::to_string(OrderInfo::MaxProductLines)));
+}
+
 bool Order(OrderInfo& order, const std::string& file) {
     const std::string record = "order " + order.id.str();
+    CheckGoods(order, file, record);
     bool changed = Clamp(order.multiple, 0.0, MaxMultiple, 1.0, file, record, "multiple");
     // What the order pays in fame, multiple times fame, stays an int.
     changed |= Clamp(order.fame, 0, static_cast<int>(INT_MAX / MaxMultiple), 0, file, record, "fame");

@@ -14,7 +14,8 @@ namespace Brenlow::UI {
 //
 // Orders: `multiple` 0 to 100 (the rules pay once or double), `fame` 0 to what times the multiple still
 // fits an int, product lines' counts 0 or more. Storage piles: capacity 0 or more, stock 0 to capacity,
-// reservations 0 or more. Each returns whether it changed anything.
+// reservations 0 or more. Each returns whether it changed anything. An order whose count of goods its
+// reception row cannot show is reported as an error and kept.
 struct SavedValueCheck {
     static bool Orders(OrderInfoSet& set, const std::string& file);
     static bool Orders(AutoOrderInfoSet& list, const std::string& file);

@@ -22,7 +22,7 @@ ROOT = Path(__file__).resolve().parents[2]
 PANEL_HEIGHT = 1500
 LIST_Y = 270
 ROW_W, ROW_H = 980, 250
-# Product slots of each kind on a row: an order carries one good (OrderHelper), planks or strips.
+# Product slots of each kind on a row: the goods an order may carry (OrderInfo::MaxProductLines).
 SLOTS = 2
 RED = "#C62828"
 

@@ -385,6 +385,37 @@ TEST_F(SaveInfoManagerTest, SavedValuesOutOfRangeAreClampedAtLoad) {
     EXPECT_NE(TextOf(SaveInfoType::CompleteOrder)->find(R"("multiple":100.0)"), std::string::npos);
 }
 
+// An order carries the goods its reception row can show: 1 to OrderInfo::MaxProductLines, none only for a
+// first-level guest's empty order. Another count is reported with its file and order and kept as it is.
+TEST_F(SaveInfoManagerTest, OrdersWithGoodsNoRowCanShowAreReportedAndKept) {
+    CopyFixtures();
+    auto order = [](const char* id, int state, int lines) {
+        std::string goods;
+        for (int i = 0; i < lines; ++i)
+            goods += std::string(i ? "," : "") + R"({"id":101003,"total":2,"completeNum":0})";
+        return std::string("\"") + id + R"(":{"id":")" + id + R"(","state":)" + std::to_string(state) +
+               R"(,"productList":[)" + goods +
+               R"(],"totalAmount":{"TempValue":5.0,"Unit":0},"fame":1,"multiple":1})";
+    };
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::MakingOrder),
+                                         "{" + order("m3", 1, 3) + "," + order("m0", 1, 0) + "," +
+                                             order("m1", 1, 1) + "," + order("m2", 3, 2) + "}"));
+    ASSERT_TRUE(FileSystem::WriteAllText(PathOf(SaveInfoType::WaitingOrder),
+                                         "{" + order("e0", 7, 0) + "," + order("e1", 7, 1) + "}"));
+    TestSupport::LogCapture log;
+    save.Initialize(FixtureLayout());
+    ASSERT_TRUE(save.InitializeOver());
+    const std::string making = PathOf(SaveInfoType::MakingOrder) + ": order ";
+    const std::string waiting = PathOf(SaveInfoType::WaitingOrder) + ": order ";
+    EXPECT_TRUE(log.Has(LogType::Error, making + "m3 carries 3 goods; an order carries 1 to 2"));
+    EXPECT_TRUE(log.Has(LogType::Error, making + "m0 carries 0 goods; an order carries 1 to 2"));
+    EXPECT_TRUE(log.Has(LogType::Error, waiting + "e1 carries 1 goods; an empty order carries none"));
+    for (const char* fine : {"m1", "m2"}) EXPECT_FALSE(log.Has(LogType::Error, making + fine));
+    EXPECT_FALSE(log.Has(LogType::Error, waiting + "e0"));
+    EXPECT_EQ(save.MakingOrderInfo_Save()->size(), 4u);
+    EXPECT_EQ(save.MakingOrderInfo_Save()->at("m3").productList.size(), 3u);
+}
+
 // A writer rewriting the largest kind without pause, killed at random moments: every file it leaves parses.
 TEST_F(SaveInfoManagerTest, AKilledWriterNeverLeavesAnUnreadableFile) {
     CopyFixtures();

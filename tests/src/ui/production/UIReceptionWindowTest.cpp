@@ -159,6 +159,9 @@ TEST_F(ReceptionWindow, RowsShowEachOrderByItsState) {
             EXPECT_EQ(row->m_MultipleText->text(), "Profit ×2");
         }
     }
+    // Every row has a slot of each kind for every good an order may carry.
+    EXPECT_EQ(w->RowOf("1001")->orderItems.size(), OrderInfo::MaxProductLines);
+    EXPECT_EQ(w->RowOf("1001")->orderMakingItems.size(), OrderInfo::MaxProductLines);
     // One good on a row of two slots: the second slot of the shown kind hides.
     OrderItem3* producing = w->RowOf("1001");
     OrderMakingItemProp* made = producing->orderMakingItems[0].Get();
