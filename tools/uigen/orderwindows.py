@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the templates of the reception window and its order row into assets/.
+"""Writes the templates of the reception window and its order row into assets/, and those of the older
+reception window, which nothing in play opens, and its row.
 
     python3 tools/uigen/orderwindows.py            # rewrites the templates
     python3 tools/uigen/orderwindows.py --check    # fails when a written template differs
@@ -247,9 +248,110 @@ def reception_window():
                 [backdrop, container])
 
 
+# ---- The older reception window -----------------------------------------------------------------------
+
+OLD_W = 970
+OLD_SPECIAL, OLD_WAITING = 280, 435
+
+
+def older_row():
+    """A row of the older window: 280 high while in production or finished, 435 while the guest waits."""
+    fields = {
+        "waiting": [OLD_W, OLD_WAITING], "special": [OLD_W, OLD_SPECIAL],
+        "m_HeadIcon": ref("HeadBG/Head", "Image"),
+        "m_MakingImg": ref("HeadBG/Making", "Image"),
+        "m_OrderTotalValueText": ref("Value/Gold", "Text"),
+        "m_NeedLabel": "Need",
+        "m_OrderList": "OrderList",
+        "m_CountDownCover": ref("CountDown", "Image"),
+        "m_CountDownProcessImg": ref("CountDown/Fill", "Image"),
+        "m_CountDownText": ref("CountDown/Text", "Text"),
+        "m_RewardBtn": ref("RewardBtn", "Button"),
+        "m_CancelBtn": ref("CancelBtn", "Button"),
+        "m_PriorityBtn": ref("PriorityBtn", "Button"),
+        "orderItems": [ref(f"Need/Slot{i}", "OrderItemProp") for i in range(1, SLOTS + 1)],
+        "orderMakingItems": [ref(f"OrderList/Slot{i}", "OrderMakingItemProp") for i in range(1, SLOTS + 1)],
+    }
+    head = node("HeadBG", top_left(20, 30, 200, 200), [image("Atlas/Dialog:inset", "#DCEFD0", sliced=True)], [
+        node("Head", stretch(14), [image("Atlas/Character:head_500001", preserve=True)]),
+        node("Making", rect((1, 0), (1, 0), (1, 0), (76, 76), (10, -10)), [image("Atlas/Common:gear")],
+             active=False)])
+    value_line = node("Value", top_left(245, 30, 500, 66), [], [
+        icon("GoldIcon", left_middle(0, 60, 60), "Atlas/Props:ic_coins_s"),
+        value("Gold", left_middle(66, 420, 66), 46, "#8D5A00", content="0")])
+    need = node("Need", top_left(245, 112, 700, 124), [], [
+        label("Label", left_middle(0, 250, 110), "reception_label_need", 36, BROWN, "MiddleLeft")] +
+        [wanted_slot(f"Need/Slot{i}", 262 + (i - 1) * 226) for i in range(1, SLOTS + 1)], active=False)
+    making = node("OrderList", top_left(245, 112, 700, 124), [], [
+        making_slot(f"OrderList/Slot{i}", left_middle((i - 1) * 352, 340, 110), 340) for i in range(1, SLOTS + 1)],
+        active=False)
+    countdown = node("CountDown", top_left(20, 256, 930, 64), [image("Atlas/Common:bar_back", "#1B2D48", sliced=True)],
+                     [node("Fill", stretch(5), [image("Atlas/Common:white", "#FFA726", filled=True)]),
+                      node("Text", stretch(), [text(38, WHITE, content="00 : 00", least=20)])], active=False)
+    cancel = node("CancelBtn", top_left(20, 340, 440, 80),
+                  [image("Atlas/Dialog:btn_plain", "#F3B0A8", raycast=True, sliced=True), button()],
+                  [label("Label", stretch(12), "reception_button_refuse", 40, "#7A1F16")], active=False)
+    priority = node("PriorityBtn", top_left(490, 340, 460, 80),
+                    [image("Atlas/Dialog:btn_diamond", raycast=True, sliced=True), button()],
+                    [label("Label", stretch(12), "reception_button_prior", 40, WHITE)], active=False)
+    reward = node("RewardBtn", rect((1, 0), (1, 0), (1, 0), (400, 110), (-24, 24)),
+                  [image("Atlas/Dialog:btn_confirm", raycast=True, sliced=True), button()],
+                  [label("Label", stretch(16), "reception_button_reward", 44, WHITE)], active=False)
+    return node("OrderItem2", rect((0.5, 1), (0.5, 1), (0.5, 1), (OLD_W, OLD_SPECIAL), (0, 0)),
+                [image("Atlas/Dialog:frame", sliced=True, raycast=True), {"type": "OrderItem2", "fields": fields}],
+                [head, value_line, need, making, countdown, cancel, priority, reward])
+
+
+def older_window():
+    c = "Container"
+    content = c + "/List/Viewport/Content"
+    fields = {
+        "m_Container": c,
+        "m_CloseBtn": ref(c + "/Close", "Button"),
+        "m_PlankNumText": ref(c + "/Stock/Plank/Num", "Text"),
+        "m_StripNumText": ref(c + "/Stock/Strip/Num", "Text"),
+        "m_QueueScroll": content,
+        "m_Empty": c + "/Empty",
+        "m_RecruitBtn": ref(c + "/RecruitBtn", "Button"),
+    }
+    stock_row = node("Stock", top_left(40, 164, 1000, 86), [image("Atlas/Dialog:inset", "#FFF3D6", sliced=True)], [
+        stock("Plank", 20, "Atlas/Props:ic_plank", "reception_storage_230001"),
+        stock("Strip", 510, "Atlas/Props:ic_strip", "reception_storage_230002")])
+    rows = node("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)),
+                [{"type": "VerticalLayoutGroup", "fields": {
+                    "spacing": 16, "padding": {"left": 0, "right": 0, "top": 8, "bottom": 16},
+                    "childAlignment": "UpperCenter", "childControlWidth": False, "childControlHeight": False,
+                    "childForceExpandWidth": False, "childForceExpandHeight": False}},
+                 {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}])
+    list_h = PANEL_HEIGHT - LIST_Y - 230
+    scroll = node("List", top_left(45, LIST_Y, 990, list_h),
+                  [image("Atlas/Common:white", "#00000000", raycast=True),
+                   {"type": "ScrollRect", "fields": {"content": content, "viewport": c + "/List/Viewport",
+                                                     "horizontal": False, "vertical": True,
+                                                     "movementType": "Elastic"}}],
+                  [node("Viewport", stretch(), [{"type": "RectMask2D"},
+                                                {"type": "Graphic", "fields": {"color": [0, 0, 0, 0],
+                                                                               "raycastTarget": True}}], [rows])])
+    empty = node("Empty", top_left(50, LIST_Y + 20, ROW_W, ROW_H), [image("Atlas/Dialog:inset", "#EDE3D2", sliced=True)],
+                 [label("Text", stretch(40), "reception_desc_noguest", 46, "#8A6F4D")], active=False)
+    recruit = node("RecruitBtn", top_center(PANEL_HEIGHT - 190, 640, 150),
+                   [image("Atlas/Dialog:btn_confirm", raycast=True, sliced=True), button("ColorTint")],
+                   [icon("Icon", left_middle(34, 90, 90), "Atlas/Dialog:ic_video"),
+                    node("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-170, -24), (56, 0)),
+                         [text(46, WHITE, "MiddleCenter", least=22), res_text("reception_button_recruit")])])
+    container = node(c, rect((0, 0), (1, 0), (0.5, 0), (0, PANEL_HEIGHT), (0, 0)),
+                     [image("Atlas/Dialog:frame", sliced=True, raycast=True)],
+                     [label("Title", top_left(40, 40, 700, 100), "GE_name_reception", 56, BROWN, "MiddleLeft"),
+                      close_button(), stock_row, scroll, empty, recruit])
+    backdrop = node("Backdrop", stretch(), [image("Atlas/Common:white", "#00000033", raycast=True)])
+    return node("UIReceptionWindow", stretch(), [{"type": "UIReceptionWindow", "fields": fields}],
+                [backdrop, container])
+
 TEMPLATES = {
     "assets/UI_Prefab/UIReception2Window.prefab": reception_window,
     "assets/UI_Item/OrderItem3.prefab": order_row,
+    "assets/UI_Prefab/UIReceptionWindow.prefab": older_window,
+    "assets/UI_Item/OrderItem2.prefab": older_row,
 }
 
 

@@ -41,6 +41,7 @@
 #include "ui/meta/UITaskWindow.h"
 #include "ui/production/AutoOrder.h"
 #include "ui/production/ManualOrder.h"
+#include "ui/production/OrderItem2.h"
 #include "ui/production/OrderItem3.h"
 #include "ui/production/OrderItemProp.h"
 #include "ui/production/OrderMakingItemProp.h"
@@ -54,8 +55,9 @@
 #include "ui/production/UIPlanterWindow.h"
 #include "ui/production/UIPorterWindow.h"
 #include "ui/production/UIProductDetailWindow.h"
-#include "ui/production/UITrainWindow.h"
 #include "ui/production/UIReception2Window.h"
+#include "ui/production/UIReceptionWindow.h"
+#include "ui/production/UITrainWindow.h"
 
 namespace Brenlow::UI {
 
@@ -121,6 +123,8 @@ void UIComponentTypes::Register() {
     ComponentRegistry::Register<OrderMakingItemProp>("OrderMakingItemProp");
     ComponentRegistry::Register<ManualOrder>("ManualOrder");
     ComponentRegistry::Register<AutoOrder>("AutoOrder");
+    ComponentRegistry::Register<UIReceptionWindow>("UIReceptionWindow");
+    ComponentRegistry::Register<OrderItem2>("OrderItem2");
     ComponentRegistry::Register<UIMenuWindow>("UIMenuWindow");
     ComponentRegistry::Register<TopInfo>("TopInfo");
     ComponentRegistry::Register<SpeedUpBtn>("SpeedUpBtn");

@@ -51,20 +51,6 @@ void OrderItem3::Init(OrderInfo& info, UIReception2Window* owner) {
     RefreshShow(info);
 }
 
-template <class Slot, class Fill>
-void OrderItem3::FillSlots(std::vector<Engine::Ref<Slot>>& slots, const OrderInfo& info, Fill fill) {
-    const size_t lines = info.productList.size();
-    if (lines > slots.size())
-        Debuger::LogError(StringFormat::Format("OrderItem3: order {0} has {1} goods; the row shows {2}", id,
-                                               lines, slots.size()));
-    for (size_t i = 0; i < slots.size(); ++i) {
-        Slot* slot = slots[i].Get();
-        if (!slot) continue;
-        slot->gameObject()->SetActive(i < lines);
-        if (i < lines) fill(*slot, info.productList[i]);
-    }
-}
-
 void OrderItem3::RefreshShow(const OrderInfo& info) {
     DisabledAll();
     switch (info.state) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Debuger.h"
+#include "core/StringFormat.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -73,17 +75,31 @@ public:
     const OrderRandomConfig* OrderConfig() const { return orderConfig; }
     int64_t CountDown() const { return countDown; }
 
-private:
-    // Fills the first slots with the order's lines and hides the others; a line beyond the slots is
-    // logged (the rules make one line per order).
+    // Fills the first slots with the order's goods, fill(slot, line), and hides the other slots; goods
+    // beyond the slots are logged and left out.
     template <class Slot, class Fill>
-    void FillSlots(std::vector<Engine::Ref<Slot>>& slots, const OrderInfo& info, Fill fill);
+    static void FillSlots(std::vector<Engine::Ref<Slot>>& slots, const OrderInfo& info, Fill fill);
 
+private:
     std::string id;
     OrderInfo* order = nullptr;
     const OrderRandomConfig* orderConfig = nullptr;
     int64_t countDown = 0;
     UIReception2Window* window = nullptr;
 };
+
+template <class Slot, class Fill>
+void OrderItem3::FillSlots(std::vector<Engine::Ref<Slot>>& slots, const OrderInfo& info, Fill fill) {
+    const size_t lines = info.productList.size();
+    if (lines > slots.size())
+        Debuger::LogError(StringFormat::Format("Order row: order {0} has {1} goods; the row shows {2}",
+                                               info.id.str(), lines, slots.size()));
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Slot* slot = slots[i].Get();
+        if (!slot) continue;
+        slot->gameObject()->SetActive(i < lines);
+        if (i < lines) fill(*slot, info.productList[i]);
+    }
+}
 
 }  // namespace Brenlow::UI

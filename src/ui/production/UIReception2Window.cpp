@@ -92,7 +92,7 @@ void UIReception2Window::ShowWindow(std::shared_ptr<BaseWindowContextData> conte
     }
     areaID = record->areaID;
     openIndex = record->openIndex;
-    AdaptBanner();
+    rectSizeY += AddBannerHeight(m_Container.Get());
     AudioManager::PlayAudioFromKey(AudioClipKey::reception_click, true);
     Engine::Ref<UIReception2Window> self = this;
     ResUtility::LoadUIItem<Engine::GameObject>(
@@ -108,15 +108,21 @@ void UIReception2Window::ShowWindow(std::shared_ptr<BaseWindowContextData> conte
         });
 }
 
-void UIReception2Window::AdaptBanner() {
-    if (!m_Container) return;
+float UIReception2Window::AddBannerHeight(Engine::UI::RectTransform* container) {
+    if (!container) return 0.0f;
     GameManager* gm = GameManager::I();
     const float banner = gm ? static_cast<float>(gm->GetBannerHeight()) : 0.0f;
-    Engine::Vector2 size = m_Container->sizeDelta();
+    Engine::Vector2 size = container->sizeDelta();
     size.y += banner;
-    m_Container->SetSizeDelta(size);
+    container->SetSizeDelta(size);
     // The slide starts fully below the screen, the banner strip included.
-    rectSizeY += banner;
+    return banner;
+}
+
+void UIReception2Window::ReportShownToTutorial() {
+    GameManager* gm = GameManager::I();
+    UITutorialWindow* tutorial = gm ? gm->MadeTutorialWindow() : nullptr;
+    if (tutorial && SystemDefine::HasTutorial(ReceptionGuide)) tutorial->ShowedTarWindow(AreaType::Reception);
 }
 
 void UIReception2Window::LoadComplete(const std::shared_ptr<Engine::GameObject>& res) {
@@ -131,12 +137,7 @@ void UIReception2Window::LoadComplete(const std::shared_ptr<Engine::GameObject>&
     }
     RefreshText();
     gameObject()->SetActive(true);
-    EnterAnimation([] {
-        GameManager* gm = GameManager::I();
-        UITutorialWindow* tutorial = gm ? gm->MadeTutorialWindow() : nullptr;
-        if (tutorial && SystemDefine::HasTutorial(ReceptionGuide))
-            tutorial->ShowedTarWindow(AreaType::Reception);
-    });
+    EnterAnimation([] { ReportShownToTutorial(); });
 }
 
 void UIReception2Window::HideWindow(std::function<void()> action) {
@@ -216,17 +217,7 @@ void UIReception2Window::RightBtnOnClick() {
 // ---- Orders -----------------------------------------------------------------------------------------------
 
 OrderItem3* UIReception2Window::GetOrderItem() {
-    for (const auto& row : orderList)
-        if (OrderItem3* r = row.Get(); r && !r->gameObject()->activeSelf()) return r;
-    if (!resObj || !m_QueueScroll) return nullptr;
-    Engine::GameObject* made = Engine::Object::Instantiate(resObj.get(), m_QueueScroll.Get());
-    OrderItem3* row = made ? made->GetComponent<OrderItem3>() : nullptr;
-    if (!row) {
-        Debuger::LogError("WindowID_Reception: the row template has no OrderItem3");
-        return nullptr;
-    }
-    orderList.push_back(row);
-    return row;
+    return PooledRow(orderList, resObj.get(), m_QueueScroll.Get());
 }
 
 void UIReception2Window::RefreshOrderList() {
@@ -282,8 +273,7 @@ Engine::Transform* UIReception2Window::GetFameTransform() const {
     return row ? row->GetFameTransform() : nullptr;
 }
 
-void UIReception2Window::RefreshText() {
-    UIWindowBase::RefreshText();
+std::pair<int, int> UIReception2Window::StockedGoods() {
     int planks = 0;
     int strips = 0;
     SaveInfoManager* save = SaveInfoManager::I();
@@ -297,6 +287,12 @@ void UIReception2Window::RefreshText() {
             if (item.id == PropsHelper::PROPID_WOOD_STRIP) strips += item.num;
         }
     }
+    return {planks, strips};
+}
+
+void UIReception2Window::RefreshText() {
+    UIWindowBase::RefreshText();
+    const auto [planks, strips] = StockedGoods();
     if (m_PlankNumText) m_PlankNumText->SetText(std::to_string(planks));
     if (m_StripNumText) m_StripNumText->SetText(std::to_string(strips));
     if (AutoOrder* panel = autoOrder.Get()) panel->RefreshText();
@@ -364,7 +360,8 @@ void UIReception2Window::OnUpdate(float /*at*/, float pt) {
 // ---- Reception requests -----------------------------------------------------------------------------------
 
 void UIReception2Window::OnMMEvent(const AnimEndEvent& e) {
-    if (e.animType != UIAnimType::Reception) return;
+    // No tab is chosen before the row template is in.
+    if (e.animType != UIAnimType::Reception || !resObj) return;
     auto* context = AnimContextAs<ReceptionAnimContext>(e.context, "Reception answer");
     if (!context || !left) return;
     if (context->type == ReceptionAnimType::GetReward || context->type == ReceptionAnimType::GetAllReward)
@@ -372,7 +369,7 @@ void UIReception2Window::OnMMEvent(const AnimEndEvent& e) {
 }
 
 void UIReception2Window::OnMMEvent(const AnimStartEvent& e) {
-    if (e.animType != UIAnimType::Reception) return;
+    if (e.animType != UIAnimType::Reception || !resObj) return;
     auto* context = AnimContextAs<ReceptionAnimContext>(e.context, "Reception request");
     if (!context) return;
     switch (context->type) {

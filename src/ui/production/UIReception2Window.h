@@ -3,10 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/Debuger.h"
 #include "core/IUpdateable.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -111,9 +114,21 @@ public:
     // The row showing that order, when one does.
     OrderItem3* RowOf(const std::string& orderID) const;
 
+    // ---- Shared with the older reception window ----
+    // Grows the container by the native banner's height; the height added.
+    static float AddBannerHeight(Engine::UI::RectTransform* container);
+    // The planks and strips in the product storages.
+    static std::pair<int, int> StockedGoods();
+    // Tells a tutorial step that waits for the reception that its window has slid in.
+    static void ReportShownToTutorial();
+    // The first inactive row of the pool, or a new copy of the row template under parent (none, logged,
+    // when the template has no Row).
+    template <class Row>
+    static Row* PooledRow(std::vector<Engine::Ref<Row>>& pool, const Engine::GameObject* res,
+                          Engine::Transform* parent);
+
 private:
     OrderItem3* GetOrderItem();
-    void AdaptBanner();
 
     std::string areaID;
     int openIndex = 1;
@@ -128,5 +143,21 @@ private:
     std::shared_ptr<Engine::GameObject> resObj;
     bool left = false;
 };
+
+template <class Row>
+Row* UIReception2Window::PooledRow(std::vector<Engine::Ref<Row>>& pool, const Engine::GameObject* res,
+                                   Engine::Transform* parent) {
+    for (const auto& row : pool)
+        if (Row* r = row.Get(); r && !r->gameObject()->activeSelf()) return r;
+    if (!res || !parent) return nullptr;
+    Engine::GameObject* made = Engine::Object::Instantiate(res, parent);
+    Row* row = made ? made->template GetComponent<Row>() : nullptr;
+    if (!row) {
+        Debuger::LogError("WindowID_Reception: the row template " + res->name() + " lacks its row component");
+        return nullptr;
+    }
+    pool.push_back(row);
+    return row;
+}
 
 }  // namespace Brenlow::UI

@@ -14,13 +14,17 @@
 #include "scene/GamePresenter.h"
 #include "scene/SceneComponentTypes.h"
 #include "sim/PlayerHelper.h"
+#include "sim/PropsHelper.h"
 #include "src/ui/production/AreaWindowFixture.h"
 #include "support/ProductionTest.h"
 #include "ui/meta/UIExtensionWindow.h"
+#include "ui/production/AutoOrder.h"
+#include "ui/production/OrderItem3.h"
 #include "ui/production/UICuttingWindow.h"
 #include "ui/production/UIHarvestWindow.h"
 #include "ui/production/UIPeelingWindow.h"
 #include "ui/production/UIPorterWindow.h"
+#include "ui/production/UIReception2Window.h"
 
 using namespace Brenlow::UI;
 using TestSupport::Heard;
@@ -152,6 +156,42 @@ TEST_F(ProductionPlay, LumberjacksPeelingExpansionAndACutter) {
     kit->Screenshot("Play_4_cutter_free");
     ASSERT_TRUE(Tap(*cutting, "Container/DownRoot/UnlockBtn"));
     EXPECT_EQ(save().CuttingInfo_Save()->TryGet(cutter)->state, UIBuildingState::Build);
+}
+
+// On the second map a tap on the reception opens its orders with the level's free lines; a finished order
+// is collected from its row, and the sales manager's tab offers him.
+TEST_F(ProductionPlay, TheReceptionOfTheSecondMap) {
+    Engine::PlayerPrefs::SetInt("ProgressionConfig_SaveKey", 2);
+    StartMap(2);
+    const std::string desk = First(AreaType::Reception);
+    ASSERT_FALSE(desk.empty());
+    OrderInfo order;
+    order.id = "1709805600990";
+    order.characterID = 500101;
+    order.orderID = config().OrderRandom_Configs.front().id;
+    order.state = UIOrderState::Complete;
+    order.productList.push_back(ProductInfo{PropsHelper::PROPID_WOOD_PLANK, 6, 6});
+    order.totalAmount = BigNum(480);
+    order.fame = 2;
+    save().CompleteOrderInfo_Save()->try_emplace(std::string(order.id), order);
+    SetGold(0);
+
+    auto* reception = TapArea<UIReception2Window>(AreaType::Reception, desk, WindowID::WindowID_Reception);
+    ASSERT_NE(reception, nullptr);
+    EXPECT_TRUE(reception->OrdersTabShown());
+    EXPECT_EQ(reception->m_EmptyBtnText->text(), "There are <color=red>2</color> order slots left");
+    OrderItem3* row = reception->RowOf("1709805600990");
+    ASSERT_NE(row, nullptr);
+    kit->Screenshot("Play_5_reception");
+    AdvanceSeconds(1);
+    const Engine::Rect r = TestSupport::WindowKit::ScreenRect(*row->m_RewardBtn->gameObject());
+    kit->Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    EXPECT_EQ(PropsHelper::GetGoldNum().ToValueStr(), "480");
+    EXPECT_TRUE(save().CompleteOrderInfo_Save()->empty());
+
+    ASSERT_TRUE(Tap(*reception, "Container/Tabs/Right"));
+    EXPECT_TRUE(reception->autoOrder->m_BtnList->activeSelf());
+    kit->Screenshot("Play_6_sales_manager");
 }
 
 }  // namespace
