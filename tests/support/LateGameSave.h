@@ -194,7 +194,9 @@ struct LateGameSave {
             o.orderID = 10 + i % 20;
             o.state = static_cast<UIOrderState>(i % 8);
             o.createTime = 1709820000 + i;
-            for (int p = 0; p < 3; ++p) o.productList.emplace_back(ProductInfo{101001 + p, 10 + p, p});
+            // One or two goods, as a reception row shows them; none for a first-level guest's empty order.
+            const int goods = o.state == UIOrderState::EmptyOrder ? 0 : 1 + i % 2;
+            for (int p = 0; p < goods; ++p) o.productList.emplace_back(ProductInfo{101001 + p, 10 + p, p});
             o.totalAmount = BigNum(1000 + 37 * i);
             o.fame = i % 7;
             o.multiple = i % 3 ? 1.0 : 2.5;
