@@ -11,12 +11,12 @@ its end, or the sales manager's panel. Every child of the panel hangs from its t
 strip added at the bottom moves nothing.
 """
 
-import json
 import sys
 from pathlib import Path
 
 from areawindows import (BROWN, GREEN, WHITE, button, centered, close_button, image, left_middle, node, rect,
                          ref, res_text, stretch, text, top_center, top_left, top_right)
+from uikit import write_all
 
 ROOT = Path(__file__).resolve().parents[2]
 
@@ -356,20 +356,8 @@ TEMPLATES = {
 
 
 def main():
-    check = "--check" in sys.argv
-    stale = []
-    for relative, build in TEMPLATES.items():
-        path = ROOT / relative
-        written = json.dumps(build(), indent=1, ensure_ascii=False) + "\n"
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != written:
-                stale.append(relative)
-        else:
-            path.write_text(written, encoding="utf-8")
-    if stale:
-        print("uigen: out of date:", ", ".join(stale), "(run tools/uigen/orderwindows.py)")
-        return 1
-    return 0
+    return write_all({ROOT / relative: build() for relative, build in TEMPLATES.items()}, "orderwindows.py",
+                     "--check" in sys.argv)
 
 
 if __name__ == "__main__":
