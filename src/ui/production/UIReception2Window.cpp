@@ -227,14 +227,7 @@ void UIReception2Window::RefreshOrderList() {
     SaveInfoManager* save = SaveInfoManager::I();
     OrderInfoSet* making = save->MakingOrderInfo_Save();
     OrderInfoSet* complete = save->CompleteOrderInfo_Save();
-    std::vector<OrderInfo*> orders;
-    for (OrderInfoSet* set : {making, complete})
-        if (set)
-            for (auto& [id, order] : *set) orders.push_back(&order);
-    std::stable_sort(orders.begin(), orders.end(), [](const OrderInfo* a, const OrderInfo* b) {
-        return OrderComparer::Compare(*a, *b) < 0;
-    });
-    for (OrderInfo* order : orders) {
+    for (OrderInfo* order : SortedOrders({making, complete})) {
         OrderItem3* row = GetOrderItem();
         if (!row) break;
         row->gameObject()->SetActive(true);
@@ -263,9 +256,30 @@ void UIReception2Window::RefreshOrderList() {
 }
 
 OrderItem3* UIReception2Window::RowOf(const std::string& orderID) const {
-    for (const auto& row : orderList)
-        if (OrderItem3* r = row.Get(); r && r->gameObject()->activeSelf() && r->ID() == orderID) return r;
-    return nullptr;
+    return ShownRow(orderList, orderID);
+}
+
+std::vector<OrderInfo*> UIReception2Window::SortedOrders(std::initializer_list<OrderInfoSet*> sets) {
+    std::vector<OrderInfo*> orders;
+    for (OrderInfoSet* set : sets)
+        if (set)
+            for (auto& [id, order] : *set) orders.push_back(&order);
+    std::stable_sort(orders.begin(), orders.end(), [](const OrderInfo* a, const OrderInfo* b) {
+        return OrderComparer::Compare(*a, *b) < 0;
+    });
+    return orders;
+}
+
+void UIReception2Window::AnnounceOwnReward(const std::string& areaID, std::shared_ptr<OrderInfo> kept,
+                                           const BigNum& gold) {
+    auto request = std::make_shared<ReceptionAnimContext>();
+    request->areaID = areaID;
+    request->type = ReceptionAnimType::GetReward;
+    request->order = kept.get();
+    request->keptOrder = std::move(kept);
+    AnimStartEvent::Trigger(UIAnimType::Reception, std::move(request));
+    MenuTipManager::AddTip(LangTextManager::GetText(LangTextKey::ui_stats_label_orders) + ":",
+                           gold.ToString(), Engine::Color::White());
 }
 
 Engine::Transform* UIReception2Window::GetFameTransform() const {
@@ -305,14 +319,7 @@ void UIReception2Window::GetReward(OrderInfo& order) {
         auto kept = std::make_shared<OrderInfo>(order);
         const BigNum gold = order.totalAmount * order.multiple;
         OrderHelper::GetOrderReward(kept->id);
-        auto request = std::make_shared<ReceptionAnimContext>();
-        request->areaID = areaID;
-        request->type = ReceptionAnimType::GetReward;
-        request->keptOrder = kept;
-        request->order = kept.get();
-        AnimStartEvent::Trigger(UIAnimType::Reception, std::move(request));
-        MenuTipManager::AddTip(LangTextManager::GetText(LangTextKey::ui_stats_label_orders) + ":",
-                               gold.ToString(), Engine::Color::White());
+        AnnounceOwnReward(areaID, std::move(kept), gold);
     } else {
         OrderHelper::GetAllCompleteOrderReward(true);
     }

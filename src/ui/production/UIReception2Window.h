@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "core/IUpdateable.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +19,7 @@
 #include "events/AnimEndEvent.h"
 #include "events/AnimStartEvent.h"
 #include "events/MMEventListener.h"
+#include "save/SaveSets.h"
 #include "ui/framework/IWindowAnimation.h"
 #include "ui/framework/UIWindowBase.h"
 
@@ -126,6 +129,15 @@ public:
     template <class Row>
     static Row* PooledRow(std::vector<Engine::Ref<Row>>& pool, const Engine::GameObject* res,
                           Engine::Transform* parent);
+    // The shown row of an order in a pool, else none.
+    template <class Row>
+    static Row* ShownRow(const std::vector<Engine::Ref<Row>>& pool, const std::string& orderID);
+    // The orders of the sets in the reception's order (OrderComparer).
+    static std::vector<OrderInfo*> SortedOrders(std::initializer_list<OrderInfoSet*> sets);
+    // A finished order paid on its own: the desk's collect request holding the kept copy of the order,
+    // and the tip of the gold it paid.
+    static void AnnounceOwnReward(const std::string& areaID, std::shared_ptr<OrderInfo> kept,
+                                  const BigNum& gold);
 
 private:
     OrderItem3* GetOrderItem();
@@ -143,6 +155,13 @@ private:
     std::shared_ptr<Engine::GameObject> resObj;
     bool left = false;
 };
+
+template <class Row>
+Row* UIReception2Window::ShownRow(const std::vector<Engine::Ref<Row>>& pool, const std::string& orderID) {
+    for (const auto& row : pool)
+        if (Row* r = row.Get(); r && r->gameObject()->activeSelf() && r->ID() == orderID) return r;
+    return nullptr;
+}
 
 template <class Row>
 Row* UIReception2Window::PooledRow(std::vector<Engine::Ref<Row>>& pool, const Engine::GameObject* res,

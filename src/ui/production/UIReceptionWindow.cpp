@@ -8,16 +8,12 @@
 #include "engine/core/Object.h"
 #include "events/anim/ReceptionAnimContext.h"
 #include "game/GameManager.h"
-#include "lang/LangTextKey.h"
-#include "lang/LangTextManager.h"
 #include "platform/AudioManager.h"
 #include "save/SaveInfoManager.h"
-#include "sim/OrderComparer.h"
 #include "sim/OrderHelper.h"
 #include "sim/PropsHelper.h"
 #include "ui/area/ReceptionWindowContextData.h"
 #include "ui/area/SkipOrderWaitWindowContextData.h"
-#include "ui/framework/MenuTipManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/production/OrderItem2.h"
 #include "ui/production/UILevelWindowBase.h"
@@ -128,14 +124,8 @@ void UIReceptionWindow::RefreshOrderList() {
     for (const auto& row : orderList)
         if (OrderItem2* r = row.Get()) r->gameObject()->SetActive(false);
     SaveInfoManager* save = SaveInfoManager::I();
-    std::vector<OrderInfo*> orders;
-    for (OrderInfoSet* set :
-         {save->MakingOrderInfo_Save(), save->CompleteOrderInfo_Save(), save->WaitingOrderInfo_Save()})
-        if (set)
-            for (auto& [id, order] : *set) orders.push_back(&order);
-    std::stable_sort(orders.begin(), orders.end(), [](const OrderInfo* a, const OrderInfo* b) {
-        return OrderComparer::Compare(*a, *b) < 0;
-    });
+    const std::vector<OrderInfo*> orders = UIReception2Window::SortedOrders(
+        {save->MakingOrderInfo_Save(), save->CompleteOrderInfo_Save(), save->WaitingOrderInfo_Save()});
     for (OrderInfo* order : orders) {
         OrderItem2* row = GetOrderItem();
         if (!row) break;
@@ -146,9 +136,7 @@ void UIReceptionWindow::RefreshOrderList() {
 }
 
 OrderItem2* UIReceptionWindow::RowOf(const std::string& orderID) const {
-    for (const auto& row : orderList)
-        if (OrderItem2* r = row.Get(); r && r->gameObject()->activeSelf() && r->ID() == orderID) return r;
-    return nullptr;
+    return UIReception2Window::ShownRow(orderList, orderID);
 }
 
 void UIReceptionWindow::RefreshText() {
@@ -180,14 +168,7 @@ void UIReceptionWindow::GetReward(OrderInfo& order) {
         PropsHelper::AddGoldNum(gold);
         complete->erase(kept->id);
         SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::CompleteOrder);
-        auto request = std::make_shared<ReceptionAnimContext>();
-        request->areaID = areaID;
-        request->type = ReceptionAnimType::GetReward;
-        request->keptOrder = kept;
-        request->order = kept.get();
-        AnimStartEvent::Trigger(UIAnimType::Reception, std::move(request));
-        MenuTipManager::AddTip(LangTextManager::GetText(LangTextKey::ui_stats_label_orders) + ":",
-                               gold.ToString(), Engine::Color::White());
+        UIReception2Window::AnnounceOwnReward(areaID, std::move(kept), gold);
     }
     RefreshOrderList();
 }
