@@ -12,6 +12,7 @@
 #include "game/StartupFailure.h"
 #include "scene/GameControl.h"
 #include "scene/GameLayer.h"
+#include "scene/GestureControl.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "support/ProductionTest.h"
@@ -77,6 +78,15 @@ void GameRun::TapAt(Engine::Vector3 world) {
 
 bool GameRun::Restored() {
     return GameControl::instance && !GameControl::instance->GetControlList().empty();
+}
+
+void GameRun::LookAt(Engine::Vector3 world) {
+    if (auto* gesture = Modules::Core::touch::GestureControl::m_Instance) {
+        if (Engine::Camera* camera = gesture->GetGesTureCamera())
+            camera->SetOrthographicSize(gesture->GetMinOrthographicSize());
+        gesture->UpGameCameraPosition(world);
+    }
+    for (int i = 0; i < 3; ++i) Frame();
 }
 
 void GameRun::Restart() {

@@ -32,6 +32,8 @@ protected:
     void Restart();
     // The scene root made its controls: the map is restored.
     static bool Restored();
+    // The camera at its closest, centred on the world point, for a picture of what stands there.
+    void LookAt(Engine::Vector3 world);
 };
 
 }  // namespace TestSupport

@@ -11,7 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
-#include "engine/render/Camera.h"
 #include "events/AnimEndEvent.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
@@ -21,8 +20,9 @@
 #include "save/StorageDetailInfo.h"
 #include "scene/GameControl.h"
 #include "scene/GamePresenter.h"
-#include "scene/GestureControl.h"
 #include "scene/Reception.h"
+#include "scene/TransportArea.h"
+#include "scene/actors/Truck.h"
 #include "scene/service/Guest.h"
 #include "scene/service/ReceptionControl.h"
 #include "scene/service/ReceptionGoldArea.h"
@@ -76,6 +76,10 @@ protected:
         Restart();
         ASSERT_TRUE(Restored());
     }
+    static TransportArea* Yard() {
+        return dynamic_cast<TransportArea*>(
+            GameControl::instance->GetGamePresenter()->GetMapObject("transportArea_01"));
+    }
     static Reception* Desk() {
         return dynamic_cast<Reception*>(
             GameControl::instance->GetGamePresenter()->GetMapObject("reception_01"));
@@ -115,14 +119,7 @@ protected:
     static void CloseDialogs() {
         if (auto* ui = Brenlow::UI::UIManager::I()) ui->CloseWindowDirectly(WindowID::WindowID_Rate);
     }
-    void LookAtTheDesk() {
-        if (auto* gesture = Modules::Core::touch::GestureControl::m_Instance) {
-            if (Engine::Camera* camera = gesture->GetGesTureCamera())
-                camera->SetOrthographicSize(gesture->GetMinOrthographicSize());
-            gesture->UpGameCameraPosition(Desk()->transform()->position() + Engine::Vector3{0.5f, -1.0f, 0});
-        }
-        for (int i = 0; i < 3; ++i) Frame();
-    }
+    void LookAtTheDesk() { LookAt(Desk()->transform()->position() + Engine::Vector3{0.5f, -1.0f, 0}); }
 };
 
 TEST_F(ReceptionScenario, GuestsWalkUpTapsTakeTheirOrdersAndTheQueueComesBackAfterARestart) {
@@ -137,8 +134,10 @@ TEST_F(ReceptionScenario, GuestsWalkUpTapsTakeTheirOrdersAndTheQueueComesBackAft
     };
 
     const BigNum startGold = Brenlow::UI::PropsHelper::GetGoldNum();
-    int tapped = 0, longestQueue = 0;
-    bool pictured = false;
+    int tapped = 0, longestQueue = 0, trucksLeft = 0;
+    bool pictured = false, truckPictured = false;
+    std::vector<const Truck*> parked;
+    for (const TruckInfo& slot : Yard()->GetTruckInfos()) parked.push_back(slot.truck.Get());
     for (int s = 0; s < 20 * 60; ++s) {
         for (int f = 0; f < 10; ++f) Frame();
         tapped += TapWalkers();
@@ -153,12 +152,29 @@ TEST_F(ReceptionScenario, GuestsWalkUpTapsTakeTheirOrdersAndTheQueueComesBackAft
             TestSupport::SaveScreenshot("map02_reception_queue");
             pictured = true;
         }
+        // A slot whose truck changed saw its loaded one leave.
+        std::vector<TruckInfo>& slots = Yard()->GetTruckInfos();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            Truck* truck = slots[i].truck.Get();
+            if (truck != parked[i]) ++trucksLeft;
+            parked[i] = truck;
+            // A loaded truck waiting for its guest to board, about to leave.
+            const Engine::Vector3 wait = slots[i].GetWaitGuestPos();
+            if (!truckPictured && truck && !truck->IsEmpty() &&
+                Engine::Vector3::Distance(truck->transform()->position(), wait) < 0.1f) {
+                LookAt(wait + Engine::Vector3{0.5f, 0.5f, 0});
+                TestSupport::SaveScreenshot("map02_truck_leaving");
+                truckPictured = true;
+            }
+        }
     }
     EXPECT_GT(count(requests, T::CreateOrder), 5) << "guests walk up";
     EXPECT_GT(tapped, 3) << "guests offered their orders to taps";
     EXPECT_GT(count(answers, T::CreateOrder), 3) << "taps took orders";
     EXPECT_GT(count(requests, T::EnterSeat), 3) << "taken orders were seated";
     EXPECT_GT(count(requests, T::PreComplete), 3) << "trade porters filled orders";
+    EXPECT_GT(trucksLeft, 3) << "finished orders left on trucks";
+    EXPECT_TRUE(truckPictured);
     EXPECT_GT(count(answers, T::GetAllReward), 0) << "coins were collected";
     EXPECT_GT(Brenlow::UI::PropsHelper::GetGoldNum(), startGold);
     EXPECT_GE(longestQueue, 2) << "guests queued";
