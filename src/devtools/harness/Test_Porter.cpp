@@ -1,6 +1,5 @@
 #include "devtools/harness/Test_Porter.h"
 
-#include <memory>
 #include <string>
 #include "devtools/harness/BindClick.h"
 
@@ -9,7 +8,6 @@
 #include "devtools/harness/TestPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "events/AnimEndEvent.h"
 #include "events/EventRegister.h"
 #include "save/SaveInfoManager.h"
 
@@ -163,12 +161,7 @@ Engine::Routine Test_Porter::SendEndAnim(PorterAnimType type, RecordRef<Stevedor
                                          RecordRef<PorterDetailInfo> detailInfo, float second) {
     co_await Engine::WaitForSeconds{second};
     while (!stopMove) co_await Engine::NextFrame{};
-    auto context = std::make_shared<PorterAnimContext>();
-    context->type = type;
-    context->stevedore = s;
-    context->detailInfo = detailInfo;
-    if (PorterDetailInfo* route = detailInfo) context->areaID = route->areaID;
-    AnimEndEvent::Trigger(UIAnimType::Porter, context);
+    Test_Stevedore::PublishStep(type, s, detailInfo);
 }
 
 void Test_Porter::OnMMEvent(const AnimStartEvent& e) {

@@ -81,19 +81,21 @@ Engine::Routine Test_Stevedore::SendEndAnim(PorterAnimType type, RecordRef<Steve
     // Only a carrier still walking there is set free: it may have been sent on a new trip meanwhile.
     if (type == PorterAnimType::WalkToWaitPlace && (!s || s->state != UIStevedoreState::WalkToWaitPlace))
         co_return;
-    auto answer = [&](PorterAnimType step) {
-        auto context = std::make_shared<PorterAnimContext>();
-        context->type = step;
-        context->stevedore = s;
-        context->detailInfo = detailInfo;
-        if (PorterDetailInfo* route = detailInfo) context->areaID = route->areaID;
-        AnimEndEvent::Trigger(UIAnimType::Porter, context);
-    };
     // A log truck's load leaves the forest's pile as it is taken, before the truck drives on.
     const PorterDetailInfo* route = detailInfo;
     if (type == PorterAnimType::GetRes && route && route->type == UIPorterType::LogTruck)
-        answer(PorterAnimType::GetResRefreshStorage);
-    answer(type);
+        PublishStep(PorterAnimType::GetResRefreshStorage, s, detailInfo);
+    PublishStep(type, s, detailInfo);
+}
+
+void Test_Stevedore::PublishStep(PorterAnimType type, const RecordRef<Stevedore>& s,
+                                 const RecordRef<PorterDetailInfo>& detailInfo) {
+    auto context = std::make_shared<PorterAnimContext>();
+    context->type = type;
+    context->stevedore = s;
+    context->detailInfo = detailInfo;
+    if (PorterDetailInfo* route = detailInfo) context->areaID = route->areaID;
+    AnimEndEvent::Trigger(UIAnimType::Porter, context);
 }
 
 Engine::Routine Test_Stevedore::SendEndAnim(float second) {

@@ -44,6 +44,10 @@ public:
     // Shows the stevedore's load and state and starts the answer of that state.
     void ChangeState(Stevedore* stevedore);
 
+    // Publishes the answer of a porter step of the stevedore on its route.
+    static void PublishStep(PorterAnimType type, const RecordRef<Stevedore>& stevedore,
+                            const RecordRef<PorterDetailInfo>& detailInfo);
+
 private:
     // A porter step of the stevedore, published after `second`.
     Engine::Routine SendEndAnim(PorterAnimType type, RecordRef<Stevedore> stevedore,
