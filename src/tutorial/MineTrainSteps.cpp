@@ -55,6 +55,27 @@ Engine::Routine PressAfter(float seconds) {
     while (!StepKit::PointerPressed()) co_await NextFrame{};
 }
 
+// The mask lifted while the player taps the area the hand shows, and put back once its window of `kind`
+// has reported itself; then the window, waited for frame by frame.
+template <class T>
+Engine::Routine TapThroughTo(UITutorialWindow& w, AreaType kind, WindowID id, T*& window) {
+    StepKit::SetActive(w.m_Mask.Get(), false);
+    co_await StepKit::WindowShown(w, kind);
+    StepKit::SetActive(w.m_Mask.Get(), true);
+    co_await StepKit::FindWindow(id, window);
+}
+
+// A part of the train window dimmed around, with its tip, until a press anywhere after 2 s.
+Engine::Routine ShowPart(UITutorialWindow& w, Engine::UI::RectTransform* part, Engine::Vector2 endFactor,
+                         const char* tipKey) {
+    StepKit::Spotlight(w, part, endFactor, 0.5f, tipKey, 10.0f);
+    StepKit::SetActive(w.m_Cover.Get(), true);
+    co_await PressAfter(2.0f);
+    StepKit::SetActive(w.m_Hallow.Get(), false);
+    StepKit::SetActive(w.m_TipDialog2.Get(), false);
+    StepKit::SetActive(w.m_Cover.Get(), false);
+}
+
 }  // namespace
 
 Engine::Routine MineTrainSteps::Tutorial_17(UITutorialWindow& w) {
@@ -112,11 +133,8 @@ Engine::Routine MineTrainSteps::Tutorial_21(UITutorialWindow& w) {
             Engine::PlayerPrefs::SetString(MinerGoldKey, "value");
         }
         co_await StepKit::Dialog(w, Key::ui_tutorial_mining_01);
-        StepKit::SetActive(w.m_Mask.Get(), false);
-        co_await StepKit::WindowShown(w, AreaType::MineralCave);
-        StepKit::SetActive(w.m_Mask.Get(), true);
         UIMineralCaveWindow* cave = nullptr;
-        co_await StepKit::FindWindow(WindowID::WindowID_MineralCave, cave);
+        co_await TapThroughTo(w, AreaType::MineralCave, WindowID::WindowID_MineralCave, cave);
         Engine::Ref<UIMineralCaveWindow> caveWindow(cave);
         TutorialEvent::Trigger(Op::Opt_HideHand);
         StepKit::ForbidWindows(true);
@@ -159,34 +177,17 @@ Engine::Routine MineTrainSteps::Tutorial_21(UITutorialWindow& w) {
     co_await StepKit::GameAction(w);
     if (!w.OnShow()) co_return;
     StepKit::OpenWayTo(w, AreaType::Train, trainID);
-    StepKit::SetActive(w.m_Mask.Get(), false);
-    co_await StepKit::WindowShown(w, AreaType::Train);
-    StepKit::SetActive(w.m_Mask.Get(), true);
     UITrainWindow* window = nullptr;
-    co_await StepKit::FindWindow(WindowID::WindowID_Train, window);
+    co_await TapThroughTo(w, AreaType::Train, WindowID::WindowID_Train, window);
     Engine::Ref<UITrainWindow> trainWindow(window);
     TutorialEvent::Trigger(Op::Opt_HideHand);
     co_await NextFrame{};
 
     // The order's lines, then the reward, each under a dimmed frame with its tip; a press goes on.
-    if (trainWindow && trainWindow->GetRequireRT()) {
-        StepKit::Spotlight(w, trainWindow->GetRequireRT(), {0.6f, 0.6f}, 0.5f, Key::ui_tutorial_mining_04,
-                           10.0f);
-        StepKit::SetActive(w.m_Cover.Get(), true);
-        co_await PressAfter(2.0f);
-        StepKit::SetActive(w.m_Hallow.Get(), false);
-        StepKit::SetActive(w.m_TipDialog2.Get(), false);
-        StepKit::SetActive(w.m_Cover.Get(), false);
-    }
-    if (trainWindow && trainWindow->GetRewardRT()) {
-        StepKit::Spotlight(w, trainWindow->GetRewardRT(), {0.5f, 4.0f / 7.0f}, 0.5f,
-                           Key::ui_tutorial_mining_05, 10.0f);
-        StepKit::SetActive(w.m_Cover.Get(), true);
-        co_await PressAfter(2.0f);
-        StepKit::SetActive(w.m_Hallow.Get(), false);
-        StepKit::SetActive(w.m_TipDialog2.Get(), false);
-        StepKit::SetActive(w.m_Cover.Get(), false);
-    }
+    if (trainWindow && trainWindow->GetRequireRT())
+        co_await ShowPart(w, trainWindow->GetRequireRT(), {0.6f, 0.6f}, Key::ui_tutorial_mining_04);
+    if (trainWindow && trainWindow->GetRewardRT())
+        co_await ShowPart(w, trainWindow->GetRewardRT(), {0.5f, 4.0f / 7.0f}, Key::ui_tutorial_mining_05);
     End(w, TutorialStep::Tul_21);
 }
 

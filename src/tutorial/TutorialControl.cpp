@@ -25,7 +25,9 @@
 #include "scene/actors/AreaManager.h"
 #include "scene/actors/TrainCar.h"
 #include "scene/actors/Truck.h"
+#include "scene/service/Guest.h"
 #include "scene/service/ManagerArea.h"
+#include "scene/service/ReceptionGoldArea.h"
 #include "ui/framework/UIOutManager.h"
 
 namespace Brenlow::Game {
@@ -302,7 +304,7 @@ void TutorialControl::OnReceptionTutorialEvent(const TutorialEvent& e) {
     GamePresenter* presenter = GetGamePresenter();
     auto* reception = dynamic_cast<Reception*>(presenter ? presenter->GetMapObject(e.areaID) : nullptr);
     if (!reception) return Miss(e, "reception " + e.areaID);
-    const Vector3 q = Above(reception->transform()->position(), 2.0f);
+    const Vector3 q = Above(reception->GetTableTargetPosition(), 2.0f);
     switch (e.operateID) {
         case Op::Opt_T9:
             FixGuideHandState(true, q, nullptr);
@@ -311,10 +313,36 @@ void TutorialControl::OnReceptionTutorialEvent(const TutorialEvent& e) {
                 Report();
             });
             break;
-        default:
-            // The coin pile and the queued customers belong to the reception's service.
-            Miss(e, "customer or coin pile at the reception");
+        case Op::Opt_T11_2: {
+            ReceptionGoldArea* pile = reception->GetGoldArea();
+            if (!pile) return Miss(e, "coin pile at reception " + e.areaID);
+            // Reported by the guided tap on the pile.
+            const Vector3 g = pile->transform()->position();
+            FixGuideHandState(true, g, nullptr);
+            MoveCamera(g, CameraSeconds, {});
             break;
+        }
+        default: {  // Opt_T8_1, Opt_T8_2
+            Guest* guest = reception->GetGuest(e.subID);
+            if (!guest) return Miss(e, "customer of order " + e.subID + " at reception " + e.areaID);
+            // Its walk's arrival would report the order uncompleted: it is dropped with the walk.
+            guest->StopRun();
+            guest->SetGuestStateType(GuestStateType::Idle, true, {});
+            if (e.operateID == Op::Opt_T8_1) {
+                const Vector3 door = reception->GetDoorPosition();
+                guest->transform()->SetPosition(door);
+                MoveCamera(door, CameraSeconds, [] {
+                    m_curTutorialID = Op::None;
+                    Report();
+                });
+                break;
+            }
+            // The follow brings the camera onto the customer; the reception reports once its order counts
+            // down.
+            FixGuideHandState(true, Above(guest->transform()->position(), 2.0f), nullptr);
+            m_Camera_focus = guest->transform();
+            break;
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/InputScript.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "engine/ui/Button.h"
 #include "events/MMEventManager.h"
 #include "events/TutorialEvent.h"
 #include "events/TutorialOperate.h"
@@ -25,6 +26,7 @@
 #include "game/StartupFailure.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"
+#include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
@@ -34,9 +36,12 @@
 #include "support/Screenshot.h"
 #include "support/TutorialPlayer.h"
 #include "support/TutorialStepsOn.h"
+#include "support/WindowKit.h"
+#include "tutorial/MineTrainSteps.h"
 #include "tutorial/SystemDefine.h"
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/UIManager.h"
+#include "ui/meta/UIMangerGachaWindow.h"
 
 namespace {
 
@@ -150,6 +155,7 @@ protected:
                 continue;
             }
             const std::optional<TutorialPlayer::Tap> tap = player.Where();
+            if (!tap && running == TutorialStep::None) PlayGacha();
             if (!tap) {
                 // A step that waits for the game without holding the player is no stall.
                 if (!GameManager::I()->IsInTutorial) idleSince = now;
@@ -183,6 +189,24 @@ protected:
             }
             Tap(tap->screen);
         }
+    }
+
+    // The player's own taps on the gacha window that the shop's free box opened, where no step points:
+    // the reveal skipped, then the window closed, which hands over to the manager step.
+    void PlayGacha() {
+        using Brenlow::UI::UIMangerGachaWindow;
+        auto* ui = Brenlow::UI::UIManager::Find();
+        auto* gacha =
+            ui ? ui->GetGameWindowScript<UIMangerGachaWindow>(WindowID::WindowID_ManagerGacha) : nullptr;
+        if (!gacha || now - lastOwnTap < 0.6f) return;
+        Engine::UI::Button* button = gacha->stage() == UIMangerGachaWindow::Stage::Closable
+                                         ? gacha->m_CloseBtn.Get()
+                                         : gacha->m_SkipBtn.Get();
+        if (!button || !button->gameObject()->activeInHierarchy()) return;
+        lastOwnTap = now;
+        taps.push_back("(the player) gacha: " + button->gameObject()->name());
+        const Engine::Rect r = TestSupport::WindowKit::ScreenRect(*button->gameObject());
+        Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
     }
 
     // Stands in for the player's own play between the bubble and the expansion (levelling the porters
@@ -228,6 +252,15 @@ protected:
         }
     }
 
+    // Stands in for the porters filling the order the player took in the order step: it is completed,
+    // and its coins come to the desk.
+    static void CompleteTakenOrder() {
+        Brenlow::UI::OrderInfoSet* making = Brenlow::UI::SaveInfoManager::I()->MakingOrderInfo_Save();
+        ASSERT_TRUE(making && !making->empty()) << "the order step left a taken order";
+        const std::string id = making->begin()->first;
+        Brenlow::UI::OrderHelper::CompleteOrder(id);
+    }
+
     std::string Taps() const {
         std::string tapped;
         for (const std::string& t : taps) tapped += t + "\n";
@@ -243,6 +276,7 @@ protected:
     TestSupport::TutorialStepsOn steps;
     TutorialPlayer player;
     float now = 0.0f;
+    float lastOwnTap = -10.0f;
     std::map<TutorialStep, float> written;
     std::vector<TutorialStep> order;
     std::map<TutorialStep, std::string> shot;
@@ -318,23 +352,46 @@ std::vector<TutorialStep> Only(const std::vector<TutorialStep>& order,
     return out;
 }
 
-// A player who reaches the second level: the wide view, the first plank cutter bought from its window
-// (its construction then runs out by time until the skip window comes), and the first order, begun once a
-// customer walks in. The reception's customers and coin pile come with the reception's service: until
-// then the order step ends at its first operation and the later steps wait for a completed order.
-TEST_F(FirstPlay, TheSecondLevelIsGuidedAsFarAsItsSceneAllows) {
+// A player who reaches the second level: the wide view, the first plank cutter bought from its window and
+// finished free from the skip window, the first order taken from its customer once one walks in, the
+// coins of that order once completed (the porters' filling of it stood in for), the shop's free first box
+// and the manager step.
+TEST_F(FirstPlay, TheSecondLevelIsGuidedStepByStepWithTapsWhereTheTutorialPoints) {
     ASSERT_NO_FATAL_FAILURE(BootAtLevel(2));
     FirstCustomer customer;
-    ASSERT_NO_FATAL_FAILURE(
-        PlayThrough({TutorialStep::Tul_16, TutorialStep::Tul_7, TutorialStep::Tul_8}, 600.0f));
-    std::string tapped;
-    for (const std::string& t : taps) tapped += t + "\n";
-    EXPECT_EQ(Only(order, kLevel2), Prefix(kLevel2, TutorialStep::Tul_8))
-        << "flags written: " << Order() << "\ntaps:\n"
-        << tapped;
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel2, TutorialStep::Tul_8), 900.0f));
+    ASSERT_NO_FATAL_FAILURE(CompleteTakenOrder());
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel2, 900.0f));
+    EXPECT_EQ(stuck, TutorialStep::None) << "taps:\n" << Taps();
+    EXPECT_EQ(Only(order, kLevel2), kLevel2) << "flags written: " << Order() << "\ntaps:\n" << Taps();
     EXPECT_FALSE(customer.asked.empty());
     EXPECT_TRUE(customer.waitingThen) << "the order asked for waits with its customer";
-    for (TutorialStep step : {TutorialStep::Tul_7}) EXPECT_TRUE(shot.count(step)) << ToString(step);
+    EXPECT_EQ(TutorialPlayer::Overlay(), nullptr);
+    EXPECT_FALSE(GameManager::I()->ForbidEnterWindow());
+    for (TutorialStep step :
+         {TutorialStep::Tul_7, TutorialStep::Tul_8, TutorialStep::Tul_11, TutorialStep::Tul_19})
+        EXPECT_TRUE(shot.count(step)) << ToString(step);
+}
+
+// The second and third levels with the program restarted on its saves once within each step: each step
+// is offered again from its start (the cave's gold granted once) and the guide goes on to the end of the
+// cave and train step.
+TEST_F(FirstPlay, RestartsWithinEachStepOfTheSecondAndThirdLevelsFinishThemToo) {
+    ASSERT_NO_FATAL_FAILURE(BootAtLevel(2));
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel2, TutorialStep::Tul_8), 900.0f, true));
+    ASSERT_NO_FATAL_FAILURE(CompleteTakenOrder());
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel2, 900.0f, true));
+    ASSERT_NO_FATAL_FAILURE(ExpandAsThePlayerDoes());
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel3, TutorialStep::Tul_21), 600.0f, true));
+    std::string restarted;
+    for (const auto& [step, at] : restarts) restarted += ToString(step) + " ";
+    EXPECT_GE(restarts.size(), 6u) << restarted;
+    EXPECT_EQ(stuck, TutorialStep::None) << "taps:\n" << Taps();
+    std::vector<TutorialStep> both = kLevel2;
+    both.push_back(TutorialStep::Tul_17);
+    both.push_back(TutorialStep::Tul_21);
+    EXPECT_EQ(Only(order, both), both) << "flags written: " << Order() << "; restarted in " << restarted;
+    EXPECT_TRUE(Engine::PlayerPrefs::HasKey(Brenlow::UI::MineTrainSteps::MinerGoldKey));
 }
 
 // The third level from the expansion on: the new floor from afar and a log truck, the cave with its

@@ -14,21 +14,28 @@
 #include "game/GameStartup.h"
 #include "game/StartupFailure.h"
 #include "save/SaveInfoManager.h"
+#include "scene/ClickControl.h"
 #include "scene/FactoryMachine.h"
 #include "scene/GameControl.h"
 #include "scene/GamePrefabs.h"
 #include "scene/GamePresenter.h"
 #include "scene/GestureControl.h"
 #include "scene/MineArea.h"
+#include "scene/Reception.h"
 #include "scene/TransportArea.h"
 #include "scene/Worker.h"
 #include "scene/actors/AreaManager.h"
 #include "scene/actors/TrainCar.h"
 #include "scene/actors/Truck.h"
+#include "scene/service/Guest.h"
 #include "scene/service/ManagerArea.h"
 #include "scene/service/MineControl.h"
+#include "scene/service/ReceptionControl.h"
+#include "scene/service/ReceptionGoldArea.h"
 #include "sim/ManagerHelper.h"
 #include "sim/MineralCaveHelper.h"
+#include "sim/OrderHelper.h"
+#include "sim/ProfitManager.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "tutorial/SystemDefine.h"
@@ -262,6 +269,8 @@ TEST_F(TutorialControlTest, AMissingTargetEndsTheStepDoneInsteadOfLockingIt) {
         {Op::Opt_T6_1, "no_such_machine", ""},
         {Op::Opt_T21_1, "no_such_cave", ""},
         {Op::Opt_T22, "no_such_station", ""},
+        {Op::Opt_T8_1, "reception_01", "no_such_order"},  // the order's customer is not at the desk
+        {Op::Opt_T11_2, "no_such_reception", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToString(c.op));
@@ -393,6 +402,99 @@ TEST_F(TutorialControlTest, TheGuidedCaveTapOpensItsWindowWithTheWaitingSignGone
          ++i)
         Step();
     EXPECT_TRUE(Brenlow::UI::UIManager::I()->IsWindowShown(WindowID::WindowID_MineralCave));
+}
+
+// The first order's customer: stood idle at the door while the step talks (its walk, whose end would
+// report the order uncompleted, dropped), then pointed at where it stands and followed. A tap on another
+// customer changes nothing; two taps take its order, and the report comes once that order counts down at
+// its place in the queue.
+TEST_F(TutorialControlTest, TheFirstCustomerStandsAtTheDoorThenIsPointedAtUntilItsOrderCountsDown) {
+    Boot(2);
+    auto* desk = dynamic_cast<Reception*>(MapObject("reception_01"));
+    ASSERT_NE(desk, nullptr);
+    // Orders ask for what the built saws make: the first one's construction finished.
+    auto& saw = *Brenlow::UI::SaveInfoManager::I()->CuttingInfo_Save()->TryGet("cut_h_01");
+    saw.level = 1;
+    saw.state = Brenlow::UI::UIBuildingState::Build;
+    Brenlow::UI::ProfitManager::I()->UnlockCutting("cut_h_01", true);
+    FixedWallClock clock;  // the order timer runs on it
+    std::string id;
+    for (int i = 0; i < 30 * 120 && id.empty(); ++i) {
+        Engine::WallClock::Advance(33);
+        Step();
+        for (const auto& [order, data] : desk->guests())
+            if (data.guestState == GuestState::Free && data.guest && data.guest->orderInfo) id = order;
+    }
+    ASSERT_FALSE(id.empty()) << "a customer walks in with an order";
+    Guest* guest = desk->GetGuest(id);
+    ASSERT_NE(guest, nullptr);
+
+    overlay->gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T8_1, "reception_01", id);
+    EXPECT_FALSE(guest->IsRunning());
+    const Engine::Vector3 door = desk->GetDoorPosition();
+    EXPECT_NEAR(guest->transform()->position().x, door.x, 1e-3f);
+    EXPECT_NEAR(guest->transform()->position().y, door.y, 1e-3f);
+    Wait(1.1f);
+    EXPECT_TRUE(overlay->gameActionOver);
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
+    EXPECT_FALSE(GesturesOn());
+    Wait(5.0f);
+    EXPECT_NEAR(guest->transform()->position().x, door.x, 1e-3f)
+        << "it waits at the door while the step talks";
+    ASSERT_NE(desk->GetGuest(id), nullptr) << "its order is still offered";
+
+    overlay->gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T8_2, "reception_01", id);
+    ASSERT_NE(control->guideHand(), nullptr);
+    EXPECT_NEAR(control->guideHand()->transform()->position().y, guest->transform()->position().y + 2.0f,
+                1e-3f);
+    EXPECT_EQ(BaseControl::m_Camera_focus.Get(), guest->transform());
+    ReceptionControl* reception = ControlOf<ReceptionControl>();
+    ASSERT_NE(reception, nullptr);
+    Guest* other = nullptr;  // another customer on its way in, if one came
+    for (const auto& [order, data] : desk->guests())
+        if (order != id && data.guest && data.guest->orderInfo) other = data.guest.Get();
+    if (other) {
+        EXPECT_TRUE(reception->OnClickTarget(other, {}));
+        EXPECT_TRUE(reception->OnClickTarget(other, {}));
+        EXPECT_NE(other->orderInfo, nullptr) << "taps on another customer are taken and ignored";
+    }
+    for (int tap = 0; tap < 2; ++tap) {  // two quick taps fill the click bar
+        EXPECT_FALSE(overlay->gameActionOver);
+        EXPECT_TRUE(reception->OnClickTarget(guest, {}));
+    }
+    for (int i = 0; i < 30 * 30 && !overlay->gameActionOver; ++i) {
+        Engine::WallClock::Advance(33);
+        Step();
+    }
+    EXPECT_TRUE(overlay->gameActionOver) << "the order counts down at its place";
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
+    EXPECT_TRUE(GesturesOn());
+    EXPECT_EQ(BaseControl::m_Camera_focus.Get(), nullptr);
+    EXPECT_NE(Brenlow::UI::SaveInfoManager::I()->MakingOrderInfo_Save()->TryGet(id), nullptr);
+}
+
+// The coin pile: the hand and the camera on it, and the report only with the guided tap on it.
+TEST_F(TutorialControlTest, TheCoinPileIsReportedOnTheGuidedTap) {
+    Boot(2);
+    auto* desk = dynamic_cast<Reception*>(MapObject("reception_01"));
+    ASSERT_NE(desk, nullptr);
+    ReceptionGoldArea* pile = desk->GetGoldArea();
+    ASSERT_NE(pile, nullptr);
+    overlay->gameActionOver = false;
+    TutorialEvent::Trigger(Op::Opt_T11_2, "reception_01");
+    EXPECT_FALSE(GesturesOn());
+    Wait(1.2f);
+    EXPECT_FALSE(overlay->gameActionOver);
+    ASSERT_NE(control->guideHand(), nullptr);
+    EXPECT_NEAR(control->guideHand()->transform()->position().x, pile->transform()->position().x, 1e-3f);
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::Opt_T11_2);
+    EXPECT_TRUE(ControlOf<ClickControl>()->OnClickTarget(pile, {}));
+    EXPECT_TRUE(overlay->gameActionOver);
+    EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
+    EXPECT_TRUE(GesturesOn());
+    EXPECT_FALSE(control->guideHand()->gameObject()->activeSelf());
 }
 
 }  // namespace
