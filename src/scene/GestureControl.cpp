@@ -188,6 +188,7 @@ void GestureControl::Update() {
             }
         }
     }
+    if (count == 0) WheelZoom();
     if (m_isScorll) LerpScroll();
 }
 
@@ -234,6 +235,24 @@ void GestureControl::ScaleCamera() {
     const Vector3 u = m;
     m_CameraPos = m_CameraPos + (lastSingleTouchPosition - u) * (s / m_Move_Factor);
     lastSingleTouchPosition = u;
+    RefreshPosition();
+    Tell(false, true);
+}
+
+void GestureControl::WheelZoom() {
+    constexpr float NotchScale = 0.9f;  // each notch up shows the map 10% closer
+    const float notches = Input::mouseScrollDelta().y;
+    Engine::Camera* cam = m_Camera_Game.Get();
+    if (notches == 0.0f || !cam || !m_IsEnableScale || PointerOverUI()) return;
+    StopGlide();
+    const float s0 = cam->orthographicSize();
+    const float s = Between(s0 * std::pow(NotchScale, notches), minOrthographicSize, maxOrthographicSize);
+    curOrthographicSize_ = s;
+    cam->SetOrthographicSize(s);
+    // The point under the pointer stays under it.
+    const Vector3 c = UIPoint({m_screenCenterPos.x, m_screenCenterPos.y});
+    const Vector3 m = UIPoint(Input::mousePosition());
+    m_CameraPos = m_CameraPos - (m - c) * ((s - s0) / m_Move_Factor);
     RefreshPosition();
     Tell(false, true);
 }

@@ -85,6 +85,8 @@ private:
     void MoveCamera(Engine::Vector2 screen);
     void LerpScroll();
     void ScaleCamera();
+    // The mouse wheel of the desktop window zooms as a pinch would, about the pointer.
+    void WheelZoom();
     void RefreshPosition();
     void Tell(bool moved, bool scaled) {
         if (m_Callback) m_Callback(moved, scaled);

@@ -127,6 +127,38 @@ TEST_F(GestureControlTest, PinchScalesTheSizeByTheFingerDistanceWithinItsLimits)
     EXPECT_FLOAT_EQ(game->orthographicSize(), 10.8f);
 }
 
+// The desktop window's wheel: a notch up 10% closer, down 10% farther, within the pinch's limits, the map
+// point under the pointer kept there; none while zoom is forbidden.
+TEST_F(GestureControlTest, TheMouseWheelZoomsAboutThePointerWithinTheLimits) {
+    GestureControl* g = Make(1080, 1920, 10.8f);
+    struct Case {
+        float notches;
+        float expected;
+    };
+    for (const Case c : {Case{1, 9.72f}, Case{-1, 12.0f}, Case{30, 5.4f}, Case{-60, 50.0f}}) {
+        g->SetCameraRect({-100, 100}, {100, -100});
+        Input::InjectMouseMove({540, 960});
+        Input::InjectMouseWheel({0, c.notches});
+        Step();
+        EXPECT_NEAR(game->orthographicSize(), c.expected, 1e-3f) << c.notches;
+    }
+    EXPECT_GT(scales, 0);
+
+    g->SetCameraRect({-100, 100}, {100, -100});
+    const Vector3 before = CameraPos();
+    Input::InjectMouseMove({1040, 1900});  // off centre: the camera moves towards the pointer
+    Input::InjectMouseWheel({0, 1});
+    Step();
+    EXPECT_GT(CameraPos().x, before.x);
+    EXPECT_GT(CameraPos().y, before.y);
+
+    g->SetEnableScale(false);
+    const float size = game->orthographicSize();
+    Input::InjectMouseWheel({0, 2});
+    Step();
+    EXPECT_FLOAT_EQ(game->orthographicSize(), size);
+}
+
 TEST_F(GestureControlTest, AQuickReleaseGlidesAndTheGlideEndsAfterThreeSeconds) {
     GestureControl* g = Make(1080, 1920);
     Step(20);  // more than 0.5 s since creation
