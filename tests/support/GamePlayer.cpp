@@ -1,0 +1,223 @@
+#include "support/GamePlayer.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/InputScript.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "scene/BaseRes.h"
+#include "scene/BaseVarRes.h"
+#include "scene/GameControl.h"
+#include "scene/GameLayer.h"
+#include "scene/GamePresenter.h"
+#include "scene/Tree.h"
+#include "scene/WaypointWalker.h"
+#include "support/WindowKit.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowBase.h"
+
+namespace TestSupport {
+
+namespace {
+
+using Brenlow::UI::UIManager;
+using Brenlow::UI::UIWindowBase;
+
+// The map view between the HUD's top bar and its bottom buttons, in screen pixels.
+constexpr float kViewLeft = 120.0f, kViewRight = 960.0f, kViewBottom = 480.0f, kViewTop = 1600.0f;
+const Engine::Vector2 kViewCentre{540.0f, 1040.0f};
+
+Engine::GameObject* FindNamed(Engine::GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name() == name && root->activeInHierarchy()) return root;
+    for (size_t i = 0; i < root->childCount(); ++i)
+        if (Engine::GameObject* found = FindNamed(root->child(i), name)) return found;
+    return nullptr;
+}
+
+bool IsWithin(const Engine::GameObject* go, const Engine::GameObject* root) {
+    for (; go; go = go->parent())
+        if (go == root) return true;
+    return false;
+}
+
+// The UI graphics under a screen point, top first.
+std::vector<Engine::UI::RaycastResult> UIHits(Engine::Vector2 screen) {
+    std::vector<Engine::UI::RaycastResult> hits;
+    Engine::UI::EventSystem* events = Engine::UI::EventSystem::Find();
+    if (!events) return hits;
+    Engine::UI::PointerEventData pointer;
+    pointer.position = screen;
+    events->RaycastAll(pointer, hits);
+    std::erase_if(hits, [](const Engine::UI::RaycastResult& r) {
+        return !dynamic_cast<const Engine::UI::GraphicRaycaster*>(r.module.Get());
+    });
+    return hits;
+}
+
+bool InView(Engine::Vector2 p) {
+    return p.x >= kViewLeft && p.x <= kViewRight && p.y >= kViewBottom && p.y <= kViewTop;
+}
+
+// The area a tap on the map object concerns, as the scene's click rules read it: a tree's forest, an
+// actor's area, else the object's own key.
+std::string AreaOf(Brenlow::Game::BaseRes* res) {
+    if (auto* tree = dynamic_cast<Brenlow::Game::Tree*>(res)) return tree->treeGroupId();
+    if (auto* walker = dynamic_cast<Brenlow::Game::WaypointWalker*>(res)) return walker->areaId;
+    return res->key();
+}
+
+// The map object a tap at the world point reaches first: an actor the game layer's own tap test picks,
+// else the static object under it (which takes taps through its tap component).
+Brenlow::Game::BaseRes* ClickTarget(Engine::Vector2 world) {
+    Brenlow::Game::BaseRes* still = nullptr;
+    for (const Engine::RaycastHit2D& hit : Engine::Physics2D::OverlapPointAll(world)) {
+        Engine::GameObject* go = hit.gameObject();
+        auto* res = go ? go->GetComponent<Brenlow::Game::BaseRes>() : nullptr;
+        if (res && res->IsCustomizeEvent()) return res;
+        if (res && !still) still = res;
+    }
+    return still;
+}
+
+// The colliders of the map whose tap concerns the area, each with the point a tap takes.
+std::vector<Engine::Collider2D*> CollidersOf(const std::string& areaID) {
+    std::vector<Engine::Collider2D*> out;
+    Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
+    Engine::GameObject* map = layer ? layer->GetMap() : nullptr;
+    if (!map) return out;
+    std::vector<Engine::Collider2D*> all;
+    map->GetComponentsInChildren<Engine::Collider2D>(all);
+    for (Engine::Collider2D* c : all) {
+        auto* res =
+            c->isActiveAndEnabled() ? c->gameObject()->GetComponent<Brenlow::Game::BaseRes>() : nullptr;
+        if (res && AreaOf(res) == areaID) out.push_back(c);
+    }
+    return out;
+}
+
+Engine::Vector2 Centre(const Engine::Collider2D& c) {
+    const Engine::Bounds2D b = c.bounds();
+    return {(b.min.x + b.max.x) * 0.5f, (b.min.y + b.max.y) * 0.5f};
+}
+
+}  // namespace
+
+void GamePlayer::Tap(Engine::Vector2 screen) {
+    Engine::InputScript s;
+    s.Tap(0, screen).Frame();
+    Engine::Input::Play(s);
+    for (int i = 0; i < s.frameCount(); ++i) frame_();
+}
+
+void GamePlayer::Drag(Engine::Vector2 from, Engine::Vector2 to) {
+    // With the mouse, as in the desktop window (the mouse stands in for the first finger).
+    Engine::InputScript s;
+    s.MouseMove(from).MouseButton(0, true).Frame();
+    for (int i = 1; i <= 8; ++i) s.MouseMove(from + (to - from) * (static_cast<float>(i) / 8.0f)).Frame();
+    s.Frame(4).MouseButton(0, false).Frame();
+    Engine::Input::Play(s);
+    for (int i = 0; i < s.frameCount(); ++i) frame_();
+}
+
+void GamePlayer::Back() {
+    Engine::Input::InjectKeyPress(Engine::KeyCode::Back);
+    frame_();
+    frame_();
+}
+
+void GamePlayer::Wait(float seconds) {
+    for (float t = 0.0f; t < seconds; t += 0.1f) frame_();
+}
+
+bool GamePlayer::Shown(WindowID window) {
+    UIManager* ui = UIManager::Find();
+    return ui && ui->IsWindowShown(window) && !ui->IsLoading();
+}
+
+Engine::GameObject* GamePlayer::Visible(WindowID window, const std::string& name) const {
+    UIManager* ui = UIManager::Find();
+    UIWindowBase* w = ui && ui->IsWindowShown(window) ? ui->GetGameWindow(window).Get() : nullptr;
+    Engine::GameObject* target = w ? FindNamed(w->gameObject(), name) : nullptr;
+    if (!target) return nullptr;
+    const Engine::Rect r = WindowKit::ScreenRect(*target);
+    const Engine::Vector2 c{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    if (c.x < 0 || c.y < 0 || c.x > Engine::Screen::width() || c.y > Engine::Screen::height()) return nullptr;
+    const auto hits = UIHits(c);
+    if (hits.empty() || !IsWithin(hits.front().gameObject.Get(), target)) return nullptr;
+    return target;
+}
+
+bool GamePlayer::TapButton(WindowID window, const std::string& name) {
+    Engine::GameObject* target = Visible(window, name);
+    if (!target) return false;
+    const Engine::Rect r = WindowKit::ScreenRect(*target);
+    Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    return true;
+}
+
+std::optional<Engine::Vector2> GamePlayer::BringIntoView(const std::string& areaID) {
+    Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
+    if (!layer) return std::nullopt;
+    auto onScreen = [&](Engine::Vector2 world) {
+        const Engine::Vector3 s = layer->GetScreenPosition({world.x, world.y, 0.0f});
+        return Engine::Vector2{s.x, s.y};
+    };
+    // The one of the area's objects nearest the middle of the view (a hut's workers, a route's carriers).
+    Engine::Ref<Engine::Collider2D> target;
+    float nearest = 1e30f;
+    for (Engine::Collider2D* c : CollidersOf(areaID)) {
+        const Engine::Vector2 d = onScreen(Centre(*c)) - kViewCentre;
+        if (d.x * d.x + d.y * d.y < nearest) nearest = d.x * d.x + d.y * d.y, target = c;
+    }
+    if (!target) return std::nullopt;
+    auto screen = [&] { return target ? onScreen(Centre(*target)) : Engine::Vector2{-1.0f, -1.0f}; };
+    // Up to three drags, each moving the point towards the middle of the view (the map's edges may
+    // stop it short).
+    for (int drag = 0; drag < 3 && !(InView(screen()) && UIHits(screen()).empty()); ++drag) {
+        const Engine::Vector2 at = screen();
+        Engine::Vector2 move = kViewCentre - at;
+        const float length = std::sqrt(move.x * move.x + move.y * move.y);
+        if (length > 700.0f) move = move * (700.0f / length);
+        Drag(kViewCentre - move * 0.5f, kViewCentre + move * 0.5f);
+        Wait(0.3f);
+    }
+    const Engine::Vector2 at = screen();
+    if (!InView(at) || !UIHits(at).empty()) return std::nullopt;
+    Brenlow::Game::BaseRes* reached = ClickTarget(Centre(*target));
+    if (!reached || AreaOf(reached) != areaID) return std::nullopt;
+    return at;
+}
+
+bool GamePlayer::OpenArea(const std::string& areaID, WindowID window) {
+    const std::optional<Engine::Vector2> at = BringIntoView(areaID);
+    if (!at) return false;
+    Tap(*at);
+    return WaitFor(window);
+}
+
+bool GamePlayer::WaitFor(WindowID window, float seconds) {
+    for (float t = 0.0f; t < seconds; t += 0.1f) {
+        if (Shown(window)) {
+            Wait(0.6f);  // its entrance
+            return Shown(window);
+        }
+        frame_();
+    }
+    return Shown(window);
+}
+
+void GamePlayer::Close(WindowID window) {
+    if (!Shown(window)) return;
+    if (!TapButton(window, "Close") && !TapButton(window, "CloseBtn")) Back();
+    Wait(0.6f);
+}
+
+}  // namespace TestSupport
