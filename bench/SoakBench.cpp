@@ -69,6 +69,7 @@ void BM_SoakFullLevel(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     Engine::RuntimeOptions o;
     o.dataRoot = dir.string();
+    o.usePreferenceFile = false;
     o.logToFile = false;
     o.seed = 11;
 
@@ -76,11 +77,11 @@ void BM_SoakFullLevel(benchmark::State& state) {
         auto rt = std::make_unique<Engine::Runtime>(o);
         TestSupport::FullLevelMap map(*rt, 5);
         std::string why;
-        if (!map.Boot() || !map.BuildEverything(&why)) {
+        if (!map.Boot(&why) || !map.BuildEverything(&why)) {
             state.SkipWithError(why.empty() ? "map05 did not come up" : why.c_str());
             break;
         }
-        double peak = 0, afterFirstHour = 0, savedAfterFirstHour = 0, slowest = 0, total = 0;
+        double peak = 0, afterFirstHour = 0, savedAfterFirstHour = 0, slowest = 0, slowestAt = 0, total = 0;
         std::vector<double> residentByHour;
         const int frames = hours * 60 * kFramesPerMinute;
         for (int frame = 1; frame <= frames; ++frame) {
@@ -90,7 +91,7 @@ void BM_SoakFullLevel(benchmark::State& state) {
             const double us =
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             total += us;
-            slowest = std::max(slowest, us);
+            if (us > slowest) slowest = us, slowestAt = frame * kFrame;
             if (frame % kFramesPerMinute) continue;
             TapSpeedUpWhenReady();
             const double resident = ResidentMegabytes();
@@ -108,6 +109,7 @@ void BM_SoakFullLevel(benchmark::State& state) {
         const double saved = SavedKilobytes(dir);
         state.counters["frame_mean_us"] = total / frames;
         state.counters["frame_max_us"] = slowest;
+        state.counters["frame_max_at_s"] = slowestAt;
         state.counters["rss_peak_MB"] = peak;
         state.counters["rss_hour1_MB"] = afterFirstHour;
         state.counters["rss_final_MB"] = final;
