@@ -16,6 +16,8 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "support/ProductionTest.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/WindowID.h"
 
 namespace TestSupport {
 
@@ -74,6 +76,19 @@ void GameRun::TapAt(Engine::Vector3 world) {
     Frame();
     Engine::Input::InjectMouseButton(0, false);
     Frame();
+}
+
+void GameRun::StartNewPlayer() {
+    GameStartup::Boot();
+    Debuger::EnableDebugLog(false);
+    auto ready = [] {
+        auto* ui = Brenlow::UI::UIManager::Find();
+        auto* profit = Brenlow::UI::ProfitManager::Find();
+        return Restored() && ui && ui->IsWindowShown(WindowID::WindowID_Menu) && !ui->IsLoading() && profit &&
+               !profit->StopUpdate();
+    };
+    for (int frames = 0; frames < 300 && !ready(); ++frames) Frame();
+    ASSERT_TRUE(ready()) << "the map did not come up";
 }
 
 bool GameRun::Restored() {

@@ -28,6 +28,9 @@ protected:
     // A finger's quick press and release on a world point of the map, clear of the scene root's tap
     // throttle.
     void TapAt(Engine::Vector3 world);
+    // Boots the game as a new player's first start does (the tutorial ahead) and runs until the map is
+    // restored, the HUD is up and production runs.
+    void StartNewPlayer();
     // Ends this run of the program (its quit writes the saves) and starts a new one on the same folder.
     void Restart();
     // The scene root made its controls: the map is restored.

@@ -8,27 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "core/DateTime.h"
-#include "core/Debuger.h"
-#include "core/TimeUtil.h"
 #include "engine/core/Input.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/io/WallClock.h"
 #include "engine/render/Camera.h"
 #include "game/GameManager.h"
-#include "game/GameStartup.h"
-#include "game/StartupFailure.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"
 #include "scene/GestureControl.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
-#include "support/EngineTest.h"
 #include "support/FullLevelMap.h"
 #include "support/GamePlayer.h"
+#include "support/GameRun.h"
 #include "support/Screenshot.h"
 #include "support/TutorialPlayer.h"
 #include "support/TutorialStepsOn.h"
@@ -48,41 +41,15 @@ using Brenlow::Game::GameControl;
 using TestSupport::GamePlayer;
 using TestSupport::TutorialPlayer;
 
-class WholeGame : public TestSupport::EngineTest {
+class WholeGame : public TestSupport::GameRun {
 protected:
-    static constexpr float FrameSeconds = 0.1f;
     // The longest a shown tutorial step may leave the player nothing to tap.
     static constexpr float StallSeconds = 12.0f;
 
-    void SetUp() override {
-        EngineTest::SetUp();
-        StartupFailure::Reset();
-        Engine::WallClock::UseFixed(
-            DateTime(2024, 3, 7, 10, 0, 0).MillisecondsSince(Quorvel::Util::TimeUtil::GetDateTime(0)));
-    }
-    void TearDown() override {
-        Engine::WallClock::UseSystem();
-        StartupFailure::Reset();
-        EngineTest::TearDown();
-    }
-
+    // A tenth of a second of play.
     void Frame() {
-        Engine::WallClock::Advance(static_cast<int64_t>(FrameSeconds * 1000));
-        Step(1, FrameSeconds);
-        now += FrameSeconds;
-    }
-    static bool Ready() {
-        auto* ui = UIManager::Find();
-        auto* profit = ProfitManager::Find();
-        return GameControl::instance && !GameControl::instance->GetControlList().empty() && ui &&
-               ui->IsWindowShown(WindowID::WindowID_Menu) && !ui->IsLoading() && profit &&
-               !profit->StopUpdate();
-    }
-    void Boot() {
-        GameStartup::Boot();
-        Debuger::EnableDebugLog(false);
-        for (int i = 0; i < 300 && !Ready(); ++i) Frame();
-        ASSERT_TRUE(Ready()) << "the map did not come up";
+        GameRun::Frame();
+        now += 0.1f;
     }
 
     // What the player sees now, for a failure's message.
@@ -148,8 +115,9 @@ protected:
             player.Close(WindowID::WindowID_Extension);
             return false;
         }
-        for (int i = 0; i < 600 && !Ready(); ++i) Frame();  // the next map behind the loading window
-        return Ready();
+        // The next map behind the loading window.
+        for (int i = 0; i < 600 && !(Restored() && GamePlayer::Shown(WindowID::WindowID_Menu)); ++i) Frame();
+        return Restored() && GamePlayer::Shown(WindowID::WindowID_Menu);
     }
 
     // Dismisses what pops up over the play (tips, rewards, offline earnings) as a player would.
@@ -237,7 +205,7 @@ protected:
 // The form that runs in CI: from a new save through the first level's tutorial and the player's own play
 // to the expansion, then the second map's first steps and ten minutes of play there.
 TEST_F(WholeGame, FromANewSaveThroughTheFirstExpansion) {
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(2, 60.0f));
     const int boughtOnTheFirstMap = levelUps;
     ASSERT_NO_FATAL_FAILURE(PlayFor(10.0f));
@@ -252,7 +220,7 @@ TEST_F(WholeGame, FromANewSaveThroughTheFirstExpansion) {
 // The whole road to the fifth level, too long for CI:
 //   build/debug/tests/game_tests --gtest_also_run_disabled_tests --gtest_filter='WholeGame.DISABLED_*'
 TEST_F(WholeGame, DISABLED_FromANewSaveToTheFifthLevel) {
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(2, 60.0f));
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(3, 240.0f));
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(4, 480.0f));
