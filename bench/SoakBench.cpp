@@ -40,13 +40,16 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Bytes of every file under the game's data folder: the saves and the preferences.
-double SavedKilobytes(const std::filesystem::path& dir) {
+// Kilobytes of the files under the game's data folder: the saves and the preferences, or (`journal`) the
+// desktop's journal of reports, which is bounded by its own rotation.
+double SavedKilobytes(const std::filesystem::path& dir, bool journal = false) {
     std::error_code ec;
     uintmax_t total = 0;
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec)) total += it->file_size(ec);
+        if (it->is_regular_file(ec) &&
+            (it->path().filename().string().rfind("native_journal", 0) == 0) == journal)
+            total += it->file_size(ec);
     return static_cast<double>(total) / 1024.0;
 }
 
@@ -115,6 +118,7 @@ void BM_SoakFullLevel(benchmark::State& state) {
         state.counters["rss_final_MB"] = final;
         state.counters["saved_hour1_KB"] = savedAfterFirstHour;
         state.counters["saved_final_KB"] = saved;
+        state.counters["journal_final_KB"] = SavedKilobytes(dir, true);
         state.SetIterationTime(total / 1e6);
         // Flat after the first hour: within 5% (allocator noise); the saves may not keep growing either.
         if (final > afterFirstHour * 1.05 + 4.0)

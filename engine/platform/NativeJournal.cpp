@@ -1,5 +1,6 @@
 #include "engine/platform/NativeJournal.h"
 
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <unordered_map>
@@ -74,6 +75,10 @@ void NativeJournal::Write(const std::string& method, const NativeArgs& args) {
         line[name] = ToJson(args[i]);
     }
     const std::string path = Path();
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) >= MaxBytes && !ec &&
+        !FileSystem::Rename(path, FileSystem::Combine(FileSystem::PersistentDataPath(), PreviousFileName)))
+        Log::Warning("native journal: cannot set " + path + " aside; it goes on growing");
     std::ofstream out(path, std::ios::app | std::ios::binary);
     if (!out) {
         Log::Warning("native journal: cannot open " + path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,14 @@ namespace Engine {
 // call handed to the native layer: {"time":<unix ms>,"call":"<method>","<arg name>":<arg>,...}. Only
 // methods described here are written, with their arguments named. The stand-in layer writes every
 // described call it receives; builds that run without a device write what they would have sent.
-// Lines are written only while a runtime (and so a data folder of its own) exists.
+// Lines are written only while a runtime (and so a data folder of its own) exists. A game left running
+// keeps reporting, so the file is bounded: once it holds MaxBytes it becomes PreviousFileName (replacing
+// the one before) and a new file begins.
 class NativeJournal {
 public:
     static constexpr const char* FileName = "native_journal.jsonl";
+    static constexpr const char* PreviousFileName = "native_journal.1.jsonl";
+    static constexpr uintmax_t MaxBytes = 1u << 20;
 
     // Describes a method to journal, for calls with as many arguments as names; a method may have one
     // description per argument count, a later one replacing the earlier. A call of another count takes the

@@ -134,6 +134,24 @@ TEST_F(NativeLayerTest, JournalWritesDescribedCallsAsJsonLines) {
     EXPECT_EQ(lines[1]["arg2"], 5);
 }
 
+// A full journal is set aside whole (the one before it dropped) and the next line begins a new file.
+TEST_F(NativeLayerTest, AFullJournalIsSetAsideAndANewOneBegins) {
+    NativeJournal::Describe("report", {"event", "value"});
+    const std::string previous = dir.Path() + "/data/" + NativeJournal::PreviousFileName;
+    ASSERT_TRUE(FileSystem::WriteAllText(previous, "older\n"));
+    const std::string full(NativeJournal::MaxBytes, 'x');
+    ASSERT_TRUE(FileSystem::WriteAllText(NativeJournal::Path(), full));
+    NativeJournal::Write("report", {std::string("next"), std::string("1")});
+
+    const auto lines = ReadLines(NativeJournal::Path());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["event"], "next");
+    EXPECT_EQ(FileSystem::ReadAllText(previous), full);
+    // Under the bound, lines are appended.
+    NativeJournal::Write("report", {std::string("after"), std::string("2")});
+    EXPECT_EQ(ReadLines(NativeJournal::Path()).size(), 2u);
+}
+
 TEST_F(NativeLayerTest, PlatformDefaultsAreDesktopOnline) {
     EXPECT_EQ(Platform::runtimePlatform(), RuntimePlatform::Desktop);
     EXPECT_FALSE(Platform::IsAndroid());
