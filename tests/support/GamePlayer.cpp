@@ -216,7 +216,8 @@ bool GamePlayer::WaitFor(WindowID window, float seconds) {
 
 void GamePlayer::Close(WindowID window) {
     if (!Shown(window)) return;
-    if (!TapButton(window, "Close") && !TapButton(window, "CloseBtn")) Back();
+    if (!TapButton(window, "Close") && !TapButton(window, "CloseBtn") && !TapButton(window, "Decline"))
+        Back();
     Wait(0.6f);
 }
 
