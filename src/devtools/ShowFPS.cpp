@@ -35,9 +35,10 @@ Engine::Color ShowFPS::ColorFor(int target, float fps) {
 void ShowFPS::LateUpdate() {
     const int target = Engine::Application::targetFrameRate();
     Style.normal.textColor = ColorFor(target, fps_);
-    // The top bar's right end: the currency counters hold its left.
-    const float x = static_cast<float>(Engine::Screen::width()) * 0.68f;
-    Engine::UI::GUI::Label({x, 10.0f, 0.0f, 0.0f}, Text(target, fps_), Style);
+    // The bottom left corner: the top bar's counters fill the top of the screen.
+    const float x = static_cast<float>(Engine::Screen::width()) / 20.0f;
+    const float y = static_cast<float>(Engine::Screen::height() - Style.fontSize * 3 / 2);
+    Engine::UI::GUI::Label({x, y, 0.0f, 0.0f}, Text(target, fps_), Style);
 }
 
 }  // namespace Quorvel::Util

@@ -89,6 +89,8 @@ WindowKit::WindowKit() {
     Step();
 }
 
+WindowKit::WindowKit(UIManager& game) : manager_(&game) {}
+
 UIManager& WindowKit::manager() const {
     return *manager_;
 }
@@ -160,9 +162,9 @@ Engine::Rect WindowKit::ScreenRect(const Engine::GameObject& object) {
 std::string WindowKit::Screenshot(const std::string& name) const {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::create_directories(BRENLOW_WINDOW_SHOTS, ec);
-    const std::string file = (fs::path(BRENLOW_WINDOW_SHOTS) / (name + ".png")).string();
-    return Engine::RenderSystem::Get().SaveScreenshot(file) ? file : std::string();
+    const fs::path file = fs::path(BRENLOW_WINDOW_SHOTS) / (name + ".png");
+    fs::create_directories(file.parent_path(), ec);
+    return Engine::RenderSystem::Get().SaveScreenshot(file.string()) ? file.string() : std::string();
 }
 
 std::vector<std::string> WindowKit::CheckLayout(const UIWindowBase& window) const {

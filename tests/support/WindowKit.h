@@ -29,6 +29,8 @@ public:
 
     // Registers the UI's component types and instantiates the canvas template "UIPrefab/UIRoot".
     WindowKit();
+    // Drives the windows of a running game (its own canvas and manager), for tests of the real program.
+    explicit WindowKit(Brenlow::UI::UIManager& game);
 
     Brenlow::UI::UIManager& manager() const;
 
@@ -58,8 +60,8 @@ public:
     // The object's rectangle on the screen, in pixels from the bottom left.
     static Engine::Rect ScreenRect(const Engine::GameObject& object);
 
-    // Writes the screen as it stands to <build>/window_shots/<name>.png; the file's path, empty when it
-    // could not be written.
+    // Writes the screen as it stands to <build>/window_shots/<name>.png (a name may hold a folder); the
+    // file's path, empty when it could not be written.
     std::string Screenshot(const std::string& name) const;
 
     // What is wrong with the window's layout on the 1080 x 1920 reference screen, one line each: a text
