@@ -398,7 +398,7 @@ MANAGERS = [
     (510014, "cut_h_02", "qiege", "cutting", 0),
 ]
 MANAGER_LEVELS = 10
-CARDS = [10, 5, 10, 20, 30, 50, 80, 120, 160, 200]
+CARDS = [1, 5, 10, 20, 30, 50, 80, 120, 160, 200]
 TOKENS = [0, 1, 2, 4, 6, 10, 15, 20, 30, 40]
 CASH = [10, 15, 20, 30, 40, 50, 65, 80, 100, 120]
 SPEED = [5, 10, 15, 20, 25, 30, 35, 40, 45, 50]
@@ -596,7 +596,7 @@ GLOBALS = [
     (7, "diamonds of the first run", "50"),
     (8, "diamond price of serving an order first", "5"),
     (9, "completed orders that are collected at once", "5"),
-    (10, "gold of the first run", "100"),
+    (10, "gold of the first run", "200"),
     (11, "trees of each forest with the tutorial hit points", "3"),
     (12, "tutorial hit points", "10"),
     (13, "factor on the revenue per minute", "1"),

@@ -36,6 +36,8 @@ const std::set<int> CurrencyProps(std::begin(Rule::Currencies), std::end(Rule::C
 constexpr int ExpansionGoods[] = {PeeledProp, PlankProp, StripProp};
 const std::map<int, int> CaveMinerals = {{400001, 100005}, {400002, 100006}};
 const std::vector<int> GachaBoxes = {180001, 180002, 180003};
+// The shop's free first box, whose draw gives the manager the tutorial shows next.
+constexpr int FreeBox = 180001;
 const std::set<std::string> BubbleKinds = {"rest", "sleep", "stuck", "thirsty", "whistle", "daydream"};
 const std::set<std::string> GlobalKinds = {"richsponsor", "bossbuyall", "instantgrow"};
 const std::set<std::string> NumberEffects = {"cash", "speed", "worker", "capacity", "machine"};
@@ -693,6 +695,47 @@ private:
             if (!drawable)
                 Add(step1, "", "gachaId",
                     "box " + std::to_string(box) + " has no outcome of weight 1 or more");
+        }
+        CheckFreeBoxHires();
+    }
+
+    // The tutorial shows the player the manager that the shop's free first box hired: every outcome of
+    // that box draws a card, and every card it can draw is enough to hire its manager.
+    void CheckFreeBoxHires() {
+        const char* step1 = ConfigDefine::ManagerGachaGroupConfig_LocalPath;
+        const char* step2 = ConfigDefine::ManagerGachaPoolConfig_LocalPath;
+        auto isCard = [&](const ManagerGachaPoolConfig& r) {
+            const PropConfig* item = Find(c.Prop_Configs, r.itemId);
+            return r.weight >= 1 && item && item->itemType == FragmentItemType;
+        };
+        std::set<int> groups, cardGroups;
+        for (const ManagerGachaPoolConfig& r : c.ManagerGachaPool_Configs)
+            if (isCard(r)) cardGroups.insert(r.gachaGroup);
+        for (size_t i = 0; i < c.ManagerGachaGroup_Configs.size(); ++i) {
+            const ManagerGachaGroupConfig& r = c.ManagerGachaGroup_Configs[i];
+            if (r.gachaId != FreeBox || r.weight < 1) continue;
+            groups.insert(r.gachaGroups.begin(), r.gachaGroups.end());
+            if (std::none_of(r.gachaGroups.begin(), r.gachaGroups.end(),
+                             [&](int g) { return cardGroups.count(g) > 0; }))
+                Add(step1, RowLabel(i, "id", r.id), "gachaGroups",
+                    "an outcome of the free box " + std::to_string(FreeBox) + " draws no manager card");
+        }
+        for (size_t i = 0; i < c.ManagerGachaPool_Configs.size(); ++i) {
+            const ManagerGachaPoolConfig& r = c.ManagerGachaPool_Configs[i];
+            const ManagerConfig* manager = Find(c.Manager_Configs, r.itemId);
+            int cards = 0;
+            if (!groups.count(r.gachaGroup) || !isCard(r) || !manager ||
+                !ConfigCheck::ParseInt(r.itemValue, cards))
+                continue;  // what else is wrong with the row is reported with the rows
+            for (const ManagerLevelConfig& level : manager->infos) {
+                int need = 0;
+                if (level.level != 1 || !ConfigCheck::ParseInt(level.cardValue, need) || cards >= need)
+                    continue;
+                Add(step2, RowLabel(i, "id", r.id), "itemValue",
+                    std::to_string(cards) + " card(s) of manager " + std::to_string(r.itemId) +
+                        " from the free box do not hire it (its hire takes " + level.cardValue + ")");
+                break;
+            }
         }
     }
 

@@ -182,7 +182,13 @@ void TutorialControl::FixGuideHandState(bool active, Vector3 pos, Engine::Transf
         hand->transform()->SetParent(under, false);
         hand->transform()->SetPosition(pos);
     }
-    hand->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    // The hand's size on the map whatever it goes with (a small figure, one facing the other way).
+    Vector3 scale{1.0f, 1.0f, 1.0f};
+    if (Engine::Transform* floor = Parent(); floor && under != floor) {
+        const Vector3 want = floor->lossyScale(), have = under->lossyScale();
+        if (have.x != 0.0f && have.y != 0.0f) scale = {want.x / have.x, want.y / have.y, 1.0f};
+    }
+    hand->transform()->SetLocalScale(scale);
     hand->gameObject()->SetActive(true);
 }
 
@@ -458,8 +464,8 @@ void TutorialControl::OnManagerTutorialEvent(const TutorialEvent& e) {
     FixGestureState(false);
     Engine::Ref<AreaManager> ref(manager);
     MoveCamera(manager->GetFocusPosition(), CameraSeconds, [this, ref] {
-        // The hand goes with the figure as it walks its round.
-        if (AreaManager* m = ref.Get()) FixGuideHandState(true, m->GetFocusPosition(), m->transform());
+        // The hand on the figure's body, where a tap reaches it, going with it as it walks its round.
+        if (AreaManager* m = ref.Get()) FixGuideHandState(true, m->GetBodyCentre(), m->transform());
     });
 }
 

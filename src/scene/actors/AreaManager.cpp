@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Renderer.h"
 #include "scene/actors/Facing.h"
 #include "scene/actors/PorterLooks.h"
@@ -128,6 +129,20 @@ Engine::Vector3 AreaManager::GetFocusPosition() const {
     const Engine::TextMesh* label = m_LevelText.Get();
     const Engine::Vector3 at = label ? label->transform()->position() : transform()->position();
     return at + Engine::Vector3{1.0f, -2.0f, 0.0f};
+}
+
+Engine::Vector3 AreaManager::GetBodyCentre() const {
+    const Engine::Vector3 at = transform()->position();
+    const auto* body = GetComponent<Engine::BoxCollider2D>();
+    if (!body || !body->isActiveAndEnabled()) return at;
+    const Engine::Bounds2D b = body->bounds();
+    return {(b.min.x + b.max.x) * 0.5f, (b.min.y + b.max.y) * 0.5f, at.z};
+}
+
+bool AreaManager::Covers(Engine::Vector2 worldPoint) const {
+    const auto* body = GetComponent<Engine::BoxCollider2D>();
+    return body && body->isActiveAndEnabled() && gameObject()->activeInHierarchy() &&
+           body->OverlapPoint(worldPoint);
 }
 
 Engine::Vector3 AreaManager::GetBubblePosition() const {

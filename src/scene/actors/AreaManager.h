@@ -29,6 +29,10 @@ public:
 
     std::string GetResName() const override { return "AreaManager"; }
     Engine::Vector3 GetFocusPosition() const override;
+    // The middle of the figure's body, where a tap reaches it (its position when it has no collider).
+    Engine::Vector3 GetBodyCentre() const;
+    // Whether a tap at the world point lands on the figure.
+    bool Covers(Engine::Vector2 worldPoint) const;
     void OnAwake() override;
     void OnDestroy() override;
     void OnCameraTouchEvent(Engine::Camera* gameCamera, float orthographicRatio) override;

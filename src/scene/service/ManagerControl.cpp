@@ -205,6 +205,11 @@ bool ManagerControl::OnClickTarget(BaseRes* res, Engine::Vector2 worldPos) {
         return true;
     }
     if (auto* rect = dynamic_cast<ManagerRect*>(res)) {
+        // A figure walking its round over another desk is what the player tapped, not the desk beneath.
+        if (AreaManager* figure = FigureAt(rect->areaId(), worldPos)) {
+            ClickAreaManager(figure->areaId, figure->GetCharacterId());
+            return true;
+        }
         if (rect->IsShowManager()) {
             ClickAreaManager(rect->areaId(), ToInt(rect->key()));
         } else if (rect->key() == kComingSoonKey) {
@@ -217,6 +222,15 @@ bool ManagerControl::OnClickTarget(BaseRes* res, Engine::Vector2 worldPos) {
         return true;
     }
     return BaseControl::OnClickTarget(res, worldPos);
+}
+
+AreaManager* ManagerControl::FigureAt(const std::string& hallID, Engine::Vector2 worldPos) {
+    GamePresenter* presenter = GetGamePresenter();
+    auto* hall = dynamic_cast<ManagerArea*>(presenter ? presenter->GetMapObject(hallID) : nullptr);
+    if (!hall) return nullptr;
+    for (const auto& [id, ref] : hall->areaManagers())
+        if (AreaManager* figure = ref.Get(); figure && figure->Covers(worldPos)) return figure;
+    return nullptr;
 }
 
 void ManagerControl::ClickAreaManager(const std::string& areaId, int managerId) {

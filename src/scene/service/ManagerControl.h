@@ -38,6 +38,8 @@ private:
     void OnManagerStateChange(const ManagerAnimContext& context);
     void OnSpeedChange(const std::string& areaId, float speedRatio);
     void ClickAreaManager(const std::string& areaId, int managerId);
+    // The hall's figure that a tap at the world point lands on, if any.
+    AreaManager* FigureAt(const std::string& hallID, Engine::Vector2 worldPos);
     void ShowBuyWindow(const std::string& managerId);
     ManagerArea* GetHall() const;
     void ShowOfflineArea(bool show) const;

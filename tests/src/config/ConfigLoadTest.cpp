@@ -277,6 +277,51 @@ TEST_F(ConfigData, TheFirstRunGoldPaysTheTutorialsLumberjackLevels) {
     }
 }
 
+// The tutorial's manager step shows the manager the shop's free first box hired, so each card that box
+// can draw hires its manager, and each of its outcomes draws a card.
+TEST_F(ConfigData, TheFreeBoxHiresTheManagerItDraws) {
+    struct Case {
+        const char* what;
+        std::function<void(ConfigManager&)> change;
+        std::vector<std::string> problems;
+    };
+    auto hireTakes = [](const char* cards) {
+        return [cards](ConfigManager& c) {
+            for (ManagerConfig& m : c.Manager_Configs)
+                if (m.id == 510001)
+                    for (ManagerLevelConfig& l : m.infos)
+                        if (l.level == 1) l.cardValue = cards;
+        };
+    };
+    const Case cases[] = {
+        {"the shipped tables", [](ConfigManager&) {}, {}},
+        {"a hire of two cards",
+         hireTakes("2"),
+         {"GachaStep2 row 1 (id 1): itemValue: 1 card(s) of manager 510001 from the free box do not hire it "
+          "(its hire takes 2)"}},
+        // The normal box's cards may fall short: only the free box must hire.
+        {"a normal box's short card",
+         [](ConfigManager& c) {
+             for (ManagerConfig& m : c.Manager_Configs)
+                 if (m.id == 510014)
+                     for (ManagerLevelConfig& l : m.infos)
+                         if (l.level == 1) l.cardValue = "5";
+         },
+         {}},
+        {"an outcome of tickets alone",
+         [](ConfigManager& c) {
+             for (ManagerGachaGroupConfig& r : c.ManagerGachaGroup_Configs)
+                 if (r.gachaId == 180001 && r.id == 3) r.gachaGroups = {21};
+         },
+         {"GachaStep1 row 3 (id 3): gachaGroups: an outcome of the free box 180001 draws no manager card"}},
+    };
+    for (const Case& k : cases) {
+        ConfigManager config = *shipped;
+        k.change(config);
+        EXPECT_EQ(Problems(config), k.problems) << k.what;
+    }
+}
+
 TEST_F(ConfigData, TextKeysAreCheckedAgainstTheLanguageTablesWhenGiven) {
     auto known = [](const std::string& key) {
         return key != "cutting_name_230002" && key != "ManagerDesc_510004";

@@ -22,7 +22,8 @@ using TestSupport::Heard;
 using TestSupport::LogCapture;
 using TestSupport::Published;
 
-constexpr int HutManager = 510001;       // workerHostel_01; level 1: 10 cards, cash 10, speed 5, worker 1
+constexpr int HutManager =
+    510001;  // workerHostel_01; level 1 in the test: 10 cards, cash 10, speed 5, worker 1
 constexpr int PlanterManager = 510002;   // plantHostel_01
 constexpr int ForkliftManager = 510005;  // porterArea_03, rows by porter kind
 constexpr int CutterManager = 510011;    // cut_v_01; skin 520022 carries an outfit
@@ -85,6 +86,11 @@ TEST_F(ManagerTest, HiringFromFragments) {
         {"a payment never hires", 12, false, -1, false, 11},
         {"owned: the cards count toward the next level", 4, true, 20, false, 24},
     };
+    // A hire that takes 10 cards (the shipped one takes the first card).
+    for (ManagerConfig& row : config().Manager_Configs)
+        if (row.id == HutManager)
+            for (ManagerLevelConfig& level : row.infos)
+                if (level.level == 1) level.cardValue = "10";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         save().ManagerInfo_Save()->clear();

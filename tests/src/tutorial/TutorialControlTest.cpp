@@ -29,6 +29,7 @@
 #include "scene/actors/Truck.h"
 #include "scene/service/Guest.h"
 #include "scene/service/ManagerArea.h"
+#include "scene/service/ManagerRect.h"
 #include "scene/service/MineControl.h"
 #include "scene/service/ReceptionControl.h"
 #include "scene/service/ReceptionGoldArea.h"
@@ -248,12 +249,28 @@ TEST_F(TutorialControlTest, TheManagerInTheHallIsPointedAtUntilItIsTapped) {
     EXPECT_EQ(hand->transform()->parent(), manager->transform()) << "the hand walks with the manager";
     EXPECT_FALSE(overlay->gameActionOver) << "reported on the tap";
     EXPECT_EQ(BaseControl::m_curTutorialID, Op::Opt_T20);
+    const Engine::Vector3 pointed = hand->transform()->position();
+    EXPECT_TRUE(manager->Covers({pointed.x, pointed.y}))
+        << "the hand is on the figure, where a tap reaches it";
+    const Engine::Vector3 size = hand->transform()->lossyScale(),
+                          mapSize = GameControl::instance->transform()->lossyScale();
+    EXPECT_NEAR(size.x, mapSize.x, 1e-4f) << "the hand keeps its size on the small figure";
+    EXPECT_NEAR(size.y, mapSize.y, 1e-4f);
 
+    // The figure on its round over the desk of a manager not hired: the tap there, which the desk
+    // beneath takes first, is a tap on the figure.
+    Engine::Transform* slot = hall->transform()->Find("Slot_510003");
+    ASSERT_NE(slot, nullptr);
+    auto* desk = slot->gameObject()->GetComponent<ManagerRect>();
+    ASSERT_NE(desk, nullptr);
+    manager->transform()->SetPosition(slot->position());
+    const Engine::Vector3 body = manager->GetBodyCentre();
+    ASSERT_TRUE(manager->Covers({body.x, body.y}));
     BaseControl* managers = GameControl::instance->GetControlList()[7].get();
-    EXPECT_TRUE(managers->OnClickTarget(manager, {}));
+    EXPECT_TRUE(managers->OnClickTarget(desk, {body.x, body.y}));
     EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
     EXPECT_TRUE(GesturesOn());
-    EXPECT_TRUE(overlay->gameActionOver);
+    EXPECT_TRUE(overlay->gameActionOver) << "the manager's window, not the desk's hire offer";
 }
 
 TEST_F(TutorialControlTest, AMissingTargetEndsTheStepDoneInsteadOfLockingIt) {
