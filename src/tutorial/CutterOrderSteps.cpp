@@ -31,9 +31,7 @@ void Report(const char* key) {
 
 // The level skip of these steps: above level 2 they are marked done unseen.
 bool SkippedAbove2(UITutorialWindow& w, TutorialStep step) {
-    if (StepKit::Level() <= 2) return false;
-    StepKit::Skip(w, step);
-    return true;
+    return StepKit::SkippedFrom(w, step, 3);
 }
 
 std::string FirstReceptionID() {
@@ -55,11 +53,7 @@ size_t Count(OrderInfoSet* set) {
 }
 
 void EndCutterStep(UITutorialWindow& w) {
-    SystemDefine::WriteTutorial(TutorialStep::Tul_7);
-    Report("cut");
-    StepKit::ForbidWindows(false);
-    TutorialEvent::Trigger(Op::Opt_HideHand);
-    w.DestoryWindow();
+    StepKit::Finish(w, TutorialStep::Tul_7, "cut");
 }
 
 }  // namespace
@@ -183,8 +177,7 @@ Engine::Routine CutterOrderSteps::Tutorial_8(UITutorialWindow& w) {
     StepKit::SetActive(w.m_Mask.Get(), true);
     co_await StepKit::Seconds(1.5f);
     StepKit::SetActive(w.m_Mask.Get(), false);
-    StepKit::ForbidWindows(false);
-    w.DestoryWindow();
+    StepKit::Close(w);
 }
 
 Engine::Routine CutterOrderSteps::Tutorial_11(UITutorialWindow& w) {
@@ -209,9 +202,7 @@ Engine::Routine CutterOrderSteps::Tutorial_11(UITutorialWindow& w) {
     SystemDefine::WriteTutorial(TutorialStep::Tul_11);
     Report("reward");
     co_await StepKit::Dialog(w, Key::ui_tutorial_reception_10);
-    StepKit::ForbidWindows(false);
-    TutorialEvent::Trigger(Op::Opt_HideHand);
-    w.DestoryWindow();
+    StepKit::Close(w);
 }
 
 namespace {

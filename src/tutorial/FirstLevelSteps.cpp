@@ -43,12 +43,7 @@ void Report(const char* key) {
 
 // The level skip of these steps: from level 2 on they are marked done unseen.
 bool SkippedAtLevel2(UITutorialWindow& w, TutorialStep step, const char* report) {
-    if (StepKit::Level() < 2) return false;
-    StepKit::ForbidWindows(false);
-    SystemDefine::WriteTutorial(step);
-    if (report) Report(report);
-    w.DestoryWindow();
-    return true;
+    return StepKit::SkippedFrom(w, step, 2, report);
 }
 
 bool EventsOver() {
@@ -56,10 +51,11 @@ bool EventsOver() {
     return !events || events->empty();
 }
 
-// Leads the player through a HUD button to the window it opens, with window openings allowed while the
-// hand is on the button. A click the throttle refused opens nothing: once `grace` has passed without the
-// window the hand goes back to the button. `held` is the overlay part that guards the wait; `clicked`
-// runs at the first click.
+// Leads the player through a HUD button to the window it opens. The HUD's button acts only outside a
+// tutorial with openings allowed, so both are lifted while the hand is on the button and put back once it
+// was clicked (its own action has run by then). A click the throttle refused opens nothing: once the
+// grace time has passed without the window the hand goes back to the button. `held` is the overlay part
+// that guards the wait; `firstClick` runs at the first click.
 template <class T>
 Engine::Routine HudButtonToWindow(UITutorialWindow& w, Engine::UI::Button* button, Engine::Vector2 offset,
                                   WindowID id, Engine::Component* held, T*& window,
@@ -71,6 +67,7 @@ Engine::Routine HudButtonToWindow(UITutorialWindow& w, Engine::UI::Button* butto
         auto clicked = StepKit::PointAt(w, button, offset, 1);
         StepKit::SetActive(held, false);
         while (!*clicked) co_await NextFrame{};
+        StepKit::InTutorial(true);
         StepKit::Unpoint(w);
         if (firstClick) std::exchange(firstClick, nullptr)();
         StepKit::SetActive(held, true);
@@ -104,7 +101,6 @@ Engine::Routine FirstLevelSteps::Tutorial_14(UITutorialWindow& w) {
                                tasks);
     Engine::Ref<UITaskWindow> taskWindow(tasks);
     StepKit::ForbidWindows(true);
-    StepKit::InTutorial(true);
     StepKit::SetActive(w.m_Mask.Get(), false);
     co_await StepKit::Dialog(w, Key::ui_tutorial_task_05);
 
@@ -238,7 +234,6 @@ Engine::Routine FirstLevelSteps::Tutorial_15(UITutorialWindow& w) {
     Engine::Ref<UIExtensionWindow> window(expansion);
     StepKit::SetActive(w.m_Cover.Get(), false);
     StepKit::ForbidWindows(true);
-    StepKit::InTutorial(true);
     const int level = StepKit::Level();
     co_await StepKit::Dialog(w, Key::ui_tutorial_progression_01, Key::ui_tutorial_progression_02);
     if (window) {

@@ -27,13 +27,6 @@ using Op = TutorialOperate;
 using Key = LangTextKey;
 using Engine::NextFrame;
 
-// The level skip of these steps: at `limit` and above they are marked done unseen.
-bool SkippedFrom(UITutorialWindow& w, TutorialStep step, int limit) {
-    if (StepKit::Level() < limit) return false;
-    StepKit::Skip(w, step);
-    return true;
-}
-
 void End(UITutorialWindow& w, TutorialStep step) {
     SystemDefine::WriteTutorial(step);
     StepKit::ForbidWindows(false);
@@ -81,7 +74,7 @@ Engine::Routine ShowPart(UITutorialWindow& w, Engine::UI::RectTransform* part, E
 Engine::Routine MineTrainSteps::Tutorial_17(UITutorialWindow& w) {
     co_await NextFrame{};
     StepKit::Begin("教程 开始执行教程17——四级工厂开场白");
-    if (SkippedFrom(w, TutorialStep::Tul_17, 5)) co_return;
+    if (StepKit::SkippedFrom(w, TutorialStep::Tul_17, 5)) co_return;
     w.gameActionOver = false;
     TutorialEvent::Trigger(Op::Opt_T16);
     co_await StepKit::GameAction(w);
@@ -106,7 +99,7 @@ Engine::Routine MineTrainSteps::Tutorial_17(UITutorialWindow& w) {
 Engine::Routine MineTrainSteps::Tutorial_21(UITutorialWindow& w) {
     co_await NextFrame{};
     StepKit::Begin("教程 开始执行教程21——矿洞引导");
-    if (SkippedFrom(w, TutorialStep::Tul_21, 4)) co_return;
+    if (StepKit::SkippedFrom(w, TutorialStep::Tul_21, 4)) co_return;
     SaveInfoManager* save = SaveInfoManager::I();
     MineralCaveInfoSet* caves = save->MineralCaveInfo_Save();
     TrainDetailInfoSet* trains = save->TrainDetailInfo_Save();
@@ -194,16 +187,23 @@ Engine::Routine MineTrainSteps::Tutorial_21(UITutorialWindow& w) {
 Engine::Routine MineTrainSteps::Tutorial_22(UITutorialWindow& w) {
     co_await NextFrame{};
     StepKit::Begin("教程 开始执行教程22——火车订单完成");
-    if (SkippedFrom(w, TutorialStep::Tul_22, 4)) co_return;
+    if (StepKit::SkippedFrom(w, TutorialStep::Tul_22, 4)) co_return;
     StepKit::SetActive(w.m_Mask.Get(), true);
-    TrainDetailInfoSet* trains = SaveInfoManager::I()->TrainDetailInfo_Save();
-    if (!trains || trains->empty() || trains->front().animState != TrainAnimState::Leave) {
+    // The train on its way, leaving or already away.
+    const TrainDetailInfo* away = nullptr;
+    if (TrainDetailInfoSet* trains = SaveInfoManager::I()->TrainDetailInfo_Save())
+        for (const TrainDetailInfo& t : *trains)
+            if (!away && (t.animState == TrainAnimState::Leave || t.animState == TrainAnimState::WaitForback))
+                away = &t;
+    if (!away) {
+        Debuger::LogError("教程 No train on its way; the departure step ends");
         StepKit::SetActive(w.m_Mask.Get(), false);
         End(w, TutorialStep::Tul_22);
         co_return;
     }
+    const std::string trainAreaID = away->areaID.str();
     w.gameActionOver = false;
-    TutorialEvent::Trigger(Op::Opt_T22, trains->front().areaID);
+    TutorialEvent::Trigger(Op::Opt_T22, trainAreaID);
     if (!w.OnShow()) co_return;
     StepKit::ShowDialogOf(w, Key::ui_tutorial_mining_06);
     while (!w.gameActionOver || !w.dialogShowOver) co_await NextFrame{};

@@ -159,9 +159,7 @@ Engine::Routine OpeningSteps::Tutorial_3(UITutorialWindow& w) {
                           std::to_string(LumberjackLevel));
         StepKit::Unpoint(w);
         w.HideTipText();
-        StepKit::ForbidWindows(false);
-        TutorialEvent::Trigger(Op::Opt_HideHand);
-        w.DestoryWindow();
+        StepKit::Close(w);
         co_return;
     }
 
@@ -189,9 +187,7 @@ Engine::Routine OpeningSteps::Tutorial_4(UITutorialWindow& w) {
     TutorialEvent::Trigger(Op::Opt_T4, FirstForestID(), FirstTreeID());
     while (!w.gameActionOver || !w.dialogShowOver) co_await NextFrame{};
     if (!w.OnShow()) co_return;
-    StepKit::ForbidWindows(false);
-    TutorialEvent::Trigger(Op::Opt_HideHand);
-    w.DestoryWindow();
+    StepKit::Close(w);
 }
 
 Engine::Routine OpeningSteps::Tutorial_6(UITutorialWindow& w) {
@@ -241,11 +237,7 @@ Engine::Routine OpeningSteps::Tutorial_6(UITutorialWindow& w) {
         co_await BuildSkipPhase::Run(w, AreaType::Peeling, areaID, Op::Opt_T6_3);
         if (!w.OnShow()) co_return;
     }
-    SystemDefine::WriteTutorial(TutorialStep::Tul_6);
-    Report("peeling");
-    StepKit::ForbidWindows(false);
-    TutorialEvent::Trigger(Op::Opt_HideHand);
-    w.DestoryWindow();
+    StepKit::Finish(w, TutorialStep::Tul_6, "peeling");
 }
 
 namespace {

@@ -9,10 +9,8 @@
 #include "events/TutorialEvent.h"
 #include "events/TutorialOperate.h"
 #include "lang/LangTextKey.h"
-#include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "tutorial/StepKit.h"
-#include "tutorial/SystemDefine.h"
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/BaseAreaContextData.h"
 #include "ui/framework/UIOutManager.h"
@@ -29,9 +27,7 @@ using Key = LangTextKey;
 using Engine::NextFrame;
 
 bool SkippedAbove2(UITutorialWindow& w, TutorialStep step) {
-    if (StepKit::Level() <= 2) return false;
-    StepKit::Skip(w, step);
-    return true;
+    return StepKit::SkippedFrom(w, step, 3);
 }
 
 bool ShopShown() {
@@ -88,9 +84,7 @@ Engine::Routine ShopManagerSteps::Tutorial_19(UITutorialWindow& w) {
     co_await StepKit::Dialog(w, Key::ui_tutorial_gacha_01);
     while (!*drawn) co_await NextFrame{};
     StepKit::SetActive(w.m_Hallow.Get(), false);
-    SystemDefine::WriteTutorial(TutorialStep::Tul_19);
-    StepKit::ForbidWindows(false);
-    w.DestoryWindow();
+    StepKit::Finish(w, TutorialStep::Tul_19);
 }
 
 Engine::Routine ShopManagerSteps::Tutorial_20(UITutorialWindow& w) {
@@ -134,10 +128,7 @@ Engine::Routine ShopManagerSteps::Tutorial_20(UITutorialWindow& w) {
     StepKit::SetActive(w.m_TipDialog2.Get(), false);
     if (UIManager* ui = UIManager::Find()) ui->CloseWindow(WindowID::WindowID_Manager);
     co_await StepKit::Dialog(w, Key::ui_tutorial_gacha_03);
-    SystemDefine::WriteTutorial(TutorialStep::Tul_20);
-    NativeBridge::DKHelper::SendTutorialReport("manager");
-    StepKit::ForbidWindows(false);
-    w.DestoryWindow();
+    StepKit::Finish(w, TutorialStep::Tul_20, "manager");
 }
 
 namespace {

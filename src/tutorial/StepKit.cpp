@@ -16,6 +16,7 @@
 #include "game/GameManager.h"
 #include "lang/LangTextManager.h"
 #include "platform/AdjustHelper.h"
+#include "platform/DKHelper.h"
 #include "sim/PlayerHelper.h"
 #include "tutorial/SystemDefine.h"
 #include "tutorial/UITutorialWindow.h"
@@ -143,17 +144,25 @@ bool StepKit::PointerPressed() {
     return Engine::Input::GetMouseButtonDown(0);
 }
 
-void StepKit::Finish(UITutorialWindow& w, TutorialStep step) {
+void StepKit::Finish(UITutorialWindow& w, TutorialStep step, const char* report) {
     SystemDefine::WriteTutorial(step);
+    if (report) NativeBridge::DKHelper::SendTutorialReport(report);
+    Close(w);
+}
+
+void StepKit::Close(UITutorialWindow& w) {
     ForbidWindows(false);
     TutorialEvent::Trigger(TutorialOperate::Opt_HideHand);
     w.DestoryWindow();
 }
 
-void StepKit::Skip(UITutorialWindow& w, TutorialStep step) {
+bool StepKit::SkippedFrom(UITutorialWindow& w, TutorialStep step, int level, const char* report) {
+    if (Level() < level) return false;
     ForbidWindows(false);
     SystemDefine::WriteTutorial(step);
+    if (report) NativeBridge::DKHelper::SendTutorialReport(report);
     w.DestoryWindow();
+    return true;
 }
 
 void StepKit::ReportIfAllDone() {

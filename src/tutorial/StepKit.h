@@ -103,10 +103,13 @@ struct StepKit {
     static void SetActive(Engine::Component* part, bool active);
     static Engine::UI::RectTransform* RectOf(Engine::Component* c);
 
-    // Marks the step done, lifts the ban, hides the world hand and closes the overlay.
-    static void Finish(UITutorialWindow& w, TutorialStep step);
-    // The level skip: the ban lifted, the step marked done and the overlay closed.
-    static void Skip(UITutorialWindow& w, TutorialStep step);
+    // Marks the step done (and sends its analytics report, when it has one), then closes.
+    static void Finish(UITutorialWindow& w, TutorialStep step, const char* report = nullptr);
+    // Lifts the ban, hides the world hand and closes the overlay.
+    static void Close(UITutorialWindow& w);
+    // The level skip: from progression level `level` on, the ban is lifted, the step marked done unseen
+    // (with its report, when it has one) and the overlay closed. Whether it skipped.
+    static bool SkippedFrom(UITutorialWindow& w, TutorialStep step, int level, const char* report = nullptr);
     // The end-of-tutorial report once no step is left.
     static void ReportIfAllDone();
 };

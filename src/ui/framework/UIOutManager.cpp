@@ -379,11 +379,14 @@ UIOutManager::CheckTutoralAction UIOutManager::ConditionOf(TutorialStep step) co
                 return managers && !managers->empty() && !(ui && ui->IsWindowShown(WindowID::WindowID_Shop));
             };
         case TutorialStep::Tul_22:
+            // A train on its way: leaving, or already away (a restart during its leaving, or a step or
+            // window that held the scheduler while it left, finds it away).
             return [] {
                 TrainDetailInfoSet* trains = SaveInfoManager::I()->TrainDetailInfo_Save();
                 if (!trains) return false;
                 for (const TrainDetailInfo& t : *trains)
-                    if (t.animState == TrainAnimState::Leave) return true;
+                    if (t.animState == TrainAnimState::Leave || t.animState == TrainAnimState::WaitForback)
+                        return true;
                 return false;
             };
         default:

@@ -26,7 +26,6 @@
 #include "game/StartupFailure.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"
-#include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
@@ -233,6 +232,19 @@ protected:
         }
     }
 
+    // A player who played the first level through and expanded from its window: the first level's steps
+    // done, its machines built and its areas levelled, and its porter routes carried over to the second
+    // map.
+    void ExpandedFromTheFirstLevel() {
+        for (TutorialStep step : kLevel1) SystemDefine::WriteTutorial(step);
+        ASSERT_NO_FATAL_FAILURE(BootAtLevel(1));
+        TestSupport::FullLevelMap map(*runtime, 2);
+        std::string why;
+        ASSERT_TRUE(map.BuildEverything(&why)) << why;
+        ASSERT_TRUE(map.Expand(&why)) << why;
+        ASSERT_EQ(PlayerHelper::GetProgressionLevel(), 2);
+    }
+
     // The expansion to the next level as the player makes it from the expansion window once its
     // condition is met (levelling the carriers and saving up stood in for).
     void ExpandAsThePlayerDoes() {
@@ -250,15 +262,6 @@ protected:
             for (TrainOrderInfo& line : train.props) line.curValue = line.maxValue;
             TrainHelper::CheckTrainOrderComplete(train.areaID, true);
         }
-    }
-
-    // Stands in for the porters filling the order the player took in the order step: it is completed,
-    // and its coins come to the desk.
-    static void CompleteTakenOrder() {
-        Brenlow::UI::OrderInfoSet* making = Brenlow::UI::SaveInfoManager::I()->MakingOrderInfo_Save();
-        ASSERT_TRUE(making && !making->empty()) << "the order step left a taken order";
-        const std::string id = making->begin()->first;
-        Brenlow::UI::OrderHelper::CompleteOrder(id);
     }
 
     std::string Taps() const {
@@ -352,15 +355,13 @@ std::vector<TutorialStep> Only(const std::vector<TutorialStep>& order,
     return out;
 }
 
-// A player who reaches the second level: the wide view, the first plank cutter bought from its window and
-// finished free from the skip window, the first order taken from its customer once one walks in, the
-// coins of that order once completed (the porters' filling of it stood in for), the shop's free first box
-// and the manager step.
+// A player who reaches the second level from the first: the wide view, the first plank cutter bought from
+// its window and finished free from the skip window, the first order taken from its customer once one
+// walks in, the coins of that order once the cutter's planks have filled it, the shop's free first box
+// (whose card hires its manager) and the manager step, with the tap on the manager where the hand is.
 TEST_F(FirstPlay, TheSecondLevelIsGuidedStepByStepWithTapsWhereTheTutorialPoints) {
-    ASSERT_NO_FATAL_FAILURE(BootAtLevel(2));
+    ASSERT_NO_FATAL_FAILURE(ExpandedFromTheFirstLevel());
     FirstCustomer customer;
-    ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel2, TutorialStep::Tul_8), 900.0f));
-    ASSERT_NO_FATAL_FAILURE(CompleteTakenOrder());
     ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel2, 900.0f));
     EXPECT_EQ(stuck, TutorialStep::None) << "taps:\n" << Taps();
     EXPECT_EQ(Only(order, kLevel2), kLevel2) << "flags written: " << Order() << "\ntaps:\n" << Taps();
@@ -368,28 +369,28 @@ TEST_F(FirstPlay, TheSecondLevelIsGuidedStepByStepWithTapsWhereTheTutorialPoints
     EXPECT_TRUE(customer.waitingThen) << "the order asked for waits with its customer";
     EXPECT_EQ(TutorialPlayer::Overlay(), nullptr);
     EXPECT_FALSE(GameManager::I()->ForbidEnterWindow());
-    for (TutorialStep step :
-         {TutorialStep::Tul_7, TutorialStep::Tul_8, TutorialStep::Tul_11, TutorialStep::Tul_19})
-        EXPECT_TRUE(shot.count(step)) << ToString(step);
+    for (TutorialStep step : {TutorialStep::Tul_7, TutorialStep::Tul_8, TutorialStep::Tul_11,
+                              TutorialStep::Tul_19, TutorialStep::Tul_20})
+        EXPECT_TRUE(shot.count(step)) << ToString(step) << "\ntaps:\n" << Taps();
 }
 
 // The second and third levels with the program restarted on its saves once within each step: each step
-// is offered again from its start (the cave's gold granted once) and the guide goes on to the end of the
-// cave and train step.
+// is offered again from its start (the cave's gold granted once; the departure step with the train away
+// since the restart) and the guide goes on to the train's first departure.
 TEST_F(FirstPlay, RestartsWithinEachStepOfTheSecondAndThirdLevelsFinishThemToo) {
-    ASSERT_NO_FATAL_FAILURE(BootAtLevel(2));
-    ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel2, TutorialStep::Tul_8), 900.0f, true));
-    ASSERT_NO_FATAL_FAILURE(CompleteTakenOrder());
+    ASSERT_NO_FATAL_FAILURE(ExpandedFromTheFirstLevel());
     ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel2, 900.0f, true));
     ASSERT_NO_FATAL_FAILURE(ExpandAsThePlayerDoes());
     ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel3, TutorialStep::Tul_21), 600.0f, true));
+    FillTrainOrders();
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel3, 120.0f, true));
     std::string restarted;
     for (const auto& [step, at] : restarts) restarted += ToString(step) + " ";
-    EXPECT_GE(restarts.size(), 6u) << restarted;
+    EXPECT_GE(restarts.size(), 8u) << restarted;
+    EXPECT_TRUE(restarts.count(TutorialStep::Tul_22)) << "restarted while the train is away: " << restarted;
     EXPECT_EQ(stuck, TutorialStep::None) << "taps:\n" << Taps();
     std::vector<TutorialStep> both = kLevel2;
-    both.push_back(TutorialStep::Tul_17);
-    both.push_back(TutorialStep::Tul_21);
+    both.insert(both.end(), kLevel3.begin(), kLevel3.end());
     EXPECT_EQ(Only(order, both), both) << "flags written: " << Order() << "; restarted in " << restarted;
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey(Brenlow::UI::MineTrainSteps::MinerGoldKey));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "TutorialFixture.h"
 #include "core/BigNum.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
@@ -43,26 +44,8 @@ namespace {
 
 // Steps over the real HUD and windows on the standard layout, each started as the scheduler starts it.
 // No scene runs: nothing answers the operations the steps raise unless a test stands in for it.
-class StepFaultsTest : public TestSupport::SimTest {
+class StepFaultsTest : public TutorialTest::HudTutorialTest {
 protected:
-    void SetUp() override {
-        SimTest::SetUp();
-        // Only the step under test is to do (Start), so the scheduler opens no other one.
-        for (int i = 1; i <= static_cast<int>(TutorialStep::Tul_22); ++i)
-            SystemDefine::WriteTutorial(static_cast<TutorialStep>(i));
-        GameManager::I()->Initialize(TestSupport::StandardLayout::Build());
-        ASSERT_TRUE(GameManager::I()->InitializeOver());
-        kit = std::make_unique<TestSupport::WindowKit>();
-        UIOutManager::I()->ShowMenu();
-        for (int i = 0; i < 10 && kit->manager().IsLoading(); ++i) kit->Step();
-        kit->Step();
-        hud = kit->manager().GetGameWindowScript<UIMenuWindow>(WindowID::WindowID_Menu);
-        ASSERT_NE(hud, nullptr);
-    }
-    void TearDown() override {
-        kit.reset();
-        SimTest::TearDown();
-    }
     void Start(TutorialStep step) {
         Engine::PlayerPrefs::DeleteKey(SystemDefine::TutorialSaveKey + ToString(step));
         ASSERT_TRUE(UIOutManager::I()->StartTutorialFromWindow(step));
@@ -98,13 +81,16 @@ protected:
     void ThrottledHudClickIsPointedAtAgain(TutorialStep step, Engine::UI::Button* button, WindowID window) {
         Start(step);
         ASSERT_EQ(Pointed(), RectOf(button));
+        EXPECT_FALSE(GameManager::I()->IsInTutorial) << "the HUD button acts only outside a tutorial";
         ASSERT_TRUE(GameManager::I()->CanEnterWindow());  // an opening just now: the next is refused
         TapButton(button);
         kit->Step(3);
         EXPECT_FALSE(kit->manager().IsWindowShown(window));
         EXPECT_EQ(Pointed(), nullptr) << "the hand leaves the button at the click";
+        EXPECT_TRUE(GameManager::I()->IsInTutorial) << "the click was taken: the tutorial holds again";
         kit->Wait(1.6f);
         EXPECT_EQ(Pointed(), RectOf(button)) << "no window came: the hand is back on the button";
+        EXPECT_FALSE(GameManager::I()->IsInTutorial);
         AdvanceSeconds(1);
         TapButton(button);
         for (int i = 0; i < 10 && !kit->manager().IsWindowShown(window); ++i) kit->Step();
@@ -112,6 +98,7 @@ protected:
         EXPECT_TRUE(kit->manager().IsWindowShown(window));
         ASSERT_NE(Overlay(), nullptr);
         EXPECT_TRUE(GameManager::I()->ForbidEnterWindow()) << "the window is up: openings are banned again";
+        EXPECT_TRUE(GameManager::I()->IsInTutorial);
     }
 
     // Whether each of the HUD's touch groups takes touches.
@@ -129,8 +116,6 @@ protected:
     }
 
     TestSupport::TutorialStepsOn steps;
-    std::unique_ptr<TestSupport::WindowKit> kit;
-    UIMenuWindow* hud = nullptr;
 };
 
 TEST_F(StepFaultsTest, TheTaskGuidePointsAtTheTaskButtonAgainWhenItsWindowWasRefused) {

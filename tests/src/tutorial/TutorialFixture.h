@@ -9,9 +9,12 @@
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
 #include "support/WindowKit.h"
+#include "tutorial/SystemDefine.h"
 #include "tutorial/TutorialContextData.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/UITutorialWindow.h"
+#include "ui/framework/UIOutManager.h"
+#include "ui/hud/UIMenuWindow.h"
 
 namespace TutorialTest {
 
@@ -61,6 +64,32 @@ protected:
 
     std::unique_ptr<TestSupport::WindowKit> kit;
     GameManager* game = nullptr;
+};
+
+// The game manager initialised on the standard layout with the real HUD shown. Every step is marked
+// done, so the scheduler opens none of its own beside the one a test starts.
+class HudTutorialTest : public TestSupport::SimTest {
+protected:
+    void SetUp() override {
+        SimTest::SetUp();
+        for (int i = 1; i <= static_cast<int>(TutorialStep::Tul_22); ++i)
+            SystemDefine::WriteTutorial(static_cast<TutorialStep>(i));
+        GameManager::I()->Initialize(TestSupport::StandardLayout::Build());
+        ASSERT_TRUE(GameManager::I()->InitializeOver());
+        kit = std::make_unique<TestSupport::WindowKit>();
+        Brenlow::UI::UIOutManager::I()->ShowMenu();
+        for (int i = 0; i < 10 && kit->manager().IsLoading(); ++i) kit->Step();
+        kit->Step();
+        hud = kit->manager().GetGameWindowScript<UIMenuWindow>(WindowID::WindowID_Menu);
+        ASSERT_NE(hud, nullptr);
+    }
+    void TearDown() override {
+        kit.reset();
+        SimTest::TearDown();
+    }
+
+    std::unique_ptr<TestSupport::WindowKit> kit;
+    UIMenuWindow* hud = nullptr;
 };
 
 }  // namespace TutorialTest

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "TutorialFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -21,28 +22,14 @@ using namespace Brenlow::UI;
 namespace {
 
 // The overlay over the real HUD: a dimmed frame shrinking onto the shop button, the click hand on it.
-class TutorialOverlayHudTest : public TestSupport::SimTest {
+class TutorialOverlayHudTest : public TutorialTest::HudTutorialTest {
 protected:
     void SetUp() override {
-        SimTest::SetUp();
-        // No step of the scheduler's own gets in the way of the one staged here.
-        for (int i = 1; i <= static_cast<int>(TutorialStep::Tul_22); ++i)
-            SystemDefine::WriteTutorial(static_cast<TutorialStep>(i));
-        GameManager::I()->Initialize(TestSupport::StandardLayout::Build());
-        ASSERT_TRUE(GameManager::I()->InitializeOver());
-        kit = std::make_unique<TestSupport::WindowKit>();
-        UIOutManager::I()->ShowMenu();
-        for (int i = 0; i < 10 && kit->manager().IsLoading(); ++i) kit->Step();
-        kit->Step();
-        hud = kit->manager().GetGameWindowScript<UIMenuWindow>(WindowID::WindowID_Menu);
-        ASSERT_NE(hud, nullptr);
+        HudTutorialTest::SetUp();
+        if (HasFatalFailure()) return;
         overlay = GameManager::I()->GetTutorialWindow();
         ASSERT_NE(overlay, nullptr);
         GameManager::I()->IsInTutorial = true;  // as while a step runs: the HUD's own actions hold back
-    }
-    void TearDown() override {
-        kit.reset();
-        SimTest::TearDown();
     }
     // As a step highlights a button: the hole starts at twice its size and shrinks onto it.
     void Highlight(Engine::UI::Button* button) {
@@ -57,8 +44,6 @@ protected:
                           rt, {});
         overlay->ShowClickAnim(rt, {-15, -10}, 1);
     }
-    std::unique_ptr<TestSupport::WindowKit> kit;
-    UIMenuWindow* hud = nullptr;
     UITutorialWindow* overlay = nullptr;
 };
 

@@ -122,10 +122,20 @@ TEST_F(TutorialSchedulerTest, ConditionsWithWindowsAndTrains) {
     Done({S::Tul_17, S::Tul_21});
     TrainDetailInfoSet* trains = save().TrainDetailInfo_Save();
     ASSERT_TRUE(trains && !trains->empty());
+    // The departure step while a train is on its way: leaving, or away already after a restart.
+    const struct {
+        TrainAnimState state;
+        S opens;
+    } trainCases[] = {{TrainAnimState::Free, S::None},
+                      {TrainAnimState::Leave, S::Tul_22},
+                      {TrainAnimState::WaitForback, S::Tul_22},
+                      {TrainAnimState::Back, S::None},
+                      {TrainAnimState::Reward, S::None}};
     for (TrainDetailInfo& t : *trains) t.animState = TrainAnimState::Free;
-    EXPECT_EQ(Check(), S::None);
-    trains->front().animState = TrainAnimState::Leave;
-    EXPECT_EQ(Check(), S::Tul_22);
+    for (const auto& c : trainCases) {
+        trains->front().animState = c.state;
+        EXPECT_EQ(Check(), c.opens) << "train state " << static_cast<int>(c.state);
+    }
 }
 
 TEST_F(TutorialSchedulerTest, ShownOverlayOfflineWindowAndThePorterMarker) {
