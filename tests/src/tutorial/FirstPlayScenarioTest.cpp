@@ -32,6 +32,7 @@
 #include "sim/TrainHelper.h"
 #include "support/EngineTest.h"
 #include "support/FullLevelMap.h"
+#include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/TutorialPlayer.h"
 #include "support/TutorialStepsOn.h"
@@ -60,9 +61,24 @@ const std::vector<TutorialStep> kLevel1 = {TutorialStep::Tul_1,  TutorialStep::T
 class FirstPlay : public TestSupport::EngineTest {
 protected:
     static constexpr float FrameSeconds = 0.1f;
-    // The longest stretch a shown step may leave the player nothing to tap: camera moves, walks to a
-    // stop and the steps' own timed waits all end well within it.
-    static constexpr float StallSeconds = 12.0f;
+    // The longest stretch a shown step may leave the player nothing to tap: its camera moves (1 s), the
+    // walks and drives it waits for and its own timed waits, with some slack.
+    static float OwnWaitSeconds(TutorialStep step) {
+        switch (step) {
+            case TutorialStep::Tul_1:  // the truck drives in and parks, then 1 s
+                return 5.0f;
+            case TutorialStep::Tul_2:  // the first tree's worker walks on to its stop
+            case TutorialStep::Tul_3:
+            case TutorialStep::Tul_4:
+            case TutorialStep::Tul_21:  // the train car watched for 2 s before the camera follows it
+                return 4.0f;
+            case TutorialStep::Tul_8:   // 1.5 s under the mask once the order is in the window
+            case TutorialStep::Tul_22:  // the camera on the leaving train for 2 s
+                return 3.0f;
+            default:  // a camera move
+                return 2.5f;
+        }
+    }
     // More taps than any step asks for (Tul_14 asks the most: about 15).
     static constexpr int MaxTapsPerStep = 40;
 
@@ -160,13 +176,22 @@ protected:
                 if (!GameManager::I()->IsInTutorial) idleSince = now;
                 if (running != TutorialStep::None) {
                     longestIdle[running] = std::max(longestIdle[running], now - idleSince);
-                    ASSERT_LT(now - idleSince, StallSeconds)
-                        << ToString(running) << " left nothing to tap for " << StallSeconds << " s";
+                    ASSERT_LE(now - idleSince, OwnWaitSeconds(running))
+                        << ToString(running) << " left nothing to tap for longer than its own waits";
                 }
                 Frame();
                 continue;
             }
-            // Each target a step points at, photographed the first time it is highlighted.
+            // A step photographed at its first dialog, and each target it points at the first time it is
+            // highlighted.
+            if (photograph && tap->kind == TutorialPlayer::Tap::Kind::Dialog && !talked.count(running)) {
+                // Once it has slid in.
+                const float since = talkSince.emplace(running, now).first->second;
+                if (now - since >= 0.55f) {
+                    talked.insert(running);
+                    TestSupport::SaveScreenshot("tutorial_" + ToString(running) + "_talk");
+                }
+            }
             if (tap->kind != TutorialPlayer::Tap::Kind::Dialog &&
                 pointedAt[running].insert(tap->what).second) {
                 const size_t n = pointedAt[running].size();
@@ -264,6 +289,11 @@ protected:
         }
     }
 
+    void ExpectEveryStepPhotographed(const std::vector<TutorialStep>& steps) const {
+        for (TutorialStep step : steps)
+            EXPECT_TRUE(shot.count(step) || talked.count(step)) << ToString(step) << " was not photographed";
+    }
+
     std::string Taps() const {
         std::string tapped;
         for (const std::string& t : taps) tapped += t + "\n";
@@ -283,6 +313,10 @@ protected:
     std::map<TutorialStep, float> written;
     std::vector<TutorialStep> order;
     std::map<TutorialStep, std::string> shot;
+    // Whether each step's first dialog is photographed too (the plays without restarts).
+    bool photograph = false;
+    std::set<TutorialStep> talked;
+    std::map<TutorialStep, float> talkSince;
     std::map<TutorialStep, std::set<std::string>> pointedAt;
     std::map<TutorialStep, float> longestIdle;
     std::map<TutorialStep, float> restarts;
@@ -299,6 +333,7 @@ std::vector<TutorialStep> Prefix(const std::vector<TutorialStep>& steps, Tutoria
 // From a new save to the second level's map: every step of the first level, the expansion confirmed
 // through the tutorial's own path and the second level's first step on its new map.
 TEST_F(FirstPlay, TheFirstLevelIsGuidedStepByStepWithTapsWhereTheTutorialPoints) {
+    photograph = true;
     ASSERT_NO_FATAL_FAILURE(Boot());
     ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel1, TutorialStep::Tul_18), 1800.0f));
     ASSERT_NO_FATAL_FAILURE(MeetExpansion());
@@ -310,10 +345,12 @@ TEST_F(FirstPlay, TheFirstLevelIsGuidedStepByStepWithTapsWhereTheTutorialPoints)
                                                             << tapped;
     EXPECT_EQ(PlayerHelper::GetProgressionLevel(), 2);
     EXPECT_TRUE(written.count(TutorialStep::Tul_16)) << "the second map's first step";
-    // Each step that points at something was photographed at its first highlight (the others only talk).
+    // Each step that points at something was photographed at its first highlight, and every step at its
+    // first dialog or highlight.
     for (TutorialStep step : {TutorialStep::Tul_3, TutorialStep::Tul_6, TutorialStep::Tul_14,
                               TutorialStep::Tul_13, TutorialStep::Tul_18, TutorialStep::Tul_15})
         EXPECT_TRUE(shot.count(step)) << ToString(step);
+    ExpectEveryStepPhotographed(kLevel1);
 }
 
 // The same first play, with the program restarted on its saves once within each step: every step is
@@ -360,6 +397,7 @@ std::vector<TutorialStep> Only(const std::vector<TutorialStep>& order,
 // walks in, the coins of that order once the cutter's planks have filled it, the shop's free first box
 // (whose card hires its manager) and the manager step, with the tap on the manager where the hand is.
 TEST_F(FirstPlay, TheSecondLevelIsGuidedStepByStepWithTapsWhereTheTutorialPoints) {
+    photograph = true;
     ASSERT_NO_FATAL_FAILURE(ExpandedFromTheFirstLevel());
     FirstCustomer customer;
     ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel2, 900.0f));
@@ -372,6 +410,7 @@ TEST_F(FirstPlay, TheSecondLevelIsGuidedStepByStepWithTapsWhereTheTutorialPoints
     for (TutorialStep step : {TutorialStep::Tul_7, TutorialStep::Tul_8, TutorialStep::Tul_11,
                               TutorialStep::Tul_19, TutorialStep::Tul_20})
         EXPECT_TRUE(shot.count(step)) << ToString(step) << "\ntaps:\n" << Taps();
+    ExpectEveryStepPhotographed(kLevel2);
 }
 
 // The second and third levels with the program restarted on its saves once within each step: each step
@@ -399,9 +438,15 @@ TEST_F(FirstPlay, RestartsWithinEachStepOfTheSecondAndThirdLevelsFinishThemToo) 
 // first miner and the train's arrival, order and reward, then the train's first departure. Between the
 // cave step and the departure the test stands in for the player's own play (the train's order filled).
 TEST_F(FirstPlay, TheThirdLevelIsGuidedFromTheExpansionToTheTrainsFirstDeparture) {
-    ASSERT_NO_FATAL_FAILURE(BootAtLevel(2));
+    photograph = true;
     for (TutorialStep step : kLevel2) SystemDefine::WriteTutorial(step);
-    ASSERT_NO_FATAL_FAILURE(ExpandAsThePlayerDoes());
+    ASSERT_NO_FATAL_FAILURE(ExpandedFromTheFirstLevel());
+    {
+        // The route the third level takes away is one the first level's save carries.
+        TestSupport::LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(ExpandAsThePlayerDoes());
+        EXPECT_FALSE(log.Has(Engine::LogType::Error, "扩建 无此区域ID"));
+    }
     ASSERT_EQ(PlayerHelper::GetProgressionLevel(), 3);
     ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel3, TutorialStep::Tul_21), 600.0f));
     FillTrainOrders();
@@ -415,6 +460,7 @@ TEST_F(FirstPlay, TheThirdLevelIsGuidedFromTheExpansionToTheTrainsFirstDeparture
     EXPECT_EQ(TutorialPlayer::Overlay(), nullptr);
     EXPECT_FALSE(GameManager::I()->ForbidEnterWindow());
     EXPECT_TRUE(written.count(TutorialStep::Tul_21) && shot.count(TutorialStep::Tul_21));
+    ExpectEveryStepPhotographed(kLevel3);
 }
 
 }  // namespace
