@@ -362,7 +362,7 @@ TEST_F(FirstPlay, RestartsFromTheSavesWithinEachStepFinishTheFirstLevelToo) {
     ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel1, 300.0f, true));
     std::string restarted;
     for (const auto& [step, at] : restarts) restarted += ToString(step) + " ";
-    EXPECT_GE(restarts.size(), 6u) << restarted;
+    EXPECT_GE(restarts.size(), 8u) << restarted;  // with the second and third levels', at 17 points
     EXPECT_EQ(stuck, TutorialStep::None);
     EXPECT_EQ(Prefix(order, TutorialStep::Tul_15), kLevel1)
         << "flags written: " << Order() << "; restarted in " << restarted;
@@ -425,7 +425,7 @@ TEST_F(FirstPlay, RestartsWithinEachStepOfTheSecondAndThirdLevelsFinishThemToo) 
     ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel3, 120.0f, true));
     std::string restarted;
     for (const auto& [step, at] : restarts) restarted += ToString(step) + " ";
-    EXPECT_GE(restarts.size(), 8u) << restarted;
+    EXPECT_GE(restarts.size(), 9u) << restarted;
     EXPECT_TRUE(restarts.count(TutorialStep::Tul_22)) << "restarted while the train is away: " << restarted;
     EXPECT_EQ(stuck, TutorialStep::None) << "taps:\n" << Taps();
     std::vector<TutorialStep> both = kLevel2;
