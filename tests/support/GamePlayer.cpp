@@ -1,5 +1,6 @@
 #include "support/GamePlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/EventSystem.h"
@@ -110,30 +112,59 @@ Engine::Vector2 Centre(const Engine::Collider2D& c) {
 
 }  // namespace
 
-void GamePlayer::Tap(Engine::Vector2 screen) {
+void GamePlayer::Play(const Engine::InputScript& script) const {
+    Engine::Input::Play(script);
+    for (int i = 0; i < script.frameCount(); ++i) frame_();
+}
+
+void GamePlayer::Tap(Engine::Vector2 screen) const {
     Engine::InputScript s;
     s.Tap(0, screen).Frame();
-    Engine::Input::Play(s);
-    for (int i = 0; i < s.frameCount(); ++i) frame_();
+    Play(s);
 }
 
-void GamePlayer::Drag(Engine::Vector2 from, Engine::Vector2 to) {
-    // With the mouse, as in the desktop window (the mouse stands in for the first finger).
+void GamePlayer::TapWorld(Engine::Vector3 world) const {
+    const Engine::Vector3 s = Brenlow::Game::GameLayer::instance->GetScreenPosition(world);
+    Tap({s.x, s.y});
+}
+
+bool GamePlayer::Tap(const Brenlow::UI::UIWindowBase& window, const std::string& path) const {
+    Engine::Transform* t = window.gameObject() ? window.gameObject()->transform()->Find(path) : nullptr;
+    Engine::GameObject* target = t ? t->gameObject() : nullptr;
+    if (!target || !target->activeInHierarchy()) return false;
+    Tap(*target);
+    return true;
+}
+
+void GamePlayer::Tap(const Engine::GameObject& uiObject) const {
+    const Engine::Rect r = WindowKit::ScreenRect(uiObject);
+    Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+}
+
+void GamePlayer::Drag(Engine::Vector2 from, Engine::Vector2 to, int steps) const {
     Engine::InputScript s;
-    s.MouseMove(from).MouseButton(0, true).Frame();
-    for (int i = 1; i <= 8; ++i) s.MouseMove(from + (to - from) * (static_cast<float>(i) / 8.0f)).Frame();
-    s.Frame(4).MouseButton(0, false).Frame();
-    Engine::Input::Play(s);
-    for (int i = 0; i < s.frameCount(); ++i) frame_();
+    s.Down(0, from).Frame().MoveTo(0, to, steps).Frame(4).Up(0).Frame();
+    Play(s);
 }
 
-void GamePlayer::Back() {
+void GamePlayer::Pinch(Engine::Vector2 centre, float from, float to, int steps) const {
+    Engine::InputScript s;
+    s.Down(0, {centre.x - from * 0.5f, centre.y}).Down(1, {centre.x + from * 0.5f, centre.y}).Frame();
+    for (int i = 1; i <= steps; ++i) {
+        const float d = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+        s.Move(0, {centre.x - d * 0.5f, centre.y}).Move(1, {centre.x + d * 0.5f, centre.y}).Frame();
+    }
+    s.Up(0).Up(1).Frame();
+    Play(s);
+}
+
+void GamePlayer::Back() const {
     Engine::Input::InjectKeyPress(Engine::KeyCode::Back);
     frame_();
     frame_();
 }
 
-void GamePlayer::Wait(float seconds) {
+void GamePlayer::Wait(float seconds) const {
     for (float t = 0.0f; t < seconds; t += 0.1f) frame_();
 }
 
@@ -155,7 +186,7 @@ Engine::GameObject* GamePlayer::Visible(WindowID window, const std::string& name
     return target;
 }
 
-bool GamePlayer::TapButton(WindowID window, const std::string& name) {
+bool GamePlayer::TapButton(WindowID window, const std::string& name) const {
     Engine::GameObject* target = Visible(window, name);
     if (!target) return false;
     const Engine::Rect r = WindowKit::ScreenRect(*target);
@@ -163,7 +194,23 @@ bool GamePlayer::TapButton(WindowID window, const std::string& name) {
     return true;
 }
 
-std::optional<Engine::Vector2> GamePlayer::BringIntoView(const std::string& areaID) {
+void GamePlayer::BringIntoView(Engine::Vector3 world) const {
+    const Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
+    Engine::Vector3 at = layer->GetScreenPosition(world);
+    for (int drag = 0; drag < 8 && (std::fabs(at.x - 540.0f) > 150.0f || std::fabs(at.y - 960.0f) > 150.0f);
+         ++drag) {
+        // At most half a screen a drag, about the middle.
+        const Engine::Vector2 half{std::clamp((540.0f - at.x) * 0.5f, -300.0f, 300.0f),
+                                   std::clamp((960.0f - at.y) * 0.5f, -450.0f, 450.0f)};
+        Drag({540.0f - half.x, 960.0f - half.y}, {540.0f + half.x, 960.0f + half.y}, 12);
+        for (int i = 0; i < 20; ++i) frame_();  // the view's glide settles
+        const Engine::Vector3 now = layer->GetScreenPosition(world);
+        if (std::fabs(now.x - at.x) + std::fabs(now.y - at.y) < 1.0f) break;  // at the bounds
+        at = now;
+    }
+}
+
+std::optional<Engine::Vector2> GamePlayer::BringAreaIntoView(const std::string& areaID) const {
     Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
     if (!layer) return std::nullopt;
     auto onScreen = [&](Engine::Vector2 world) {
@@ -196,14 +243,14 @@ std::optional<Engine::Vector2> GamePlayer::BringIntoView(const std::string& area
     return at;
 }
 
-bool GamePlayer::OpenArea(const std::string& areaID, WindowID window) {
-    const std::optional<Engine::Vector2> at = BringIntoView(areaID);
+bool GamePlayer::OpenArea(const std::string& areaID, WindowID window) const {
+    const std::optional<Engine::Vector2> at = BringAreaIntoView(areaID);
     if (!at) return false;
     Tap(*at);
     return WaitFor(window);
 }
 
-bool GamePlayer::WaitFor(WindowID window, float seconds) {
+bool GamePlayer::WaitFor(WindowID window, float seconds) const {
     for (float t = 0.0f; t < seconds; t += 0.1f) {
         if (Shown(window)) {
             Wait(0.6f);  // its entrance
@@ -214,7 +261,7 @@ bool GamePlayer::WaitFor(WindowID window, float seconds) {
     return Shown(window);
 }
 
-void GamePlayer::Close(WindowID window) {
+void GamePlayer::Close(WindowID window) const {
     if (!Shown(window)) return;
     if (!TapButton(window, "Close") && !TapButton(window, "CloseBtn") && !TapButton(window, "Decline"))
         Back();

@@ -15,8 +15,8 @@
 #include "sim/PlayerHelper.h"
 #include "support/AnswerTally.h"
 #include "support/FullLevelMap.h"
+#include "support/GamePlayer.h"
 #include "support/GameRun.h"
-#include "support/PlayerInput.h"
 #include "support/Screenshot.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIMenuWindow.h"
@@ -42,7 +42,7 @@ std::map<std::string, int> PorterKinds() {
 // the window, the next map loaded behind the loading window, and a minute of play on it.
 class ExpansionScenario : public TestSupport::GameRun {
 protected:
-    TestSupport::PlayerInput input{[this] { Frame(); }};
+    TestSupport::GamePlayer player{[this] { Frame(); }};
 
     // The expansion window, opened with a tap on the HUD's button and left to check the costs (once a
     // second).
@@ -50,7 +50,7 @@ protected:
         auto* hud = UIManager::I()->GetGameWindowScript<UIMenuWindow>(WindowID::WindowID_Menu);
         if (!hud || !hud->GetExtensionBtn()) return nullptr;
         Engine::WallClock::Advance(1000);  // past the click throttle
-        input.Tap(*hud->GetExtensionBtn()->gameObject());
+        player.Tap(*hud->GetExtensionBtn()->gameObject());
         for (int i = 0; i < 20 && !UIManager::I()->IsWindowShown(WindowID::WindowID_Extension); ++i) Frame();
         for (int i = 0; i < 12; ++i) Frame();
         return UIManager::I()->GetGameWindowScript<UIExtensionWindow>(WindowID::WindowID_Extension);
@@ -69,7 +69,7 @@ TEST_F(ExpansionScenario, EachConfirmedExpansionLoadsTheNextMapBehindTheLoadingW
         ASSERT_TRUE(window) << "the HUD's button opens the expansion";
         ASSERT_TRUE(window->CanLvUp()) << "the condition and the costs are met";
         Engine::WallClock::Advance(1000);
-        input.Tap(*window->GetConfirmBtn()->gameObject());
+        player.Tap(*window->GetConfirmBtn()->gameObject());
         EXPECT_EQ(PlayerHelper::GetProgressionLevel(), next);
 
         // The loading window comes up over the old map; the new one is made behind it, then it goes.

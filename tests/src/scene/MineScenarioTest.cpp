@@ -33,8 +33,8 @@
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "sim/TrainHelper.h"
+#include "support/GamePlayer.h"
 #include "support/GameRun.h"
-#include "support/PlayerInput.h"
 #include "support/ScenarioLength.h"
 #include "support/Screenshot.h"
 #include "support/SimTest.h"
@@ -220,16 +220,16 @@ TEST_F(MineScenario, TheOpenedCaveDigsItsCartsFillTrainOrdersThatArePaidAndTheMi
 TEST_F(MineScenario, HalfAnHourFromANewSaveMinesAndPaysWithAManagerOnPatrolAndEveryRestartShowsTheSame) {
     Engine::PlayerPrefs::SetInt(Brenlow::UI::PlayerHelper::ProgressionConfig_SaveKey, 3);
     ASSERT_NO_FATAL_FAILURE(Start());
-    TestSupport::PlayerInput input([this] { Frame(); });
+    TestSupport::GamePlayer player([this] { Frame(); });
     TestSupport::Heard<AnimEndEvent> answers;
 
     // The camera opens on the forests; the player drags the mine into view and taps the waiting cave.
     const Engine::Vector3 cave = Area()->transform()->position();
     ASSERT_TRUE(OffScreen(cave)) << "the view opens on the forests";
-    input.BringIntoView({0.0f, cave.y + 3.0f, 0.0f});
+    player.BringIntoView({0.0f, cave.y + 3.0f, 0.0f});
     ASSERT_FALSE(OffScreen(cave)) << "dragged into view";
     Engine::WallClock::Advance(1000);  // past the click throttle
-    input.TapWorld({cave.x, cave.y + 0.4f, 0.0f});
+    player.TapWorld({cave.x, cave.y + 0.4f, 0.0f});
     EXPECT_EQ(Cave().state, UIBuildingState::Unlock) << "the tap opens the cave";
     ASSERT_EQ(Train().state, UIBuildingState::Unlock);
     const int miner = Cave().workers[0].id;
@@ -257,7 +257,7 @@ TEST_F(MineScenario, HalfAnHourFromANewSaveMinesAndPaysWithAManagerOnPatrolAndEv
                 Frame();
                 if (!shown && sends >= 2 && Cave().animState == MineralCaveAnimState::PutDownRes) {
                     // The whole mine row: both caves, the carts' rail and the train at the station.
-                    input.BringIntoView(Presenter()->GetMapObject(Station)->transform()->position());
+                    player.BringIntoView(Presenter()->GetMapObject(Station)->transform()->position());
                     TestSupport::SaveScreenshot("map03_mine_cart_at_the_train_dragged");
                     shown = true;
                 }
@@ -297,8 +297,8 @@ TEST_F(MineScenario, HalfAnHourFromANewSaveMinesAndPaysWithAManagerOnPatrolAndEv
     EXPECT_LT(farthest, 0.6f) << "at its desk";
 
     // The hall, closer and dragged into view.
-    input.Pinch({540.0f, 1100.0f}, 300.0f, 600.0f, 10);
-    input.BringIntoView(Hall()->transform()->position());
+    player.Pinch({540.0f, 1100.0f}, 300.0f, 600.0f, 10);
+    player.BringIntoView(Hall()->transform()->position());
     TestSupport::SaveScreenshot("map03_manager_hall");
 }
 

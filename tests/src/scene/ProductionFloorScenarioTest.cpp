@@ -21,8 +21,8 @@
 #include "sim/PlayerHelper.h"
 #include "support/AnswerTally.h"
 #include "support/FullLevelMap.h"
+#include "support/GamePlayer.h"
 #include "support/GameRun.h"
-#include "support/PlayerInput.h"
 #include "support/ScenarioLength.h"
 #include "support/Screenshot.h"
 #include "ui/framework/UIManager.h"
@@ -116,7 +116,7 @@ std::ostream& operator<<(std::ostream& o, const FloorScene& s) {
 // saves every few minutes.
 class ProductionFloorScenario : public TestSupport::GameRun {
 protected:
-    TestSupport::PlayerInput input{[this] { Frame(); }};
+    TestSupport::GamePlayer player{[this] { Frame(); }};
     TestSupport::AnswerTally tally;
 
     template <class T = FactoryMachine>
@@ -128,14 +128,14 @@ protected:
     void BuildFromItsWindow(const std::string& key, WindowID id) {
         FactoryMachine* m = MapObject(key);
         ASSERT_TRUE(m) << key;
-        input.BringIntoView(m->transform()->position());
+        player.BringIntoView(m->transform()->position());
         Engine::WallClock::Advance(1000);  // past the click throttle
-        input.TapWorld(m->transform()->position());
+        player.TapWorld(m->transform()->position());
         for (int i = 0; i < 20 && !UIManager::I()->IsWindowShown(id); ++i) Frame();
         auto* window = UIManager::I()->GetGameWindowScript<UILevelWindowBase>(id);
         ASSERT_TRUE(window && UIManager::I()->IsWindowShown(id)) << "a tap on " << key << " opens its window";
         for (int i = 0; i < 5; ++i) Frame();  // slid in
-        ASSERT_TRUE(input.Tap(*window, "Container/DownRoot/UnlockBtn")) << key;
+        ASSERT_TRUE(player.Tap(*window, "Container/DownRoot/UnlockBtn")) << key;
         for (int i = 0; i < 5; ++i) Frame();
         EXPECT_FALSE(UIManager::I()->IsWindowShown(id)) << "the build start closes the window";
     }
@@ -144,7 +144,7 @@ protected:
     void ShowWholeFloorAround(Engine::Vector3 world) {
         Engine::Camera* camera = Modules::Core::touch::GestureControl::m_Instance->GetGesTureCamera();
         camera->SetOrthographicSize(13.3f);
-        input.BringIntoView(world);
+        player.BringIntoView(world);
     }
 
     // Every porter stands on the floor (never at the world's origin or off the map).
@@ -214,7 +214,7 @@ TEST_F(ProductionFloorScenario, Map01PortersCarryFromTheForestThroughTheNewPeele
     EXPECT_GT(tally.worked["woodPeel_01"], 0) << "logs peeled";
     for (const char* route : {"porterArea_01", "porterArea_02", "porterArea_03"})
         EXPECT_GT(tally.putDowns[route], 0) << route << " carried goods between its piles";
-    input.BringIntoView(machine->transform()->position());
+    player.BringIntoView(machine->transform()->position());
     TestSupport::SaveScreenshot("map01_porters_and_peeler");
 }
 
