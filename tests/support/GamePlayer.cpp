@@ -19,6 +19,7 @@
 #include "scene/GameControl.h"
 #include "scene/GameLayer.h"
 #include "scene/GamePresenter.h"
+#include "scene/SubRole.h"
 #include "scene/Tree.h"
 #include "scene/WaypointWalker.h"
 #include "support/WindowKit.h"
@@ -66,6 +67,12 @@ std::vector<Engine::UI::RaycastResult> UIHits(Engine::Vector2 screen) {
 
 bool InView(Engine::Vector2 p) {
     return p.x >= kViewLeft && p.x <= kViewRight && p.y >= kViewBottom && p.y <= kViewTop;
+}
+
+// On the screen and under no UI graphic: the map shows there (between the HUD's buttons too).
+bool MapShowsAt(Engine::Vector2 p) {
+    return p.x >= 0.0f && p.y >= 0.0f && p.x <= Engine::Screen::width() && p.y <= Engine::Screen::height() &&
+           UIHits(p).empty();
 }
 
 // The area a tap on the map object concerns, as the scene's click rules read it: a tree's forest, an
@@ -168,22 +175,43 @@ void GamePlayer::Wait(float seconds) const {
     for (float t = 0.0f; t < seconds; t += 0.1f) frame_();
 }
 
+bool GamePlayer::CoveredAt(Engine::Vector2 screen, const std::string& name) {
+    const auto hits = UIHits(screen);
+    if (hits.empty()) return false;
+    for (const Engine::GameObject* go = hits.front().gameObject.Get(); go; go = go->parent())
+        if (go->name() == name) return false;
+    return true;
+}
+
 bool GamePlayer::Shown(WindowID window) {
     UIManager* ui = UIManager::Find();
     return ui && ui->IsWindowShown(window) && !ui->IsLoading();
 }
 
-Engine::GameObject* GamePlayer::Visible(WindowID window, const std::string& name) const {
+Engine::GameObject* GamePlayer::Find(WindowID window, const std::string& name) {
     UIManager* ui = UIManager::Find();
     UIWindowBase* w = ui && ui->IsWindowShown(window) ? ui->GetGameWindow(window).Get() : nullptr;
-    Engine::GameObject* target = w ? FindNamed(w->gameObject(), name) : nullptr;
-    if (!target) return nullptr;
-    const Engine::Rect r = WindowKit::ScreenRect(*target);
-    const Engine::Vector2 c{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-    if (c.x < 0 || c.y < 0 || c.x > Engine::Screen::width() || c.y > Engine::Screen::height()) return nullptr;
-    const auto hits = UIHits(c);
-    if (hits.empty() || !IsWithin(hits.front().gameObject.Get(), target)) return nullptr;
+    const size_t slash = name.find('/');
+    Engine::GameObject* target = w ? FindNamed(w->gameObject(), name.substr(0, slash)) : nullptr;
+    if (target && slash != std::string::npos) {
+        Engine::Transform* below = target->transform()->Find(name.substr(slash + 1));
+        target = below && below->gameObject()->activeInHierarchy() ? below->gameObject() : nullptr;
+    }
     return target;
+}
+
+Engine::GameObject* GamePlayer::Visible(WindowID window, const std::string& name) const {
+    Engine::GameObject* target = Find(window, name);
+    return target && Visible(*target) ? target : nullptr;
+}
+
+bool GamePlayer::Visible(const Engine::GameObject& target) {
+    if (!target.activeInHierarchy()) return false;
+    const Engine::Rect r = WindowKit::ScreenRect(target);
+    const Engine::Vector2 c{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    if (c.x < 0 || c.y < 0 || c.x > Engine::Screen::width() || c.y > Engine::Screen::height()) return false;
+    const auto hits = UIHits(c);
+    return !hits.empty() && IsWithin(hits.front().gameObject.Get(), &target);
 }
 
 bool GamePlayer::TapButton(WindowID window, const std::string& name) const {
@@ -241,6 +269,62 @@ std::optional<Engine::Vector2> GamePlayer::BringAreaIntoView(const std::string& 
     Brenlow::Game::BaseRes* reached = ClickTarget(Centre(*target));
     if (!reached || AreaOf(reached) != areaID) return std::nullopt;
     return at;
+}
+
+bool GamePlayer::InMapView(Engine::Vector3 world) {
+    const Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
+    if (!layer) return false;
+    const Engine::Vector3 s = layer->GetScreenPosition(world);
+    return MapShowsAt({s.x, s.y});
+}
+
+bool GamePlayer::DragIntoView(Engine::Vector3 world) const {
+    const Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
+    if (!layer) return false;
+    // Up to three quick drags towards the middle of the view (the map's edges may stop them short).
+    for (int drag = 0; drag < 3 && !InMapView(world); ++drag) {
+        const Engine::Vector3 s = layer->GetScreenPosition(world);
+        Engine::Vector2 move = kViewCentre - Engine::Vector2{s.x, s.y};
+        const float length = std::sqrt(move.x * move.x + move.y * move.y);
+        if (length > 700.0f) move = move * (700.0f / length);
+        Drag(kViewCentre - move * 0.5f, kViewCentre + move * 0.5f);
+    }
+    return InMapView(world);
+}
+
+bool GamePlayer::TapOnMap(const Brenlow::Game::BaseRes& res, int taps) const {
+    Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
+    if (!layer || !res.gameObject()->activeInHierarchy()) return false;
+    Engine::Ref<const Brenlow::Game::BaseRes> target(&res);
+    auto collider = [&]() -> Engine::Collider2D* {
+        if (!target) return nullptr;
+        auto* c = target->GetComponent<Engine::Collider2D>();
+        if (!c) c = target->GetComponentInChildren<Engine::Collider2D>();
+        return c && c->isActiveAndEnabled() ? c : nullptr;
+    };
+    auto screen = [&](Engine::Collider2D* c) {
+        const Engine::Vector2 world = Centre(*c);
+        const Engine::Vector3 s = layer->GetScreenPosition({world.x, world.y, 0.0f});
+        return Engine::Vector2{s.x, s.y};
+    };
+    Engine::Collider2D* c = collider();
+    if (c && !MapShowsAt(screen(c))) {
+        const Engine::Vector2 world = Centre(*c);
+        DragIntoView({world.x, world.y, 0.0f});
+        c = collider();
+    }
+    if (!c) return false;
+    for (int tap = 0; tap < taps; ++tap) {
+        if (tap > 0) c = collider();
+        if (!c) return tap > 0;
+        const Engine::Vector2 at = screen(c);
+        if (!MapShowsAt(at)) return tap > 0;
+        const Brenlow::Game::BaseRes* reached = ClickTarget(Centre(*c));
+        if (auto* sub = dynamic_cast<const Brenlow::Game::SubRole*>(reached)) reached = sub->GetMainRole();
+        if (reached != target.Get()) return tap > 0;
+        Tap(at);
+    }
+    return true;
 }
 
 bool GamePlayer::OpenArea(const std::string& areaID, WindowID window) const {

@@ -8,6 +8,9 @@
 #include "engine/math/Vector3.h"
 #include "ui/framework/WindowID.h"
 
+namespace Brenlow::Game {
+class BaseRes;
+}
 namespace Brenlow::UI {
 class UIWindowBase;
 }
@@ -52,9 +55,13 @@ public:
     void Back() const;
     void Wait(float seconds) const;
 
-    // The active object named `name` in the shown window, when it is on the screen and no other graphic
-    // covers its centre.
+    // The active object named `name` in the shown window, or at `name/path` below the first object so
+    // named; null when there is none.
+    static Engine::GameObject* Find(WindowID window, const std::string& name);
+    // That object when it is on the screen and no other graphic covers its centre.
     Engine::GameObject* Visible(WindowID window, const std::string& name) const;
+    // The object itself when it is on the screen and no other graphic covers its centre.
+    static bool Visible(const Engine::GameObject& target);
     // Taps that object; false (nothing tapped) when it does not show.
     bool TapButton(WindowID window, const std::string& name) const;
 
@@ -64,6 +71,14 @@ public:
     // Where the area's map object takes a tap once dragged into the middle of the map view; none when
     // the map has no such area or it cannot be brought into view.
     std::optional<Engine::Vector2> BringAreaIntoView(const std::string& areaID) const;
+    // The world point shows on the screen under no UI graphic.
+    static bool InMapView(Engine::Vector3 world);
+    // Quick drags of the map, as a player glances over, until the world point shows in the map view;
+    // false when the map's edges keep it out.
+    bool DragIntoView(Engine::Vector3 world) const;
+    // Taps the map object `taps` times in a row where it shows, dragging it into view first when it is
+    // off the view; false (nothing tapped) when it cannot be seen or another object takes a tap there.
+    bool TapOnMap(const Brenlow::Game::BaseRes& res, int taps = 1) const;
     // Taps the area on the map, then waits for its window to show; false when it does not.
     bool OpenArea(const std::string& areaID, WindowID window) const;
     // Steps frames until the window shows (true) or `seconds` pass.
@@ -72,6 +87,9 @@ public:
     void Close(WindowID window) const;
 
     static bool Shown(WindowID window);
+    // The top UI graphic at the screen point belongs to no object named `name` (another window's
+    // graphic lies over it).
+    static bool CoveredAt(Engine::Vector2 screen, const std::string& name);
 
 private:
     void Play(const Engine::InputScript& script) const;

@@ -404,6 +404,9 @@ bool UIOutManager::CheckTutorial() {
         return false;
     CheckTulSaveKey();
     if (ProfitManager* profit = ProfitManager::Find(); profit && profit->offlineWindowShowed) return false;
+    // A window on its way would show over the step's overlay and cover what it points at; the step
+    // waits for a later check.
+    if (UIManager* ui = UIManager::Find(); ui && ui->IsLoading()) return false;
     const int level = PlayerHelper::GetProgressionLevel();
     if (level < 1 || level > 3) return false;
     std::vector<TutorialStep> order = *LevelSteps(level);

@@ -9,26 +9,39 @@
 #include <vector>
 
 #include "config/ConfigManager.h"
+#include "core/Debuger.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/WallClock.h"
 #include "engine/render/Camera.h"
 #include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"
+#include "scene/GameLayer.h"
+#include "scene/GamePresenter.h"
 #include "scene/GestureControl.h"
+#include "scene/Reception.h"
+#include "scene/service/Guest.h"
+#include "scene/service/ManagerRect.h"
+#include "scene/service/ReceptionGoldArea.h"
+#include "sim/ManagerHelper.h"
+#include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
+#include "sim/TrainHelper.h"
 #include "support/FullLevelMap.h"
 #include "support/GamePlayer.h"
 #include "support/GameRun.h"
+#include "support/ScenarioLength.h"
 #include "support/Screenshot.h"
 #include "support/TutorialPlayer.h"
 #include "support/TutorialStepsOn.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/WindowID.h"
+#include "ui/meta/TaskItem.h"
 #include "ui/production/UILevelWindowBase.h"
 
 // The whole game played from a new save: the tutorial followed where it points, and between its steps the
@@ -51,6 +64,26 @@ protected:
     void Frame() {
         GameRun::Frame();
         now += 0.1f;
+        Debuger::EnableDebugLog(false);  // a map's load turns the journal's debug lines back on
+    }
+
+    // The HUD's speed-up taken whenever it is ready, from the second map on (the first is played at its
+    // own pace).
+    void SpeedUp() {
+        if (PlayerHelper::GetProgressionLevel() >= 2 &&
+            GamePlayer::Find(WindowID::WindowID_Menu, "SpeedUp/Ready") &&
+            player.TapButton(WindowID::WindowID_Menu, "SpeedUp"))
+            ++speedUps;
+    }
+
+    // The game's windows shown over the map and the HUD.
+    static std::vector<WindowID> WindowsOverTheMap() {
+        std::vector<WindowID> shown;
+        for (int id = 2; id <= static_cast<int>(WindowID::WindowID_Train); ++id) {
+            const auto w = static_cast<WindowID>(id);
+            if (w != WindowID::WindowID_MapLoading && GamePlayer::Shown(w)) shown.push_back(w);
+        }
+        return shown;
     }
 
     // What the player sees now, for a failure's message.
@@ -58,11 +91,40 @@ protected:
         std::ostringstream s;
         UIManager* ui = UIManager::Find();
         s << "level " << PlayerHelper::GetProgressionLevel() << ", gold "
-          << PropsHelper::GetGoldNum().ToString() << ", top window "
-          << (ui ? ToString(ui->CurrentID()) : "none") << ", tutorial step "
-          << ToString(TutorialPlayer::Running()) << ", " << static_cast<int>(now) << " s played, " << levelUps
-          << " levels bought; steps shown:";
+          << PropsHelper::GetGoldNum().ToString() << ", windows shown:";
+        for (WindowID id : WindowsOverTheMap()) s << " " << ToString(id);
+        s << (ui && ui->IsWindowShown(WindowID::WindowID_Menu) ? " and the HUD" : ", no HUD")
+          << ", tutorial step " << ToString(TutorialPlayer::Running()) << ", " << static_cast<int>(now)
+          << " s played, " << levelUps << " levels bought, " << ordersTaken << " orders taken, "
+          << pilesCollected << " coin piles collected, " << tasksClaimed << " tasks claimed, "
+          << eventsAccepted << " events accepted, " << gachasWatched << " gachas, " << managersHired
+          << " managers hired, " << cartsSent << " carts, " << trainsSent << " trains sent, " << trainsPaid
+          << " paid, " << speedUps << " speed-ups; the next level asks:" << NextLevelAsks()
+          << "; steps shown:";
         for (const std::string& step : steps) s << " " << step;
+        return s.str();
+    }
+
+    // What the next level's expansion asks, each as had/needed.
+    static std::string NextLevelAsks() {
+        const ProgressionConfig* next =
+            ConfigManager::I()->GetProgressionConfig(PlayerHelper::GetProgressionLevel() + 1);
+        if (!next) return " nothing";
+        std::ostringstream s;
+        int porter = 0;
+        for (const auto& [id, route] : *SaveInfoManager::I()->PorterInfo_Save())
+            porter = std::max(porter, route.level);
+        for (const StringKeyValue& c : next->upgradeCondition)
+            if (c.key == "porter") s << " porter level " << porter << "/" << c.value;
+        for (const StringKeyValue& price : next->upgradePrice) {
+            const int id = std::stoi(price.key);
+            const std::string had =
+                id == PropsHelper::PROPID_GOLD      ? PropsHelper::GetGoldNum().ToString()
+                : id == PropsHelper::PROPID_DIAMOND ? PropsHelper::GetDiamondNum().ToString()
+                : id == PropsHelper::PROPID_FAME    ? std::to_string(PropsHelper::GetFame())
+                                                    : std::to_string(PlayerHelper::StoredGoods(id));
+            s << ", " << price.key << " " << had << "/" << price.value;
+        }
         return s.str();
     }
 
@@ -123,6 +185,170 @@ protected:
         player.Close(WindowID::WindowID_ADSkip);
     }
 
+    // The desk of the reception on this map, when it is built.
+    static Brenlow::Game::Reception* Desk() {
+        const ReceptionDetailInfo* info = SaveInfoManager::I()->GetReceptionAreaInfo();
+        if (!info || info->level < 0 || !GameControl::instance) return nullptr;
+        return dynamic_cast<Brenlow::Game::Reception*>(
+            GameControl::instance->GetGamePresenter()->GetMapObject(info->areaID));
+    }
+
+    // The guests walking up with an order to offer.
+    static std::vector<Engine::Ref<Brenlow::Game::Guest>> Offering(const Brenlow::Game::Reception& desk) {
+        std::vector<Engine::Ref<Brenlow::Game::Guest>> offering;
+        for (const auto& [id, data] : desk.guests())
+            if (data.guest && data.guest->orderInfo && data.guest->gameObject()->activeInHierarchy())
+                offering.emplace_back(data.guest);
+        return offering;
+    }
+
+    // The reception as a player plays it: the view kept on the desk between other errands, every guest
+    // who walks by with an order tapped until the tap meter takes it (while the desk has a free line),
+    // and the coin pile collected once coins show on it.
+    void WatchTheDesk() {
+        Brenlow::Game::Reception* desk = Desk();
+        if (!desk) return;
+        // The walkway the guests cross, in front of the desk.
+        const auto [start, end] = desk->GetRoutePosition();
+        player.DragIntoView({desk->transform()->position().x, (start.y + end.y) * 0.5f, 0.0f});
+    }
+
+    // The guests offering an order that show in the view, tapped.
+    void TapPassingGuests() {
+        Brenlow::Game::Reception* desk = Desk();
+        if (!desk) return;
+        const ReceptionConfig* reception =
+            ConfigManager::I()->GetReceptionConfig(PlayerHelper::GetProgressionLevel());
+        const OrderInfoSet* making = SaveInfoManager::I()->MakingOrderInfo_Save();
+        int free = (reception ? reception->lineCap : 0) - (making ? static_cast<int>(making->size()) : 0);
+        for (const auto& guest : Offering(*desk)) {
+            if (free <= 0) break;
+            if (!guest || !GamePlayer::InMapView(guest->transform()->position())) continue;
+            if (!player.TapOnMap(*guest, 3)) continue;
+            player.Wait(0.3f);
+            if (guest && !guest->orderInfo) ++ordersTaken, --free;
+        }
+    }
+
+    void CollectTheCoinPile() {
+        Brenlow::Game::Reception* desk = Desk();
+        Brenlow::Game::ReceptionGoldArea* pile = desk ? desk->GetGoldArea() : nullptr;
+        if (pile && pile->gameObject()->activeInHierarchy() && pile->ShownCoins() > 0 &&
+            !pile->isAnimation() && player.TapOnMap(*pile)) {
+            ++pilesCollected;
+            player.Wait(1.0f);
+        }
+    }
+
+    // The task window opened from the HUD while its button shows the red dot, the claim button of every
+    // task shown done tapped.
+    void ClaimTasks() {
+        // A new player learns the task window from the first level's guide.
+        if (PlayerHelper::GetProgressionLevel() == 1 && !Shown("Tul_14")) return;
+        if (!GamePlayer::Find(WindowID::WindowID_Menu, "TaskBtn/RedDot")) return;
+        if (!player.TapButton(WindowID::WindowID_Menu, "TaskBtn") || !player.WaitFor(WindowID::WindowID_Task))
+            return;
+        for (int claims = 0; claims < 8; ++claims) {
+            auto* window = UIManager::I()->GetGameWindowScript<UIWindowBase>(WindowID::WindowID_Task);
+            std::vector<TaskItem*> rows;
+            if (window) window->gameObject()->GetComponentsInChildren<TaskItem>(rows);
+            Engine::GameObject* claim = nullptr;
+            for (TaskItem* row : rows) {
+                Engine::Transform* done = row->transform()->Find("Done");
+                Engine::Transform* confirm = row->transform()->Find("Confirm");
+                if (done && confirm && done->gameObject()->activeInHierarchy() &&
+                    player.Visible(*confirm->gameObject()))
+                    claim = confirm->gameObject();
+            }
+            if (!claim) break;
+            player.Tap(*claim);
+            ++tasksClaimed;
+            player.Wait(1.0f);
+            DismissPopups();
+            if (!GamePlayer::Shown(WindowID::WindowID_Task)) return;
+        }
+        player.Close(WindowID::WindowID_Task);
+    }
+
+    // An event taken when its HUD button shows: the window's video offer accepted.
+    void AcceptEvent() {
+        if (!player.TapButton(WindowID::WindowID_Menu, "EventBtn") ||
+            !player.WaitFor(WindowID::WindowID_Event))
+            return;
+        if (player.TapButton(WindowID::WindowID_Event, "Video")) {
+            ++eventsAccepted;
+            player.Wait(1.0f);
+        }
+        player.Close(WindowID::WindowID_Event);
+    }
+
+    // A manager whose cards the gacha gave and whose desk in the hall stands empty, hired at its desk
+    // for the diamonds it asks.
+    void HireManager() {
+        if (!GameControl::instance || PropsHelper::GetDiamondNum() < ManagerHelper::GetManagerUnlockPrice())
+            return;
+        Engine::GameObject* map = Brenlow::Game::GameLayer::instance->GetMap();
+        std::vector<Brenlow::Game::ManagerRect*> desks;
+        if (map) map->GetComponentsInChildren<Brenlow::Game::ManagerRect>(desks);
+        for (Brenlow::Game::ManagerRect* desk : desks) {
+            int id = 0;
+            if (desk->IsShowManager() || !ParseId(desk->key(), id) || id == 0 ||
+                ManagerHelper::HasManager(id) || ManagerHelper::GetManagerFragment(id) <= 0)
+                continue;
+            if (!player.TapOnMap(*desk) || !player.WaitFor(WindowID::WindowID_CommonTip)) continue;
+            const size_t before = SaveInfoManager::I()->ManagerInfo_Save()->size();
+            player.TapButton(WindowID::WindowID_CommonTip, "Confirm");
+            player.Wait(1.0f);
+            if (SaveInfoManager::I()->ManagerInfo_Save()->size() > before) ++managersHired;
+            player.Close(WindowID::WindowID_CommonTip);
+            return;
+        }
+    }
+
+    static bool ParseId(const std::string& text, int& id) {
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+        id = std::stoi(text);
+        return true;
+    }
+
+    // The mine as a player runs it: the cave's window opened from the map, its cart sent whenever the
+    // button takes a tap and its miner levelled up when the gold is there; the train's window opened, the
+    // train sent once its order is filled, its wait skipped with a video and its reward collected.
+    void PlayTheMine() {
+        MineralCaveInfoSet* caves = SaveInfoManager::I()->MineralCaveInfo_Save();
+        if (caves)
+            for (MineralCaveDetailInfo& cave : *caves) {
+                const std::string id = cave.areaID;
+                if (cave.state != UIBuildingState::Unlock || cave.animState != MineralCaveAnimState::Free)
+                    continue;
+                if (!player.OpenArea(id, WindowID::WindowID_MineralCave)) continue;
+                const int before = cartsSent;
+                if (player.TapButton(WindowID::WindowID_MineralCave, "TramcarBtn")) player.Wait(0.5f);
+                if (cave.animState != MineralCaveAnimState::Free) cartsSent = before + 1;
+                player.Close(WindowID::WindowID_MineralCave);
+            }
+        TrainDetailInfoSet* trains = SaveInfoManager::I()->TrainDetailInfo_Save();
+        if (trains)
+            for (TrainDetailInfo& train : *trains) {
+                const std::string id = train.areaID;
+                if (train.state != UIBuildingState::Unlock || train.animState == TrainAnimState::Leave ||
+                    train.animState == TrainAnimState::Back)
+                    continue;
+                if (!player.OpenArea(id, WindowID::WindowID_Train)) continue;
+                const TrainAnimState before = train.animState;
+                for (const char* button : {"RewardBtn", "ADBtn", "SkipBtn", "GetBtn"})
+                    if (player.TapButton(WindowID::WindowID_Train, button)) {
+                        player.Wait(0.5f);
+                        break;
+                    }
+                if (before == TrainAnimState::Reward && train.animState != TrainAnimState::Reward)
+                    ++trainsPaid;
+                if (before == TrainAnimState::Free && train.animState != TrainAnimState::Free) ++trainsSent;
+                player.Close(WindowID::WindowID_Train);
+                DismissPopups();
+            }
+    }
+
     // The HUD's expansion button; the expansion confirmed when its window offers it.
     bool TryExpansion() {
         if (!player.TapButton(WindowID::WindowID_Menu, "ExtensionBtn")) return false;
@@ -148,8 +374,19 @@ protected:
             player.Wait(1.0f);
         for (WindowID id :
              {WindowID::WindowID_NormalTip, WindowID::WindowID_Receive, WindowID::WindowID_CommonTip,
-              WindowID::WindowID_Offline, WindowID::WindowID_BubbleEvent})
+              WindowID::WindowID_Offline, WindowID::WindowID_BubbleEvent, WindowID::WindowID_Rate})
             if (GamePlayer::Shown(id)) player.Close(id);
+        // The gacha's reveal skipped, then closed once its close button shows.
+        if (GamePlayer::Shown(WindowID::WindowID_ManagerGacha)) {
+            ++gachasWatched;
+            for (int i = 0; i < 60 && GamePlayer::Shown(WindowID::WindowID_ManagerGacha); ++i) {
+                if (!player.TapButton(WindowID::WindowID_ManagerGacha, "Close") &&
+                    !player.TapButton(WindowID::WindowID_ManagerGacha, "SkipAll") &&
+                    !player.TapButton(WindowID::WindowID_ManagerGacha, "Skip"))
+                    player.Wait(0.3f);
+                player.Wait(0.3f);
+            }
+        }
     }
 
     // Plays until the progression level reaches `level`; fails with the step, the screen and what was
@@ -168,7 +405,7 @@ protected:
 
     void Play(float minutes, const std::function<bool()>& done, const std::string& expected) {
         const float end = now + minutes * 60.0f;
-        float idleSince = now, lastTap = -10.0f, lastOwnPlay = now, lastExpansion = now;
+        float idleSince = now, lastTap = -10.0f, lastOwnPlay = now, lastExpansion = now, lastMine = now;
         TutorialStep shown = TutorialStep::None;
         while (!done()) {
             if (now >= end) TestSupport::SaveScreenshot("whole_game_late");
@@ -183,6 +420,16 @@ protected:
             if (const auto tap = tutorial.Where()) {
                 if (now - lastTap >= 0.6f) {
                     lastTap = idleSince = now;
+                    const std::vector<WindowID> over = WindowsOverTheMap();
+                    // A window that opened as the step began lies over the button it points at: the
+                    // player closes it first.
+                    if (tap->kind == TutorialPlayer::Tap::Kind::Button &&
+                        GamePlayer::CoveredAt(tap->screen, tap->what) && !over.empty() && ++coveredTaps > 3) {
+                        const WindowID top = over.back();
+                        coveredTaps = 0;
+                        player.Close(top);
+                        continue;
+                    }
                     player.Tap(tap->screen);
                 } else {
                     Frame();
@@ -209,11 +456,37 @@ protected:
             }
             if (now - lastOwnPlay > 5.0f) {
                 lastOwnPlay = now;
+                SpeedUp();
+                CollectTheCoinPile();
+                ClaimTasks();
+                AcceptEvent();
+                HireManager();
+                if (now - lastMine > 20.0f) {
+                    lastMine = now;
+                    PlayTheMine();
+                }
                 LevelUpNextArea();
+                WatchTheDesk();
                 continue;
             }
+            TapPassingGuests();
             Frame();
         }
+    }
+
+    // The player leaves for `hours` (the program quits on its saves, the clock runs on) and comes back to
+    // the offline earnings' window, whose plain collect is tapped.
+    void LeaveFor(float hours) {
+        Engine::WallClock::Advance(static_cast<int64_t>(hours * 3600.0f * 1000.0f));
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        for (int i = 0; i < 300 && !(Restored() && GamePlayer::Shown(WindowID::WindowID_Menu)); ++i) Frame();
+        ASSERT_TRUE(Restored()) << "the map after the absence; " << Screen();
+        const BigNum before = PropsHelper::GetGoldNum();
+        ASSERT_TRUE(player.WaitFor(WindowID::WindowID_Offline, 10.0f))
+            << "expected the offline earnings after " << hours << " h away; " << Screen();
+        ASSERT_TRUE(player.TapButton(WindowID::WindowID_Offline, "CloseBtn")) << Screen();
+        player.Wait(2.0f);
+        offlineGold = PropsHelper::GetGoldNum() - before;
     }
 
     bool Shown(const char* step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
@@ -224,11 +497,24 @@ protected:
     float now = 0.0f;
     size_t next = 0;
     int levelUps = 0;
+    int ordersTaken = 0;
+    int coveredTaps = 0;
+    int speedUps = 0;
+    int tasksClaimed = 0;
+    int eventsAccepted = 0;
+    int gachasWatched = 0;
+    int managersHired = 0;
+    int cartsSent = 0;
+    int trainsSent = 0;
+    int trainsPaid = 0;
+    int pilesCollected = 0;
+    BigNum offlineGold{0};
     std::vector<std::string> steps;
 };
 
-// The form that runs in CI: from a new save through the first level's tutorial and the player's own play
-// to the expansion, then the second map's first steps and ten minutes of play there.
+// The form that runs in CI: from a new save through the first level's tutorial and the player's own
+// play to the expansion, then the second map's steps and ten minutes of play there, the guests' orders
+// taken with taps and the coin pile collected.
 TEST_F(WholeGame, FromANewSaveThroughTheFirstExpansion) {
     ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(2, 60.0f));
@@ -239,16 +525,30 @@ TEST_F(WholeGame, FromANewSaveThroughTheFirstExpansion) {
          {"Tul_1", "Tul_3", "Tul_6", "Tul_14", "Tul_13", "Tul_18", "Tul_15", "Tul_16", "Tul_7"})
         EXPECT_TRUE(Shown(step)) << step << " was not shown; " << Screen();
     EXPECT_GT(boughtOnTheFirstMap, 20) << Screen();
+    EXPECT_GT(ordersTaken, 0) << "guests' orders taken with taps; " << Screen();
 }
 
 // The whole road to the fifth level, too long for CI:
-//   build/debug/tests/game_tests --gtest_also_run_disabled_tests --gtest_filter='WholeGame.DISABLED_*'
-TEST_F(WholeGame, DISABLED_FromANewSaveToTheFifthLevel) {
+//   BRENLOW_FULL_SCENARIOS=1 build/debug/tests/game_tests --gtest_filter='WholeGame.*FifthLevel'
+TEST_F(WholeGame, FromANewSaveToTheFifthLevel) {
+    if (!TestSupport::FullScenarios()) GTEST_SKIP() << "the long form runs with BRENLOW_FULL_SCENARIOS=1";
     ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(2, 60.0f));
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(3, 240.0f));
+    ASSERT_NO_FATAL_FAILURE(PlayFor(10.0f));
+    ASSERT_NO_FATAL_FAILURE(LeaveFor(2.0f));
+    EXPECT_GT(offlineGold, BigNum(0)) << "the time away earned; " << Screen();
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(4, 480.0f));
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(5, 960.0f));
+    TestSupport::SaveScreenshot("whole_game_fifth_map");
+    EXPECT_GT(ordersTaken, 0) << Screen();
+    EXPECT_GT(pilesCollected, 0) << Screen();
+    EXPECT_GT(tasksClaimed, 0) << Screen();
+    EXPECT_GT(eventsAccepted, 0) << Screen();
+    EXPECT_GT(gachasWatched, 0) << Screen();
+    EXPECT_GT(cartsSent, 0) << Screen();
+    EXPECT_GT(trainsPaid, 0) << Screen();
+    EXPECT_FALSE(SaveInfoManager::I()->ManagerInfo_Save()->empty()) << "a manager at work; " << Screen();
 }
 
 }  // namespace

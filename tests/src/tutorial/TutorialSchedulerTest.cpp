@@ -160,6 +160,18 @@ TEST_F(TutorialSchedulerTest, ShownOverlayOfflineWindowAndThePorterMarker) {
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey(UIOutManager::Tul_14_porterSaveKey));
 }
 
+// A window asked for just before a step begins would show over the step's overlay, covering what it
+// points at and leaving the player nothing to tap: the step waits until the window is up.
+TEST_F(TutorialSchedulerTest, AStepWaitsForAWindowOnItsWay) {
+    SetLevel(1);
+    kit->manager().ShowWindow(WindowID::WindowID_Setting, {});
+    ASSERT_TRUE(kit->manager().IsLoading());
+    EXPECT_EQ(Check(), S::None);
+    for (int i = 0; i < 30 && kit->manager().IsLoading(); ++i) kit->Step();
+    ASSERT_FALSE(kit->manager().IsLoading());
+    EXPECT_EQ(Check(), S::Tul_1);
+}
+
 TEST_F(TutorialSchedulerTest, AStepWhoseTargetIsMissingEndsDoneWithTheWayOpen) {
     SetLevel(1);
     ASSERT_TRUE(out().StartTutorialFromWindow(S::Tul_3));
