@@ -95,11 +95,11 @@ protected:
         for (WindowID id : WindowsOverTheMap()) s << " " << ToString(id);
         s << (ui && ui->IsWindowShown(WindowID::WindowID_Menu) ? " and the HUD" : ", no HUD")
           << ", tutorial step " << ToString(TutorialPlayer::Running()) << ", " << static_cast<int>(now)
-          << " s played, " << levelUps << " levels bought, " << ordersTaken << " orders taken, "
-          << pilesCollected << " coin piles collected, " << tasksClaimed << " tasks claimed, "
-          << eventsAccepted << " events accepted, " << gachasWatched << " gachas, " << managersHired
-          << " managers hired, " << cartsSent << " carts, " << trainsSent << " trains sent, " << trainsPaid
-          << " paid, " << speedUps << " speed-ups; the next level asks:" << NextLevelAsks()
+          << " s played, " << levelUps << " levels bought, " << machinesBuilt << " machines built, "
+          << ordersTaken << " orders taken, " << pilesCollected << " coin piles collected, " << tasksClaimed
+          << " tasks claimed, " << eventsAccepted << " events accepted, " << gachasWatched << " gachas, "
+          << managersHired << " managers hired, " << cartsSent << " carts, " << trainsSent << " trains sent, "
+          << trainsPaid << " paid, " << speedUps << " speed-ups; the next level asks:" << NextLevelAsks()
           << "; steps shown:";
         for (const std::string& step : steps) s << " " << step;
         return s.str();
@@ -173,6 +173,16 @@ protected:
         if (areas.empty()) return;
         const auto& [areaID, window] = areas[next++ % areas.size()];
         if (!player.OpenArea(areaID, window)) return;
+        // A machine not built yet is built once the gold for it is there (past the guide's own builds).
+        if (auto* w = UIManager::I()->GetGameWindowScript<UILevelWindowBase>(window);
+            w && PlayerHelper::GetProgressionLevel() >= 2 &&
+            PropsHelper::GetGoldNum() >= w->Price() + ExpansionReserve() &&
+            player.TapButton(window, "UnlockBtn")) {
+            ++machinesBuilt;
+            player.Wait(0.6f);
+            player.Close(WindowID::WindowID_ADSkip);
+            return;
+        }
         for (int taps = 0; taps < 25; ++taps) {
             auto* w = UIManager::I()->GetGameWindowScript<UILevelWindowBase>(window);
             if (!w || w->IsMaxLevel() || PropsHelper::GetGoldNum() < w->Price() + ExpansionReserve()) break;
@@ -500,6 +510,7 @@ protected:
     int ordersTaken = 0;
     int coveredTaps = 0;
     int speedUps = 0;
+    int machinesBuilt = 0;
     int tasksClaimed = 0;
     int eventsAccepted = 0;
     int gachasWatched = 0;
