@@ -422,7 +422,10 @@ void TutorialControl::OnCameraTutorialEvent(const TutorialEvent& e) {
             Report();
         };
         if (!gesture) return done();
-        gesture->GameCameraAnimation(gesture->GetMaxOrthographicSize(), {0.0f, 0.0f}, CameraSeconds, 0.0f,
+        // The whole floor: the widest zoom over the map's origin, its middle (the map is not placed at
+        // the world's origin).
+        const Vector3 map = Parent() ? Parent()->position() : Vector3{};
+        gesture->GameCameraAnimation(gesture->GetMaxOrthographicSize(), {map.x, map.y}, CameraSeconds, 0.0f,
                                      Alive(done));
         return;
     }

@@ -208,8 +208,11 @@ TEST_F(TutorialControlTest, WideViewAndTheOperationsThatEndAtOnce) {
     overlay->gameActionOver = false;
     TutorialEvent::Trigger(Op::Opt_T16);
     Wait(1.1f);
-    EXPECT_NEAR(CameraAt().x, 0.0f, 1e-3f);
-    EXPECT_NEAR(CameraAt().y, 0.0f, 1e-3f);
+    // Over the map's middle, where its root stands (below the world's origin).
+    const Engine::Vector3 map = GameControl::instance->transform()->position();
+    ASSERT_LT(map.y, -1.0f);
+    EXPECT_NEAR(CameraAt().x, map.x, 1e-3f);
+    EXPECT_NEAR(CameraAt().y, map.y, 1e-3f);
     EXPECT_NEAR(camera->orthographicSize(), gesture->GetMaxOrthographicSize(), 1e-3f);
     EXPECT_TRUE(GesturesOn());
     EXPECT_EQ(BaseControl::m_curTutorialID, Op::None);
