@@ -98,6 +98,25 @@ bool TextMesh::GetWorldBounds(Rect& out) const {
     return true;
 }
 
+bool TextMesh::GetTextWorldBounds(Rect& out) const {
+    const TextLayoutResult& l = layout();
+    if (l.glyphs.empty()) return false;
+    const Rect r = LocalRect();
+    const float k = 1.0f / pixelsPerUnit_;
+    const float ox = settings_.extents.x > 0.0f ? 0.0f : -l.bounds.x;
+    const float oy = settings_.extents.y > 0.0f ? 0.0f : -l.bounds.y;
+    const float x0 = r.x + (ox + l.bounds.x) * k, x1 = r.x + (ox + l.bounds.xMax()) * k;
+    const float y1 = r.yMax() - (oy + l.bounds.y) * k, y0 = r.yMax() - (oy + l.bounds.yMax()) * k;
+    const Affine2D m = Affine2D::FromMatrix(transform()->localToWorldMatrix());
+    const Vector2 p0 = m.Apply({x0, y0});
+    Rect b{p0.x, p0.y, 0, 0};
+    b.Encapsulate(m.Apply({x1, y0}));
+    b.Encapsulate(m.Apply({x0, y1}));
+    b.Encapsulate(m.Apply({x1, y1}));
+    out = b;
+    return true;
+}
+
 void TextMesh::Render(RenderContext& ctx) const {
     const TextLayoutResult& l = layout();
     if (l.glyphs.empty()) return;

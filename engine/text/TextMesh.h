@@ -58,6 +58,9 @@ public:
     // How often the text was laid out (for tests and diagnostics).
     int layoutCount() const { return layoutCount_; }
 
+    // World rectangle of the laid-out lines themselves (not the text rectangle); false without glyphs.
+    bool GetTextWorldBounds(Rect& out) const;
+
     bool GetWorldBounds(Rect& out) const override;
     void Render(RenderContext& ctx) const override;
 

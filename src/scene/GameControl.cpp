@@ -22,6 +22,7 @@
 #include "scene/GameLayer.h"
 #include "scene/GamePrefabs.h"
 #include "scene/GestureControl.h"
+#include "scene/LevelLabelSpacing.h"
 #include "scene/PeelingControl.h"
 #include "scene/PorterControl.h"
 #include "scene/SpeedControl.h"
@@ -219,6 +220,10 @@ void GameControl::OnMMEvent(const AnimStartEvent& e) {
 
 void GameControl::Update() {
     ForEachControl("OnUpdate", [](BaseControl& c) { c.OnUpdate(); });
+}
+
+void GameControl::LateUpdate() {
+    if (m_init) LevelLabelSpacing::Space(LevelLabelSpacing::WalkingLabels(m_GamePresenter));
 }
 
 void GameControl::OnDestroy() {

@@ -88,6 +88,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Once every actor has moved: keeps the walking actors' level labels clear of each other.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 protected:

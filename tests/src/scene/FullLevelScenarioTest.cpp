@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/WallClock.h"
+#include "engine/math/Rect.h"
+#include "engine/text/TextMesh.h"
 #include "game/StartupFailure.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"
 #include "scene/GamePresenter.h"
+#include "scene/LevelLabelSpacing.h"
 #include "support/EngineTest.h"
 #include "support/FullLevelMap.h"
 #include "support/Screenshot.h"
@@ -88,6 +94,22 @@ TEST_F(FullLevelScenario, EveryAreaOfMap05LevelledThroughItsWindowPutsEveryWorke
     EXPECT_GT(workers, 0u);
     EXPECT_GE(presenter->GetWorkerMap().size(), workers) << "every saved worker walks on the map";
     EXPECT_GE(presenter->GetPorterMap().size(), carriers) << "every porter, truck and forklift drives";
+
+    // The crews' and carriers' level labels: the drawn ones never run into each other, and one is hidden
+    // only while a drawn one is in its way.
+    std::vector<Engine::Rect> drawn, hidden;
+    for (Engine::TextMesh* label : LevelLabelSpacing::WalkingLabels(*presenter)) {
+        Engine::Rect box;
+        if (!label->gameObject()->activeInHierarchy() || !label->GetTextWorldBounds(box)) continue;
+        (label->enabled() ? drawn : hidden).push_back(box);
+    }
+    EXPECT_GT(drawn.size(), 10u);
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j)
+            EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << i << " " << j;
+    for (const Engine::Rect& h : hidden)
+        EXPECT_TRUE(
+            std::any_of(drawn.begin(), drawn.end(), [&](const Engine::Rect& d) { return d.Overlaps(h); }));
 }
 
 }  // namespace
