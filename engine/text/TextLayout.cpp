@@ -239,6 +239,40 @@ float CharWidth(const Shaped& s, int index, float base) {
     return s.advance[static_cast<size_t>(index)] * (size > 0.0f ? size : base);
 }
 
+// Characters of a line that show ink of their own (blanks and marks riding on a base do not count).
+int VisibleCharacters(const Shaped& s, const Paragraph& p, int start, int end) {
+    int count = 0;
+    for (int c = start; c < end; ++c)
+        if (!IsBlank(s.styled.text[static_cast<size_t>(p.offset + c)]) &&
+            s.advance[static_cast<size_t>(p.offset + c)] > 0.0f)
+            ++count;
+    return count;
+}
+
+float InkWidth(const Shaped& s, const Paragraph& p, int start, int end, float base) {
+    float width = 0.0f, ink = 0.0f;
+    for (int c = start; c < end; ++c) {
+        width += CharWidth(s, p.offset + c, base);
+        if (!IsBlank(s.styled.text[static_cast<size_t>(p.offset + c)])) ink = width;
+    }
+    return ink;
+}
+
+// A paragraph's last line holding one character alone (a kana, a digit) reads as a stray: the line
+// before gives it its last break opportunity's piece, when that still fits and leaves the line before
+// something to show.
+void KeepLastCharacterCompany(const Shaped& s, const Paragraph& p, float base, float maxWidth,
+                              LineSpan& before, LineSpan& last) {
+    if (VisibleCharacters(s, p, last.start, last.end) != 1) return;
+    int move = -1;
+    for (int b : p.breaks)
+        if (b > before.start && b < last.start) move = b;
+    if (move < 0 || VisibleCharacters(s, p, before.start, move) == 0) return;
+    if (InkWidth(s, p, move, last.end, base) > maxWidth + 1e-3f) return;
+    before.end = move;
+    last.start = move;
+}
+
 // Greedy filling between break opportunities; a word wider than the line is cut between characters.
 void BreakLines(const Shaped& s, float base, float maxWidth, std::vector<LineSpan>& lines) {
     lines.clear();
@@ -280,7 +314,10 @@ void BreakLines(const Shaped& s, float base, float maxWidth, std::vector<LineSpa
             }
             prev = b;
         }
+        const size_t first = lines.size();
         lines.push_back({pi, lineStart, p.length});
+        if (first > 0 && lines[first - 1].paragraph == pi)
+            KeepLastCharacterCompany(s, p, base, maxWidth, lines[first - 1], lines[first]);
     }
 }
 

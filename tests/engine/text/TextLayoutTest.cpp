@@ -198,6 +198,52 @@ TEST(TextLayoutTest, ChineseBreaksBetweenCharactersButNotBeforeClosingPunctuatio
     }
 }
 
+// Characters of a line with ink of their own.
+int Visible(const TextLayoutResult& r, const TextLine& l) {
+    int n = 0;
+    for (int c = l.start; c < l.end; ++c)
+        if (r.text[static_cast<size_t>(c)] != U' ') ++n;
+    return n;
+}
+
+TEST(TextLayoutTest, AParagraphDoesNotEndOnALineOfOneCharacter) {
+    // "Raises the profit and speed of felling, and adds lumberjacks": ends in the kana す.
+    const char* japanese =
+        "伐採の利益と速度を上げ、木こりを"
+        "増やす";
+    const float full = TextLayout::PreferredWidth(Settings(japanese, 20.0f));
+    int lonely = 0;
+    for (float width = 45.0f; width < full; width += 5.0f) {
+        TextSettings s = Settings(japanese, 20.0f, {width, 0});
+        s.language = "ja";
+        const TextLayoutResult r = Lay(s);
+        ASSERT_GE(r.lines.size(), 2u) << width;
+        EXPECT_GE(Visible(r, r.lines.back()), 2) << "width " << width;
+        for (size_t i = 0; i < r.lines.size(); ++i) {
+            EXPECT_LE(r.lines[i].width, width + 0.01f) << width;
+            EXPECT_NE(r.text[static_cast<size_t>(r.lines[i].start)], U'、') << width;
+            if (i > 0) {
+                EXPECT_EQ(r.lines[i].start, r.lines[i - 1].end) << width;
+            }
+        }
+        // Some of these widths fill the lines before it up to the last kana, which a plain greedy fill
+        // would then leave alone.
+        s.text = std::string(japanese).substr(0, std::string(japanese).size() - 3);
+        if (Lay(s).lines.size() < r.lines.size()) ++lonely;
+    }
+    EXPECT_GT(lonely, 0) << "no width put the last kana on a line of its own";
+
+    // A lone character stays where the word before it would not fit beside it, and a hard line break
+    // ends a paragraph as it is.
+    const float word = TextLayout::PreferredWidth(Settings("Extraordinarily", 20.0f));
+    const TextLayoutResult longWord = Lay(Settings("Extraordinarily a", 20.0f, {word + 2.0f, 0}));
+    ASSERT_EQ(longWord.lines.size(), 2u);
+    EXPECT_EQ(Visible(longWord, longWord.lines[1]), 1);
+    const TextLayoutResult hard = Lay(Settings("one two\nx", 20.0f, {500.0f, 0}));
+    ASSERT_EQ(hard.lines.size(), 2u);
+    EXPECT_EQ(Visible(hard, hard.lines[0]), 6);
+}
+
 TEST(TextLayoutTest, WrappingAlignmentSpacingAndTruncation) {
     TextSettings s = Settings("one two three four five six seven", 20.0f, {100, 0});
     const TextLayoutResult r = Lay(s);
