@@ -263,7 +263,10 @@ void GestureControl::RefreshPosition() {
     const float slack = maxOrthographicSize - cam->orthographicSize();
     const float a = Aspect();
     m_CameraPos.x = Between(m_CameraPos.x, LTPos.x - slack * a, RBPos.x + slack * a);
-    m_CameraPos.y = Between(m_CameraPos.y, RBPos.y - slack, LTPos.y + slack);
+    const float screenHeight = static_cast<float>(Engine::Screen::height());
+    const float underBar =
+        screenHeight > 0.0f ? bottomInset_ / screenHeight * 2.0f * cam->orthographicSize() : 0.0f;
+    m_CameraPos.y = Between(m_CameraPos.y, RBPos.y - slack - underBar, LTPos.y + slack);
     cam->transform()->SetPosition(m_CameraPos);
 }
 

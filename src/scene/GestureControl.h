@@ -60,6 +60,10 @@ public:
                              Quorvel::Delegate::OnCallback<> onCallback);
     // Puts the camera at once at (pos.x, pos.y), unclamped.
     void UpGameCameraPosition(Engine::Vector3 pos);
+    // Screen pixels at the bottom that the HUD's bottom bar covers: the camera may go down by what they
+    // span at its size, so the bottom of the map can be brought above the bar.
+    void SetBottomInset(float pixels) { bottomInset_ = pixels > 0.0f ? pixels : 0.0f; }
+    float bottomInset() const { return bottomInset_; }
 
     float GetMaxOrthographicSize() const { return maxOrthographicSize; }
     float GetMinOrthographicSize() const { return minOrthographicSize; }
@@ -113,6 +117,7 @@ private:
     bool m_isClickGame = false;
     Engine::Vector3 m_pos;
     Engine::Sequence animation_;
+    float bottomInset_ = 0.0f;
 };
 
 }  // namespace Modules::Core::touch

@@ -1,5 +1,6 @@
 #include "ui/hud/UIMenuWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Debuger.h"
@@ -7,11 +8,14 @@
 #include "core/StringFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "platform/DKHelper.h"
 #include "platform/NativeBridgeManager.h"
+#include "scene/GestureControl.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
@@ -194,7 +198,19 @@ void UIMenuWindow::OnMMEvent(const PropChangeEvent& e) {
     }
 }
 
+void UIMenuWindow::LeaveBottomBarToTheMap() {
+    Modules::Core::touch::GestureControl* gesture = Modules::Core::touch::GestureControl::m_Instance;
+    Engine::UI::RectTransform* down = m_DownRoot.Get();
+    if (!gesture || !down) return;
+    const Engine::UI::Canvas* canvas = down->gameObject()->GetComponentInParent<Engine::UI::Canvas>();
+    float top = 0.0f;
+    for (const Engine::Vector3& corner : down->GetWorldCorners())
+        top = std::max(top, canvas ? canvas->WorldToScreen(corner).y : corner.y);
+    if (top != gesture->bottomInset()) gesture->SetBottomInset(top);
+}
+
 void UIMenuWindow::OnUpdate(float /*at*/, float pt) {
+    LeaveBottomBarToTheMap();
     timer += pt;
     if (timer <= showInterval) return;
     timer = 0.0f;

@@ -97,6 +97,8 @@ public:
     void EnterAnimation(std::function<void()> onComplete) override;
     void QuitAnimation(std::function<void()> onComplete) override;
     void OnUpdate(float at, float pt) override;
+    // Tells the camera how high the bottom bar (with the banner under it) stands on the screen.
+    void LeaveBottomBarToTheMap();
     void OnMMEvent(const PropChangeEvent& e) override;
 
     // The back key: opens the exit dialog unless it is up; always handled.

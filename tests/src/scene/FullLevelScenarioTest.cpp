@@ -6,20 +6,28 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/InputScript.h"
 #include "engine/io/WallClock.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
 #include "engine/text/TextMesh.h"
 #include "game/StartupFailure.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"
 #include "scene/GamePresenter.h"
+#include "scene/GestureControl.h"
 #include "scene/LevelLabelSpacing.h"
 #include "support/EngineTest.h"
 #include "support/FullLevelMap.h"
 #include "support/Screenshot.h"
+#include "support/WindowKit.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/UIMenuWindow.h"
 
 using namespace Brenlow::Game;
 using namespace Brenlow::UI;
+using Modules::Core::touch::GestureControl;
 
 namespace {
 
@@ -110,6 +118,28 @@ TEST_F(FullLevelScenario, EveryAreaOfMap05LevelledThroughItsWindowPutsEveryWorke
     for (const Engine::Rect& h : hidden)
         EXPECT_TRUE(
             std::any_of(drawn.begin(), drawn.end(), [&](const Engine::Rect& d) { return d.Overlaps(h); }));
+
+    // Dragged as far down as it goes, the view shows the bottom of the map (the caves, the train and the
+    // manager hall) above the HUD's bottom buttons rather than under them.
+    for (int i = 0; i < 12; ++i) {
+        Engine::InputScript drag;
+        drag.Down(0, {540, 500}).Frame().MoveTo(0, {540, 1500}, 8).Frame(4).Up(0).Frame();
+        Engine::Input::Play(drag);
+        for (int f = 0; f < drag.frameCount(); ++f) map.Frame();
+    }
+    for (int i = 0; i < 40; ++i) map.Frame();
+    TestSupport::SaveScreenshot("map05_bottom_of_the_map");
+    GestureControl* gesture = GestureControl::m_Instance;
+    ASSERT_NE(gesture, nullptr);
+    const Engine::Camera* camera = gesture->GetGesTureCamera();
+    const float mapBottom = gesture->rbPos().y - gesture->GetMaxOrthographicSize();
+    const float mapBottomOnScreen = camera->WorldToScreenPoint({0, mapBottom, 0}).y;
+    auto* hud = UIManager::I()->GetGameWindowScript<UIMenuWindow>(WindowID::WindowID_Menu);
+    ASSERT_TRUE(hud && hud->GetExtensionBtn());
+    const Engine::Rect button = TestSupport::WindowKit::ScreenRect(*hud->GetExtensionBtn()->gameObject());
+    EXPECT_GT(button.height, 100.0f);
+    EXPECT_LE(button.yMax(), mapBottomOnScreen + 1.0f) << "the expansion button covers the bottom of the map";
+    EXPECT_LT(mapBottomOnScreen, 600.0f) << "the camera stopped short of the bottom";
 }
 
 }  // namespace
