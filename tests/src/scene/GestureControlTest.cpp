@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Application.h"
@@ -231,6 +232,25 @@ TEST_F(GestureControlTest, AScriptedMoveIsNotClampedAndTheNextPanPullsTheCameraB
     // UpGameCameraPosition is not clamped either.
     g->UpGameCameraPosition({-70, 5, 0});
     EXPECT_EQ(CameraPos().x, -70.0f);
+}
+
+TEST_F(GestureControlTest, TheBottomInsetLetsTheCameraGoDownByWhatThoseScreenPixelsSpanAtItsSize) {
+    struct Case {
+        float size, insetPixels;
+    };
+    // Rectangle bottom -1, largest size 50: without an inset the centre stops at -1 - (50 - size).
+    for (const Case c : {Case{5.4f, 0.0f}, Case{5.4f, 384.0f}, Case{20.0f, 384.0f}, Case{20.0f, -50.0f}}) {
+        SCOPED_TRACE(testing::Message() << "size " << c.size << ", inset " << c.insetPixels);
+        GestureControl* g = Make(1080, 1920, c.size, {-1, 1}, {1, -1});
+        g->SetCameraRect({-1, 1}, {1, -1});
+        g->SetBottomInset(c.insetPixels);
+        for (int i = 0; i < 8; ++i) Drag({540, 400}, {540, 1800}, 4);  // the finger up: the camera down
+        Step(100);
+        const float inset = std::max(c.insetPixels, 0.0f);
+        EXPECT_NEAR(CameraPos().y, -1.0f - (50.0f - c.size) - inset / 1920.0f * 2.0f * c.size, 1e-3f);
+        Engine::Object::Destroy(g->gameObject());
+        Step();
+    }
 }
 
 TEST_F(GestureControlTest, WithZoomForbiddenTwoFingersDoNothing) {
