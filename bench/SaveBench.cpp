@@ -2,9 +2,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "config/ConfigManager.h"
 #include "engine/core/GameObject.h"
@@ -135,5 +137,38 @@ void BM_SaveSerialize(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_SaveSerialize)->Unit(benchmark::kMicrosecond);
+
+// The frame that flushes a gathered second of writes (every kind changed) on a slow disk, one whose every
+// sync takes 20 ms as a busy phone's storage can: written in that frame (0), or handed to the background
+// writer (1), which leaves the frame its serialising alone.
+void BM_SaveFlushFrameSlowDisk(benchmark::State& state) {
+    SaveFolder f;
+    const bool background = state.range(0) != 0;
+    state.SetLabel(background ? "in the background" : "in the frame");
+    f.save.WriteDelay(SaveInfoManager::GameWriteDelay);
+    f.save.WriteInBackground(background);
+    Engine::FileSystem::SetSyncHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    for (auto _ : state) {
+        for (int k = 1; k <= SaveInfoKinds::Count; ++k)
+            if (static_cast<SaveInfoType>(k) != SaveInfoType::Machine)
+                f.save.WriteSaveInfo(static_cast<SaveInfoType>(k));
+        f.runtime->Step(SaveInfoManager::GameWriteDelay + 0.1f);  // the second is up
+        const auto start = std::chrono::steady_clock::now();
+        f.save.LateUpdate();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!f.save.SaveAll()) {  // the background write finished before the next
+            state.SkipWithError("the flush failed");
+            break;
+        }
+    }
+    Engine::FileSystem::SetSyncHook(nullptr);
+}
+BENCHMARK(BM_SaveFlushFrameSlowDisk)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 }  // namespace

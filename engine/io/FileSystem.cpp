@@ -60,11 +60,26 @@ bool WriteFully(int fd, const char* data, size_t size) {
     return true;
 }
 
+std::atomic<void (*)()> syncHook{nullptr};
+
+int Sync(int fd) {
+    if (void (*hook)() = syncHook.load()) hook();
+    return ::fsync(fd);
+}
+
+// Tells a problem to the caller's string when it gave one, else to the log.
+void Tell(std::string* problem, LogType type, const std::string& text) {
+    if (!problem)
+        Log::Write(type, text);
+    else
+        *problem += (problem->empty() ? "" : "; ") + text;
+}
+
 // Syncs a folder so a rename inside it survives a crash of the machine.
 bool SyncDirectory(const std::string& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
+    const bool ok = Sync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
     ::close(fd);
     return ok;
 }
@@ -141,7 +156,12 @@ std::optional<std::string> FileSystem::ReadAllText(const std::string& path) {
     return text;
 }
 
-std::string FileSystem::WriteTemporary(const std::string& path, const std::string& text) {
+void FileSystem::SetSyncHook(void (*hook)()) {
+    syncHook = hook;
+}
+
+std::string FileSystem::WriteTemporary(const std::string& path, const std::string& text,
+                                       std::string* problem) {
     static std::atomic<unsigned> counter{0};
     const fs::path target(path);
     const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
@@ -161,7 +181,7 @@ std::string FileSystem::WriteTemporary(const std::string& path, const std::strin
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        Log::Error("FileSystem: cannot write " + path + ": " + ErrnoText());
+        Tell(problem, LogType::Error, "FileSystem: cannot write " + path + ": " + ErrnoText());
         return "";
     }
 
@@ -173,26 +193,27 @@ std::string FileSystem::WriteTemporary(const std::string& path, const std::strin
     };
     if (!WriteFully(fd, text.data(), text.size()))
         fail("write");
-    else if (::fsync(fd) != 0)
+    else if (Sync(fd) != 0)
         fail("sync");
     if (::close(fd) != 0 && !step) fail("close");
     if (step) {
         ::unlink(temp.c_str());
-        Log::Error("FileSystem: cannot write " + path + " (" + step + "): " + std::strerror(error));
+        Tell(problem, LogType::Error,
+             "FileSystem: cannot write " + path + " (" + step + "): " + std::strerror(error));
         return "";
     }
     return temp;
 }
 
-bool FileSystem::ReplaceWith(const std::string& temporary, const std::string& path) {
+bool FileSystem::ReplaceWith(const std::string& temporary, const std::string& path, std::string* problem) {
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::Error("FileSystem: cannot write " + path + " (rename): " + ErrnoText());
+        Tell(problem, LogType::Error, "FileSystem: cannot write " + path + " (rename): " + ErrnoText());
         return false;
     }
     const fs::path target(path);
     const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
     if (!SyncDirectory(dir))
-        Log::Warning("FileSystem: cannot sync the folder of " + path + ": " + ErrnoText());
+        Tell(problem, LogType::Warning, "FileSystem: cannot sync the folder of " + path + ": " + ErrnoText());
     return true;
 }
 

@@ -27,9 +27,15 @@ public:
     // WriteAllText in two halves, for a caller that commits something in between: the text written and
     // synced to a new temporary file beside the target (its path; "" when it failed, with an error log),
     // then that file renamed over the target and the folder synced (false when the rename failed; the
-    // temporary file is then left where it is).
-    static std::string WriteTemporary(const std::string& path, const std::string& text);
-    static bool ReplaceWith(const std::string& temporary, const std::string& path);
+    // temporary file is then left where it is). Given `problem`, a failure (or a folder that would not
+    // sync) is told there instead of the log, for a caller off the main thread.
+    static std::string WriteTemporary(const std::string& path, const std::string& text,
+                                      std::string* problem = nullptr);
+    static bool ReplaceWith(const std::string& temporary, const std::string& path,
+                            std::string* problem = nullptr);
+    // Runs before every sync of a file or folder to the disk (none: nothing). Tests hold a write there,
+    // as a slow disk does.
+    static void SetSyncHook(void (*hook)());
     // Deletes the temporary files WriteAllText makes beside its targets in this folder, which only a
     // killed writer leaves behind (call it while nothing writes there); how many were deleted.
     static int RemoveTemporaries(const std::string& dir);

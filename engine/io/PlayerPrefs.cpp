@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -35,6 +38,9 @@ struct Store {
     bool hold = false;  // HoldCommits
     // Journaled file replaces that are done: their rows go with the next commit.
     std::vector<std::string> journalDone;
+    // The commit running on a thread of its own (BeginCommitWithFiles); only it uses the database while
+    // it runs.
+    struct Background* background = nullptr;
 
     sqlite3* db = nullptr;
     std::string path;
@@ -219,14 +225,20 @@ bool StepReset(sqlite3_stmt* stmt) {
     return rc == SQLITE_DONE;
 }
 
-bool WriteKey(Store& s, const std::string& key) {
-    const auto it = s.values.find(key);
-    if (it == s.values.end()) {
+// A changed key as the commit takes it: its value then, or none when it was deleted.
+struct Row {
+    std::string key;
+    std::optional<Value> value;
+};
+
+bool WriteKey(Store& s, const Row& row) {
+    const std::string& key = row.key;
+    if (!row.value) {
         sqlite3_bind_text(s.remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         return StepReset(s.remove);
     }
     sqlite3_bind_text(s.upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    const Value& v = it->second;
+    const Value& v = *row.value;
     if (const int* i = std::get_if<int>(&v)) {
         sqlite3_bind_int(s.upsert, 2, kInt);
         sqlite3_bind_int64(s.upsert, 3, *i);
@@ -268,33 +280,141 @@ struct Replace {
     std::string path, temp;
 };
 
+// The changes since the last commit, taken out of the store for one.
+struct Changes {
+    bool wipe = false;
+    std::vector<Row> rows;
+    std::vector<std::string> journalDone;
+};
+
+Changes TakeChanges(Store& s) {
+    Changes c;
+    c.wipe = s.wipe;
+    c.rows.reserve(s.dirty.size());
+    for (const auto& key : s.dirty) {
+        const auto it = s.values.find(key);
+        c.rows.push_back({key, it == s.values.end() ? std::nullopt : std::optional<Value>(it->second)});
+    }
+    c.journalDone = std::move(s.journalDone);
+    s.dirty.clear();
+    s.wipe = false;
+    s.journalDone.clear();
+    return c;
+}
+
+// A commit that failed: its changes are pending again (a key changed since keeps its newer value).
+void GiveBack(Store& s, Changes&& c) {
+    s.wipe = s.wipe || c.wipe;
+    for (const Row& row : c.rows) s.dirty.insert(row.key);
+    s.journalDone.insert(s.journalDone.end(), c.journalDone.begin(), c.journalDone.end());
+}
+
+// Writes the changes, and the file replaces given, in one transaction; false (with why) when it failed.
+bool CommitChanges(Store& s, const Changes& c, const std::vector<Replace>* files, std::string& why) {
+    bool ok = Exec(s.db, "BEGIN IMMEDIATE");
+    // A wipe takes the journal with it: files deleted with the values must not come back.
+    if (ok && c.wipe) ok = StepReset(s.removeAll) && StepReset(s.journalClear);
+    for (size_t i = 0; ok && i < c.rows.size(); ++i) ok = WriteKey(s, c.rows[i]);
+    for (size_t i = 0; ok && i < c.journalDone.size(); ++i) ok = BindStep(s.journalRemove, c.journalDone[i]);
+    if (files)
+        for (size_t i = 0; ok && i < files->size(); ++i)
+            ok = BindStep(s.journalPut, (*files)[i].path, &(*files)[i].temp);
+    if (ok) ok = Exec(s.db, "COMMIT");
+    if (ok) return true;
+    why = "PlayerPrefs: cannot write " + s.path + ": " + DbError(s.db);
+    if (!sqlite3_get_autocommit(s.db)) Exec(s.db, "ROLLBACK");
+    return false;
+}
+
 // Writes the pending changes, and the file replaces given, in one transaction. On failure they stay
 // pending for the next flush.
 bool Commit(Store& s, const std::vector<Replace>* files = nullptr) {
     if (!s.db) return false;
     if (s.dirty.empty() && !s.wipe && s.journalDone.empty() && (!files || files->empty())) return true;
-    bool ok = Exec(s.db, "BEGIN IMMEDIATE");
-    // A wipe takes the journal with it: files deleted with the values must not come back.
-    if (ok && s.wipe) ok = StepReset(s.removeAll) && StepReset(s.journalClear);
-    if (ok) {
-        for (const auto& key : s.dirty) {
-            if (!(ok = WriteKey(s, key))) break;
+    Changes c = TakeChanges(s);
+    std::string why;
+    if (CommitChanges(s, c, files, why)) return true;
+    Log::Error(why);
+    GiveBack(s, std::move(c));
+    return false;
+}
+
+// A commit with files on a thread of its own. The thread reads only what it was given and the database;
+// the main thread takes its outcome into the store when it is finished (Settle).
+struct Background {
+    std::vector<PlayerPrefs::FileText> files;
+    Changes changes;
+    bool useDb = false;
+    std::thread thread;
+    std::atomic<bool> finished{false};
+    // The outcome.
+    std::vector<std::string> temps;  // per file, "" when its temporary file was not written
+    std::vector<bool> written;
+    bool committed = false;
+    std::vector<std::string> problems;  // to log on the main thread, in order
+    bool failed = false;                // a file not written: the problems are errors, else warnings
+};
+
+void RunBackground(Store& s, Background& b) {
+    b.temps.resize(b.files.size());
+    b.written.assign(b.files.size(), false);
+    std::vector<Replace> replaces;
+    for (size_t i = 0; i < b.files.size(); ++i) {
+        std::string problem;
+        b.temps[i] = FileSystem::WriteTemporary(b.files[i].path, b.files[i].text, &problem);
+        if (!problem.empty()) b.problems.push_back(problem);
+        if (!b.temps[i].empty())
+            replaces.push_back({JournalKey(s, b.files[i].path), JournalKey(s, b.temps[i])});
+    }
+    std::string why;
+    b.committed = !b.useDb || CommitChanges(s, b.changes, &replaces, why);
+    if (!b.committed) {
+        b.problems.push_back(why);
+    } else {
+        for (size_t i = 0; i < b.files.size(); ++i) {
+            if (b.temps[i].empty()) continue;
+            std::string problem;
+            b.written[i] = FileSystem::ReplaceWith(b.temps[i], b.files[i].path, &problem);
+            if (!problem.empty()) b.problems.push_back(problem);
         }
     }
-    for (size_t i = 0; ok && i < s.journalDone.size(); ++i) ok = BindStep(s.journalRemove, s.journalDone[i]);
-    if (files)
-        for (size_t i = 0; ok && i < files->size(); ++i)
-            ok = BindStep(s.journalPut, (*files)[i].path, &(*files)[i].temp);
-    if (ok) ok = Exec(s.db, "COMMIT");
-    if (!ok) {
-        Log::Error("PlayerPrefs: cannot write " + s.path + ": " + DbError(s.db));
-        if (!sqlite3_get_autocommit(s.db)) Exec(s.db, "ROLLBACK");
-        return false;
+    for (size_t i = 0; i < b.files.size(); ++i) b.failed = b.failed || !b.written[i];
+    b.finished = true;
+}
+
+// The outcome of the background commit, once it is finished (waiting for it if asked), taken into the
+// store; none while it runs or when none was begun.
+std::optional<std::vector<bool>> Settle(Store& s, bool wait) {
+    Background* b = s.background;
+    if (!b || (!wait && !b->finished)) return std::nullopt;
+    b->thread.join();
+    s.background = nullptr;
+    for (const std::string& problem : b->problems)
+        Log::Write(b->failed ? LogType::Error : LogType::Warning, problem);
+    if (!b->committed) {
+        GiveBack(s, std::move(b->changes));
+        for (const std::string& temp : b->temps)
+            if (!temp.empty()) FileSystem::Delete(temp);
     }
-    s.dirty.clear();
-    s.wipe = false;
-    s.journalDone.clear();
-    return true;
+    for (size_t i = 0; b->committed && i < b->files.size(); ++i) {
+        if (b->written[i] && b->useDb) s.journalDone.push_back(JournalKey(s, b->files[i].path));
+        // Without a store, or kept for the next start's replay when the commit named it.
+        if (!b->temps[i].empty() && !b->written[i] && !b->useDb) FileSystem::Delete(b->temps[i]);
+    }
+    std::vector<bool> written = std::move(b->written);
+    delete b;
+    return written;
+}
+
+// The outcome of a finished background commit that nobody took yet, kept for PlayerPrefs::FinishCommit.
+std::optional<std::vector<bool>>& Untaken() {
+    static std::optional<std::vector<bool>> untaken;
+    return untaken;
+}
+
+// Lets the background commit finish before the database is used here; its outcome is kept for its taker.
+void SettleBeforeUse(Store& s) {
+    if (auto written = Settle(s, true)) Untaken() = std::move(written);
 }
 
 // Finishes the replaces a killed process committed and did not make, and forgets them. A replace whose
@@ -396,6 +516,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 void PlayerPrefs::DeleteAll() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
+    SettleBeforeUse(s);  // its files go first, so whatever is deleted with the values stays deleted
     s.values.clear();
     s.dirty.clear();
     s.wipe = s.db != nullptr;
@@ -408,6 +529,7 @@ void PlayerPrefs::Save() {
 std::vector<bool> PlayerPrefs::CommitWithFiles(const std::vector<FileText>& files) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
+    SettleBeforeUse(s);
     std::vector<bool> written(files.size(), false);
     // Each text to a synced temporary file first; the commit then names the replaces, and a kill after it
     // leaves them for the next Open to make.
@@ -432,6 +554,35 @@ std::vector<bool> PlayerPrefs::CommitWithFiles(const std::vector<FileText>& file
     return written;
 }
 
+bool PlayerPrefs::BeginCommitWithFiles(std::vector<FileText> files) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    if (s.background || Untaken()) return false;
+    auto* b = new Background;
+    b->files = std::move(files);
+    b->useDb = s.db != nullptr;
+    if (b->useDb) b->changes = TakeChanges(s);
+    s.background = b;
+    b->thread = std::thread([&s, b] { RunBackground(s, *b); });
+    return true;
+}
+
+bool PlayerPrefs::CommitRunning() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    return s.background || Untaken();
+}
+
+std::optional<std::vector<bool>> PlayerPrefs::FinishCommit(bool wait) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    if (auto written = std::move(Untaken())) {
+        Untaken().reset();
+        return written;
+    }
+    return Settle(s, wait);
+}
+
 void PlayerPrefs::HoldCommits(bool hold) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
@@ -448,6 +599,7 @@ bool PlayerPrefs::Open(const std::string& path) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     Close();
+    Untaken().reset();  // the files of another store
     s.hold = false;
     if (path.empty()) return true;
     if (!s.atExitRegistered) {
@@ -480,6 +632,7 @@ bool PlayerPrefs::Open(const std::string& path) {
 void PlayerPrefs::Close() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
+    SettleBeforeUse(s);
     if (!s.db) return;
     if (s.hold)
         Log::Warning("PlayerPrefs: closing " + s.path +
@@ -495,6 +648,9 @@ void PlayerPrefs::Close() {
 void PlayerPrefs::Flush() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
+    // The frame does not wait for a background commit: what changed since goes with a later flush.
+    if (s.background && !s.background->finished) return;
+    SettleBeforeUse(s);
     if (!s.hold) Commit(s);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,16 @@ public:
     // text for that file, takes it over). Either way the caller keeps it pending and tries again. When the
     // commit itself fails nothing is replaced. Without a store file, the files are replaced directly.
     static std::vector<bool> CommitWithFiles(const std::vector<FileText>& files);
+    // CommitWithFiles on a thread of its own, so the frame does not wait for the disk: the values changed
+    // until now and these texts, in one commit made there. One at a time: false (nothing begun) while the
+    // last one runs or its outcome is not taken. While it runs, Flush leaves what changed since pending
+    // (it commits after), and Save, Close, Open, DeleteAll and CommitWithFiles wait for it first.
+    static bool BeginCommitWithFiles(std::vector<FileText> files);
+    // Whether one is begun and its outcome not taken yet.
+    static bool CommitRunning();
+    // The begun one's outcome, once it is finished (as CommitWithFiles answers it), taken once; none while
+    // it runs (`wait`: waits for it instead) or when none was begun.
+    static std::optional<std::vector<bool>> FinishCommit(bool wait);
     // While held, Flush, Save and Close leave the changed values pending; CommitWithFiles still commits.
     // Open releases the hold.
     static void HoldCommits(bool hold);

@@ -101,6 +101,7 @@ void GameManager::Initialize(const UIContextData& data) {
     Debuger::EnableDebugLog(LogUtil::_isDebug);
     SaveInfoManager::I()->SaveAll();
     SaveInfoManager::I()->WriteDelay(SaveInfoManager::GameWriteDelay);
+    SaveInfoManager::I()->WriteInBackground(true);
     PlayerHelper::SetLastEnterGameTime(TimeUtility::GetCurrentTimestamp());
     // Only the process's first map finds the last run's leave time; a later one (a level-up's map switch)
     // comes in the middle of play, which is no time away.

@@ -268,6 +268,7 @@ bool SaveInfoManager::WriteSaveInfo(SaveInfoType saveType) {
 }
 
 bool SaveInfoManager::SaveAll() {
+    TakeBackgroundWrite(true);
     return !pending_.any() || WriteKinds(pending_);
 }
 
@@ -277,9 +278,41 @@ void SaveInfoManager::WriteDelay(float seconds) {
 }
 
 void SaveInfoManager::LateUpdate() {
+    TakeBackgroundWrite(false);
     if (!pending_.any()) return;
     writeTimer_ -= Engine::Time::unscaledDeltaTime();
-    if (writeTimer_ <= 0.0f) SaveAll();
+    if (writeTimer_ > 0.0f) return;
+    if (!background_ || writeDelay_ == 0.0f)
+        SaveAll();
+    else if (!inFlight_.any())  // else these follow the files still on their way, once they are written
+        BeginBackgroundWrite();
+}
+
+void SaveInfoManager::BeginBackgroundWrite() {
+    std::vector<Engine::PlayerPrefs::FileText> files;
+    std::vector<size_t> kindOf;
+    TakeTexts(pending_, files, kindOf);
+    if (!files.empty()) {
+        if (!Engine::PlayerPrefs::BeginCommitWithFiles(std::move(files))) {
+            // Another write of the store is not taken yet: these wait for the next flush.
+            for (size_t k : kindOf) pending_.set(k);
+            writeTimer_ = writeDelay_;
+            return;
+        }
+        inFlightKinds_ = std::move(kindOf);
+        for (size_t k : inFlightKinds_) inFlight_.set(k);
+    }
+    Engine::PlayerPrefs::HoldCommits(pending_.any());
+}
+
+void SaveInfoManager::TakeBackgroundWrite(bool wait) {
+    if (!inFlight_.any()) return;
+    const std::optional<std::vector<bool>> done = Engine::PlayerPrefs::FinishCommit(wait);
+    if (!done) return;
+    inFlight_.reset();
+    const std::vector<size_t> kindOf = std::move(inFlightKinds_);
+    inFlightKinds_.clear();
+    Written(kindOf, *done);
 }
 
 void SaveInfoManager::OnDestroy() {
@@ -287,16 +320,16 @@ void SaveInfoManager::OnDestroy() {
 }
 
 SaveInfoManager::~SaveInfoManager() {
+    TakeBackgroundWrite(true);
     RecordLoads::Replaced();
     // Without a save system nothing writes the files any more: the preferences go on alone.
     if (pending_.any()) Engine::Log::Error("Save files not written when the save system ended");
     Engine::PlayerPrefs::HoldCommits(false);
 }
 
-bool SaveInfoManager::WriteKinds(Kinds kinds) {
+bool SaveInfoManager::TakeTexts(Kinds kinds, std::vector<Engine::PlayerPrefs::FileText>& files,
+                                std::vector<size_t>& kindOf) {
     bool ok = true;
-    std::vector<Engine::PlayerPrefs::FileText> files;
-    std::vector<size_t> written;  // the kind of each file
     for (size_t k = 1; k <= SaveInfoKinds::Count; ++k) {
         if (!kinds.test(k)) continue;
         const auto type = static_cast<SaveInfoType>(k);
@@ -313,21 +346,33 @@ bool SaveInfoManager::WriteKinds(Kinds kinds) {
             continue;
         }
         files.push_back({GetSavePath(type), std::move(text)});
-        written.push_back(k);
+        kindOf.push_back(k);
     }
-    // One commit for the preferences and these files; a file not written stays pending and is tried again.
-    const std::vector<bool> done = Engine::PlayerPrefs::CommitWithFiles(files);
-    for (size_t i = 0; i < written.size(); ++i) {
-        if (done[i]) continue;
+    return ok;
+}
+
+bool SaveInfoManager::Written(const std::vector<size_t>& kindOf, const std::vector<bool>& done) {
+    bool ok = true;
+    for (size_t i = 0; i < kindOf.size(); ++i) {
+        if (i < done.size() && done[i]) continue;
         ok = false;
-        pending_.set(written[i]);
+        pending_.set(kindOf[i]);
     }
-    if (pending_.any()) {
+    if (pending_.any() && !ok) {
         writeTimer_ = writeDelay_;
         Engine::Log::Error("Save files not written stay marked and are tried again");
     }
     Engine::PlayerPrefs::HoldCommits(pending_.any());
     return ok;
+}
+
+bool SaveInfoManager::WriteKinds(Kinds kinds) {
+    std::vector<Engine::PlayerPrefs::FileText> files;
+    std::vector<size_t> kindOf;
+    bool ok = TakeTexts(kinds, files, kindOf);
+    // One commit for the preferences and these files; a file not written stays pending and is tried again.
+    const std::vector<bool> done = Engine::PlayerPrefs::CommitWithFiles(files);
+    return Written(kindOf, done) && ok;
 }
 
 void SaveInfoManager::ChangeLanguaue(int language) {

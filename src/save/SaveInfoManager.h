@@ -26,6 +26,7 @@
 #include "core/OrderedMap.h"
 #include "core/RecordRef.h"
 #include "core/Singleton.h"
+#include "engine/io/PlayerPrefs.h"
 #include "save/AreaInfo.h"
 #include "save/AreaType.h"
 #include "save/SaveInfoType.h"
@@ -53,6 +54,8 @@ public:
     // failed (each failure is logged, and the kind stays marked to be tried again).
     bool SaveAll();
     bool HasPendingWrites() const { return pending_.any(); }
+    // Whether the files of the last flush are still being written in the background.
+    bool WritesInFlight() const { return inFlight_.any(); }
 
     // How long the writes of one changing moment are gathered. Play changes a few records many times a
     // second, and every file write is a durable replace that syncs to disk: the game gathers each second's
@@ -63,6 +66,12 @@ public:
     float WriteDelay() const { return writeDelay_; }
     // Counts the delay down with the frame's unscaled time; when it is up, the marked kinds are written.
     void LateUpdate() override;
+    // Whether the flush at the end of the delay writes in the background: the files' texts are taken in
+    // that frame and written, synced and committed on a thread of their own, so a slow disk never holds a
+    // frame up. Their outcome is taken in a later frame (a file not written is marked again); the next
+    // flush waits until then, and SaveAll (every pause, quit and map load) waits for it. Off, the start
+    // value: the flush writes in its frame.
+    void WriteInBackground(bool on) { background_ = on; }
     void OnDestroy() override;
     ~SaveInfoManager() override;
     // Stores the language id in the settings record and rewrites the settings file.
@@ -242,6 +251,15 @@ private:
     // Writes these kinds now, committed with the preferences in one transaction; kinds whose file could
     // not be written are pending again. False when any failed.
     bool WriteKinds(Kinds kinds);
+    // The texts of these kinds to write, and the kind of each; false when one could not be taken.
+    bool TakeTexts(Kinds kinds, std::vector<Engine::PlayerPrefs::FileText>& files,
+                   std::vector<size_t>& kindOf);
+    // After a write of those files: the kinds not written are pending again. False when any failed.
+    bool Written(const std::vector<size_t>& kindOf, const std::vector<bool>& done);
+    // Hands the pending kinds to a background write.
+    void BeginBackgroundWrite();
+    // Takes the outcome of the background write, once it is finished (`wait`: waits for it).
+    void TakeBackgroundWrite(bool wait);
 
     void RebuildAreaTypeDic();
     void RebuildStorageToCuttingDic();
@@ -259,6 +277,10 @@ private:
     std::array<bool, SaveInfoKinds::Count + 1> holdWrites_{};
     // Kinds whose write waits for the end of the write delay, and the time left of it.
     Kinds pending_;
+    // Kinds handed to the background write, in its order, until its outcome is taken.
+    Kinds inFlight_;
+    std::vector<size_t> inFlightKinds_;
+    bool background_ = false;
     float writeDelay_ = 0.0f;
     float writeTimer_ = 0.0f;
 

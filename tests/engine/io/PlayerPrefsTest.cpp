@@ -9,6 +9,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "support/ChildProcess.h"
+#include "support/HeldDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -19,6 +20,22 @@ using TestSupport::LogCapture;
 using TestSupport::TempFolder;
 
 namespace {
+
+// A key's value as another reader of the store file sees it; "" when the file has no such key.
+std::string StoredText(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
 
 class PlayerPrefsTest : public testing::Test {
 protected:
@@ -86,6 +103,42 @@ TEST_F(PlayerPrefsTest, FilesCommitWithTheValues) {
     std::filesystem::remove(blocked);
     Reopen();
     EXPECT_FALSE(FileSystem::FileExists(blocked)) << "a wiped store brought a file back";
+}
+
+// A commit begun in the background leaves the caller free while the disk is slow: values set meanwhile
+// wait for a later flush, the files appear when it is done, and its outcome (a failed file included, its
+// error logged on the caller's thread) is taken once.
+TEST_F(PlayerPrefsTest, BackgroundCommitLeavesTheCallerFree) {
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    const std::string written = dir_.File("written");
+    const std::string blocked = dir_.File("blocked");
+    std::filesystem::create_directory(blocked);
+    {
+        TestSupport::HeldDisk disk;
+        PlayerPrefs::SetInt("gold", 5);
+        ASSERT_TRUE(PlayerPrefs::BeginCommitWithFiles({{written, "a"}, {blocked, "b"}}));
+        ASSERT_TRUE(disk.AwaitSync());
+        EXPECT_TRUE(PlayerPrefs::CommitRunning());
+        EXPECT_FALSE(PlayerPrefs::BeginCommitWithFiles({{written, "again"}})) << "two at once";
+        EXPECT_FALSE(PlayerPrefs::FinishCommit(false));
+        PlayerPrefs::SetInt("gold", 6);
+        PlayerPrefs::SetInt("wood", 1);
+        PlayerPrefs::Flush();  // returns while the disk holds the commit
+        EXPECT_FALSE(FileSystem::FileExists(written));
+        LogCapture log;
+        disk.Release();
+        EXPECT_EQ(PlayerPrefs::FinishCommit(true), (std::vector<bool>{true, false}));
+        EXPECT_TRUE(log.Has(LogType::Error, "cannot write " + blocked));
+    }
+    EXPECT_FALSE(PlayerPrefs::CommitRunning());
+    EXPECT_FALSE(PlayerPrefs::FinishCommit(true)) << "an outcome taken twice";
+    EXPECT_EQ(FileSystem::ReadAllText(written), "a");
+    // The file holds the values as they were when the commit began; those set meanwhile follow it.
+    EXPECT_EQ(StoredText(path_, "gold"), "5");
+    EXPECT_EQ(StoredText(path_, "wood"), "");
+    PlayerPrefs::Flush();
+    EXPECT_EQ(StoredText(path_, "gold"), "6");
+    EXPECT_EQ(StoredText(path_, "wood"), "1");
 }
 
 TEST_F(PlayerPrefsTest, AbsentKeysGiveTheDefault) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/io/FileSystem.h"
 #include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
+#include "support/HeldDisk.h"
+#include "support/LogCapture.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
 
@@ -96,6 +99,53 @@ TEST_F(SaveWriteDelayTest, PendingWritesAreMadeBeforeTheyCouldBeLost) {
         EXPECT_EQ(LogStock().num, expected);
         EXPECT_FALSE(save().HasPendingWrites());
     }
+}
+
+// Written in the background, a second's files do not hold the frames up while the disk is slow: the
+// frames go on, changes made meanwhile wait for the next flush, and SaveAll waits for the files on their way.
+TEST_F(SaveWriteDelayTest, BackgroundFlushLeavesTheFramesFree) {
+    save().WriteDelay(1.0f);
+    save().WriteInBackground(true);
+    {
+        TestSupport::HeldDisk disk;
+        LogStock().num = 4;
+        save().WriteSaveInfo(SaveInfoType::Storage);
+        Step(40, 0.03f);  // the second is up: the files are handed over
+        ASSERT_TRUE(disk.AwaitSync());
+        EXPECT_TRUE(save().WritesInFlight());
+        EXPECT_FALSE(save().HasPendingWrites());
+        Step(60, 0.03f);  // the frames run on while the disk holds the write
+        EXPECT_TRUE(save().WritesInFlight());
+        EXPECT_TRUE(FileHasStock(0));
+
+        LogStock().num = 5;
+        save().WriteSaveInfo(SaveInfoType::Storage);
+        Step(40, 0.03f);  // its second is up too, but it waits for the files on their way
+        EXPECT_TRUE(save().HasPendingWrites());
+        disk.Release();
+        EXPECT_TRUE(save().SaveAll());
+    }
+    EXPECT_FALSE(save().WritesInFlight());
+    EXPECT_FALSE(save().HasPendingWrites());
+    EXPECT_TRUE(FileHasStock(5));
+
+    // A file that cannot be written is marked again when its outcome is taken, and made once it can be.
+    const std::string path = SaveInfoManager::GetSavePath(SaveInfoType::Storage);
+    ASSERT_TRUE(Engine::FileSystem::Delete(path));
+    std::filesystem::create_directory(path);  // no file can replace a folder
+    LogStock().num = 6;
+    {
+        TestSupport::LogCapture log;
+        save().WriteSaveInfo(SaveInfoType::Storage);
+        Step(40, 0.03f);
+        save().SaveAll();  // takes the failed outcome, tries once more and fails again
+        EXPECT_TRUE(save().HasPendingWrites());
+        EXPECT_TRUE(log.Has(Engine::LogType::Error, "cannot write " + path));
+    }
+    std::filesystem::remove(path);
+    Step(40, 0.03f);
+    EXPECT_TRUE(save().SaveAll());
+    EXPECT_TRUE(FileHasStock(6));
 }
 
 // The game gathers writes once it has started, and writes them when it goes to the background.
