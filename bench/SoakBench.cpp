@@ -95,7 +95,7 @@ struct FrameNote {
         char line[160];
         std::snprintf(line, sizeof line,
                       "%.1f ms at %.0f s (%.2f h):%s%s %d log lines (%d errors), %+d roots", us / 1000, at,
-                      at / 3600, saved ? " save files written," : "",
+                      at / 3600, saved ? " the gathered saves flushed," : "",
                       speedUpTurned ? " speed-up turned," : "", logLines, errors, rootsChange);
         return line;
     }
