@@ -68,9 +68,51 @@ void PngError(png_structp png, png_const_charp message) {
     png_longjmp(png, 1);
 }
 void PngWarning(png_structp, png_const_charp) {}
+
+// libpng reports errors by longjmp back into these two: everything between setjmp and the last libpng call
+// is a plain value here, and what must outlive an error (the image, the rows) lives in the caller.
+enum class PngRead { Ok, Damaged, BadLayout };
+
+PngRead ReadPng(png_structp png, png_infop info, FILE* file, Image& img, std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(png))) return PngRead::Damaged;
+    png_init_io(png, file);
+    png_set_sig_bytes(png, 8);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    const int colorType = png_get_color_type(png, info);
+    if (png_get_bit_depth(png, info) == 16) png_set_strip_16(png);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384 || png_get_rowbytes(png, info) != w * 4)
+        return PngRead::BadLayout;
+    img.Resize(static_cast<int>(w), static_cast<int>(h));
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(img.row(static_cast<int>(y)));
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return PngRead::Ok;
+}
+
+bool WritePng(png_structp png, png_infop info, FILE* file, int width, int height, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_set_compression_level(png, 6);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
+}
 }  // namespace
 
-// libpng reports errors by longjmp: nothing with a destructor may live between setjmp and the calls.
 bool Image::LoadPng(const std::string& path, Image& out, std::string& error) {
     File file(std::fopen(path.c_str(), "rb"));
     if (!file) {
@@ -92,38 +134,20 @@ bool Image::LoadPng(const std::string& path, Image& out, std::string& error) {
     }
     Image img;
     std::vector<png_bytep> rows;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        error = path + ": " + (pngError.empty() ? "damaged PNG" : pngError);
-        return false;
-    }
-    png_init_io(png, file.get());
-    png_set_sig_bytes(png, 8);
-    png_read_info(png, info);
-    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    const int colorType = png_get_color_type(png, info);
-    if (png_get_bit_depth(png, info) == 16) png_set_strip_16(png);
-    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-    if (colorType == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8)
-        png_set_expand_gray_1_2_4_to_8(png);
-    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
-    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
-        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    png_read_update_info(png, info);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384 || png_get_rowbytes(png, info) != w * 4) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        error = path + ": unsupported PNG size or layout";
-        return false;
-    }
-    img.Resize(static_cast<int>(w), static_cast<int>(h));
-    rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(img.row(static_cast<int>(y)));
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
+    const PngRead read = ReadPng(png, info, file.get(), img, rows);
     png_destroy_read_struct(&png, &info, nullptr);
-    out = std::move(img);
-    return true;
+    switch (read) {
+        case PngRead::Ok:
+            out = std::move(img);
+            return true;
+        case PngRead::Damaged:
+            error = path + ": " + (pngError.empty() ? "damaged PNG" : pngError);
+            return false;
+        case PngRead::BadLayout:
+            error = path + ": unsupported PNG size or layout";
+            return false;
+    }
+    return false;
 }
 
 bool Image::SavePng(const std::string& path, std::string& error) const {
@@ -145,23 +169,15 @@ bool Image::SavePng(const std::string& path, std::string& error) const {
         error = "out of memory writing " + path;
         return false;
     }
-    std::vector<png_const_bytep> rows(static_cast<size_t>(height_));
+    std::vector<png_bytep> rows(static_cast<size_t>(height_));
     for (int y = 0; y < height_; ++y)
-        rows[static_cast<size_t>(y)] = reinterpret_cast<png_const_bytep>(row(y));
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+        rows[static_cast<size_t>(y)] = reinterpret_cast<png_bytep>(const_cast<uint32_t*>(row(y)));
+    const bool written = WritePng(png, info, file.get(), width_, height_, rows.data());
+    png_destroy_write_struct(&png, &info);
+    if (!written) {
         error = path + ": " + pngError;
         return false;
     }
-    png_init_io(png, file.get());
-    png_set_compression_level(png, 6);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, const_cast<png_bytepp>(rows.data()));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
     if (std::fflush(file.get()) != 0) {
         error = "cannot write " + path;
         return false;
