@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "config/ConfigManager.h"
-#include "core/Debuger.h"
-#include "core/SpriteManager.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
 #include "events/AnimStartEvent.h"
@@ -14,9 +12,6 @@
 #include "sim/ProfitManager.h"
 #include "ui/framework/DiamondUseWindowContextData.h"
 #include "ui/framework/UIManager.h"
-#include "ui/production/OrderItem3.h"
-#include "ui/production/OrderItemProp.h"
-#include "ui/production/OrderMakingItemProp.h"
 #include "ui/production/UIReceptionWindow.h"
 
 namespace Brenlow::UI {
@@ -24,14 +19,6 @@ namespace Brenlow::UI {
 namespace {
 
 constexpr int GV_PriorityPrice = 8;
-
-void SetActive(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
-void SetActive(const Engine::Ref<Engine::GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 OrderInfo* Waiting(const std::string& id) {
     OrderInfoSet* waiting = SaveInfoManager::I()->WaitingOrderInfo_Save();
@@ -41,9 +28,9 @@ OrderInfo* Waiting(const std::string& id) {
 }  // namespace
 
 void OrderItem2::Awake() {
+    OrderRowBase::Awake();
     if (m_PriorityBtn) m_PriorityBtn->onClick().AddListener([this] { PriorityBtnOnClick(); });
     if (m_CancelBtn) m_CancelBtn->onClick().AddListener([this] { CancelBtnOnClick(); });
-    if (m_RewardBtn) m_RewardBtn->onClick().AddListener([this] { RewardBtnOnClick(); });
 }
 
 void OrderItem2::Init(OrderInfo& info, UIReceptionWindow* owner) {
@@ -51,81 +38,46 @@ void OrderItem2::Init(OrderInfo& info, UIReceptionWindow* owner) {
     // the template's fields still names the template's.
     m_self = dynamic_cast<Engine::UI::RectTransform*>(transform());
     window = owner;
-    id = info.id;
-    order = &info;
-    const ConfigManager* config = ConfigManager::I();
-    if (const CharacterConfig* character = config->GetCharacterConfigByID(info.characterID)) {
-        if (m_HeadIcon) m_HeadIcon->SetSprite(SpriteManager::GetCharacterSprite(character->resKey));
-    } else {
-        Debuger::LogError("OrderItem2: order " + id + " names no known guest look " +
-                          std::to_string(info.characterID));
-    }
-    orderConfig = config->GetOrderRandomConfig(info.orderID);
+    Bind(info, Template);
     if (m_OrderTotalValueText) m_OrderTotalValueText->SetText(info.totalAmount.ToString());
-    const int64_t now = TimeUtility::GetCurrentTimestamp();
-    countDown = info.deadLine - now;
     RefreshShow(info);
-    if (info.state == UIOrderState::Wait) Tick(now);
+    if (info.state == UIOrderState::Wait) Tick(TimeUtility::GetCurrentTimestamp());
 }
 
 void OrderItem2::DisabledAll() {
-    SetActive(m_MakingImg.Get(), false);
+    OrderRowBase::DisabledAll();
     SetActive(m_CountDownCover.Get(), false);
-    SetActive(m_NeedLabel, false);
     SetActive(m_OrderList, false);
-    SetActive(m_RewardBtn.Get(), false);
     SetActive(m_CancelBtn.Get(), false);
     SetActive(m_PriorityBtn.Get(), false);
 }
 
-void OrderItem2::RefreshShow(const OrderInfo& info) {
-    DisabledAll();
+void OrderItem2::ShowState(const OrderInfo& info) {
     auto size = [this](Engine::Vector2 s) {
         if (m_self) m_self->SetSizeDelta(s);
     };
-    auto making = [this, &info](bool greyed) {
-        SetActive(m_OrderList, true);
-        SetActive(m_MakingImg.Get(), !greyed);
-        OrderItem3::FillSlots(orderMakingItems, info,
-                              [greyed](OrderMakingItemProp& slot, const ProductInfo& line) {
-                                  slot.SetInfo(line.id, line.total, line.completeNum, greyed);
-                              });
-    };
     switch (info.state) {
         case UIOrderState::Priority:
-            size(special);
-            making(false);
-            break;
         case UIOrderState::Producing:
             size(special);
+            SetActive(m_OrderList, true);
             // The goods of an order waiting behind a prioritised one are greyed.
-            making(SaveInfoManager::I()->HasPriorityOrder());
+            ShowMaking(info,
+                       info.state == UIOrderState::Producing && SaveInfoManager::I()->HasPriorityOrder());
             break;
         case UIOrderState::Complete:
             size(special);
-            SetActive(m_RewardBtn.Get(), true);
             break;
         case UIOrderState::Wait:
             size(waiting);
-            SetActive(m_NeedLabel, true);
             SetActive(m_CancelBtn.Get(), true);
             SetActive(m_CountDownCover.Get(), true);
             SetActive(m_PriorityBtn.Get(), !SaveInfoManager::I()->HasPriorityOrder());
-            OrderItem3::FillSlots(orderItems, info, [](OrderItemProp& slot, const ProductInfo& line) {
-                slot.SetInfo(line.id, line.total);
-            });
-            break;
-        case UIOrderState::Uncomplete:
-        case UIOrderState::Cancel:
-            gameObject()->SetActive(false);
+            ShowWanted(info);
             break;
         default:
             break;
     }
-}
-
-UIOrderState OrderItem2::State() const {
-    return order ? order->state : UIOrderState::Priority;
 }
 
 void OrderItem2::Hide() {
@@ -148,10 +100,7 @@ void OrderItem2::Tick(int64_t now) {
 }
 
 void OrderItem2::RewardBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn()) return;
-    OrderInfoSet* complete = SaveInfoManager::I()->CompleteOrderInfo_Save();
-    OrderInfo* finished = complete ? complete->TryGet(id) : nullptr;
+    OrderInfo* finished = TappedFinishedOrder();
     if (!finished || !window) return;
     gameObject()->SetActive(false);
     window->GetReward(*finished);

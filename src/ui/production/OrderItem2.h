@@ -1,10 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
@@ -12,82 +9,61 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "save/OrderInfo.h"
+#include "ui/production/OrderRowBase.h"
 
 namespace Brenlow::UI {
 
-struct OrderRandomConfig;
-class OrderItemProp;
-class OrderMakingItemProp;
 class UIReceptionWindow;
 
 // One order in the older reception window (row template "OrderItem2"): the portrait and value, and by
 // state the goods in production (greyed while another order goes first), the reward button, or, for a
 // seated guest, the goods wanted with the guest's patience running down and the buttons to send the guest
 // away or to serve the order first for diamonds. Taller while the guest waits.
-class OrderItem2 : public Engine::Component {
+class OrderItem2 : public OrderRowBase {
 public:
     static constexpr const char* Template = "OrderItem2";
 
     Engine::Vector2 waiting{970.0f, 435.0f};
     Engine::Vector2 special{970.0f, 280.0f};
     Engine::Ref<Engine::UI::RectTransform> m_self;
-    Engine::Ref<Engine::UI::Image> m_HeadIcon;
     Engine::Ref<Engine::UI::Image> m_CountDownCover;
-    Engine::Ref<Engine::UI::Image> m_MakingImg;
     Engine::Ref<Engine::UI::Image> m_CountDownProcessImg;
     Engine::Ref<Engine::UI::Text> m_CountDownText;
-    Engine::Ref<Engine::UI::Text> m_OrderTotalValueText;
-    Engine::Ref<Engine::GameObject> m_NeedLabel;
     Engine::Ref<Engine::GameObject> m_OrderList;
-    Engine::Ref<Engine::UI::Button> m_RewardBtn;
     Engine::Ref<Engine::UI::Button> m_CancelBtn;
     Engine::Ref<Engine::UI::Button> m_PriorityBtn;
-    std::vector<Engine::Ref<OrderItemProp>> orderItems;
-    std::vector<Engine::Ref<OrderMakingItemProp>> orderMakingItems;
 
     template <class V>
     void Fields(V& v) {
+        RowFields(v);
         v("waiting", waiting);
         v("special", special);
         v("m_self", m_self);
-        v("m_HeadIcon", m_HeadIcon);
         v("m_CountDownCover", m_CountDownCover);
-        v("m_MakingImg", m_MakingImg);
         v("m_CountDownProcessImg", m_CountDownProcessImg);
         v("m_CountDownText", m_CountDownText);
-        v("m_OrderTotalValueText", m_OrderTotalValueText);
-        v("m_NeedLabel", m_NeedLabel);
         v("m_OrderList", m_OrderList);
-        v("m_RewardBtn", m_RewardBtn);
         v("m_CancelBtn", m_CancelBtn);
         v("m_PriorityBtn", m_PriorityBtn);
-        v("orderItems", orderItems);
-        v("orderMakingItems", orderMakingItems);
     }
 
     void Awake() override;
 
     void Init(OrderInfo& info, UIReceptionWindow* owner);
-    void RefreshShow(const OrderInfo& info);
     // The guest's patience at `now` (Unix seconds); past it the row goes to the end of the list and hides.
     void Tick(int64_t now);
-    UIOrderState State() const;
-    void DisabledAll();
+    void DisabledAll() override;
     void ShowCompleteData() {}
-    void RewardBtnOnClick();
+    void RewardBtnOnClick() override;
     void PriorityBtnOnClick();
     void CancelBtnOnClick();
 
-    const std::string& ID() const { return id; }
-    int64_t CountDown() const { return countDown; }
+protected:
+    void ShowState(const OrderInfo& info) override;
 
 private:
     void Hide();
 
-    std::string id;
-    OrderInfo* order = nullptr;
-    const OrderRandomConfig* orderConfig = nullptr;
-    int64_t countDown = 0;
     UIReceptionWindow* window = nullptr;
 };
 

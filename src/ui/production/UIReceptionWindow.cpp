@@ -1,130 +1,37 @@
 #include "ui/production/UIReceptionWindow.h"
 
-#include <algorithm>
+#include <memory>
 
-#include "core/Debuger.h"
-#include "core/ResUtility.h"
 #include "core/TimeUtility.h"
-#include "engine/core/Object.h"
 #include "events/anim/ReceptionAnimContext.h"
 #include "game/GameManager.h"
-#include "platform/AudioManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/OrderHelper.h"
 #include "sim/PropsHelper.h"
-#include "ui/area/ReceptionWindowContextData.h"
 #include "ui/area/SkipOrderWaitWindowContextData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/production/OrderItem2.h"
-#include "ui/production/UILevelWindowBase.h"
-#include "ui/production/UIReception2Window.h"
 
 namespace Brenlow::UI {
 
-void UIReceptionWindow::SetWindowId() {
-    windowID = WindowID::WindowID_Reception;
-    sortID = 1;
-}
-
-void UIReceptionWindow::InitWindowCoreData() {
-    UIWindowBase::InitWindowCoreData();
-    windowData.windowSite = UIWindowSite::Middle;
-}
-
 void UIReceptionWindow::InitWindowOnAwake() {
-    UIWindowBase::InitWindowOnAwake();
-    if (m_Container) {
-        windowY = m_Container->anchoredPosition().y;
-        rectSizeY = m_Container->rect().height;
-    }
-    if (m_CloseBtn) m_CloseBtn->onClick().AddListener([this] { CloseBtnOnClick(); });
+    ReceptionWindowBase::InitWindowOnAwake();
     if (m_RecruitBtn) m_RecruitBtn->onClick().AddListener([this] { RecruitBtnOnClick(); });
-    MMEventManager::AddListener<AnimStartEvent>(this);
-    MMEventManager::AddListener<AnimEndEvent>(this);
-    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
 }
 
-void UIReceptionWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
-    UIWindowBase::ShowWindow(contextData);
-    gameObject()->SetActive(false);
-    auto* record = dynamic_cast<ReceptionWindowContextData*>(contextData.get());
-    if (!record) {
-        Debuger::LogError("WindowID_Reception was opened without its reception record; it closes");
-        UIManager::I()->CloseWindow(windowID);
-        return;
-    }
-    areaID = record->areaID;
-    rectSizeY += UIReception2Window::AddBannerHeight(m_Container.Get());
-    AudioManager::PlayAudioFromKey(AudioClipKey::reception_click, true);
-    Engine::Ref<UIReceptionWindow> self = this;
-    ResUtility::LoadUIItem<Engine::GameObject>(
-        OrderItem2::Template,
-        [self](std::shared_ptr<Engine::GameObject> res) {
-            if (UIReceptionWindow* w = self.Get()) w->LoadComplete(res);
-        },
-        [self](const LoadFailure& failure) {
-            Debuger::LogError("WindowID_Reception: no order row template: " + failure.message +
-                              "; it closes");
-            if (UIReceptionWindow* w = self.Get()) UIManager::I()->CloseWindow(w->windowID);
-        });
-}
-
-void UIReceptionWindow::LoadComplete(const std::shared_ptr<Engine::GameObject>& res) {
-    resObj = res;
-    RefreshOrderList();
-    RefreshText();
-    gameObject()->SetActive(true);
-    EnterAnimation([] { UIReception2Window::ReportShownToTutorial(); });
-}
-
-void UIReceptionWindow::HideWindow(std::function<void()> action) {
-    QuitAnimation([this, action = std::move(action)]() mutable {
-        UIWindowBase::HideWindow(std::move(action));
-        if (hideAction) hideAction();
-        DestroyWindow();
-    });
-}
-
-void UIReceptionWindow::HideWindowDirectly() {
-    UIWindowBase::HideWindowDirectly();
-    DestroyWindow();
-}
-
-void UIReceptionWindow::BeforeDestroyWindow() {
-    UIWindowBase::BeforeDestroyWindow();
-    MMEventManager::RemoveListener<AnimStartEvent>(this);
-    MMEventManager::RemoveListener<AnimEndEvent>(this);
-    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
-    AudioManager::StopSoundFromKey(AudioClipKey::reception_click);
-}
-
-void UIReceptionWindow::EnterAnimation(std::function<void()> onComplete) {
-    SetEscapeValid(false);
-    enterTwn = BottomSlide::In(m_Container.Get(), windowY, rectSizeY, Engine::Ease::Flash,
-                               [onComplete = std::move(onComplete)] {
-                                   SetEscapeValid(true);
-                                   if (onComplete) onComplete();
-                               });
-}
-
-void UIReceptionWindow::QuitAnimation(std::function<void()> onComplete) {
-    enterTwn.Kill();
-    SetEscapeValid(false);
-    BottomSlide::Out(m_Container.Get(), rectSizeY, Engine::Ease::Flash, [onComplete = std::move(onComplete)] {
-        SetEscapeValid(true);
-        if (onComplete) onComplete();
-    });
+const char* UIReceptionWindow::RowTemplate() const {
+    return OrderItem2::Template;
 }
 
 OrderItem2* UIReceptionWindow::GetOrderItem() {
-    return UIReception2Window::PooledRow(orderList, resObj.get(), m_QueueScroll.Get());
+    return PooledRow(orderList, resObj.get(), m_QueueScroll.Get());
 }
 
 void UIReceptionWindow::RefreshOrderList() {
     for (const auto& row : orderList)
         if (OrderItem2* r = row.Get()) r->gameObject()->SetActive(false);
     SaveInfoManager* save = SaveInfoManager::I();
-    const std::vector<OrderInfo*> orders = UIReception2Window::SortedOrders(
+    const std::vector<OrderInfo*> orders = SortedOrders(
         {save->MakingOrderInfo_Save(), save->CompleteOrderInfo_Save(), save->WaitingOrderInfo_Save()});
     for (OrderInfo* order : orders) {
         OrderItem2* row = GetOrderItem();
@@ -136,14 +43,7 @@ void UIReceptionWindow::RefreshOrderList() {
 }
 
 OrderItem2* UIReceptionWindow::RowOf(const std::string& orderID) const {
-    return UIReception2Window::ShownRow(orderList, orderID);
-}
-
-void UIReceptionWindow::RefreshText() {
-    UIWindowBase::RefreshText();
-    const auto [planks, strips] = UIReception2Window::StockedGoods();
-    if (m_PlankNumText) m_PlankNumText->SetText(std::to_string(planks));
-    if (m_StripNumText) m_StripNumText->SetText(std::to_string(strips));
+    return ShownRow(orderList, orderID);
 }
 
 void UIReceptionWindow::OnUpdate(float /*at*/, float pt) {
@@ -168,7 +68,7 @@ void UIReceptionWindow::GetReward(OrderInfo& order) {
         PropsHelper::AddGoldNum(gold);
         complete->erase(kept->id);
         SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::CompleteOrder);
-        UIReception2Window::AnnounceOwnReward(areaID, std::move(kept), gold);
+        AnnounceOwnReward(areaID, std::move(kept), gold);
     }
     RefreshOrderList();
 }
@@ -189,11 +89,6 @@ void UIReceptionWindow::RecruitBtnOnClick() {
     ShowWindowData data;
     data.contextData = record;
     UIManager::I()->ShowWindow(WindowID::WindowID_SkipOrderWait, data);
-}
-
-void UIReceptionWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(windowID);
 }
 
 void UIReceptionWindow::OnMMEvent(const AnimEndEvent& e) {

@@ -1,0 +1,199 @@
+#include "ui/production/ReceptionWindowBase.h"
+
+#include <algorithm>
+
+#include "core/ResUtility.h"
+#include "events/anim/ReceptionAnimContext.h"
+#include "game/GameManager.h"
+#include "lang/LangTextKey.h"
+#include "lang/LangTextManager.h"
+#include "platform/AudioManager.h"
+#include "save/SaveInfoManager.h"
+#include "sim/OrderComparer.h"
+#include "sim/PropsHelper.h"
+#include "tutorial/SystemDefine.h"
+#include "tutorial/UITutorialWindow.h"
+#include "ui/area/ReceptionWindowContextData.h"
+#include "ui/framework/MenuTipManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/production/UILevelWindowBase.h"
+
+namespace Brenlow::UI {
+
+namespace {
+
+// The guide whose step waits for the reception window.
+constexpr int ReceptionGuide = 4;
+
+// Grows the container by the native banner's height; the height added.
+float AddBannerHeight(Engine::UI::RectTransform* container) {
+    if (!container) return 0.0f;
+    GameManager* gm = GameManager::I();
+    const float banner = gm ? static_cast<float>(gm->GetBannerHeight()) : 0.0f;
+    Engine::Vector2 size = container->sizeDelta();
+    size.y += banner;
+    container->SetSizeDelta(size);
+    // The slide starts fully below the screen, the banner strip included.
+    return banner;
+}
+
+// The planks and strips in the product storages.
+std::pair<int, int> StockedGoods() {
+    int planks = 0;
+    int strips = 0;
+    SaveInfoManager* save = SaveInfoManager::I();
+    StorageInfoSet* storages = save->StorageInfo_Save();
+    if (const std::vector<std::string>* areas = save->AreasOfRegion(UIRegionType::ProductStorage_1)) {
+        for (const std::string& area : *areas) {
+            const StorageDetailInfo* storage = storages ? storages->TryGet(area) : nullptr;
+            if (!storage || storage->props.empty()) continue;
+            const StorageProp& item = storage->props[0];
+            if (item.id == PropsHelper::PROPID_WOOD_PLANK) planks += item.num;
+            if (item.id == PropsHelper::PROPID_WOOD_STRIP) strips += item.num;
+        }
+    }
+    return {planks, strips};
+}
+
+// Tells a tutorial step that waits for the reception that its window has slid in.
+void ReportShownToTutorial() {
+    GameManager* gm = GameManager::I();
+    UITutorialWindow* tutorial = gm ? gm->MadeTutorialWindow() : nullptr;
+    if (tutorial && SystemDefine::HasTutorial(ReceptionGuide)) tutorial->ShowedTarWindow(AreaType::Reception);
+}
+
+}  // namespace
+
+void ReceptionWindowBase::SetWindowId() {
+    windowID = WindowID::WindowID_Reception;
+    sortID = 1;
+}
+
+void ReceptionWindowBase::InitWindowCoreData() {
+    UIWindowBase::InitWindowCoreData();
+    windowData.windowSite = UIWindowSite::Middle;
+}
+
+void ReceptionWindowBase::InitWindowOnAwake() {
+    UIWindowBase::InitWindowOnAwake();
+    if (m_Container) {
+        windowY = m_Container->anchoredPosition().y;
+        rectSizeY = m_Container->rect().height;
+    }
+    if (m_CloseBtn) m_CloseBtn->onClick().AddListener([this] { CloseBtnOnClick(); });
+    MMEventManager::AddListener<AnimStartEvent>(this);
+    MMEventManager::AddListener<AnimEndEvent>(this);
+    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
+}
+
+void ReceptionWindowBase::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
+    UIWindowBase::ShowWindow(contextData);
+    // Nothing shows until the row template is in.
+    gameObject()->SetActive(false);
+    auto* record = dynamic_cast<ReceptionWindowContextData*>(contextData.get());
+    if (!record) {
+        Debuger::LogError("WindowID_Reception was opened without its reception record; it closes");
+        UIManager::I()->CloseWindow(windowID);
+        return;
+    }
+    areaID = record->areaID;
+    TakeRecord(*record);
+    rectSizeY += AddBannerHeight(m_Container.Get());
+    AudioManager::PlayAudioFromKey(AudioClipKey::reception_click, true);
+    Engine::Ref<ReceptionWindowBase> self = this;
+    ResUtility::LoadUIItem<Engine::GameObject>(
+        RowTemplate(),
+        [self](std::shared_ptr<Engine::GameObject> res) {
+            if (ReceptionWindowBase* w = self.Get()) w->LoadComplete(res);
+        },
+        [self](const LoadFailure& failure) {
+            // Without rows there is no window to show; closing gives the HUD back.
+            Debuger::LogError("WindowID_Reception: no order row template: " + failure.message +
+                              "; it closes");
+            if (ReceptionWindowBase* w = self.Get()) UIManager::I()->CloseWindow(w->windowID);
+        });
+}
+
+void ReceptionWindowBase::LoadComplete(const std::shared_ptr<Engine::GameObject>& res) {
+    resObj = res;
+    ShowRows();
+    RefreshText();
+    gameObject()->SetActive(true);
+    EnterAnimation([] { ReportShownToTutorial(); });
+}
+
+void ReceptionWindowBase::HideWindow(std::function<void()> action) {
+    QuitAnimation([this, action = std::move(action)]() mutable {
+        UIWindowBase::HideWindow(std::move(action));
+        if (hideAction) hideAction();
+        DestroyWindow();
+    });
+}
+
+void ReceptionWindowBase::HideWindowDirectly() {
+    UIWindowBase::HideWindowDirectly();
+    DestroyWindow();
+}
+
+void ReceptionWindowBase::BeforeDestroyWindow() {
+    UIWindowBase::BeforeDestroyWindow();
+    MMEventManager::RemoveListener<AnimStartEvent>(this);
+    MMEventManager::RemoveListener<AnimEndEvent>(this);
+    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
+    AudioManager::StopSoundFromKey(AudioClipKey::reception_click);
+}
+
+void ReceptionWindowBase::EnterAnimation(std::function<void()> onComplete) {
+    SetEscapeValid(false);
+    enterTwn = BottomSlide::In(m_Container.Get(), windowY, rectSizeY, Engine::Ease::Flash,
+                               [onComplete = std::move(onComplete)] {
+                                   SetEscapeValid(true);
+                                   if (onComplete) onComplete();
+                               });
+}
+
+void ReceptionWindowBase::QuitAnimation(std::function<void()> onComplete) {
+    enterTwn.Kill();
+    SetEscapeValid(false);
+    BottomSlide::Out(m_Container.Get(), rectSizeY, Engine::Ease::Flash, [onComplete = std::move(onComplete)] {
+        SetEscapeValid(true);
+        if (onComplete) onComplete();
+    });
+}
+
+void ReceptionWindowBase::RefreshText() {
+    UIWindowBase::RefreshText();
+    const auto [planks, strips] = StockedGoods();
+    if (m_PlankNumText) m_PlankNumText->SetText(std::to_string(planks));
+    if (m_StripNumText) m_StripNumText->SetText(std::to_string(strips));
+}
+
+void ReceptionWindowBase::CloseBtnOnClick() {
+    GameManager* gm = GameManager::I();
+    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(windowID);
+}
+
+std::vector<OrderInfo*> ReceptionWindowBase::SortedOrders(std::initializer_list<OrderInfoSet*> sets) {
+    std::vector<OrderInfo*> orders;
+    for (OrderInfoSet* set : sets)
+        if (set)
+            for (auto& [id, order] : *set) orders.push_back(&order);
+    std::stable_sort(orders.begin(), orders.end(), [](const OrderInfo* a, const OrderInfo* b) {
+        return OrderComparer::Compare(*a, *b) < 0;
+    });
+    return orders;
+}
+
+void ReceptionWindowBase::AnnounceOwnReward(const std::string& areaID, std::shared_ptr<OrderInfo> kept,
+                                            const BigNum& gold) {
+    auto request = std::make_shared<ReceptionAnimContext>();
+    request->areaID = areaID;
+    request->type = ReceptionAnimType::GetReward;
+    request->order = kept.get();
+    request->keptOrder = std::move(kept);
+    AnimStartEvent::Trigger(UIAnimType::Reception, std::move(request));
+    MenuTipManager::AddTip(LangTextManager::GetText(LangTextKey::ui_stats_label_orders) + ":",
+                           gold.ToString(), Engine::Color::White());
+}
+
+}  // namespace Brenlow::UI
