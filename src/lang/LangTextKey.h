@@ -388,6 +388,7 @@ struct LangTextKey {
     static constexpr const char* ui_reception_desc_automanager = "reception_desc_automanager";
     static constexpr const char* ui_reception_desc_autonogoods = "reception_desc_autonogoods";
     static constexpr const char* ui_reception_button_skipwait = "reception_button_skipwait";
+    static constexpr const char* ui_reception_desc_noorder = "reception_desc_noorder";
     static constexpr const char* ui_mine_tip_cant_unlock = "mine_tip_cant_unlock";
     static constexpr const char* ui_GE_label_upgradetip = "GE_label_upgradetip";
     static constexpr const char* ui_lobby_button_exit = "lobby_button_exit";
@@ -409,7 +410,7 @@ struct LangTextKey {
     static constexpr const char* ui_planter_label_perminute = "planter_label_perminute";
     static constexpr const char* ui_GE_name_gacha_premium = "GE_name_gacha_premium";
 
-    static constexpr size_t Count = 402;
+    static constexpr size_t Count = 403;
     // Every key, in the order the tables list them.
     static constexpr std::array<std::string_view, Count> All = {
         ui_mine_label_cave_capacity,
@@ -794,6 +795,7 @@ struct LangTextKey {
         ui_reception_desc_automanager,
         ui_reception_desc_autonogoods,
         ui_reception_button_skipwait,
+        ui_reception_desc_noorder,
         ui_mine_tip_cant_unlock,
         ui_GE_label_upgradetip,
         ui_lobby_button_exit,

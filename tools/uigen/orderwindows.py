@@ -20,7 +20,9 @@ from uikit import write_all
 
 ROOT = Path(__file__).resolve().parents[2]
 
-PANEL_HEIGHT = 1500
+# Tall enough for three orders and the free-lines card without scrolling, and for the sales manager's
+# offer buttons.
+PANEL_HEIGHT = 1400
 LIST_Y = 270
 ROW_W, ROW_H = 980, 250
 # Product slots of each kind on a row: the goods an order may carry (OrderInfo::MaxProductLines).
@@ -160,8 +162,15 @@ def order_list(c):
                                                 {"type": "Graphic", "fields": {"color": [0, 0, 0, 0],
                                                                                "raycastTarget": True}}],
                         [content])])
-    return node("ManualOrder", top_left(50, LIST_Y, ROW_W, PANEL_HEIGHT - LIST_Y - 40),
-                [{"type": "ManualOrder", "fields": {}}], [scroll])
+    # Below the free-lines card while no order is listed: there is nothing to collect yet, and more
+    # customers come.
+    list_h = PANEL_HEIGHT - LIST_Y - 40
+    card_bottom = 8 + ROW_H + 16
+    no_order = node("NoOrder", top_left(0, card_bottom, ROW_W, list_h - card_bottom), [], [
+        node("Icon", top_center(160, 220, 220), [image("Atlas/Common:clipboard", preserve=True)]),
+        label("Text", top_center(420, 820, 160), "reception_desc_noorder", 44, "#8A6F4D")], active=False)
+    return node("ManualOrder", top_left(50, LIST_Y, ROW_W, list_h),
+                [{"type": "ManualOrder", "fields": {}}], [scroll, no_order])
 
 
 def auto_order(c):
@@ -232,6 +241,7 @@ def reception_window():
         "m_EmptyBtn": ref(c + "/ManualOrder/List/Viewport/Content/EmptyBtn", "Button"),
         "m_EmptyBtnText": ref(c + "/ManualOrder/List/Viewport/Content/EmptyBtn/Text", "Text"),
         "m_Max": c + "/ManualOrder/List/Viewport/Content/Max",
+        "m_NoOrder": c + "/ManualOrder/NoOrder",
         "autoOrder": ref(c + "/AutoOrder", "AutoOrder"),
     }
     tabs = node("Tabs", stretch(), [], [tab("Left", 40, "reception_label_manual"),
@@ -252,6 +262,7 @@ def reception_window():
 
 OLD_W = 970
 OLD_SPECIAL, OLD_WAITING = 280, 435
+OLD_PANEL_HEIGHT = 1500
 
 
 def older_row():
@@ -323,7 +334,7 @@ def older_window():
                     "childAlignment": "UpperCenter", "childControlWidth": False, "childControlHeight": False,
                     "childForceExpandWidth": False, "childForceExpandHeight": False}},
                  {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}])
-    list_h = PANEL_HEIGHT - LIST_Y - 230
+    list_h = OLD_PANEL_HEIGHT - LIST_Y - 230
     scroll = node("List", top_left(45, LIST_Y, 990, list_h),
                   [image("Atlas/Common:white", "#00000000", raycast=True),
                    {"type": "ScrollRect", "fields": {"content": content, "viewport": c + "/List/Viewport",
@@ -334,12 +345,12 @@ def older_window():
                                                                                "raycastTarget": True}}], [rows])])
     empty = node("Empty", top_left(50, LIST_Y + 20, ROW_W, ROW_H), [image("Atlas/Dialog:inset", "#EDE3D2", sliced=True)],
                  [label("Text", stretch(40), "reception_desc_noguest", 46, "#8A6F4D")], active=False)
-    recruit = node("RecruitBtn", top_center(PANEL_HEIGHT - 190, 640, 150),
+    recruit = node("RecruitBtn", top_center(OLD_PANEL_HEIGHT - 190, 640, 150),
                    [image("Atlas/Dialog:btn_confirm", raycast=True, sliced=True), button("ColorTint")],
                    [icon("Icon", left_middle(34, 90, 90), "Atlas/Dialog:ic_video"),
                     node("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-170, -24), (56, 0)),
                          [text(46, WHITE, "MiddleCenter", least=22), res_text("reception_button_recruit")])])
-    container = node(c, rect((0, 0), (1, 0), (0.5, 0), (0, PANEL_HEIGHT), (0, 0)),
+    container = node(c, rect((0, 0), (1, 0), (0.5, 0), (0, OLD_PANEL_HEIGHT), (0, 0)),
                      [image("Atlas/Dialog:frame", sliced=True, raycast=True)],
                      [label("Title", top_left(40, 40, 700, 100), "GE_name_reception", 56, BROWN, "MiddleLeft"),
                       close_button(), stock_row, scroll, empty, recruit])

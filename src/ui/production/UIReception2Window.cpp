@@ -122,6 +122,7 @@ void UIReception2Window::RefreshOrderList() {
     for (const auto& row : orderList)
         if (OrderItem3* r = row.Get()) r->gameObject()->SetActive(false);
     firstOrder = nullptr;
+    bool listed = false;
     SaveInfoManager* save = SaveInfoManager::I();
     OrderInfoSet* making = save->MakingOrderInfo_Save();
     OrderInfoSet* complete = save->CompleteOrderInfo_Save();
@@ -131,7 +132,10 @@ void UIReception2Window::RefreshOrderList() {
         row->gameObject()->SetActive(true);
         row->Init(*order, this);
         if (!firstOrder) firstOrder = row;
+        // A cancelled or given-up order hides its row.
+        listed = listed || row->gameObject()->activeSelf();
     }
+    SetActive(m_NoOrder, !listed);
 
     const ReceptionConfig* reception =
         ConfigManager::I()->GetReceptionConfig(PlayerHelper::GetProgressionLevel());

@@ -19,7 +19,8 @@ class OrderItem3;
 // The reception (WindowID_Reception, template "UIReception2Window"), opened on one of two tabs by its
 // ReceptionWindowContextData:
 //   orders (openIndex 1)  one pooled row per order in production or finished, sorted by state and age,
-//                         then the free order lines (a tap shows the reception) or the all-taken marker;
+//                         then the free order lines (a tap shows the reception) or the all-taken marker,
+//                         and while no order is listed a line that more customers are coming;
 //                         the planks and strips in stock above; a finished order's button collects it;
 //   auto order (other)    the sales manager's panel (AutoOrder).
 // Slides in from below once the row template has loaded, hides the HUD's side and bottom while it lives,
@@ -36,6 +37,7 @@ public:
     Engine::Ref<Engine::UI::Button> m_EmptyBtn;
     Engine::Ref<Engine::UI::Text> m_EmptyBtnText;
     Engine::Ref<Engine::GameObject> m_Max;
+    Engine::Ref<Engine::GameObject> m_NoOrder;
     Engine::Ref<AutoOrder> autoOrder;
 
     template <class V>
@@ -50,6 +52,7 @@ public:
         v("m_EmptyBtn", m_EmptyBtn);
         v("m_EmptyBtnText", m_EmptyBtnText);
         v("m_Max", m_Max);
+        v("m_NoOrder", m_NoOrder);
         v("autoOrder", autoOrder);
     }
 

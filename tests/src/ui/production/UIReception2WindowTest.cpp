@@ -23,6 +23,7 @@
 
 using namespace Brenlow::UI;
 using L = TestSupport::StandardLayout;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -192,7 +193,9 @@ TEST_F(ReceptionWindow, RowsShowEachOrderByItsState) {
 }
 
 // The free lines: the level's line count less the orders in making, in red, last in the list; a tap shows
-// the reception on the map and closes the window. With no order at all no row shows.
+// the reception on the map and closes the window. With no order at all no row shows, and a line below the
+// card says more customers are coming; it goes while a row shows, and comes back when the only order's row
+// hides itself.
 TEST_F(ReceptionWindow, FreeLinesAndTheStockCounts) {
     save().StorageInfo_Save()->TryGet(L::PlankStorage)->props[0].num = 12;
     save().StorageInfo_Save()->TryGet(L::StripStorage)->props[0].num = 5;
@@ -206,11 +209,22 @@ TEST_F(ReceptionWindow, FreeLinesAndTheStockCounts) {
     EXPECT_EQ(w->m_EmptyBtnText->text(), "There are <color=red>3</color> order slots left");
     EXPECT_EQ(w->m_PlankNumText->text(), "12");
     EXPECT_EQ(w->m_StripNumText->text(), "5");
+    EXPECT_TRUE(Shown(w->m_NoOrder));
+    EXPECT_THAT(kit->Texts(*w), Contains("No orders right now. New customers are on their way!"));
+    ExpectLayoutInEveryLanguage(*w, "UIReception2Window_empty", [w] { w->RefreshOrderList(); });
     Close();
 
-    Making(Order("2001", UIOrderState::Producing, {{Plank, 5, 0}}, 100, 1));
+    OrderInfo& making = Making(Order("2001", UIOrderState::Producing, {{Plank, 5, 0}}, 100, 1));
     w = Open();
     ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(Shown(w->m_NoOrder));
+    making.state = UIOrderState::Uncomplete;
+    w->RefreshOrderList();
+    EXPECT_THAT(ShownIDs(*w), IsEmpty());
+    EXPECT_TRUE(Shown(w->m_NoOrder));
+    making.state = UIOrderState::Producing;
+    w->RefreshOrderList();
+    EXPECT_FALSE(Shown(w->m_NoOrder));
     EXPECT_EQ(w->m_EmptyBtnText->text(), "There are <color=red>2</color> order slots left");
     EXPECT_EQ(w->m_EmptyBtn->transform()->GetSiblingIndex(), w->m_QueueScroll->childCount() - 1);
     TestSupport::Heard<AreaEvent> heard;
