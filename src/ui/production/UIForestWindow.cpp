@@ -203,21 +203,13 @@ void UIForestWindow::CloseBtnOnClick() {
 }
 
 void UIForestWindow::EnterAnimation(std::function<void()> onComplete) {
-    SetEscapeValid(false);
-    enterTwn = BottomSlide::In(m_Container.Get(), windowY, rectSizeY, Engine::Ease::Flash,
-                               [onComplete = std::move(onComplete)] {
-                                   SetEscapeValid(true);
-                                   if (onComplete) onComplete();
-                               });
+    enterTwn =
+        BottomSlide::In(m_Container.Get(), windowY, rectSizeY, Engine::Ease::Flash, std::move(onComplete));
 }
 
 void UIForestWindow::QuitAnimation(std::function<void()> onComplete) {
     enterTwn.Kill();
-    SetEscapeValid(false);
-    BottomSlide::Out(m_Container.Get(), rectSizeY, Engine::Ease::Flash, [onComplete = std::move(onComplete)] {
-        SetEscapeValid(true);
-        if (onComplete) onComplete();
-    });
+    BottomSlide::Out(m_Container.Get(), rectSizeY, Engine::Ease::Flash, std::move(onComplete));
 }
 
 void UIForestWindow::HideWindow(std::function<void()> action) {

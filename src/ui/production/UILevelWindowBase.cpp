@@ -32,6 +32,18 @@ UIMenuWindow* Hud() {
     return ui ? ui->GetGameWindowScript<UIMenuWindow>(WindowID::WindowID_Menu) : nullptr;
 }
 
+void HoldBackKey(bool held) {
+    if (GameManager* gm = GameManager::I()) gm->EscapeValid = !held;
+}
+
+// onEnd with the back key given back first.
+std::function<void()> ReleasingBackKey(std::function<void()> onEnd) {
+    return [onEnd = std::move(onEnd)] {
+        HoldBackKey(false);
+        if (onEnd) onEnd();
+    };
+}
+
 void MoveY(Engine::UI::RectTransform* rect, float y) {
     if (!rect) return;
     Engine::Vector2 p = rect->anchoredPosition();
@@ -45,27 +57,31 @@ void MoveY(Engine::UI::RectTransform* rect, float y) {
 
 Engine::TweenRef BottomSlide::In(Engine::UI::RectTransform* container, float windowY, float rectSizeY,
                                  Engine::Ease ease, std::function<void()> onEnd) {
+    HoldBackKey(true);
+    std::function<void()> end = ReleasingBackKey(std::move(onEnd));
     if (!container) {
-        if (onEnd) onEnd();
+        end();
         return {};
     }
     MoveY(container, -rectSizeY);
     return Engine::Tweens::AnchorPosY(container, windowY, Seconds)
         .SetEase(ease)
         .SetTarget(container->gameObject())
-        .OnComplete(std::move(onEnd));
+        .OnComplete(std::move(end));
 }
 
 Engine::TweenRef BottomSlide::Out(Engine::UI::RectTransform* container, float rectSizeY, Engine::Ease ease,
                                   std::function<void()> onEnd) {
+    HoldBackKey(true);
+    std::function<void()> end = ReleasingBackKey(std::move(onEnd));
     if (!container) {
-        if (onEnd) onEnd();
+        end();
         return {};
     }
     return Engine::Tweens::AnchorPosY(container, -rectSizeY, Seconds)
         .SetEase(ease)
         .SetTarget(container->gameObject())
-        .OnComplete(std::move(onEnd));
+        .OnComplete(std::move(end));
 }
 
 // ---- Lifecycle --------------------------------------------------------------------------------------------
@@ -130,10 +146,8 @@ void UILevelWindowBase::BeforeDestroyWindow() {
 void UILevelWindowBase::EnterAnimation(std::function<void()> onComplete) {
     const bool lockClose = LocksCloseDuringSlide();
     if (lockClose) SetCloseButtonsInteractable(false);
-    SetEscapeValid(false);
     enterTwn = BottomSlide::In(m_Container.Get(), windowY, rectSizeY, SlideEase(),
                                [this, lockClose, onComplete = std::move(onComplete)] {
-                                   SetEscapeValid(true);
                                    if (onComplete) onComplete();
                                    if (lockClose) SetCloseButtonsInteractable(true);
                                });
@@ -141,11 +155,7 @@ void UILevelWindowBase::EnterAnimation(std::function<void()> onComplete) {
 
 void UILevelWindowBase::QuitAnimation(std::function<void()> onComplete) {
     enterTwn.Kill();
-    SetEscapeValid(false);
-    BottomSlide::Out(m_Container.Get(), rectSizeY, SlideEase(), [onComplete = std::move(onComplete)] {
-        SetEscapeValid(true);
-        if (onComplete) onComplete();
-    });
+    BottomSlide::Out(m_Container.Get(), rectSizeY, SlideEase(), std::move(onComplete));
 }
 
 void UILevelWindowBase::OnEntered() {

@@ -43,7 +43,8 @@ struct LevelRow {
 };
 
 // Slides an area window's panel in from below its resting height (0.1 s), or back down, holding the back
-// key meanwhile. Shared by the level windows and the forest window.
+// key (GameManager::EscapeValid) from the start until just before onEnd runs. Shared by the level windows,
+// the forest, train and reception windows.
 struct BottomSlide {
     static constexpr float Seconds = 0.1f;
     static Engine::TweenRef In(Engine::UI::RectTransform* container, float windowY, float rectSizeY,

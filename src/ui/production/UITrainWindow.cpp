@@ -124,10 +124,8 @@ void UITrainWindow::EnterAnimation(std::function<void()> onComplete) {
     GameManager* gm = GameManager::I();
     const bool lockClose = gm && gm->IsInTutorial;
     if (lockClose) SetCloseButtonsInteractable(false);
-    SetEscapeValid(false);
     enterTwn = BottomSlide::In(m_Container.Get(), windowY, rectSizeY, Engine::Ease::Flash,
                                [this, lockClose, onComplete = std::move(onComplete)] {
-                                   SetEscapeValid(true);
                                    if (onComplete) onComplete();
                                    if (lockClose) SetCloseButtonsInteractable(true);
                                });
@@ -135,11 +133,7 @@ void UITrainWindow::EnterAnimation(std::function<void()> onComplete) {
 
 void UITrainWindow::QuitAnimation(std::function<void()> onComplete) {
     enterTwn.Kill();
-    SetEscapeValid(false);
-    BottomSlide::Out(m_Container.Get(), rectSizeY, Engine::Ease::Flash, [onComplete = std::move(onComplete)] {
-        SetEscapeValid(true);
-        if (onComplete) onComplete();
-    });
+    BottomSlide::Out(m_Container.Get(), rectSizeY, Engine::Ease::Flash, std::move(onComplete));
 }
 
 void UITrainWindow::HideWindow(std::function<void()> action) {
