@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/GameManager.h"
+#include "platform/NativeBridgeManager.h"
 
 namespace Brenlow::UI {
 
@@ -103,6 +104,14 @@ bool UIWindowBase::IsAlive(const UIWindowBase* window) {
 
 void UIWindowBase::SetEscapeValid(bool valid) {
     if (GameManager* gm = GameManager::I()) gm->EscapeValid = valid;
+}
+
+void UIWindowBase::PlaceBelowNotch(Engine::UI::RectTransform* top) {
+    const float notch = static_cast<float>(NativeBridge::NativeBridgeManager::GetSafeHeight());
+    if (!top || notch <= 0.0f) return;
+    Engine::Vector2 at = top->anchoredPosition();
+    at.y -= notch;
+    top->SetAnchoredPosition(at);
 }
 
 }  // namespace Brenlow::UI

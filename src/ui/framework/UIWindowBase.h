@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/ShowWindowData.h"
 #include "ui/framework/WindowCoreData.h"
 #include "ui/framework/WindowID.h"
@@ -116,6 +117,9 @@ public:
 protected:
     // Sets the game manager's EscapeValid (the back key acts only while it is set).
     static void SetEscapeValid(bool valid);
+    // Moves a window's top block down by the screen's unsafe top strip (a notch), when there is one; a
+    // window calls it once, when it is made.
+    static void PlaceBelowNotch(Engine::UI::RectTransform* top);
 
 private:
     struct ReturnLogic {

@@ -165,11 +165,7 @@ void UIMenuWindow::RefreshBtnShow() {
 }
 
 void UIMenuWindow::AdaptNotch() {
-    if (Engine::UI::RectTransform* top = m_TopRoot.Get()) {
-        Engine::Vector2 p = top->anchoredPosition();
-        p.y -= static_cast<float>(Brenlow::NativeBridge::NativeBridgeManager::GetSafeHeight());
-        top->SetAnchoredPosition(p);
-    }
+    PlaceBelowNotch(m_TopRoot.Get());
 }
 
 void UIMenuWindow::AdaptBanner() {

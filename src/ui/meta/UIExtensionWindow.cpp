@@ -16,7 +16,6 @@
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
-#include "platform/NativeBridgeManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PlayerHelper.h"
@@ -28,8 +27,6 @@
 #include "ui/hud/UIMenuWindow.h"
 
 namespace Brenlow::UI {
-
-using Brenlow::NativeBridge::NativeBridgeManager;
 
 namespace {
 
@@ -61,9 +58,7 @@ void UIExtensionWindow::InitWindowOnAwake() {
     if (m_ConfirmBtn) m_ConfirmBtn->onClick().AddListener([this] { ConfirmBtnOnClick(); });
     if (m_TopRoot && !placedBelowNotch) {
         placedBelowNotch = true;
-        Engine::Vector2 p = m_TopRoot->anchoredPosition();
-        p.y -= static_cast<float>(NativeBridgeManager::GetSafeHeight());
-        m_TopRoot->SetAnchoredPosition(p);
+        PlaceBelowNotch(m_TopRoot.Get());
     }
     if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
     EventRegister::MMEventStartListening<PropChangeEvent>(this);

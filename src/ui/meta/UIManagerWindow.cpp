@@ -79,12 +79,7 @@ void UIManagerWindow::InitWindowOnAwake() {
     }
     _itemList.clear();
     if (UIMenuWindow* hud = Hud()) hud->HideMenu(true, true, true);
-    const float notch = static_cast<float>(NativeBridge::NativeBridgeManager::GetSafeHeight());
-    if (Engine::UI::RectTransform* top = m_TopRoot.Get(); top && notch > 0.0f) {
-        Engine::Vector2 at = top->anchoredPosition();
-        at.y -= notch;
-        top->SetAnchoredPosition(at);
-    }
+    PlaceBelowNotch(m_TopRoot.Get());
     MMEventManager::AddListener<PropChangeEvent>(this);
     for (auto* bg : {m_DoubleEffectBG.Get(), m_DoubleEffectMaxBG.Get(), m_SingleEffectBG.Get(),
                      m_SingleEffectMaxBG.Get()})

@@ -8,7 +8,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/GameManager.h"
 #include "platform/AudioManager.h"
-#include "platform/NativeBridgeManager.h"
 #include "sim/PlayerHelper.h"
 #include "tutorial/SystemDefine.h"
 #include "ui/framework/UIManager.h"
@@ -72,11 +71,7 @@ void UIMangerGachaWindow::InitWindowOnAwake() {
     bind(m_SkipBtn, &UIMangerGachaWindow::SkipBtnOnClick);
     bind(m_SkipAllBtn, &UIMangerGachaWindow::SkipAllBtnOnClick);
     // Below a notch the top block moves down.
-    if (m_TopRoot) {
-        const float safe = static_cast<float>(NativeBridge::NativeBridgeManager::GetSafeHeight());
-        const Engine::Vector2 at = m_TopRoot->anchoredPosition();
-        m_TopRoot->SetAnchoredPosition({at.x, at.y - safe});
-    }
+    PlaceBelowNotch(m_TopRoot.Get());
     SetActive(m_ManagerItem, false);
     SetActive(m_TickItem, false);
     SetActive(m_MMAnimItem, false);

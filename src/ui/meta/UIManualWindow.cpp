@@ -8,7 +8,6 @@
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
-#include "platform/NativeBridgeManager.h"
 #include "sim/ManagerHelper.h"
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIManager.h"
@@ -34,12 +33,7 @@ void UIManualWindow::InitWindowOnAwake() {
             if (GameManager::I()->CanClickBtn()) UIManager::I()->ShowWindow(WindowID::WindowID_Shop);
         });
     MMEventManager::AddListener<PropChangeEvent>(this);
-    const float notch = static_cast<float>(NativeBridge::NativeBridgeManager::GetSafeHeight());
-    if (Engine::UI::RectTransform* top = m_TopRoot.Get(); top && notch > 0.0f) {
-        Engine::Vector2 at = top->anchoredPosition();
-        at.y -= notch;
-        top->SetAnchoredPosition(at);
-    }
+    PlaceBelowNotch(m_TopRoot.Get());
     // The card template stays hidden; the cards are its copies.
     if (Engine::GameObject* card = m_ManagerItem.Get()) card->SetActive(false);
     managerItemList.clear();

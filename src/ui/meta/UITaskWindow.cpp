@@ -7,7 +7,6 @@
 #include "core/ResUtility.h"
 #include "engine/core/Object.h"
 #include "game/GameManager.h"
-#include "platform/NativeBridgeManager.h"
 #include "save/SaveInfoManager.h"
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIGoodsFlyAnimation.h"
@@ -35,12 +34,7 @@ void UITaskWindow::InitWindowOnAwake() {
 }
 
 void UITaskWindow::AdaptNotch() {
-    Engine::UI::RectTransform* top = m_TopRoot.Get();
-    const float notch = static_cast<float>(NativeBridge::NativeBridgeManager::GetSafeHeight());
-    if (!top || notch <= 0.0f) return;
-    Engine::Vector2 at = top->anchoredPosition();
-    at.y -= notch;
-    top->SetAnchoredPosition(at);
+    PlaceBelowNotch(m_TopRoot.Get());
 }
 
 void UITaskWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {

@@ -68,11 +68,7 @@ void UIMineralCaveWindow::InitWindowOnAwake() {
     MMEventManager::AddListener<PropChangeEvent>(this);
     MMEventManager::AddListener<AnimEndEvent>(this);
     MMEventManager::AddListener<AnimStartEvent>(this);
-    if (m_TopRoot) {
-        Engine::Vector2 p = m_TopRoot->anchoredPosition();
-        p.y -= static_cast<float>(NativeBridge::NativeBridgeManager::GetSafeHeight());
-        m_TopRoot->SetAnchoredPosition(p);
-    }
+    PlaceBelowNotch(m_TopRoot.Get());
 }
 
 void UIMineralCaveWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "core/Debuger.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameManager.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -93,6 +97,29 @@ TEST_F(WindowBaseTest, TheBaseHideTurnsTheBackKeyOn) {
     EXPECT_FALSE(w->isShown);
     EXPECT_FALSE(w->gameObject()->activeSelf());
     EXPECT_TRUE(GameManager::I()->EscapeValid);
+}
+
+// A top block goes down by the notch's height; without a notch, or with a safe area reaching past the
+// screen's top, it stays.
+TEST_F(WindowBaseTest, ATopBlockGoesBelowTheNotch) {
+    struct Probe : UIWindowBase {
+        using UIWindowBase::PlaceBelowNotch;
+    };
+    const struct {
+        float safeTop;
+        float y;
+    } cases[] = {{1920.0f, 30.0f}, {1810.0f, -80.0f}, {1925.0f, 30.0f}};
+    Engine::Screen::SetResolution(1080, 1920);
+    for (const auto& c : cases) {
+        Engine::Platform::SetSafeArea({0.0f, 0.0f, 1080.0f, c.safeTop});
+        auto* top = Engine::GameObject::Create("Top")->AddComponent<Engine::UI::RectTransform>();
+        top->SetAnchoredPosition({5.0f, 30.0f});
+        Probe::PlaceBelowNotch(top);
+        EXPECT_FLOAT_EQ(top->anchoredPosition().y, c.y) << c.safeTop;
+        EXPECT_FLOAT_EQ(top->anchoredPosition().x, 5.0f);
+    }
+    Probe::PlaceBelowNotch(nullptr);
+    Engine::Platform::SetSafeArea({0.0f, 0.0f, 1080.0f, 1920.0f});
 }
 
 TEST_F(WindowBaseTest, AWindowWithoutItsIdWarnsOnEveryRead) {
