@@ -58,6 +58,15 @@ void DialogWindowBase::HideDirectlyAndDestroy(UIWindowBase& window) {
     window.DestroyWindow();
 }
 
+std::function<void()> DialogWindowBase::TakeAll(std::vector<std::function<void()>>& actions) {
+    std::vector<std::function<void()>> taken = std::move(actions);
+    actions.clear();
+    return [taken = std::move(taken)] {
+        for (const auto& a : taken)
+            if (a) a();
+    };
+}
+
 void DialogWindowBase::HideWindow(std::function<void()> action) {
     closing = true;
     HideInOrder(*this, std::move(action), [this] {

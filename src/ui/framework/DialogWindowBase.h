@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Tween.h"
@@ -53,6 +54,11 @@ public:
                             std::function<std::function<void()>()> takeFollowUp);
     // The direct close of every dialog: the base hide without animation or follow-up, then destroy.
     static void HideDirectlyAndDestroy(UIWindowBase& window);
+    // For a window that gathers several follow-ups: takes them all out of `actions` and gives one that runs
+    // them in the order gathered.
+    //
+    //   DialogWindowBase::HideInOrder(*this, std::move(action), [this] { return TakeAll(hideAction); });
+    static std::function<void()> TakeAll(std::vector<std::function<void()>>& actions);
 
 protected:
     std::function<void()> hideAction;

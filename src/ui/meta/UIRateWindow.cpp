@@ -35,14 +35,8 @@ void UIRateWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData
 }
 
 void UIRateWindow::HideWindow(std::function<void()> action) {
-    DialogWindowBase::HideInOrder(*this, std::move(action), [this]() -> std::function<void()> {
-        std::vector<std::function<void()>> actions = std::move(hideAction);
-        hideAction.clear();
-        return [actions = std::move(actions)] {
-            for (const auto& a : actions)
-                if (a) a();
-        };
-    });
+    DialogWindowBase::HideInOrder(*this, std::move(action),
+                                  [this] { return DialogWindowBase::TakeAll(hideAction); });
 }
 
 void UIRateWindow::HideWindowDirectly() {
