@@ -104,14 +104,14 @@ void GameRun::LookAt(Engine::Vector3 world) {
     for (int i = 0; i < 3; ++i) Frame();
 }
 
-void GameRun::Restart() {
+void GameRun::Restart(int64_t awayMs) {
     const int64_t now = Engine::WallClock::UtcNowMs();
     runtime.reset();
     Engine::RuntimeOptions o;
     o.dataRoot = dir.Path();
     o.seed = 777;
     runtime = std::make_unique<Engine::Runtime>(o);
-    Engine::WallClock::UseFixed(now + 1000);
+    Engine::WallClock::UseFixed(now + awayMs);
     GameStartup::Boot();
     Debuger::EnableDebugLog(false);
     int frames = 0;

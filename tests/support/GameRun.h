@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Vector3.h"
 #include "support/EngineTest.h"
 
@@ -31,8 +33,9 @@ protected:
     // Boots the game as a new player's first start does (the tutorial ahead) and runs until the map is
     // restored, the HUD is up and production runs.
     void StartNewPlayer();
-    // Ends this run of the program (its quit writes the saves) and starts a new one on the same folder.
-    void Restart();
+    // Ends this run of the program (its quit writes the saves) and starts a new one on the same folder,
+    // `awayMs` later on the clock.
+    void Restart(int64_t awayMs = 1000);
     // The scene root made its controls: the map is restored.
     static bool Restored();
     // The camera at its closest, centred on the world point, for a picture of what stands there.

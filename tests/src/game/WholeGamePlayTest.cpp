@@ -166,6 +166,14 @@ protected:
         return BigNum(0);
     }
 
+    // Whether the player pays `price` now: out of what is left over the expansion's reserve, or when it
+    // is small beside the reserve (a cheap level earns the reserve sooner than it delays it).
+    static bool Affords(const BigNum& price) {
+        const BigNum reserve = ExpansionReserve();
+        const BigNum gold = PropsHelper::GetGoldNum();
+        return gold >= price + reserve || (gold >= price && price * 50 <= reserve);
+    }
+
     // One turn of the player's own play: the next area's window opened from the map and levelled up as
     // far as the gold shown allows (keeping what the expansion asks), then closed.
     void LevelUpNextArea() {
@@ -175,8 +183,7 @@ protected:
         if (!player.OpenArea(areaID, window)) return;
         // A machine not built yet is built once the gold for it is there (past the guide's own builds).
         if (auto* w = UIManager::I()->GetGameWindowScript<UILevelWindowBase>(window);
-            w && PlayerHelper::GetProgressionLevel() >= 2 &&
-            PropsHelper::GetGoldNum() >= w->Price() + ExpansionReserve() &&
+            w && PlayerHelper::GetProgressionLevel() >= 2 && Affords(w->Price()) &&
             player.TapButton(window, "UnlockBtn")) {
             ++machinesBuilt;
             player.Wait(0.6f);
@@ -185,7 +192,7 @@ protected:
         }
         for (int taps = 0; taps < 25; ++taps) {
             auto* w = UIManager::I()->GetGameWindowScript<UILevelWindowBase>(window);
-            if (!w || w->IsMaxLevel() || PropsHelper::GetGoldNum() < w->Price() + ExpansionReserve()) break;
+            if (!w || w->IsMaxLevel() || !Affords(w->Price())) break;
             if (!player.TapButton(window, "LvUpBtn")) break;
             ++levelUps;
             player.Wait(0.3f);
@@ -487,8 +494,7 @@ protected:
     // The player leaves for `hours` (the program quits on its saves, the clock runs on) and comes back to
     // the offline earnings' window, whose plain collect is tapped.
     void LeaveFor(float hours) {
-        Engine::WallClock::Advance(static_cast<int64_t>(hours * 3600.0f * 1000.0f));
-        ASSERT_NO_FATAL_FAILURE(Restart());
+        ASSERT_NO_FATAL_FAILURE(Restart(static_cast<int64_t>(hours * 3600.0f * 1000.0f)));
         for (int i = 0; i < 300 && !(Restored() && GamePlayer::Shown(WindowID::WindowID_Menu)); ++i) Frame();
         ASSERT_TRUE(Restored()) << "the map after the absence; " << Screen();
         const BigNum before = PropsHelper::GetGoldNum();
