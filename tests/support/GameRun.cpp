@@ -106,6 +106,7 @@ void GameRun::LookAt(Engine::Vector3 world) {
 
 void GameRun::Restart(int64_t awayMs) {
     const int64_t now = Engine::WallClock::UtcNowMs();
+    runtime->SendApplicationQuit();  // as the program's quit does: the saves and the leave time written
     runtime.reset();
     Engine::RuntimeOptions o;
     o.dataRoot = dir.Path();
