@@ -168,6 +168,7 @@ TEST_F(CheatWindowTest, TrainButtonsChangeOnlyTheTrainsTheyName) {
     Engine::FileSystem::Delete(file);
     kit->Wait(0.4f);
     EXPECT_EQ(Press("MinusTrainBackTime"), "已设置所有火车1分钟后返回");
+    ASSERT_TRUE(SaveInfoManager::I()->SaveAll());       // the files on their way in the background
     EXPECT_TRUE(Engine::FileSystem::FileExists(file));  // no train was waiting, the file is written anyway
     train.animState = TrainAnimState::WaitForback;
     kit->Wait(0.4f);
