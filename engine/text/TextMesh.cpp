@@ -77,6 +77,17 @@ Rect TextMesh::LocalRect() const {
     return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
+// The world rectangle bounding a local one under the mesh's transform.
+Rect TextMesh::WorldRect(float x0, float y0, float x1, float y1) const {
+    const Affine2D m = Affine2D::FromMatrix(transform()->localToWorldMatrix());
+    const Vector2 p0 = m.Apply({x0, y0});
+    Rect b{p0.x, p0.y, 0, 0};
+    b.Encapsulate(m.Apply({x1, y0}));
+    b.Encapsulate(m.Apply({x0, y1}));
+    b.Encapsulate(m.Apply({x1, y1}));
+    return b;
+}
+
 bool TextMesh::GetWorldBounds(Rect& out) const {
     const TextLayoutResult& l = layout();
     if (l.glyphs.empty()) return false;
@@ -88,13 +99,7 @@ bool TextMesh::GetWorldBounds(Rect& out) const {
                 x1 = std::max(r.xMax(), r.x + l.bounds.xMax() * k) + pad;
     const float y1 = std::max(r.yMax(), r.yMax() - l.bounds.y * k) + pad;
     const float y0 = std::min(r.y, r.yMax() - l.bounds.yMax() * k) - pad;
-    const Affine2D m = Affine2D::FromMatrix(transform()->localToWorldMatrix());
-    const Vector2 p0 = m.Apply({x0, y0});
-    Rect b{p0.x, p0.y, 0, 0};
-    b.Encapsulate(m.Apply({x1, y0}));
-    b.Encapsulate(m.Apply({x0, y1}));
-    b.Encapsulate(m.Apply({x1, y1}));
-    out = b;
+    out = WorldRect(x0, y0, x1, y1);
     return true;
 }
 
@@ -107,13 +112,7 @@ bool TextMesh::GetTextWorldBounds(Rect& out) const {
     const float oy = settings_.extents.y > 0.0f ? 0.0f : -l.bounds.y;
     const float x0 = r.x + (ox + l.bounds.x) * k, x1 = r.x + (ox + l.bounds.xMax()) * k;
     const float y1 = r.yMax() - (oy + l.bounds.y) * k, y0 = r.yMax() - (oy + l.bounds.yMax()) * k;
-    const Affine2D m = Affine2D::FromMatrix(transform()->localToWorldMatrix());
-    const Vector2 p0 = m.Apply({x0, y0});
-    Rect b{p0.x, p0.y, 0, 0};
-    b.Encapsulate(m.Apply({x1, y0}));
-    b.Encapsulate(m.Apply({x0, y1}));
-    b.Encapsulate(m.Apply({x1, y1}));
-    out = b;
+    out = WorldRect(x0, y0, x1, y1);
     return true;
 }
 

@@ -65,6 +65,7 @@ public:
     void Render(RenderContext& ctx) const override;
 
 private:
+    Rect WorldRect(float x0, float y0, float x1, float y1) const;
     void Changed() { dirty_ = true; }
     // The text rectangle in local (world-unit, y-up) space.
     Rect LocalRect() const;
