@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -155,7 +156,8 @@ bool Image::SavePng(const std::string& path, std::string& error) const {
         error = "cannot write an empty image to " + path;
         return false;
     }
-    const std::string temp = path + ".part";
+    // A temporary of this process's own: two programs writing one picture at once each rename a whole file.
+    const std::string temp = path + "." + std::to_string(getpid()) + ".part";
     File file(std::fopen(temp.c_str(), "wb"));
     if (!file) {
         error = "cannot write " + path;
