@@ -292,7 +292,7 @@ bool GamePlayer::DragIntoView(Engine::Vector3 world) const {
     return InMapView(world);
 }
 
-bool GamePlayer::TapOnMap(const Brenlow::Game::BaseRes& res, int taps) const {
+bool GamePlayer::TapOnMap(const Brenlow::Game::BaseRes& res, int taps, Engine::Vector2 lead) const {
     Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
     if (!layer || !res.gameObject()->activeInHierarchy()) return false;
     Engine::Ref<const Brenlow::Game::BaseRes> target(&res);
@@ -319,10 +319,13 @@ bool GamePlayer::TapOnMap(const Brenlow::Game::BaseRes& res, int taps) const {
         if (!c) return tap > 0;
         const Engine::Vector2 at = screen(c);
         if (!MapShowsAt(at)) return tap > 0;
-        const Brenlow::Game::BaseRes* reached = ClickTarget(Centre(*c));
+        // Only the first tap leads: a tapped figure stops.
+        const Engine::Vector2 world = Centre(*c) + (tap == 0 ? lead : Engine::Vector2{});
+        const Brenlow::Game::BaseRes* reached = ClickTarget(world);
         if (auto* sub = dynamic_cast<const Brenlow::Game::SubRole*>(reached)) reached = sub->GetMainRole();
         if (reached != target.Get()) return tap > 0;
-        Tap(at);
+        const Engine::Vector3 s = layer->GetScreenPosition({world.x, world.y, 0.0f});
+        Tap({s.x, s.y});
     }
     return true;
 }

@@ -64,6 +64,7 @@ protected:
     void Frame() {
         GameRun::Frame();
         now += 0.1f;
+        ++frames;
         Debuger::EnableDebugLog(false);  // a map's load turns the journal's debug lines back on
     }
 
@@ -96,7 +97,7 @@ protected:
         s << (ui && ui->IsWindowShown(WindowID::WindowID_Menu) ? " and the HUD" : ", no HUD")
           << ", tutorial step " << ToString(TutorialPlayer::Running()) << ", " << static_cast<int>(now)
           << " s played, " << levelUps << " levels bought, " << machinesBuilt << " machines built, "
-          << ordersTaken << " orders taken, " << pilesCollected << " coin piles collected, " << tasksClaimed
+          << OrdersTaken() << " orders taken, " << pilesCollected << " coin piles collected, " << tasksClaimed
           << " tasks claimed, " << eventsAccepted << " events accepted, " << gachasWatched << " gachas, "
           << managersHired << " managers hired, " << cartsSent << " carts, " << trainsSent << " trains sent, "
           << trainsPaid << " paid, " << speedUps << " speed-ups; the next level asks:" << NextLevelAsks()
@@ -174,18 +175,41 @@ protected:
         return gold >= price + reserve || (gold >= price && price * 50 <= reserve);
     }
 
-    // One turn of the player's own play: the next area's window opened from the map and levelled up as
-    // far as the gold shown allows (keeping what the expansion asks), then closed.
+    // What the player remembers of an area's window: the price it showed, and the progression level at
+    // which it showed its top level (the next map lifts the cap).
+    struct Seen {
+        BigNum price{0};
+        int maxedAt = 0;
+    };
+
+    // Whether the player, from what the area's window showed last time, expects to buy something there now.
+    bool WorthOpening(const std::string& areaID) const {
+        const auto it = seen.find(areaID);
+        if (it == seen.end()) return true;
+        if (it->second.maxedAt == PlayerHelper::GetProgressionLevel()) return false;
+        return Affords(it->second.price);
+    }
+
+    // One turn of the player's own play: the next area whose window showed a price the gold now covers
+    // opened from the map and levelled up as far as the gold allows (keeping what the expansion asks),
+    // then closed; nothing when no area is worth a visit.
     void LevelUpNextArea() {
         const auto areas = Areas();
-        if (areas.empty()) return;
-        const auto& [areaID, window] = areas[next++ % areas.size()];
+        size_t tries = 0;
+        while (tries < areas.size() && !WorthOpening(areas[next % areas.size()].first)) ++next, ++tries;
+        if (tries == areas.size()) return;
+        const auto [areaID, window] = areas[next++ % areas.size()];
         if (!player.OpenArea(areaID, window)) return;
+        auto remember = [&] {
+            if (auto* w = UIManager::I()->GetGameWindowScript<UILevelWindowBase>(window))
+                seen[areaID] = {w->Price(), w->IsMaxLevel() ? PlayerHelper::GetProgressionLevel() : 0};
+        };
         // A machine not built yet is built once the gold for it is there (past the guide's own builds).
         if (auto* w = UIManager::I()->GetGameWindowScript<UILevelWindowBase>(window);
             w && PlayerHelper::GetProgressionLevel() >= 2 && Affords(w->Price()) &&
             player.TapButton(window, "UnlockBtn")) {
             ++machinesBuilt;
+            seen.erase(areaID);
             player.Wait(0.6f);
             player.Close(WindowID::WindowID_ADSkip);
             return;
@@ -197,6 +221,7 @@ protected:
             ++levelUps;
             player.Wait(0.3f);
         }
+        remember();
         player.Close(window);
         // A machine bought goes to its construction and offers its skip: the player lets the time run.
         player.Close(WindowID::WindowID_ADSkip);
@@ -230,21 +255,82 @@ protected:
         player.DragIntoView({desk->transform()->position().x, (start.y + end.y) * 0.5f, 0.0f});
     }
 
-    // The guests offering an order that show in the view, tapped.
-    void TapPassingGuests() {
+    // Whether the player goes about other errands now rather than watch the desk. Guests with an order
+    // come by about once a cool-down and cross the view in a few seconds; the player learns the rhythm:
+    // errands after a guest has come by, back at the desk a little before the next one is due. A watch
+    // that sees nobody for longer than a cool-down starts the rhythm over (no guest was coming: nothing to
+    // order, or the lines were full).
+    bool ErrandTime() {
         Brenlow::Game::Reception* desk = Desk();
-        if (!desk) return;
+        const ReceptionConfig* reception =
+            ConfigManager::I()->GetReceptionConfig(PlayerHelper::GetProgressionLevel());
+        if (!desk || !reception || PlayerHelper::GetProgressionLevel() < 2 || FreeLines() <= 0 ||
+            SavingGoods())
+            return true;
+        const float cooldown = static_cast<float>(reception->cooldown);
+        const float since = now - lastGuestSeen;
+        if (since < cooldown - 8.0f) return true;
+        if (since > 2.0f * cooldown + 2.0f) {
+            lastGuestSeen = now;
+            return true;
+        }
+        return false;
+    }
+
+    // Whether the player holds back from taking orders: the next expansion's window asked for goods that
+    // orders would use up, and the orders have already brought the fame it asks.
+    static bool SavingGoods() {
+        const ProgressionConfig* next =
+            ConfigManager::I()->GetProgressionConfig(PlayerHelper::GetProgressionLevel() + 1);
+        if (!next) return false;
+        bool shortOfGoods = false, fameMet = true;
+        for (const StringKeyValue& price : next->upgradePrice) {
+            const int id = std::stoi(price.key);
+            if (id == PropsHelper::PROPID_FAME)
+                fameMet = PropsHelper::GetFame() >= std::stoi(price.value);
+            else if (id != PropsHelper::PROPID_GOLD && id != PropsHelper::PROPID_DIAMOND)
+                shortOfGoods = shortOfGoods || PlayerHelper::StoredGoods(id) < std::stoi(price.value);
+        }
+        return shortOfGoods && fameMet;
+    }
+
+    // The desk's lines not taken by an order in making.
+    static int FreeLines() {
         const ReceptionConfig* reception =
             ConfigManager::I()->GetReceptionConfig(PlayerHelper::GetProgressionLevel());
         const OrderInfoSet* making = SaveInfoManager::I()->MakingOrderInfo_Save();
-        int free = (reception ? reception->lineCap : 0) - (making ? static_cast<int>(making->size()) : 0);
-        for (const auto& guest : Offering(*desk)) {
-            if (free <= 0) break;
+        return (reception ? reception->lineCap : 0) - (making ? static_cast<int>(making->size()) : 0);
+    }
+
+    // The guests offering an order that show in the view, tapped a little ahead of where they walk.
+    void TapPassingGuests() {
+        Brenlow::Game::Reception* desk = Desk();
+        if (!desk) return;
+        int free = SavingGoods() ? 0 : FreeLines();
+        const auto guests = Offering(*desk);
+        for (const auto& guest : guests) {
             if (!guest || !GamePlayer::InMapView(guest->transform()->position())) continue;
-            if (!player.TapOnMap(*guest, 3)) continue;
+            lastGuestSeen = now;
+            // Half a frame's walk ahead, from how far the guest came since the last frame: a guest
+            // first seen now is tapped in the next frame.
+            const auto was = walkersAt.find(guest.Get());
+            if (free <= 0 || was == walkersAt.end() || walkersSeenAt != frames - 1) continue;
+            const Engine::Vector3 here = guest->transform()->position();
+            const Engine::Vector2 lead{(here.x - was->second.x) * 0.5f, (here.y - was->second.y) * 0.5f};
+            const int before = OrdersTaken();
+            if (!player.TapOnMap(*guest, 3, lead)) continue;
             player.Wait(0.3f);
-            if (guest && !guest->orderInfo) ++ordersTaken, --free;
+            if (OrdersTaken() > before) --free;
         }
+        walkersAt.clear();
+        for (const auto& guest : guests)
+            if (guest) walkersAt[guest.Get()] = guest->transform()->position();
+        walkersSeenAt = frames;
+    }
+
+    // The orders the desk has taken (seated) in this play.
+    static int OrdersTaken() {
+        return PlayerHelper::GetTarDataCount(PlayerHelper::Add_ReceiveOrder_SaveKey, 0);
     }
 
     void CollectTheCoinPile() {
@@ -377,6 +463,7 @@ protected:
             player.Close(WindowID::WindowID_Extension);
             return false;
         }
+        seen.clear();  // a new map: its windows are looked at afresh
         // The next map behind the loading window.
         for (int i = 0; i < 600 && !(Restored() && GamePlayer::Shown(WindowID::WindowID_Menu)); ++i) Frame();
         return Restored() && GamePlayer::Shown(WindowID::WindowID_Menu);
@@ -463,7 +550,10 @@ protected:
             }
             idleSince = now;
             DismissPopups();
-            if (now - lastExpansion > 30.0f) {
+            // Between errands nothing else is open: a window that a tap opened by mistake is closed.
+            for (WindowID id : WindowsOverTheMap()) player.Close(id);
+            const bool errands = ErrandTime();
+            if (errands && now - lastExpansion > 30.0f) {
                 lastExpansion = now;
                 if (TryExpansion()) {
                     TestSupport::SaveScreenshot("whole_game_level_" +
@@ -473,16 +563,18 @@ protected:
             }
             if (now - lastOwnPlay > 5.0f) {
                 lastOwnPlay = now;
-                SpeedUp();
                 CollectTheCoinPile();
-                ClaimTasks();
-                AcceptEvent();
-                HireManager();
-                if (now - lastMine > 20.0f) {
-                    lastMine = now;
-                    PlayTheMine();
+                if (errands) {
+                    SpeedUp();
+                    ClaimTasks();
+                    AcceptEvent();
+                    HireManager();
+                    if (now - lastMine > 20.0f) {
+                        lastMine = now;
+                        PlayTheMine();
+                    }
+                    LevelUpNextArea();
                 }
-                LevelUpNextArea();
                 WatchTheDesk();
                 continue;
             }
@@ -511,9 +603,13 @@ protected:
     TutorialPlayer tutorial;
     GamePlayer player{[this] { Frame(); }};
     float now = 0.0f;
+    std::map<const Brenlow::Game::Guest*, Engine::Vector3> walkersAt;
+    int64_t walkersSeenAt = -1;
+    int64_t frames = 0;
+    float lastGuestSeen = -1000.0f;
+    std::map<std::string, Seen> seen;
     size_t next = 0;
     int levelUps = 0;
-    int ordersTaken = 0;
     int coveredTaps = 0;
     int speedUps = 0;
     int machinesBuilt = 0;
@@ -530,19 +626,22 @@ protected:
 };
 
 // The form that runs in CI: from a new save through the first level's tutorial and the player's own
-// play to the expansion, then the second map's steps and ten minutes of play there, the guests' orders
-// taken with taps and the coin pile collected.
-TEST_F(WholeGame, FromANewSaveThroughTheFirstExpansion) {
+// play to the first expansion, the second map's steps, orders taken at the reception until the fame and
+// goods of the second expansion are there, then the third map's steps and five minutes of play there.
+TEST_F(WholeGame, FromANewSaveToTheThirdLevel) {
     ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(2, 60.0f));
     const int boughtOnTheFirstMap = levelUps;
-    ASSERT_NO_FATAL_FAILURE(PlayFor(10.0f));
     TestSupport::SaveScreenshot("whole_game_second_map");
-    for (const char* step :
-         {"Tul_1", "Tul_3", "Tul_6", "Tul_14", "Tul_13", "Tul_18", "Tul_15", "Tul_16", "Tul_7"})
+    ASSERT_NO_FATAL_FAILURE(PlayToLevel(3, 90.0f));
+    ASSERT_NO_FATAL_FAILURE(PlayFor(5.0f));
+    for (const char* step : {"Tul_1", "Tul_3", "Tul_6", "Tul_14", "Tul_13", "Tul_18", "Tul_15", "Tul_16",
+                             "Tul_7", "Tul_8", "Tul_11", "Tul_19", "Tul_17", "Tul_21"})
         EXPECT_TRUE(Shown(step)) << step << " was not shown; " << Screen();
     EXPECT_GT(boughtOnTheFirstMap, 20) << Screen();
-    EXPECT_GT(ordersTaken, 0) << "guests' orders taken with taps; " << Screen();
+    // The second expansion asks 40 fame, which only orders bring.
+    EXPECT_GE(OrdersTaken(), 10) << "guests' orders taken with taps; " << Screen();
+    EXPECT_GT(pilesCollected, 0) << Screen();
 }
 
 // The whole road to the fifth level, too long for CI:
@@ -558,7 +657,7 @@ TEST_F(WholeGame, FromANewSaveToTheFifthLevel) {
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(4, 480.0f));
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(5, 960.0f));
     TestSupport::SaveScreenshot("whole_game_fifth_map");
-    EXPECT_GT(ordersTaken, 0) << Screen();
+    EXPECT_GT(OrdersTaken(), 0) << Screen();
     EXPECT_GT(pilesCollected, 0) << Screen();
     EXPECT_GT(tasksClaimed, 0) << Screen();
     EXPECT_GT(eventsAccepted, 0) << Screen();
