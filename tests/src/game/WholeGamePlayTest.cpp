@@ -414,14 +414,23 @@ protected:
         return true;
     }
 
-    // The mine as a player runs it: the cave's window opened from the map, its cart sent whenever the
-    // button takes a tap and its miner levelled up when the gold is there; the train's window opened, the
-    // train sent once its order is filled, its wait skipped with a video and its reward collected.
+    // The mine as a player runs it: a cave that waits for its opening tapped, the cave's window opened
+    // from the map, its cart sent whenever the button takes a tap and its miner levelled up when the gold
+    // is there; the train's window opened, the train sent once its order is filled, its wait skipped with
+    // a video and its reward collected.
     void PlayTheMine() {
         MineralCaveInfoSet* caves = SaveInfoManager::I()->MineralCaveInfo_Save();
         if (caves)
             for (MineralCaveDetailInfo& cave : *caves) {
                 const std::string id = cave.areaID;
+                // A cave whose conditions are met waits on the map for a tap that opens it.
+                if (cave.waitTouchUnlock) {
+                    Brenlow::Game::BaseRes* map =
+                        GameControl::instance ? GameControl::instance->GetGamePresenter()->GetMapObject(id)
+                                              : nullptr;
+                    if (map && player.TapOnMap(*map)) player.Wait(1.0f);
+                    continue;
+                }
                 if (cave.state != UIBuildingState::Unlock || cave.animState != MineralCaveAnimState::Free)
                     continue;
                 if (!player.OpenArea(id, WindowID::WindowID_MineralCave)) continue;
@@ -597,6 +606,30 @@ protected:
         offlineGold = PropsHelper::GetGoldNum() - before;
     }
 
+    // The areas of this map that are not built and working, for the end of the whole road.
+    static std::string Unbuilt() {
+        std::ostringstream out;
+        auto check = [&](const Brenlow::UI::BaseDetailInfo& info) {
+            if (info.level < 1 || info.state != UIBuildingState::Unlock)
+                out << " " << std::string(info.areaID);
+        };
+        SaveInfoManager* save = SaveInfoManager::I();
+        auto each = [&](auto* set) {
+            if (set)
+                for (const auto& [id, info] : *set) check(info);
+        };
+        each(save->HarvestInfo_Save());
+        each(save->PlanterInfo_Save());
+        each(save->PorterInfo_Save());
+        each(save->PeelingInfo_Save());
+        each(save->CuttingInfo_Save());
+        if (MineralCaveInfoSet* caves = save->MineralCaveInfo_Save())
+            for (const MineralCaveDetailInfo& cave : *caves) check(cave);
+        if (TrainDetailInfoSet* trains = save->TrainDetailInfo_Save())
+            for (const TrainDetailInfo& train : *trains) check(train);
+        return out.str();
+    }
+
     bool Shown(const char* step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
 
     TestSupport::TutorialStepsOn stepsOn;
@@ -656,7 +689,9 @@ TEST_F(WholeGame, FromANewSaveToTheFifthLevel) {
     EXPECT_GT(offlineGold, BigNum(0)) << "the time away earned; " << Screen();
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(4, 480.0f));
     ASSERT_NO_FATAL_FAILURE(PlayToLevel(5, 960.0f));
+    ASSERT_NO_FATAL_FAILURE(PlayFor(10.0f));
     TestSupport::SaveScreenshot("whole_game_fifth_map");
+    EXPECT_EQ(Unbuilt(), "") << "every area of the fifth map built; " << Screen();
     EXPECT_GT(OrdersTaken(), 0) << Screen();
     EXPECT_GT(pilesCollected, 0) << Screen();
     EXPECT_GT(tasksClaimed, 0) << Screen();
