@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the templates of the meta windows (events, tasks, managers, collection book) into assets/.
 
-    python3 tools/uigen/MetaWindows.py          # from the repository root
+    python3 tools/uigen/MetaWindows.py            # from the repository root
+    python3 tools/uigen/MetaWindows.py --check    # fails when a written template differs
 
 Edit the layouts here and run it again; the templates are its output and are not edited by hand.
 """
@@ -11,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from uikit import (INK, WHITE, button, close_button, comp, frame, image, label, node, push_button, ref,  # noqa: E402
-                   res_text, ribbon, stretch, text, top_info, window, write)
+                   res_text, ribbon, stretch, text, top_info, window, write_all)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
@@ -320,6 +321,5 @@ TEMPLATES = {
 }
 
 if __name__ == "__main__":
-    for path, build in TEMPLATES.items():
-        write(build(), os.path.join(ROOT, path))
-        print("wrote assets/" + path)
+    sys.exit(write_all({os.path.join(ROOT, path): build() for path, build in TEMPLATES.items()}, "MetaWindows.py",
+                       "--check" in sys.argv))
