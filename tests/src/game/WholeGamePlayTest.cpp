@@ -99,9 +99,8 @@ protected:
           << " s played, " << levelUps << " levels bought, " << machinesBuilt << " machines built, "
           << OrdersTaken() << " orders taken, " << pilesCollected << " coin piles collected, " << tasksClaimed
           << " tasks claimed, " << eventsAccepted << " events accepted, " << gachasWatched << " gachas, "
-          << managersHired << " managers hired, " << cartsSent << " carts, " << trainsSent << " trains sent, "
-          << trainsPaid << " paid, " << speedUps << " speed-ups; the next level asks:" << NextLevelAsks()
-          << "; steps shown:";
+          << managersHired << " managers hired, " << cartsSent << " carts, " << trainsPaid << " paid, "
+          << speedUps << " speed-ups; the next level asks:" << NextLevelAsks() << "; steps shown:";
         for (const std::string& step : steps) s << " " << step;
         return s.str();
     }
@@ -416,8 +415,8 @@ protected:
 
     // The mine as a player runs it: a cave that waits for its opening tapped, the cave's window opened
     // from the map, its cart sent whenever the button takes a tap and its miner levelled up when the gold
-    // is there; the train's window opened, the train sent once its order is filled, its wait skipped with
-    // a video and its reward collected.
+    // is there; the train's window opened, its wait skipped with a video once it has left with its filled
+    // order, and its reward collected.
     void PlayTheMine() {
         MineralCaveInfoSet* caves = SaveInfoManager::I()->MineralCaveInfo_Save();
         if (caves)
@@ -455,7 +454,6 @@ protected:
                     }
                 if (before == TrainAnimState::Reward && train.animState != TrainAnimState::Reward)
                     ++trainsPaid;
-                if (before == TrainAnimState::Free && train.animState != TrainAnimState::Free) ++trainsSent;
                 player.Close(WindowID::WindowID_Train);
                 DismissPopups();
             }
@@ -651,7 +649,6 @@ protected:
     int gachasWatched = 0;
     int managersHired = 0;
     int cartsSent = 0;
-    int trainsSent = 0;
     int trainsPaid = 0;
     int pilesCollected = 0;
     BigNum offlineGold{0};
