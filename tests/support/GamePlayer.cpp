@@ -302,13 +302,12 @@ bool GamePlayer::TapOnMap(const Brenlow::Game::BaseRes& res, int taps, Engine::V
         if (!c) c = target->GetComponentInChildren<Engine::Collider2D>();
         return c && c->isActiveAndEnabled() ? c : nullptr;
     };
-    auto screen = [&](Engine::Collider2D* c) {
-        const Engine::Vector2 world = Centre(*c);
+    auto screen = [&](Engine::Vector2 world) {
         const Engine::Vector3 s = layer->GetScreenPosition({world.x, world.y, 0.0f});
         return Engine::Vector2{s.x, s.y};
     };
     Engine::Collider2D* c = collider();
-    if (c && !MapShowsAt(screen(c))) {
+    if (c && !MapShowsAt(screen(Centre(*c)))) {
         const Engine::Vector2 world = Centre(*c);
         DragIntoView({world.x, world.y, 0.0f});
         c = collider();
@@ -317,15 +316,14 @@ bool GamePlayer::TapOnMap(const Brenlow::Game::BaseRes& res, int taps, Engine::V
     for (int tap = 0; tap < taps; ++tap) {
         if (tap > 0) c = collider();
         if (!c) return tap > 0;
-        const Engine::Vector2 at = screen(c);
-        if (!MapShowsAt(at)) return tap > 0;
         // Only the first tap leads: a tapped figure stops.
         const Engine::Vector2 world = Centre(*c) + (tap == 0 ? lead : Engine::Vector2{});
+        const Engine::Vector2 at = screen(world);
+        if (!MapShowsAt(at)) return tap > 0;
         const Brenlow::Game::BaseRes* reached = ClickTarget(world);
         if (auto* sub = dynamic_cast<const Brenlow::Game::SubRole*>(reached)) reached = sub->GetMainRole();
         if (reached != target.Get()) return tap > 0;
-        const Engine::Vector3 s = layer->GetScreenPosition({world.x, world.y, 0.0f});
-        Tap({s.x, s.y});
+        Tap(at);
     }
     return true;
 }

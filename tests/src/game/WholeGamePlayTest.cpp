@@ -199,10 +199,6 @@ protected:
         if (tries == areas.size()) return;
         const auto [areaID, window] = areas[next++ % areas.size()];
         if (!player.OpenArea(areaID, window)) return;
-        auto remember = [&] {
-            if (auto* w = UIManager::I()->GetGameWindowScript<UILevelWindowBase>(window))
-                seen[areaID] = {w->Price(), w->IsMaxLevel() ? PlayerHelper::GetProgressionLevel() : 0};
-        };
         // A machine not built yet is built once the gold for it is there (past the guide's own builds).
         if (auto* w = UIManager::I()->GetGameWindowScript<UILevelWindowBase>(window);
             w && PlayerHelper::GetProgressionLevel() >= 2 && Affords(w->Price()) &&
@@ -220,7 +216,9 @@ protected:
             ++levelUps;
             player.Wait(0.3f);
         }
-        remember();
+        // What the window shows now is what the player remembers of it.
+        if (auto* w = UIManager::I()->GetGameWindowScript<UILevelWindowBase>(window))
+            seen[areaID] = {w->Price(), w->IsMaxLevel() ? PlayerHelper::GetProgressionLevel() : 0};
         player.Close(window);
         // A machine bought goes to its construction and offers its skip: the player lets the time run.
         player.Close(WindowID::WindowID_ADSkip);
