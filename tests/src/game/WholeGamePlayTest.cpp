@@ -179,6 +179,7 @@ protected:
     struct Seen {
         BigNum price{0};
         int maxedAt = 0;
+        bool build = false;  // the price is a machine's build
     };
 
     // Whether the player, from what the area's window showed last time, expects to buy something there now.
@@ -186,7 +187,7 @@ protected:
         const auto it = seen.find(areaID);
         if (it == seen.end()) return true;
         if (it->second.maxedAt == PlayerHelper::GetProgressionLevel()) return false;
-        return Affords(it->second.price);
+        return it->second.build ? PropsHelper::GetGoldNum() >= it->second.price : Affords(it->second.price);
     }
 
     // One turn of the player's own play: the next area whose window showed a price the gold now covers
@@ -199,10 +200,12 @@ protected:
         if (tries == areas.size()) return;
         const auto [areaID, window] = areas[next++ % areas.size()];
         if (!player.OpenArea(areaID, window)) return;
-        // A machine not built yet is built once the gold for it is there (past the guide's own builds).
+        // A machine not built yet is built once the gold for it is there (past the guide's own builds),
+        // before any saving for the expansion: the expansion may ask for the goods only it makes.
+        const bool build = GamePlayer::Find(window, "UnlockBtn") != nullptr;
         if (auto* w = UIManager::I()->GetGameWindowScript<UILevelWindowBase>(window);
-            w && PlayerHelper::GetProgressionLevel() >= 2 && Affords(w->Price()) &&
-            player.TapButton(window, "UnlockBtn")) {
+            w && build && PlayerHelper::GetProgressionLevel() >= 2 &&
+            PropsHelper::GetGoldNum() >= w->Price() && player.TapButton(window, "UnlockBtn")) {
             ++machinesBuilt;
             seen.erase(areaID);
             player.Wait(0.6f);
@@ -218,7 +221,7 @@ protected:
         }
         // What the window shows now is what the player remembers of it.
         if (auto* w = UIManager::I()->GetGameWindowScript<UILevelWindowBase>(window))
-            seen[areaID] = {w->Price(), w->IsMaxLevel() ? PlayerHelper::GetProgressionLevel() : 0};
+            seen[areaID] = {w->Price(), w->IsMaxLevel() ? PlayerHelper::GetProgressionLevel() : 0, build};
         player.Close(window);
         // A machine bought goes to its construction and offers its skip: the player lets the time run.
         player.Close(WindowID::WindowID_ADSkip);
