@@ -7,6 +7,8 @@
 #include "config/GameKey.h"
 #include "core/Debuger.h"
 #include "core/LogUtil.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -40,6 +42,22 @@ namespace {
 
 Vector3 Above(Vector3 p, float dy) {
     return {p.x, p.y + dy, p.z};
+}
+
+// The hand's clip for each pose: its fingertip reaches from the hand's root to the target.
+const char* ClipOf(TutorialControl::HandPose pose) {
+    switch (pose) {
+        case TutorialControl::HandPose::Above:
+            return "point_above";
+        case TutorialControl::HandPose::Below:
+            return "point_below";
+        case TutorialControl::HandPose::Feet:
+            return "point_feet";
+        case TutorialControl::HandPose::BelowLeft:
+            return "point_below_left";
+        default:
+            return "point";
+    }
 }
 
 }  // namespace
@@ -163,7 +181,7 @@ void TutorialControl::OnNextStop(WaypointWalker* mover, Callback action) {
     });
 }
 
-void TutorialControl::FixGuideHandState(bool active, Vector3 pos, Engine::Transform* parent) {
+void TutorialControl::FixGuideHandState(bool active, Vector3 pos, Engine::Transform* parent, HandPose pose) {
     GuideHand* hand = m_GuideHand.Get();
     if (!active) {
         if (hand) hand->gameObject()->SetActive(false);
@@ -190,6 +208,8 @@ void TutorialControl::FixGuideHandState(bool active, Vector3 pos, Engine::Transf
     }
     hand->transform()->SetLocalScale(scale);
     hand->gameObject()->SetActive(true);
+    if (auto* picture = hand->gameObject()->GetComponentInChildren<Engine::SkeletonAnimation>())
+        if (Engine::AnimationState* state = picture->state()) state->SetAnimation(0, ClipOf(pose), true);
 }
 
 void TutorialControl::OnTreeTutorialEvent(const TutorialEvent& e) {
@@ -248,7 +268,8 @@ void TutorialControl::OnTreeTutorialEvent(const TutorialEvent& e) {
                     m_curTutorialID = Op::Opt_T3;
                     if (Worker* stopped = ref.Get()) {
                         stopped->RefreshSpeed();
-                        FixGuideHandState(true, Above(stopped->transform()->position(), 2.0f), nullptr);
+                        FixGuideHandState(true, Above(stopped->transform()->position(), 2.0f), nullptr,
+                                          HandPose::Below);
                         ResetCameraFocusTarget(stopped->transform());
                     }
                     Report();
@@ -313,7 +334,7 @@ void TutorialControl::OnReceptionTutorialEvent(const TutorialEvent& e) {
     const Vector3 q = Above(reception->GetTableTargetPosition(), 2.0f);
     switch (e.operateID) {
         case Op::Opt_T9:
-            FixGuideHandState(true, q, nullptr);
+            FixGuideHandState(true, q, nullptr, HandPose::Below);
             MoveCamera(q, CameraSeconds, [] {
                 m_curTutorialID = Op::Opt_T9;
                 Report();
@@ -345,7 +366,7 @@ void TutorialControl::OnReceptionTutorialEvent(const TutorialEvent& e) {
             }
             // The follow brings the camera onto the customer; the reception reports once its order counts
             // down.
-            FixGuideHandState(true, Above(guest->transform()->position(), 2.0f), nullptr);
+            FixGuideHandState(true, Above(guest->transform()->position(), 2.0f), nullptr, HandPose::Feet);
             m_Camera_focus = guest->transform();
             break;
         }
@@ -450,7 +471,7 @@ void TutorialControl::OnBubbleTutorialEvent(const TutorialEvent& e) {
         return;
     }
     const Vector3 b = target->GetBubblePosition();
-    FixGuideHandState(true, {b.x + 2.0f, b.y + 2.0f, b.z}, nullptr);
+    FixGuideHandState(true, {b.x + 2.0f, b.y + 2.0f, b.z}, nullptr, HandPose::BelowLeft);
     MoveCamera(b, CameraSeconds, {});
 }
 
@@ -468,7 +489,8 @@ void TutorialControl::OnManagerTutorialEvent(const TutorialEvent& e) {
     Engine::Ref<AreaManager> ref(manager);
     MoveCamera(manager->GetFocusPosition(), CameraSeconds, [this, ref] {
         // The hand on the figure's body, where a tap reaches it, going with it as it walks its round.
-        if (AreaManager* m = ref.Get()) FixGuideHandState(true, m->GetBodyCentre(), m->transform());
+        if (AreaManager* m = ref.Get())
+            FixGuideHandState(true, m->GetBodyCentre(), m->transform(), HandPose::Above);
     });
 }
 

@@ -23,6 +23,12 @@ public:
     static constexpr float CameraSeconds = 1.0f;
     static constexpr float FollowRate = 3.0f;  // share of the distance closed per second of frame time
 
+    // How the hand reaches from the point it is shown at to its target without hiding it: on the point
+    // itself; on the head of a figure shown at its middle; on the head of a figure or the counter it was
+    // shown above; from below on the feet of a figure it was shown above (a customer in a doorway, whose
+    // body the building covers); on a bubble's bearer it was shown up and to the right of.
+    enum class HandPose { OnIt, Above, Below, Feet, BelowLeft };
+
     using BaseControl::BaseControl;
     ~TutorialControl() override;
 
@@ -38,7 +44,9 @@ public:
 private:
     using Callback = std::function<void()>;
 
-    void FixGuideHandState(bool active, Engine::Vector3 pos, Engine::Transform* parent);
+    // Shows the hand at `pos` under `parent` (none: the map) in `pose`, or hides it.
+    void FixGuideHandState(bool active, Engine::Vector3 pos, Engine::Transform* parent,
+                           HandPose pose = HandPose::OnIt);
     void OnTreeTutorialEvent(const TutorialEvent& e);
     void OnMachineTutorialEvent(const TutorialEvent& e);
     void OnReceptionTutorialEvent(const TutorialEvent& e);

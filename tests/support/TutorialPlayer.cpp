@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
@@ -70,43 +72,41 @@ std::optional<Engine::Vector2> TutorialPlayer::HandOnScreen() {
     return Engine::Vector2{s.x, s.y};
 }
 
-std::optional<TutorialPlayer::Tap> TutorialPlayer::MapObjectUnderHand() {
+std::optional<Engine::Vector3> TutorialPlayer::FingertipOnMap() {
     Brenlow::Game::TutorialControl* control = Control();
     Brenlow::Game::GuideHand* hand = control ? control->guideHand() : nullptr;
-    Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
-    if (!hand || !layer || !hand->gameObject()->activeInHierarchy()) return std::nullopt;
-    // The hand floats where the operation puts it: above a worker, a customer or the counter, up and to
-    // the right of a bubble, on a machine, the pile, a manager, the cave or the train car.
-    using Op = TutorialOperate;
-    Engine::Vector2 off{0.0f, 0.0f};
-    switch (Brenlow::Game::BaseControl::m_curTutorialID) {
-        case Op::Opt_T3:
-        case Op::Opt_T8_2:
-        case Op::Opt_T9:
-            off = {0.0f, -2.0f};
-            break;
-        case Op::Opt_T18:
-            off = {-2.0f, -2.0f};
-            break;
-        default:
-            break;
-    }
-    const Engine::Vector3 at = hand->transform()->position();
-    auto objectAt = [&](Engine::Vector2 p) -> std::optional<Tap> {
-        for (const Engine::RaycastHit2D& hit : Engine::Physics2D::OverlapPointAll(p)) {
-            Engine::GameObject* go = hit.gameObject();
-            Brenlow::Game::BaseRes* res = go ? go->GetComponentInParent<Brenlow::Game::BaseRes>() : nullptr;
-            if (!res) continue;
-            const Engine::Vector3 s = layer->GetScreenPosition({p.x, p.y, 0.0f});
-            return Tap{Tap::Kind::MapObject, {s.x, s.y}, PathOnMap(res->transform())};
-        }
-        return std::nullopt;
-    };
-    if (auto tap = objectAt({at.x + off.x, at.y + off.y})) return tap;
-    // Else the first map object below the hand.
-    for (float dy = 0.0f; dy <= 4.0f; dy += 0.25f)
-        if (auto tap = objectAt({at.x, at.y - dy})) return tap;
+    if (!hand || !hand->gameObject()->activeInHierarchy()) return std::nullopt;
+    auto* picture = hand->gameObject()->GetComponentInChildren<Engine::SkeletonAnimation>();
+    const Engine::Skeleton* skeleton = picture ? picture->skeleton() : nullptr;
+    if (!skeleton) return std::nullopt;
+    for (const Engine::Bone& bone : skeleton->bones())
+        if (bone.name() == "tip")
+            return picture->transform()->TransformPoint({bone.world.tx, bone.world.ty, 0.0f});
     return std::nullopt;
+}
+
+std::optional<Engine::Vector2> TutorialPlayer::FingertipOnScreen() {
+    Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
+    const std::optional<Engine::Vector3> tip = FingertipOnMap();
+    if (!layer || !tip) return std::nullopt;
+    const Engine::Vector3 s = layer->GetScreenPosition(*tip);
+    return Engine::Vector2{s.x, s.y};
+}
+
+std::optional<TutorialPlayer::Tap> TutorialPlayer::TapOnFingertip() {
+    const std::optional<Engine::Vector3> tip = FingertipOnMap();
+    const std::optional<Engine::Vector2> screen = FingertipOnScreen();
+    if (!tip || !screen) return std::nullopt;
+    // Named after what lies under the fingertip, for the record of taps; the tap goes there whatever it is.
+    std::string what = "nothing";
+    for (const Engine::RaycastHit2D& hit : Engine::Physics2D::OverlapPointAll({tip->x, tip->y})) {
+        Engine::GameObject* go = hit.gameObject();
+        if (auto* res = go ? go->GetComponentInParent<Brenlow::Game::BaseRes>() : nullptr) {
+            what = PathOnMap(res->transform());
+            break;
+        }
+    }
+    return Tap{Tap::Kind::MapObject, *screen, what};
 }
 
 std::optional<TutorialPlayer::Tap> TutorialPlayer::Where() const {
@@ -127,7 +127,7 @@ std::optional<TutorialPlayer::Tap> TutorialPlayer::Where() const {
             return Tap{Tap::Kind::Button, Centre(*target->gameObject()), target->gameObject()->name()};
         return std::nullopt;
     }
-    return MapObjectUnderHand();
+    return TapOnFingertip();
 }
 
 }  // namespace TestSupport

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "tutorial/TutorialStep.h"
 
 namespace Brenlow::UI {
@@ -36,9 +37,13 @@ public:
     static TutorialStep Running();
     // The world guide hand's screen point when it is shown.
     static std::optional<Engine::Vector2> HandOnScreen();
+    // Where the shown hand's fingertip is drawn this frame, on the map and on the screen.
+    static std::optional<Engine::Vector3> FingertipOnMap();
+    static std::optional<Engine::Vector2> FingertipOnScreen();
 
 private:
-    static std::optional<Tap> MapObjectUnderHand();
+    // A tap where the hand's fingertip is drawn.
+    static std::optional<Tap> TapOnFingertip();
 };
 
 }  // namespace TestSupport

@@ -588,10 +588,22 @@ void Bubbles(Builder& b) {
         c.Paint(Sdf::Capsule({28, 46}, {60, 46}, 2.0f), ink);
         for (float x : {30.0f, 40.0f, 50.0f, 60.0f}) c.Paint(Sdf::Circle({x, 56}, 2.6f), Hex(0x58B947));
     });
-    // The tutorial's pointing hand: a fist with the index finger up.
+    // The tutorial's pointing hand on the windows: a fist with the index finger up.
     b.Add("icon_hand", 56, 64, 0.5f, 0.9f, [](Canvas& c) {
         Outlined(c, Sdf::Union(Sdf::RoundBox({28, 42}, {16, 14}, 7), Sdf::Capsule({22, 30}, {22, 6}, 6)),
                  Hex(0xFFE0C2));
+    });
+    // The tutorial's pointing hand on the map: a white cuff, the back of the fist and the index finger
+    // pointing straight down. Its pivot is the finger's pad, the point the hand touches.
+    b.Add("hand_point", 80, 114, 34.0f / 80.0f, 4.0f / 114.0f, [](Canvas& c) {
+        const Color skin = Hex(0xFFE0C2), fold = Hex(0xE8B894);
+        Outlined(c, Sdf::RoundBox({44, 13}, {20, 11}, 5), Hex(0xFFFFFF));
+        Outlined(c, Sdf::Capsule({22, 36}, {15, 56}, 7), skin);
+        Outlined(c,
+                 Sdf::Union(Sdf::RoundBox({44, 46}, {22, 20}, 10), Sdf::Capsule({34, 60}, {34, 103}, 8.5f)),
+                 skin);
+        for (float x : {46.0f, 56.0f}) c.Paint(Sdf::Capsule({x, 54}, {x, 63}, 1.4f), fold);
+        c.Paint(Sdf::Capsule({30, 99}, {38, 99}, 1.2f), fold);
     });
 }
 

@@ -778,6 +778,50 @@ bool BubbleClip(Rig& r, const ClipSpec& c, std::string& error) {
     return true;
 }
 
+// The tutorial's hand. On the windows ("bob") it is the upright fist over a button, as the bubbles draw
+// their icon. On the map ("point") it points with its fingertip, the "tip" bone, at a spot `x`, `y` units
+// from its root, leaning `angle` degrees from straight down (negative: the hand leans right, the finger
+// points down-left), and taps there: it lifts `lift` units back along its finger and presses again.
+void HandRig(Rig& r, const ActorSpec&) {
+    r.Bone("root", "", 0, 0);
+    r.Bone("bubble", "root", 0, 0);
+    r.Bone("icon", "bubble", 0, 0.36f);
+    r.Bone("hand", "root", 0, 0);
+    r.Bone("tip", "hand", 0, 0);
+    r.Slot("icon", "icon", "");
+    r.Slot("hand", "hand", "");
+    r.Attach("icon", "icon_hand", "icon_hand");
+    r.Attach("hand", "hand_point", "hand_point");
+}
+
+bool HandClip(Rig& r, const ClipSpec& c, std::string& error) {
+    if (c.motion == "bob") {
+        Clip& k = r.Add(Clip(c.name, 1.2f));
+        k.Show("icon", {{0, "icon_hand"}});
+        k.Show("hand", {{0, ""}});
+        k.Move("bubble", {{0, 0, 0}, {0.6f, 0, 0.06f}, {1.2f, 0, 0}});
+        k.Scale("icon", {{0, 1, 1}, {0.6f, 1.12f, 1.12f}, {1.2f, 1, 1}});
+    } else if (c.motion == "point") {
+        auto number = [&c](const char* key, const char* otherwise) {
+            return static_cast<float>(std::atof(c.Option(key, otherwise).c_str()));
+        };
+        const float x = number("x", "0"), y = number("y", "0");
+        const float angle = number("angle", "0"), lift = number("lift", "0.16");
+        // Back along the finger: the finger points (sin a, -cos a).
+        const float a = angle * 3.14159265f / 180.0f;
+        const float bx = x - lift * std::sin(a), by = y + lift * std::cos(a);
+        Clip& k = r.Add(Clip(c.name, 1.0f));
+        k.Show("icon", {{0, ""}});
+        k.Show("hand", {{0, "hand_point"}});
+        k.Rotate("hand", {{0, angle}});
+        k.Move("hand", {{0, bx, by}, {0.3f, x, y}, {0.55f, x, y}, {1.0f, bx, by}});
+        k.Scale("hand", {{0, 1, 1}, {0.3f, 0.94f, 0.94f}, {0.55f, 0.94f, 0.94f}, {1.0f, 1, 1}});
+    } else {
+        return Unknown(c, "hand", error);
+    }
+    return true;
+}
+
 void EffectRig(Rig& r, const ActorSpec&) {
     r.Bone("root", "", 0, 0);
     r.Bone("a", "root", 0, 0.5f);
@@ -908,6 +952,7 @@ const std::map<std::string, RigKind>& Rigs() {
         {"cart", {CartRig, CartClip}},       {"machine", {MachineRig, MachineClip}},
         {"tree", {TreeRig, TreeClip}},       {"bubble", {BubbleRig, BubbleClip}},
         {"effect", {EffectRig, EffectClip}}, {"box", {BoxRig, BoxClip}},
+        {"hand", {HandRig, HandClip}},
     };
     return rigs;
 }

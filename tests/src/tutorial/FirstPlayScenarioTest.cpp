@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +18,11 @@
 #include "core/TimeUtil.h"
 #include "engine/core/Input.h"
 #include "engine/core/InputScript.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "events/MMEventManager.h"
 #include "events/TutorialEvent.h"
@@ -25,7 +31,19 @@
 #include "game/GameStartup.h"
 #include "game/StartupFailure.h"
 #include "save/SaveInfoManager.h"
+#include "scene/BaseControl.h"
+#include "scene/FactoryMachine.h"
 #include "scene/GameControl.h"
+#include "scene/GameLayer.h"
+#include "scene/GamePresenter.h"
+#include "scene/Reception.h"
+#include "scene/Worker.h"
+#include "scene/actors/AreaManager.h"
+#include "scene/actors/FactoryWorker.h"
+#include "scene/actors/TrainCar.h"
+#include "scene/service/Guest.h"
+#include "scene/service/ManagerArea.h"
+#include "scene/service/ReceptionGoldArea.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
@@ -37,6 +55,7 @@
 #include "support/TutorialPlayer.h"
 #include "support/TutorialStepsOn.h"
 #include "support/WindowKit.h"
+#include "tutorial/GuideHand.h"
 #include "tutorial/MineTrainSteps.h"
 #include "tutorial/SystemDefine.h"
 #include "tutorial/UITutorialWindow.h"
@@ -211,6 +230,7 @@ protected:
                 stuck = running;
                 return;
             }
+            if (onMapTap && tap->kind == TutorialPlayer::Tap::Kind::MapObject) onMapTap(running, *tap);
             Tap(tap->screen);
         }
     }
@@ -308,6 +328,8 @@ protected:
 
     TestSupport::TutorialStepsOn steps;
     TutorialPlayer player;
+    // Told of every tap on the map where the hand points, just before it is made.
+    std::function<void(TutorialStep, const TutorialPlayer::Tap&)> onMapTap;
     float now = 0.0f;
     float lastOwnTap = -10.0f;
     std::map<TutorialStep, float> written;
@@ -462,5 +484,194 @@ TEST_F(FirstPlay, TheThirdLevelIsGuidedFromTheExpansionToTheTrainsFirstDeparture
     EXPECT_TRUE(written.count(TutorialStep::Tul_21) && shot.count(TutorialStep::Tul_21));
     ExpectEveryStepPhotographed(kLevel3);
 }
+
+// Every guided tap on the map, level by level: the step's operation and the map object its hand points at,
+// found as the scene found it from the operation's event.
+struct MapTarget {
+    int level;
+    TutorialOperate op;
+    const char* what;
+    std::function<Engine::GameObject*(const TutorialEvent&)> find;
+};
+
+Brenlow::Game::GamePresenter* Presenter() {
+    return GameControl::instance ? GameControl::instance->GetGamePresenter() : nullptr;
+}
+
+Engine::GameObject* MapObject(const TutorialEvent& e) {
+    Brenlow::Game::BaseVarRes* res = Presenter() ? Presenter()->GetMapObject(e.areaID) : nullptr;
+    return res ? res->gameObject() : nullptr;
+}
+
+Brenlow::Game::Reception* ReceptionOf(const TutorialEvent& e) {
+    return dynamic_cast<Brenlow::Game::Reception*>(Presenter() ? Presenter()->GetMapObject(e.areaID)
+                                                               : nullptr);
+}
+
+template <class T>
+Engine::GameObject* ObjectOf(T* t) {
+    return t ? t->gameObject() : nullptr;
+}
+
+const std::vector<MapTarget>& MapTargets() {
+    using Op = TutorialOperate;
+    static const std::vector<MapTarget> rows = {
+        {1, Op::Opt_T3, "the first tree's lumberjack",
+         [](const TutorialEvent&) -> Engine::GameObject* {
+             const auto* forests = Brenlow::UI::SaveInfoManager::I()->ForestInfo_Save();
+             if (!forests || forests->empty() || forests->front().second.trees.empty() || !Presenter())
+                 return nullptr;
+             return ObjectOf(
+                 Presenter()->GetWorker(std::to_string(forests->front().second.trees.front().workerID)));
+         }},
+        {1, Op::Opt_T6_2, "the peeling machine", MapObject},
+        {1, Op::Opt_T6_3, "the peeling machine", MapObject},
+        {1, Op::Opt_T18, "the peeling machine's operator under its bubble",
+         [](const TutorialEvent& e) -> Engine::GameObject* {
+             auto* machine = dynamic_cast<Brenlow::Game::FactoryMachine*>(
+                 Presenter() ? Presenter()->GetMapObject(e.areaID) : nullptr);
+             return ObjectOf(machine ? machine->FixedWorker() : nullptr);
+         }},
+        {2, Op::Opt_T7_2, "the plank cutter", MapObject},
+        {2, Op::Opt_T7_3, "the plank cutter", MapObject},
+        {2, Op::Opt_T8_2, "the first order's customer",
+         [](const TutorialEvent& e) {
+             Brenlow::Game::Reception* r = ReceptionOf(e);
+             return ObjectOf(r ? r->GetGuest(e.subID) : nullptr);
+         }},
+        {2, Op::Opt_T9, "the reception", MapObject},
+        {2, Op::Opt_T11_2, "the reception's coin pile",
+         [](const TutorialEvent& e) {
+             Brenlow::Game::Reception* r = ReceptionOf(e);
+             return ObjectOf(r ? r->GetGoldArea() : nullptr);
+         }},
+        {2, Op::Opt_T20, "the hired manager",
+         [](const TutorialEvent& e) {
+             auto* hall = dynamic_cast<Brenlow::Game::ManagerArea*>(
+                 MapObject(e) ? Presenter()->GetMapObject(e.areaID) : nullptr);
+             return ObjectOf(hall ? hall->GetAreaManager(std::to_string(e.tarID)) : nullptr);
+         }},
+        {3, Op::Opt_T21_1, "the mineral cave", MapObject},
+        {3, Op::Opt_T21_3, "the train car",
+         [](const TutorialEvent& e) -> Engine::GameObject* {
+             std::vector<Brenlow::Game::TrainCar*> cars;
+             Engine::Runtime::Current().FindObjectsOfType(cars);
+             for (Brenlow::Game::TrainCar* car : cars)
+                 if (car->areaId == e.areaID) return car->gameObject();
+             return nullptr;
+         }},
+    };
+    return rows;
+}
+
+// The last event of each operation, as the scene received it.
+class LastEvents : public MMEventListener<TutorialEvent> {
+public:
+    LastEvents() { MMEventManager::AddListener<TutorialEvent>(this); }
+    ~LastEvents() override { MMEventManager::RemoveListener<TutorialEvent>(this); }
+    void OnMMEvent(const TutorialEvent& e) override { last[e.operateID] = e; }
+    std::map<TutorialOperate, TutorialEvent> last;
+};
+
+// The screen rectangle of what is drawn of an object and its children (the hand that may go with it
+// left out), in screen pixels from the bottom left.
+std::optional<Engine::Rect> DrawnOnScreen(const Engine::GameObject& object) {
+    std::vector<Engine::Renderer*> renderers;
+    object.GetComponentsInChildren<Engine::Renderer>(renderers);
+    Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
+    std::optional<Engine::Rect> out;
+    for (Engine::Renderer* r : renderers) {
+        Engine::Rect world;
+        if (!layer || r->gameObject()->GetComponentInParent<Brenlow::Game::GuideHand>() ||
+            !r->GetWorldBounds(world))
+            continue;
+        for (Engine::Vector2 corner : {world.min(), world.max()}) {
+            const Engine::Vector3 s = layer->GetScreenPosition({corner.x, corner.y, 0.0f});
+            if (!out)
+                out = Engine::Rect{s.x, s.y, 0.0f, 0.0f};
+            else
+                out->Encapsulate({s.x, s.y});
+        }
+    }
+    return out;
+}
+
+bool Reaches(const Engine::GameObject& object, Engine::Vector2 onMap) {
+    std::vector<Engine::Collider2D*> colliders;
+    object.GetComponentsInChildren<Engine::Collider2D>(colliders);
+    return std::any_of(colliders.begin(), colliders.end(), [&](const Engine::Collider2D* c) {
+        return c->gameObject()->activeInHierarchy() && c->OverlapPoint(onMap);
+    });
+}
+
+// On every step that points at a map object, whenever the player is about to tap, the hand's fingertip
+// is drawn on that object, at the camera's place and zoom of that moment, and on the part of it that takes
+// the tap.
+class GuideHandOnTarget : public FirstPlay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GuideHandOnTarget, TheFingertipLiesOnEachMapTargetWhenTheTapIsDue) {
+    const int level = GetParam();
+    LastEvents events;
+    std::map<TutorialOperate, int> checked;
+    std::map<std::string, std::string> misses;  // the first of each step's operation
+    onMapTap = [&](TutorialStep step, const TutorialPlayer::Tap&) {
+        const TutorialOperate op = Brenlow::Game::BaseControl::m_curTutorialID;
+        const auto row = std::find_if(MapTargets().begin(), MapTargets().end(),
+                                      [&](const MapTarget& t) { return t.op == op && t.level == level; });
+        const std::optional<Engine::Vector3> tip = TutorialPlayer::FingertipOnMap();
+        const std::optional<Engine::Vector2> onScreen = TutorialPlayer::FingertipOnScreen();
+        const std::string at = ToString(step) + " " + ToString(op);
+        if (row == MapTargets().end() || !events.last.count(op) || !tip || !onScreen) {
+            misses.emplace(at, "a tap on the map with no hand target in the table");
+            return;
+        }
+        ++checked[op];
+        Engine::GameObject* target = row->find(events.last[op]);
+        const std::optional<Engine::Rect> drawn = target ? DrawnOnScreen(*target) : std::nullopt;
+        if (!drawn) {
+            misses.emplace(at, std::string(row->what) + " is not on the map");
+            return;
+        }
+        const bool on = drawn->Contains(*onScreen);
+        const bool reaches = Reaches(*target, {tip->x, tip->y});
+        if (!on || !reaches) {
+            std::ostringstream o;
+            o << "the fingertip at (" << onScreen->x << ", " << onScreen->y << ") px"
+              << (on ? " on " : " off ") << row->what << " drawn at (" << drawn->x << ", " << drawn->y
+              << ") to (" << drawn->xMax() << ", " << drawn->yMax() << ")"
+              << (reaches ? "" : ", and not on its tap area");
+            misses.emplace(at, o.str());
+        }
+    };
+    switch (level) {
+        case 1:
+            ASSERT_NO_FATAL_FAILURE(Boot());
+            ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel1, TutorialStep::Tul_18), 1800.0f));
+            break;
+        case 2:
+            ASSERT_NO_FATAL_FAILURE(ExpandedFromTheFirstLevel());
+            ASSERT_NO_FATAL_FAILURE(PlayThrough(kLevel2, 900.0f));
+            break;
+        default:
+            for (TutorialStep step : kLevel2) SystemDefine::WriteTutorial(step);
+            ASSERT_NO_FATAL_FAILURE(ExpandedFromTheFirstLevel());
+            ASSERT_NO_FATAL_FAILURE(ExpandAsThePlayerDoes());
+            ASSERT_NO_FATAL_FAILURE(PlayThrough(Prefix(kLevel3, TutorialStep::Tul_21), 600.0f));
+            break;
+    }
+    std::string missed;
+    for (const auto& [at, what] : misses) missed += at + ": " + what + "\n";
+    EXPECT_EQ(missed, "");
+    EXPECT_EQ(stuck, TutorialStep::None) << "taps:\n" << Taps();
+    for (const MapTarget& row : MapTargets())
+        if (row.level == level) {
+            EXPECT_GT(checked[row.op], 0) << ToString(row.op) << ": " << row.what;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, GuideHandOnTarget, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return "Level" + std::to_string(p.param);
+                         });
 
 }  // namespace
