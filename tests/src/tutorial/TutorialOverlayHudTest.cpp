@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "lang/GlobalManager.h"
 
 #include "TutorialFixture.h"
 #include "engine/core/GameObject.h"
@@ -64,6 +68,36 @@ TEST_F(TutorialOverlayHudTest, OnlyTheHighlightedHudButtonTakesTouches) {
     overlay->ShowDialog({LangTextManager::GetText(LangTextKey::ui_tutorial_gacha_01)});
     kit->Wait(1.2f);
     kit->Screenshot("UITutorialWindow_ShopHighlight");
+}
+
+// The figure that talks in the dialog stands clear of every HUD button, those a later level shows too,
+// in every language.
+TEST_F(TutorialOverlayHudTest, TheDialogFigureCoversNoHudButton) {
+    std::vector<Engine::UI::Button*> buttons;
+    hud->gameObject()->GetComponentsInChildren<Engine::UI::Button>(buttons, true);
+    for (Engine::UI::Button* b : buttons)
+        for (Engine::GameObject* go = b->gameObject(); go && go != hud->gameObject(); go = go->parent())
+            go->SetActive(true);
+    for (const char* code : {"en", "de", "es", "fr", "it", "pt", "id", "vi", "tr", "zh", "zh-Hant", "ja",
+                             "ko", "ru", "th", "ar"}) {
+        SCOPED_TRACE(code);
+        GlobalManager::SetLanguage(*LangTextManager::IdOf(code));
+        overlay->ShowDialog({LangTextManager::GetText(LangTextKey::ui_tutorial_start_01)});
+        kit->Wait(1.0f);
+        const Engine::Rect figure = TestSupport::WindowKit::ScreenRect(*overlay->m_SharkImg->gameObject());
+        ASSERT_GT(figure.width, 0.0f);
+        for (Engine::UI::Button* b : buttons) {
+            const Engine::Rect r = TestSupport::WindowKit::ScreenRect(*b->gameObject());
+            EXPECT_FALSE(figure.Overlaps(r))
+                << b->gameObject()->name() << " at (" << r.x << ", " << r.y << ") " << r.width << " x "
+                << r.height << " under the figure at (" << figure.x << ", " << figure.y << ") "
+                << figure.width << " x " << figure.height;
+        }
+        if (std::string(code) == "en") kit->Screenshot("UITutorialWindow_FigureBesideTheHud");
+        overlay->DialogBtnOnClick();
+        kit->Wait(1.0f);
+    }
+    GlobalManager::SetLanguage(*LangTextManager::IdOf("en"));
 }
 
 }  // namespace
