@@ -62,6 +62,11 @@ public:
                       size_t indexCount);
     // A convex polygon as a fan from its first vertex.
     void AddPolygon(const DrawItem& item, const DrawVertex* vertices, size_t count);
+    // Drops the items `drop` picks; the vertices stay, so the other items' ranges keep pointing right.
+    template <class Pred>
+    void RemoveIf(Pred drop) {
+        std::erase_if(items_, drop);
+    }
 
 private:
     std::vector<DrawItem> items_;

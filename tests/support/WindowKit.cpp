@@ -17,9 +17,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "support/ReadingCheck.h"
 #include "support/StandInWindow.h"
 #include "ui/framework/UIComponentTypes.h"
 
@@ -209,6 +212,25 @@ std::vector<std::string> WindowKit::CheckLayout(const UIWindowBase& window) cons
                                std::to_string(int(r.height)));
     }
     return problems;
+}
+
+std::vector<std::string> WindowKit::CheckReading(const UIWindowBase& window) const {
+    return ReadingCheck::Check(*window.gameObject(), ToString(window.windowID), {.sizes = !holding_});
+}
+
+void WindowKit::HoldButtons(const UIWindowBase& window, bool down) {
+    std::vector<Engine::UI::Selectable*> buttons;
+    window.gameObject()->GetComponentsInChildren<Engine::UI::Selectable>(buttons);
+    Engine::UI::PointerEventData finger;
+    for (Engine::UI::Selectable* b : buttons) {
+        if (!b->isActiveAndEnabled() || !b->IsInteractable()) continue;
+        if (down)
+            b->Engine::UI::Selectable::OnPointerDown(finger);
+        else
+            b->Engine::UI::Selectable::OnPointerUp(finger);
+    }
+    holding_ = down;
+    Wait(0.2f);  // the press's tint and shrink
 }
 
 }  // namespace TestSupport

@@ -68,9 +68,17 @@ public:
     // that does not fit its rectangle, a visible graphic off the screen, an image without its sprite, a
     // label showing a text key instead of a text. Empty when all is well; works in any language.
     std::vector<std::string> CheckLayout(const Brenlow::UI::UIWindowBase& window) const;
+    // What stops a reader in the window as the screen draws it now (support/ReadingCheck.h): glyphs running
+    // into other glyphs or icons, texts drawn too small, texts too faint against what lies behind them.
+    // Draws a frame. While `HoldButtons` holds them down, sizes are left out.
+    std::vector<std::string> CheckReading(const Brenlow::UI::UIWindowBase& window) const;
+    // Shows every interactable button of the window held down, as a finger on each would, without
+    // clicking anything (their own press handlers do not run), and lets the press settle; false lets them go.
+    void HoldButtons(const Brenlow::UI::UIWindowBase& window, bool down);
 
 private:
     Engine::Ref<Brenlow::UI::UIManager> manager_;
+    bool holding_ = false;
 };
 
 }  // namespace TestSupport

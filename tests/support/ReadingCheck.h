@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace TestSupport {
+
+// What stops a reader in a window as the screen draws it now, one line each:
+// - two texts, or a text and an icon, whose drawn glyphs overlap (after alignment, direction, best fit
+//   and masks; a text drawn on its own picture, a child of it, is meant to be);
+// - a text drawn below 24 px or below 70% of the size it asks for (best fit squeezing it);
+// - a text whose ink stands out from the pixels behind it by less than 3:1 (WCAG 2's large-text contrast),
+//   measured on a frame drawn without any text.
+//
+//   auto problems = ReadingCheck::Check(*window->gameObject(), "WindowID_Shop");
+//
+// Icons are images drawn whole (not sliced, tiled or filled) with a sprite. Sizes are left out while
+// buttons are held down, since the press shrinks them for a moment.
+class ReadingCheck {
+public:
+    static constexpr float kMinPixels = 24.0f;
+    static constexpr float kMinShare = 0.7f;
+    static constexpr float kMinContrast = 3.0f;
+
+    struct Options {
+        bool sizes = true;
+    };
+    static std::vector<std::string> Check(const Engine::GameObject& root, const std::string& where,
+                                          Options options);
+    static std::vector<std::string> Check(const Engine::GameObject& root, const std::string& where) {
+        return Check(root, where, Options{});
+    }
+};
+
+}  // namespace TestSupport
