@@ -1,14 +1,18 @@
 #include "support/TutorialPlayer.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "events/TutorialOperate.h"
 #include "game/GameManager.h"
 #include "scene/BaseControl.h"
@@ -109,6 +113,27 @@ std::optional<TutorialPlayer::Tap> TutorialPlayer::TapOnFingertip() {
     return Tap{Tap::Kind::MapObject, *screen, what};
 }
 
+std::optional<Engine::Vector2> TutorialPlayer::ClickHandFingertipOnScreen() {
+    // The overlay's own, else one a window draws over its button (the shop's free box).
+    UITutorialWindow* overlay = Overlay();
+    Engine::UI::SkeletonGraphic* hand = overlay ? overlay->m_ClickAnim2.Get() : nullptr;
+    if (!Showing(hand)) {
+        hand = nullptr;
+        std::vector<Engine::UI::SkeletonGraphic*> drawn;
+        Engine::Runtime::Current().FindObjectsOfType(drawn);
+        for (Engine::UI::SkeletonGraphic* g : drawn)
+            if (g->skeletonDataAsset() == "Skeletons/GuideHand" && Showing(g)) hand = g;
+    }
+    if (!hand || !hand->skeleton()) return std::nullopt;
+    const Engine::Bone* tip = hand->skeleton()->FindBone("icon_tip");
+    const Engine::UI::Canvas* canvas = hand->gameObject()->GetComponentInParent<Engine::UI::Canvas>();
+    if (!tip || !canvas) return std::nullopt;
+    const float unit = hand->unitSize();
+    const Engine::Vector3 world =
+        hand->transform()->TransformPoint({tip->world.tx * unit, tip->world.ty * unit, 0.0f});
+    return canvas->WorldToScreen(world);
+}
+
 std::optional<TutorialPlayer::Tap> TutorialPlayer::Where() const {
     UITutorialWindow* overlay = Overlay();
     if (!overlay) return std::nullopt;
@@ -123,8 +148,12 @@ std::optional<TutorialPlayer::Tap> TutorialPlayer::Where() const {
     if (Showing(overlay->m_Cover.Get())) return std::nullopt;
     if (Brenlow::UI::HollowOutImage* hallow = overlay->m_Hallow.Get(); Showing(hallow)) {
         Engine::UI::RectTransform* target = hallow->targetRect.Get();
-        if (target && target->gameObject()->activeInHierarchy())
-            return Tap{Tap::Kind::Button, Centre(*target->gameObject()), target->gameObject()->name()};
+        if (target && target->gameObject()->activeInHierarchy()) {
+            // Where the hand over it points; the middle of the lit button when no hand is drawn.
+            const std::optional<Engine::Vector2> tip = ClickHandFingertipOnScreen();
+            return Tap{Tap::Kind::Button, tip ? *tip : Centre(*target->gameObject()),
+                       target->gameObject()->name()};
+        }
         return std::nullopt;
     }
     return TapOnFingertip();

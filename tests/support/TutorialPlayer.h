@@ -40,6 +40,8 @@ public:
     // Where the shown hand's fingertip is drawn this frame, on the map and on the screen.
     static std::optional<Engine::Vector3> FingertipOnMap();
     static std::optional<Engine::Vector2> FingertipOnScreen();
+    // Where the overlay's click hand over a button has its fingertip drawn, when it is shown.
+    static std::optional<Engine::Vector2> ClickHandFingertipOnScreen();
 
 private:
     // A tap where the hand's fingertip is drawn.

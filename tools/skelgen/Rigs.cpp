@@ -778,14 +778,16 @@ bool BubbleClip(Rig& r, const ClipSpec& c, std::string& error) {
     return true;
 }
 
-// The tutorial's hand. On the windows ("bob") it is the upright fist over a button, as the bubbles draw
-// their icon. On the map ("point") it points with its fingertip, the "tip" bone, at a spot `x`, `y` units
-// from its root, leaning `angle` degrees from straight down (negative: the hand leans right, the finger
-// points down-left), and taps there: it lifts `lift` units back along its finger and presses again.
+// The tutorial's hand. On the windows ("bob") it is the upright fist below the point it is shown at, with
+// its fingertip, the "icon_tip" bone, on that point. On the map ("point") it points with its fingertip,
+// the "tip" bone, at a spot `x`, `y` units from its root, leaning `angle` degrees from straight down
+// (negative: the hand leans right, the finger points down-left), and taps there: it lifts `lift` units
+// back along its finger and presses again.
 void HandRig(Rig& r, const ActorSpec&) {
     r.Bone("root", "", 0, 0);
     r.Bone("bubble", "root", 0, 0);
-    r.Bone("icon", "bubble", 0, 0.36f);
+    r.Bone("icon", "bubble", 0, 0);
+    r.Bone("icon_tip", "icon", -0.06f, 0.044f);
     r.Bone("hand", "root", 0, 0);
     r.Bone("tip", "hand", 0, 0);
     r.Slot("icon", "icon", "");

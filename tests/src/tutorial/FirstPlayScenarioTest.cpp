@@ -24,6 +24,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "events/MMEventManager.h"
 #include "events/TutorialEvent.h"
 #include "events/TutorialOperate.h"
@@ -66,6 +67,7 @@ namespace {
 
 using Brenlow::Game::GameControl;
 using Brenlow::UI::PlayerHelper;
+using Brenlow::UI::UITutorialWindow;
 using TestSupport::TutorialPlayer;
 
 const std::vector<TutorialStep> kLevel2 = {TutorialStep::Tul_16, TutorialStep::Tul_7,  TutorialStep::Tul_8,
@@ -230,7 +232,7 @@ protected:
                 stuck = running;
                 return;
             }
-            if (onMapTap && tap->kind == TutorialPlayer::Tap::Kind::MapObject) onMapTap(running, *tap);
+            if (onTap) onTap(running, *tap);
             Tap(tap->screen);
         }
     }
@@ -328,8 +330,8 @@ protected:
 
     TestSupport::TutorialStepsOn steps;
     TutorialPlayer player;
-    // Told of every tap on the map where the hand points, just before it is made.
-    std::function<void(TutorialStep, const TutorialPlayer::Tap&)> onMapTap;
+    // Told of every tap where the tutorial points, just before it is made.
+    std::function<void(TutorialStep, const TutorialPlayer::Tap&)> onTap;
     float now = 0.0f;
     float lastOwnTap = -10.0f;
     std::map<TutorialStep, float> written;
@@ -606,7 +608,7 @@ bool Reaches(const Engine::GameObject& object, Engine::Vector2 onMap) {
 
 // On every step that points at a map object, whenever the player is about to tap, the hand's fingertip
 // is drawn on that object, at the camera's place and zoom of that moment, and on the part of it that takes
-// the tap.
+// the tap; the hand over a lit button has its fingertip on the button.
 class GuideHandOnTarget : public FirstPlay, public ::testing::WithParamInterface<int> {};
 
 TEST_P(GuideHandOnTarget, TheFingertipLiesOnEachMapTargetWhenTheTapIsDue) {
@@ -614,7 +616,27 @@ TEST_P(GuideHandOnTarget, TheFingertipLiesOnEachMapTargetWhenTheTapIsDue) {
     LastEvents events;
     std::map<TutorialOperate, int> checked;
     std::map<std::string, std::string> misses;  // the first of each step's operation
-    onMapTap = [&](TutorialStep step, const TutorialPlayer::Tap&) {
+    int buttons = 0;
+    onTap = [&](TutorialStep step, const TutorialPlayer::Tap& tap) {
+        if (tap.kind == TutorialPlayer::Tap::Kind::Button) {
+            // The hand over a lit button points into it too.
+            UITutorialWindow* overlay = TutorialPlayer::Overlay();
+            Brenlow::UI::HollowOutImage* lit = overlay ? overlay->m_Hallow.Get() : nullptr;
+            Engine::UI::RectTransform* button = lit ? lit->targetRect.Get() : nullptr;
+            const std::optional<Engine::Vector2> tip = TutorialPlayer::ClickHandFingertipOnScreen();
+            if (!button || !tip) return;
+            ++buttons;
+            const Engine::Rect r = TestSupport::WindowKit::ScreenRect(*button->gameObject());
+            if (!r.Contains(*tip)) {
+                std::ostringstream o;
+                o << "the click hand's fingertip at (" << tip->x << ", " << tip->y
+                  << ") px off the button drawn at (" << r.x << ", " << r.y << ") to (" << r.xMax() << ", "
+                  << r.yMax() << ")";
+                misses.emplace(ToString(step) + " " + tap.what, o.str());
+            }
+            return;
+        }
+        if (tap.kind != TutorialPlayer::Tap::Kind::MapObject) return;
         const TutorialOperate op = Brenlow::Game::BaseControl::m_curTutorialID;
         const auto row = std::find_if(MapTargets().begin(), MapTargets().end(),
                                       [&](const MapTarget& t) { return t.op == op && t.level == level; });
@@ -663,6 +685,7 @@ TEST_P(GuideHandOnTarget, TheFingertipLiesOnEachMapTargetWhenTheTapIsDue) {
     for (const auto& [at, what] : misses) missed += at + ": " + what + "\n";
     EXPECT_EQ(missed, "");
     EXPECT_EQ(stuck, TutorialStep::None) << "taps:\n" << Taps();
+    EXPECT_GT(buttons, 0) << "no hand over a button was seen";
     for (const MapTarget& row : MapTargets())
         if (row.level == level) {
             EXPECT_GT(checked[row.op], 0) << ToString(row.op) << ": " << row.what;

@@ -26,9 +26,10 @@ float AlphaFromPivot(const Engine::Sprite& s, float right, float down) {
     return static_cast<float>(Engine::PixelA(s.texture()->pixels().At(x, y))) / 255.0f;
 }
 
-// The tutorial player and the hand's target test read the fingertip from the "tip" bone: in every pose on
-// the map it is where the drawn finger ends, and the windows' click clip shows the upright hand alone.
-TEST_F(GuideHandPicture, TheTipBoneIsWhereTheDrawnFingerEndsInEveryMapPose) {
+// The tutorial player and the hand's target test read the fingertip from the "tip" bone, on the windows
+// from "icon_tip": in every pose it is where the drawn finger ends, and the windows' click clip shows the
+// upright hand alone.
+TEST_F(GuideHandPicture, TheTipBonesAreWhereTheDrawnFingerEndsInEveryPose) {
     const std::shared_ptr<const Engine::SkeletonData> data =
         Engine::SkeletonData::Load("Skeletons/GuideHand");
     ASSERT_NE(data, nullptr);
@@ -41,6 +42,21 @@ TEST_F(GuideHandPicture, TheTipBoneIsWhereTheDrawnFingerEndsInEveryMapPose) {
     EXPECT_GT(AlphaFromPivot(*hand, 0, -8), 0.9f);
     EXPECT_EQ(AlphaFromPivot(*hand, 0, 3), 0.0f);
     EXPECT_EQ(AlphaFromPivot(*hand, 10, 0), 0.0f) << "the finger ends in a single pad, not the fist";
+
+    // The windows' upright hand: its "icon_tip" bone on the pad of the finger pointing up.
+    const std::shared_ptr<Engine::Sprite> upright = atlas->GetSprite("icon_hand");
+    ASSERT_NE(upright, nullptr);
+    {
+        Engine::Skeleton skeleton(data);
+        skeleton.UpdateWorldTransform();
+        const Engine::Bone* iconTip = skeleton.FindBone("icon_tip");
+        ASSERT_NE(iconTip, nullptr);
+        const float right = iconTip->x * upright->pixelsPerUnit(),
+                    down = -iconTip->y * upright->pixelsPerUnit();
+        EXPECT_GT(AlphaFromPivot(*upright, right, down), 0.9f);
+        EXPECT_GT(AlphaFromPivot(*upright, right, down + 8), 0.9f);
+        EXPECT_EQ(AlphaFromPivot(*upright, right, down - 3), 0.0f);
+    }
 
     struct Pose {
         const char* clip;
