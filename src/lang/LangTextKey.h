@@ -345,6 +345,7 @@ struct LangTextKey {
     static constexpr const char* ui_tutorial_progression_01 = "tutorial_progression_01";
     static constexpr const char* ui_stats_label_addition = "stats_label_addition";
     static constexpr const char* ui_mine_text_train_transporting = "mine_text_train_transporting";
+    static constexpr const char* ui_mine_text_order_delivered = "mine_text_order_delivered";
     static constexpr const char* ui_GE_title_needcash = "GE_title_needcash";
     static constexpr const char* ui_setting_button_comment = "setting_button_comment";
     static constexpr const char* ui_reception_label_prior = "reception_label_prior";
@@ -410,7 +411,7 @@ struct LangTextKey {
     static constexpr const char* ui_planter_label_perminute = "planter_label_perminute";
     static constexpr const char* ui_GE_name_gacha_premium = "GE_name_gacha_premium";
 
-    static constexpr size_t Count = 403;
+    static constexpr size_t Count = 404;
     // Every key, in the order the tables list them.
     static constexpr std::array<std::string_view, Count> All = {
         ui_mine_label_cave_capacity,
@@ -752,6 +753,7 @@ struct LangTextKey {
         ui_tutorial_progression_01,
         ui_stats_label_addition,
         ui_mine_text_train_transporting,
+        ui_mine_text_order_delivered,
         ui_GE_title_needcash,
         ui_setting_button_comment,
         ui_reception_label_prior,

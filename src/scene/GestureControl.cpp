@@ -257,16 +257,21 @@ void GestureControl::WheelZoom() {
     Tell(false, true);
 }
 
+Vector2 GestureControl::ClampedCenter(Vector2 pos, float size) const {
+    const float slack = maxOrthographicSize - size;
+    const float a = Aspect();
+    const float screenHeight = static_cast<float>(Engine::Screen::height());
+    const float underBar = screenHeight > 0.0f ? bottomInset_ / screenHeight * 2.0f * size : 0.0f;
+    return {Between(pos.x, LTPos.x - slack * a, RBPos.x + slack * a),
+            Between(pos.y, RBPos.y - slack - underBar, LTPos.y + slack)};
+}
+
 void GestureControl::RefreshPosition() {
     Engine::Camera* cam = m_Camera_Game.Get();
     if (!cam) return;
-    const float slack = maxOrthographicSize - cam->orthographicSize();
-    const float a = Aspect();
-    m_CameraPos.x = Between(m_CameraPos.x, LTPos.x - slack * a, RBPos.x + slack * a);
-    const float screenHeight = static_cast<float>(Engine::Screen::height());
-    const float underBar =
-        screenHeight > 0.0f ? bottomInset_ / screenHeight * 2.0f * cam->orthographicSize() : 0.0f;
-    m_CameraPos.y = Between(m_CameraPos.y, RBPos.y - slack - underBar, LTPos.y + slack);
+    const Vector2 held = ClampedCenter({m_CameraPos.x, m_CameraPos.y}, cam->orthographicSize());
+    m_CameraPos.x = held.x;
+    m_CameraPos.y = held.y;
     cam->transform()->SetPosition(m_CameraPos);
 }
 

@@ -60,6 +60,9 @@ public:
                              Quorvel::Delegate::OnCallback<> onCallback);
     // Puts the camera at once at (pos.x, pos.y), unclamped.
     void UpGameCameraPosition(Engine::Vector3 pos);
+    // The camera centre nearest `pos` that the bounds allow at orthographic size `size`: where a pan or
+    // a pinch would hold it, so the view shows the map and nothing beyond it.
+    Engine::Vector2 ClampedCenter(Engine::Vector2 pos, float size) const;
     // Screen pixels at the bottom that the HUD's bottom bar covers: the camera may go down by what they
     // span at its size, so the bottom of the map can be brought above the bar.
     void SetBottomInset(float pixels) { bottomInset_ = pixels > 0.0f ? pixels : 0.0f; }

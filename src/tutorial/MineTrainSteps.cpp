@@ -42,6 +42,12 @@ struct MenuRaycastsOff {
     MenuRaycastsOff& operator=(const MenuRaycastsOff&) = delete;
 };
 
+// Whether the window of `kind` the step waits for has reported itself shown.
+bool Reported(const UITutorialWindow& w, AreaType kind) {
+    const bool* shown = w.waitWindowDic.TryGet(kind);
+    return shown && *shown;
+}
+
 // A press anywhere once `seconds` have passed; presses before do not count.
 Engine::Routine PressAfter(float seconds) {
     co_await StepKit::Seconds(seconds);
@@ -125,7 +131,14 @@ Engine::Routine MineTrainSteps::Tutorial_21(UITutorialWindow& w) {
             PropsHelper::AddGoldNum(BigNum(MinerGold));
             Engine::PlayerPrefs::SetString(MinerGoldKey, "value");
         }
-        co_await StepKit::Dialog(w, Key::ui_tutorial_mining_01);
+        // The box asks for a tap on the cave, where the hand shows: no mask keeps that tap from the map
+        // while the box is up, and the box goes once the cave's window has opened.
+        StepKit::SetActive(w.m_Mask.Get(), false);
+        StepKit::ShowDialogOf(w, Key::ui_tutorial_mining_01);
+        while (!w.dialogShowOver) {
+            if (Reported(w, AreaType::MineralCave)) w.DialogBtnOnClick();
+            co_await NextFrame{};
+        }
         UIMineralCaveWindow* cave = nullptr;
         co_await TapThroughTo(w, AreaType::MineralCave, WindowID::WindowID_MineralCave, cave);
         Engine::Ref<UIMineralCaveWindow> caveWindow(cave);

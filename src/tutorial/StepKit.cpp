@@ -1,5 +1,6 @@
 #include "tutorial/StepKit.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -111,13 +112,37 @@ void StepKit::Unpoint(UITutorialWindow& w) {
     SetActive(w.m_Hallow.Get(), false);
 }
 
+namespace {
+
+// The middle of a rectangle in world space, whatever its pivot.
+Engine::Vector3 CentreOf(const Engine::UI::RectTransform& rt) {
+    const std::array<Engine::Vector3, 4> c = rt.GetWorldCorners();
+    return (c[0] + c[2]) * 0.5f;
+}
+
+// Moves `box` the least that keeps it inside `frame` (both in world space), `margin` world units in.
+void KeepInside(Engine::UI::RectTransform& box, const Engine::UI::RectTransform& frame, float margin) {
+    const std::array<Engine::Vector3, 4> b = box.GetWorldCorners(), f = frame.GetWorldCorners();
+    auto shift = [margin](float lo, float hi, float frameLo, float frameHi) {
+        if (hi - lo > frameHi - frameLo - 2.0f * margin) return (frameLo + frameHi - lo - hi) * 0.5f;
+        if (lo < frameLo + margin) return frameLo + margin - lo;
+        if (hi > frameHi - margin) return frameHi - margin - hi;
+        return 0.0f;
+    };
+    const float dx = shift(b[0].x, b[2].x, f[0].x, f[2].x);
+    const float dy = shift(b[0].y, b[2].y, f[0].y, f[2].y);
+    if (dx != 0.0f || dy != 0.0f) box.SetPosition(box.position() + Engine::Vector3{dx, dy, 0.0f});
+}
+
+}  // namespace
+
 void StepKit::Spotlight(UITutorialWindow& w, Engine::UI::RectTransform* target, Engine::Vector2 endFactor,
                         float seconds, const char* tipKey, float tipGap) {
     HollowOutImage* hallow = w.m_Hallow.Get();
     if (!hallow || !target) return;
     hallow->SetColor(w.hoNormalColor);
     SetActive(hallow, true);
-    const Engine::Vector3 p = target->position();
+    const Engine::Vector3 p = CentreOf(*target);
     const Engine::Vector2 origin = w.WorldToScreenPos({p.x, p.y});
     const Engine::Vector2 size = target->rect().size();
     Engine::Ref<Engine::UI::RectTransform> panel(target);
@@ -134,9 +159,17 @@ void StepKit::Spotlight(UITutorialWindow& w, Engine::UI::RectTransform* target, 
             SetActive(box, true);
             Engine::UI::RectTransform* rt = RectOf(box);
             if (!rt) return;
-            rt->SetPosition(panel->position());
+            // Above the middle of what it names, and on the screen however wide that is.
+            rt->SetPosition(CentreOf(*panel));
             const Engine::Vector2 a = rt->anchoredPosition();
             rt->SetAnchoredPosition({a.x, a.y + rt->sizeDelta().y * 0.5f + size.y * 0.5f + tipGap});
+            // The highlight's own rectangle spans the screen.
+            if (Engine::UI::RectTransform* screen = RectOf(overlay->m_Hallow.Get())) {
+                const std::array<Engine::Vector3, 4> c = screen->GetWorldCorners();
+                const float perUnit =
+                    screen->rect().width > 0.0f ? (c[2].x - c[0].x) / screen->rect().width : 1.0f;
+                KeepInside(*rt, *screen, TipMargin * perUnit);
+            }
         });
 }
 

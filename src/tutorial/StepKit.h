@@ -39,6 +39,8 @@ struct StepKit {
     // How long a step waits for the window a HUD button opens before it points at the button again: a
     // click the throttle refused opens nothing.
     static constexpr float WindowGraceSeconds = 1.5f;
+    // The least room, in canvas units, between the second tip box and the screen's edges.
+    static constexpr float TipMargin = 16.0f;
 
     static Engine::Routine Frames(int frames);
     // Game time, polled once a frame.
@@ -93,8 +95,9 @@ struct StepKit {
                                          Engine::Vector2 offset, int toward, std::function<void()> also = {});
     // Hides the click hand and the highlight.
     static void Unpoint(UITutorialWindow& w);
-    // The dimmed rectangular hole shrinking onto `target` (from twice its size to `endFactor` of it), with
-    // the second tip box showing `tipKey` above it once the hole has settled (`tipGap` more above).
+    // The dimmed rectangular hole shrinking onto the middle of `target` (from twice its size to `endFactor`
+    // of it), with the second tip box showing `tipKey` above it once the hole has settled (`tipGap` more
+    // above), moved in where it would leave the screen.
     static void Spotlight(UITutorialWindow& w, Engine::UI::RectTransform* target, Engine::Vector2 endFactor,
                           float seconds, const char* tipKey, float tipGap);
     // A press of the primary pointer in this frame.

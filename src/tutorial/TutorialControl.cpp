@@ -153,12 +153,14 @@ void TutorialControl::OnUpdate() {
     Engine::Camera* camera = gesture->GetGesTureCamera();
     if (!camera) return;
     const Vector3 c = camera->transform()->position();
-    const Engine::Vector2 d = GetCameraDstPos(focus->position());
+    // A figure that leaves the map (the train on its way) is followed to the map's edge, no further.
+    const Engine::Vector2 d =
+        gesture->ClampedCenter(GetCameraDstPos(focus->position()), camera->orthographicSize());
     const float t = std::clamp(FollowRate * Engine::Time::deltaTime(), 0.0f, 1.0f);
     gesture->UpGameCameraPosition({c.x + (d.x - c.x) * t, c.y + (d.y - c.y) * t, c.z});
 }
 
-void TutorialControl::MoveCamera(Vector3 p, float seconds, Callback done) {
+void TutorialControl::MoveCamera(Vector3 p, float seconds, Callback done, bool withinMap) {
     FixGestureState(false);
     GestureControl* gesture = GestureControl::m_Instance;
     if (!gesture) {
@@ -166,8 +168,9 @@ void TutorialControl::MoveCamera(Vector3 p, float seconds, Callback done) {
         if (done) done();
         return;
     }
-    gesture->GameCameraAnimation(TutorialCameraSize, GetCameraDstPos(p), seconds, 0.0f,
-                                 Alive(std::move(done)));
+    Engine::Vector2 dst = GetCameraDstPos(p);
+    if (withinMap) dst = gesture->ClampedCenter(dst, TutorialCameraSize);
+    gesture->GameCameraAnimation(TutorialCameraSize, dst, seconds, 0.0f, Alive(std::move(done)));
 }
 
 void TutorialControl::OnNextStop(WaypointWalker* mover, Callback action) {
@@ -516,6 +519,8 @@ void TutorialControl::OnMineTutorialEvent(const TutorialEvent& e) {
                         : nullptr;
     if (!car) return Miss(e, "train station " + e.areaID);
     Engine::Ref<TrainCar> ref(car);
+    // The train runs past the map's edge: the camera goes as near as the map lets it, never beyond.
+    constexpr bool WithinMap = true;
     switch (e.operateID) {
         case Op::Opt_T21_2: {
             auto finish = [] {
@@ -524,48 +529,65 @@ void TutorialControl::OnMineTutorialEvent(const TutorialEvent& e) {
                 Report();
             };
             if (!car->IsRunning()) {
-                MoveCamera(car->transform()->position(), CameraSeconds, finish);
+                MoveCamera(car->transform()->position(), CameraSeconds, finish, WithinMap);
                 break;
             }
             WaitCallback(2.0f, Alive([this, ref, finish] {
                              TrainCar* c = ref.Get();
                              if (!c) return finish();
-                             MoveCamera(c->transform()->position(), CameraSeconds, [this, ref, finish] {
-                                 TrainCar* moving = ref.Get();
-                                 // A car that stopped during the move would report only at a stop no one
-                                 // causes.
-                                 if (!moving || !moving->IsRunning()) return finish();
-                                 m_Camera_focus = moving->transform();
-                                 OnNextStop(moving, [ref, finish] {
-                                     if (TrainCar* stopped = ref.Get())
-                                         ResetCameraFocusTarget(stopped->transform());
-                                     finish();
-                                 });
-                             });
+                             MoveCamera(
+                                 c->transform()->position(), CameraSeconds,
+                                 [this, ref, finish] {
+                                     TrainCar* moving = ref.Get();
+                                     // A car that stopped during the move would report only at a stop no
+                                     // one causes.
+                                     if (!moving || !moving->IsRunning()) return finish();
+                                     m_Camera_focus = moving->transform();
+                                     OnNextStop(moving, [ref, finish] {
+                                         if (TrainCar* stopped = ref.Get())
+                                             ResetCameraFocusTarget(stopped->transform());
+                                         finish();
+                                     });
+                                 },
+                                 WithinMap);
                          }));
             break;
         }
         case Op::Opt_T21_3:
             FixGestureState(false);
-            MoveCamera(car->transform()->position(), CameraSeconds, [this, ref] {
-                if (TrainCar* c = ref.Get()) FixGuideHandState(true, c->transform()->position(), nullptr);
-                Report();
-            });
+            MoveCamera(
+                car->transform()->position(), CameraSeconds,
+                [this, ref] {
+                    if (TrainCar* c = ref.Get()) FixGuideHandState(true, c->transform()->position(), nullptr);
+                    Report();
+                },
+                WithinMap);
             break;
-        default:  // Opt_T22
+        default: {  // Opt_T22
             FixGestureState(false);
-            MoveCamera(car->transform()->position(), 0.3f, [this, ref] {
-                TrainCar* c = ref.Get();
-                if (c) m_Camera_focus = c->transform();
-                WaitCallback(2.0f, Alive([ref] {
-                                 FixGestureState(true);
-                                 if (TrainCar* waited = ref.Get())
-                                     ResetCameraFocusTarget(waited->transform());
-                                 m_curTutorialID = Op::None;
-                                 Report();
-                             }));
-            });
+            // After watching the train leave, the camera comes back to the station, where it will return.
+            Engine::Ref<TrainArea> home(station);
+            MoveCamera(
+                car->transform()->position(), 0.3f,
+                [this, ref, home] {
+                    TrainCar* c = ref.Get();
+                    if (c) m_Camera_focus = c->transform();
+                    WaitCallback(2.0f, Alive([this, ref, home] {
+                                     if (TrainCar* waited = ref.Get())
+                                         ResetCameraFocusTarget(waited->transform());
+                                     auto release = [] {
+                                         FixGestureState(true);
+                                         m_curTutorialID = Op::None;
+                                         Report();
+                                     };
+                                     TrainArea* at = home.Get();
+                                     if (!at) return release();
+                                     MoveCamera(at->GetMineCarTruckPath().front(), 0.5f, release, WithinMap);
+                                 }));
+                },
+                WithinMap);
             break;
+        }
     }
 }
 

@@ -56,8 +56,9 @@ private:
     void OnCameraTutorialEvent(const TutorialEvent& e);
     void OnManagerTutorialEvent(const TutorialEvent& e);
 
-    // Gestures off, then the camera tweens to size 33 over the point (6 units below it) in `seconds`.
-    void MoveCamera(Engine::Vector3 p, float seconds, Callback done);
+    // Gestures off, then the camera tweens to the tutorial's size over the point (a little below it) in
+    // `seconds`; `withinMap` holds it where the view shows only the map.
+    void MoveCamera(Engine::Vector3 p, float seconds, Callback done, bool withinMap = false);
     // Calls `action` once, on the mover's next stop, then forgets it.
     void OnNextStop(WaypointWalker* mover, Callback action);
     // A callback that does nothing once this control has gone with its map.

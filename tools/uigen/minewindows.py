@@ -6,7 +6,7 @@
 
 The train window is the area panel that slides in from below: the train's head and title, the order's
 lines (ore icon, fill bar, count) in the middle, the state captions and countdown in the same place while
-the train is away, and the lower panel with the order's rewards and the one button of the state (load,
+the train is away, the reward box with the order's rewards and below it the one button of the state (load,
 skip by video or diamonds, claim). The cave window fills the screen: the top bar with gold and diamonds,
 the cave's title, the digging stage (miners at their places, the cart at the tunnel on the left, which
 clips it as it rolls away), the cave panel (fill bar, cart button, capacity gain and level-up price) and
@@ -109,11 +109,11 @@ def train_window():
         "m_RewardLabel": ref(c + "/Order/RewardLabel", "Text"),
         "m_WaitLabel": ref(c + "/Order/WaitLabel", "Text"),
         "m_CountDownText": ref(c + "/Order/CountDown", "Text"),
-        "m_GetBtn": ref(c + "/DownBG/GetBtn", "Button"),
-        "m_ADBtn": ref(c + "/DownBG/ADBtn", "Button"),
-        "m_SkipBtn": ref(c + "/DownBG/SkipBtn", "Button"),
-        "m_SkipNumText": ref(c + "/DownBG/SkipBtn/Label", "Text"),
-        "m_RewardBtn": ref(c + "/DownBG/RewardBtn", "Button"),
+        "m_GetBtn": ref(c + "/GetBtn", "Button"),
+        "m_ADBtn": ref(c + "/ADBtn", "Button"),
+        "m_SkipBtn": ref(c + "/SkipBtn", "Button"),
+        "m_SkipNumText": ref(c + "/SkipBtn/Label", "Text"),
+        "m_RewardBtn": ref(c + "/RewardBtn", "Button"),
     }
     order = node("Order", top_left(40, 260, 1000, 300), [image("Atlas/Dialog:inset", "#FFF3D6", sliced=True)], [
         node("RequireRoot", stretch(), [line_group("VerticalLayoutGroup", 20, "MiddleCenter")],
@@ -121,23 +121,27 @@ def train_window():
         node("WaitLabel", top_center(24, 940, 70), [text(46, BROWN)], active=False),
         label("LeaveLabel", top_center(104, 940, 60), "mine_text_train_transporting", 40, BROWN, "MiddleCenter",
               active=False),
-        label("RewardLabel", top_center(130, 940, 120), "GE_label_reward", 52, GREEN, "MiddleCenter",
+        label("RewardLabel", top_center(130, 940, 120), "mine_text_order_delivered", 52, GREEN, "MiddleCenter",
               active=False),
         node("CountDown", top_center(170, 600, 110), [text(90, "#E65100", content="00:00:00")], active=False),
     ])
-    down = node("DownBG", top_left(40, 580, 1000, 400), [image("Atlas/Dialog:inset", sliced=True, raycast=True)], [
-        label("Title", top_center(14, 900, 60), "GE_label_reward", 42, BROWN, "MiddleCenter"),
-        node("Gift", top_center(40, 960, 200), [image("Atlas/Dialog:light", "#FFE082")], active=False),
+    # The reward box is the reward row alone (the tutorial's frame for the rewards); the state's one button
+    # stands below it.
+    down = node("DownBG", top_left(40, 580, 1000, 210), [image("Atlas/Dialog:inset", sliced=True, raycast=True)], [
+        label("Title", top_center(12, 900, 60), "GE_label_reward", 42, BROWN, "MiddleCenter"),
+        node("Gift", top_center(20, 960, 190), [image("Atlas/Dialog:light", "#FFE082")], active=False),
         node("Rewards", top_center(80, 900, 110), [line_group("HorizontalLayoutGroup", 30, "MiddleCenter")],
              [prop_item()]),
-        wide_button("GetBtn", top_center(220, 560, 150), "Atlas/Dialog:btn_confirm", "mine_button_load", active=False),
-        wide_button("ADBtn", top_center(220, 600, 150), "Atlas/Dialog:btn_confirm", "mine_button_speedup_transport",
-                    icon="Atlas/Dialog:ic_video", active=False),
-        wide_button("SkipBtn", top_center(220, 560, 150), "Atlas/Dialog:btn_diamond", icon="Atlas/Props:ic_diamonds_l",
-                    active=False, content="0"),
-        wide_button("RewardBtn", top_center(220, 560, 150), "Atlas/Dialog:btn_confirm", "mine_button_getreward",
-                    active=False),
     ])
+    buttons = [
+        wide_button("GetBtn", top_center(820, 560, 150), "Atlas/Dialog:btn_confirm", "mine_button_load", active=False),
+        wide_button("ADBtn", top_center(820, 600, 150), "Atlas/Dialog:btn_confirm", "mine_button_speedup_transport",
+                    icon="Atlas/Dialog:ic_video", active=False),
+        wide_button("SkipBtn", top_center(820, 560, 150), "Atlas/Dialog:btn_diamond", icon="Atlas/Props:ic_diamonds_l",
+                    active=False, content="0"),
+        wide_button("RewardBtn", top_center(820, 560, 150), "Atlas/Dialog:btn_confirm", "mine_button_getreward",
+                    active=False),
+    ]
     container = node(c, rect((0, 0), (1, 0), (0.5, 0), (0, TRAIN_PANEL), (0, 0)),
                      [image("Atlas/Dialog:frame", sliced=True, raycast=True)],
                      [node("HeadBG", top_left(40, 30, 210, 210), [image("Atlas/Dialog:inset", "#CFE8F7", sliced=True)],
@@ -145,7 +149,7 @@ def train_window():
                                      "Skeletons/TrainHead", 95, "idle")]),
                       label("Title", top_left(270, 30, 640, 90), "GE_name_train", 56),
                       close_button(),
-                      order, down])
+                      order, down] + buttons)
     backdrop = node("Backdrop", stretch(), [image("Atlas/Common:white", "#00000033", raycast=True),
                                             button("ColorTint")])
     return node("UITrainWindow", stretch(), [{"type": "UITrainWindow", "fields": fields}], [backdrop, container])

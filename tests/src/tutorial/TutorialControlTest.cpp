@@ -193,13 +193,20 @@ TEST_F(TutorialControlTest, CameraFollowsTheFocusOnlyWhileAnOperationIsCurrent) 
     BaseControl::m_curTutorialID = Op::None;
     Step();
     EXPECT_NEAR(CameraAt().x, c.x, 1e-3f) << "no operation: the camera stays";
+    // The focus lies off the map: the camera goes toward it as far as the map's bounds let it.
+    auto* gesture = Modules::Core::touch::GestureControl::m_Instance;
+    ASSERT_NE(gesture, nullptr);
+    const Engine::Vector2 dst =
+        gesture->ClampedCenter({c.x + 30.0f, c.y + 60.0f}, gesture->GetGesTureCamera()->orthographicSize());
+    EXPECT_LT(dst.x, c.x + 30.0f) << "the bounds hold the camera short of the focus";
     BaseControl::m_curTutorialID = Op::Opt_T2;
     Step();
-    EXPECT_NEAR(CameraAt().x, c.x + 3.0f, 1e-2f) << "a tenth of the way at 30 frames a second";
-    EXPECT_NEAR(CameraAt().y, c.y + 6.0f, 1e-2f);
+    EXPECT_NEAR(CameraAt().x, c.x + (dst.x - c.x) * 0.1f, 1e-2f)
+        << "a tenth of the way at 30 frames a second";
+    EXPECT_NEAR(CameraAt().y, c.y + (dst.y - c.y) * 0.1f, 1e-2f);
     Step(1, 0.5f);
-    EXPECT_NEAR(CameraAt().x, c.x + 30.0f, 1e-2f) << "a long frame lands on the destination";
-    EXPECT_NEAR(CameraAt().y, c.y + 60.0f, 1e-2f);
+    EXPECT_NEAR(CameraAt().x, dst.x, 1e-2f) << "a long frame lands on the destination, on the map";
+    EXPECT_NEAR(CameraAt().y, dst.y, 1e-2f);
     BaseControl::m_Camera_focus = nullptr;
 }
 

@@ -93,8 +93,8 @@ TEST_F(TrainWindow, TheWaitsSkipPriceFollowsTheStartedHoursLeft) {
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->CountingDown());
         EXPECT_EQ(w->m_CountDownText->text(), c.shown);
-        EXPECT_TRUE(Active(*w, "Container/DownBG/SkipBtn"));
-        EXPECT_FALSE(Active(*w, "Container/DownBG/ADBtn"));
+        EXPECT_TRUE(Active(*w, "Container/SkipBtn"));
+        EXPECT_FALSE(Active(*w, "Container/ADBtn"));
         EXPECT_EQ(w->GetSkipCost(), c.hours * PerHour());
         EXPECT_EQ(w->m_SkipNumText->text(), std::to_string(c.hours * PerHour()));
         Close();
@@ -118,7 +118,7 @@ TEST_F(TrainWindow, SkippingPaysDiamondsOrSaysTheyAreShort) {
     SetDiamonds(2 * PerHour() - 1);
     UITrainWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Tap(*w, "Container/DownBG/SkipBtn"));
+    ASSERT_TRUE(Tap(*w, "Container/SkipBtn"));
     EXPECT_EQ(LastRequest(), WindowID::WindowID_CommonTip);
     auto tip = LastRecord<CommonTipWindowContextData>();
     ASSERT_NE(tip, nullptr);
@@ -129,7 +129,7 @@ TEST_F(TrainWindow, SkippingPaysDiamondsOrSaysTheyAreShort) {
     kit->Wait(0.5f);
 
     SetDiamonds(2 * PerHour() + 5);
-    ASSERT_TRUE(Tap(*w, "Container/DownBG/SkipBtn"));
+    ASSERT_TRUE(Tap(*w, "Container/SkipBtn"));
     EXPECT_EQ(PropsHelper::GetDiamondNum(), BigNum(5));
     EXPECT_EQ(Train().animState, TrainAnimState::Back);
     // The window follows the train's step: coming in, the countdown gone.
@@ -145,9 +145,9 @@ TEST_F(TrainWindow, TheVideoSkipsThatTrainsWaitEvenAfterTheWindowHasGone) {
     Away(600);
     UITrainWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(Active(*w, "Container/DownBG/ADBtn"));
-    EXPECT_FALSE(Active(*w, "Container/DownBG/SkipBtn"));
-    ASSERT_TRUE(Tap(*w, "Container/DownBG/ADBtn"));  // off the phone the video rewards at once
+    EXPECT_TRUE(Active(*w, "Container/ADBtn"));
+    EXPECT_FALSE(Active(*w, "Container/SkipBtn"));
+    ASSERT_TRUE(Tap(*w, "Container/ADBtn"));  // off the phone the video rewards at once
     EXPECT_EQ(PlayerHelper::GetTarVideoTodayCount(UITrainWindow::VideoAdID), 1);
     EXPECT_EQ(Train().animState, TrainAnimState::Back);
     Close();
@@ -155,7 +155,7 @@ TEST_F(TrainWindow, TheVideoSkipsThatTrainsWaitEvenAfterTheWindowHasGone) {
     Away(600);
     w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(Active(*w, "Container/DownBG/SkipBtn"));  // the video was used today
+    EXPECT_TRUE(Active(*w, "Container/SkipBtn"));  // the video was used today
     Close();
     ASSERT_EQ(ui().GetGameWindowScript<UITrainWindow>(WindowID::WindowID_Train), nullptr);
     GameManager::I()->OnVideoRewardedCallback(UITrainWindow::VideoTag);
@@ -177,7 +177,7 @@ TEST_F(TrainWindow, LoadingSendsTheCartsOrTipsThatTheOreIsShort) {
     EXPECT_TRUE(w->OrderItems()[0]->m_ProgressMaxCover->gameObject()->activeSelf());
     EXPECT_TRUE(w->OrderItems()[1]->m_TongIcon->activeSelf());
     EXPECT_FALSE(w->OrderItems()[1]->m_TieIcon->activeSelf());
-    ASSERT_TRUE(Tap(*w, "Container/DownBG/GetBtn"));
+    ASSERT_TRUE(Tap(*w, "Container/GetBtn"));
     EXPECT_EQ(LastRequest(), WindowID::WindowID_NormalTip);
     ASSERT_NE(LastRecord<NormalTipWindowContextData>(), nullptr);
     EXPECT_EQ(LastRecord<NormalTipWindowContextData>()->tipStr, "Not enough ore");
@@ -189,7 +189,7 @@ TEST_F(TrainWindow, LoadingSendsTheCartsOrTipsThatTheOreIsShort) {
     Lines({{Iron, 10, 50}, {Copper, 0, 40}});
     w = Open();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Tap(*w, "Container/DownBG/GetBtn"));
+    ASSERT_TRUE(Tap(*w, "Container/GetBtn"));
     EXPECT_EQ(Cave(L::Cave1).animState, MineralCaveAnimState::MoveToTar);
     EXPECT_EQ(Cave(L::Cave1).tarTrainAreaID, L::Train);
     EXPECT_EQ(Cave(L::Cave2).animState, MineralCaveAnimState::Free);
@@ -197,7 +197,7 @@ TEST_F(TrainWindow, LoadingSendsTheCartsOrTipsThatTheOreIsShort) {
     EXPECT_FALSE(w->OrderItems()[1]->Animating());
     EXPECT_FALSE(w->CanLoad());
     const size_t asked = ui().RequestedWindows().size();
-    ASSERT_TRUE(Tap(*w, "Container/DownBG/GetBtn"));
+    ASSERT_TRUE(Tap(*w, "Container/GetBtn"));
     EXPECT_EQ(ui().RequestedWindows().size(), asked);
 
     // The cart unloads (the engine's steps on the scene's answers) and heads back.
@@ -217,7 +217,7 @@ TEST_F(TrainWindow, ClaimingPaysTheRewardsAndDrawsTheNextOrder) {
     SetDiamonds(0);
     UITrainWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(Active(*w, "Container/DownBG/RewardBtn"));
+    EXPECT_TRUE(Active(*w, "Container/RewardBtn"));
     EXPECT_TRUE(Active(*w, "Container/DownBG/Gift"));
     EXPECT_TRUE(Active(*w, "Container/Order/RewardLabel"));
     EXPECT_FALSE(Active(*w, "Container/Order/RequireRoot"));
@@ -227,12 +227,12 @@ TEST_F(TrainWindow, ClaimingPaysTheRewardsAndDrawsTheNextOrder) {
     ExpectLayoutInEveryLanguage(*w, "UITrainWindow_reward", [w] { w->RefreshShow(); });
 
     const int tickets = PropsHelper::GetProp(PropsHelper::PROPID_MANAGER_TICKET, 0);
-    ASSERT_TRUE(Tap(*w, "Container/DownBG/RewardBtn"));
+    ASSERT_TRUE(Tap(*w, "Container/RewardBtn"));
     EXPECT_EQ(PropsHelper::GetDiamondNum(), BigNum(8));
     EXPECT_EQ(PropsHelper::GetProp(PropsHelper::PROPID_MANAGER_TICKET, 0), tickets + 1);
     ASSERT_EQ(Train().animState, TrainAnimState::Free);
     ASSERT_GT(Train().orderID, 0);
-    EXPECT_TRUE(Active(*w, "Container/DownBG/GetBtn"));
+    EXPECT_TRUE(Active(*w, "Container/GetBtn"));
     EXPECT_TRUE(Active(*w, "Container/Order/RequireRoot"));
     const MineralTrainOrderConfig* next = TrainHelper::GetMineralOrderConfig(Train().orderID);
     ASSERT_NE(next, nullptr);
