@@ -19,6 +19,10 @@ void GlobalManager::SetLanguage(int lang) {
     LanguageChangeCallback();
 }
 
+int GlobalManager::CurrentLanguage() {
+    return BuildConfig::_curLanguage;
+}
+
 void GlobalManager::Init() {
     LanguageChangeCallback();
 }

@@ -12,6 +12,8 @@ public:
     static void RemoveLangCallback(OnLangCallback* callback);
     // Makes `lang` the current language and tells every listener, when it differs from the current one.
     static void SetLanguage(int lang);
+    // The current language id.
+    static int CurrentLanguage();
     // Tells every listener the current language, in registration order (once at start-up).
     static void Init();
     // Empties the list.

@@ -3,10 +3,12 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "lang/LangTextFit.h"
 #include "lang/ResText.h"
+#include "lang/RtlRow.h"
 
 void RegisterLangComponentTypes() {
     Engine::ComponentRegistry::Register<ResText>("ResText");
     Engine::ComponentRegistry::Register<LangTextFit>("LangTextFit");
+    Engine::ComponentRegistry::Register<RtlRow>("RtlRow");
 }
 
 namespace {

@@ -60,7 +60,7 @@ def event_window():
                  kids=[label("Text", size=42, inset=(50, 40))]),
         ]),
         # The offered gold; its icon goes with the text when the instant growth hides it.
-        node("Coin", size=(420, 110), pos=(60, -100), comps=[text(70, "#E0A800", "MiddleLeft", bold=True)], kids=[
+        node("Coin", size=(420, 110), pos=(60, -100), comps=[text(70, "#9A7400", "MiddleLeft", bold=True)], kids=[
             node("Icon", size=(110, 110), pos=(-70, 0), anchor=(0, 0.5),
                  comps=[image("Atlas/Props:ic_coins_l", preserve=True)])]),
         push_button("Video", 500, 150, (0, -290), key="GE_button_watch"),
@@ -198,11 +198,11 @@ def counter(name, x, sprite, color, anchor=(0, 0.5)):
 def effect_row(k, y):
     path = "Container/Right/Effect%d" % k
     kids = [
-        label("Title", box=(300, 110), pos=(-120, 0), size=38, align="MiddleLeft", bold=True),
+        label("Title", box=(280, 110), pos=(-130, 0), size=38, align="MiddleLeft", bold=True),
         node("Num", size=(260, 110), pos=(150, 0), kids=[
             label("Current", box=(110, 90), pos=(-75, 0), size=40, color="#3F6922", bold=True),
             # The arrow goes with the next value, which hides when it equals the current one.
-            node("Next", size=(110, 90), pos=(75, 0), comps=[text(40, "#E0A800", bold=True)], kids=[
+            node("Next", size=(110, 90), pos=(75, 0), comps=[text(40, "#9A7400", bold=True)], kids=[
                 label("Arrow", box=(40, 90), pos=(-75, 0), size=40, value=">")]),
         ]),
         node("Skin", size=(260, 110), pos=(150, 0), kids=[
@@ -215,7 +215,8 @@ def effect_row(k, y):
         "m_CurrentValue": ref(path + "/Num/Current", "Text"), "m_NextValue": ref(path + "/Num/Next", "Text"),
         "m_Skin": path + "/Skin", "m_OriginIcon": ref(path + "/Skin/Origin", "Image"),
         "m_TarIcon": ref(path + "/Skin/Target", "Image")}
-    return node("Effect%d" % k, size=(580, 120), pos=(0, y), comps=[comp("ManagerEffect", **fields)], kids=kids)
+    return node("Effect%d" % k, size=(580, 120), pos=(0, y), comps=[comp("ManagerEffect", **fields), comp("RtlRow")],
+                kids=kids)
 
 
 def manager_window():
@@ -250,7 +251,7 @@ def manager_window():
         ]),
         level_up,
         # Over the level-up button while its price is not held: it dims the button and takes the tap.
-        node("UnLvUp", size=(420, 150), pos=(160, 100), comps=[image(color="#FFFFFF99", raycast=True), button()]),
+        node("UnLvUp", size=(420, 150), pos=(160, 100), comps=[image(color="#00000059", raycast=True), button()]),
         push_button("MaxLevel", 420, 150, (160, 100), sprite="Atlas/Dialog:btn_plain", key="GE_label_maxlevel",
                     color=INK),
         label("SkinsTitle", "manager_label_skins", box=(700, 70), pos=(0, -40), size=48, bold=True),

@@ -90,6 +90,9 @@ def text(size, color=BROWN, align="MiddleCenter", bold=True, content="", least=N
     return {"type": "Text", "fields": f}
 
 
+RTL_ROW = {"type": "RtlRow", "fields": {}}
+
+
 def res_text(key):
     return {"type": "ResText", "fields": {"ResName": key}}
 
@@ -125,7 +128,8 @@ DOWN_H = 330
 
 
 def value_row(name, y, key, value_name="Value"):
-    return node(name, top_left(270, y, 770, 56), [], [
+    """A label and its value, read in the language's direction (RtlRow mirrors them for Arabic)."""
+    return node(name, top_left(270, y, 770, 56), [RTL_ROW], [
         label("Label", left_middle(0, 420, 56), key, 38),
         value(value_name, right_middle(0, 340, 56)),
     ])
@@ -138,8 +142,8 @@ def level_bar():
                      "m_CurProgressImg": ref("Container/Progress/Cur", "Image"),
                      "m_NextProgressImg": ref("Container/Progress/Next", "Image"),
                      "m_ProgressText": ref("Container/Progress/Text", "Text")}}],
-                [node("Next", stretch(5), [image("Atlas/Common:white", "#A5D6A7", filled=True)]),
-                 node("Cur", stretch(5), [image("Atlas/Common:white", "#43A047", filled=True)]),
+                [node("Next", stretch(5), [image("Atlas/Common:white", "#558B58", filled=True)]),
+                 node("Cur", stretch(5), [image("Atlas/Common:white", "#2E7D32", filled=True)]),
                  node("Text", stretch(), [text(36, WHITE, content="LV1/LV10")])])
 
 
@@ -258,7 +262,7 @@ def area_window(kind):
     if kind == "cutting":
         fields["m_PlankIcon"] = c + "/ProduceRow/Plank"
         fields["m_StripIcon"] = c + "/ProduceRow/Strip"
-        extra.append(node("ProduceRow", top_left(270, ROW_Y[2], 770, 56), [], [
+        extra.append(node("ProduceRow", top_left(270, ROW_Y[2], 770, 56), [RTL_ROW], [
             label("Label", left_middle(0, 420, 56), "cutting_label_produce", 38),
             node("Plank", right_middle(0, 56, 56), [image("Atlas/Props:ic_plank", preserve=True)]),
             node("Strip", right_middle(0, 56, 56), [image("Atlas/Props:ic_strip", preserve=True)], active=False),
@@ -348,7 +352,8 @@ def counter(name, x, sprite, color):
     return node(name, rect((0, 0.5), (0, 0.5), (0, 0.5), (320, 92), (x, 0)),
                 [image("Atlas/Common:panel", "#2B3A4A", sliced=True)],
                 [node("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (104, 104), (6, 0)), [image(sprite)]),
-                 node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-140, -16), (52, 0)), [text(50, color, content="0")])])
+                 node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-134, -16), (60, 0)),
+                      [text(50, color, content="0", least=35)])])
 
 
 def cost_cell(name, sprite):

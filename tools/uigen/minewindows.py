@@ -172,8 +172,8 @@ def top_info(path):
         return node(kind, rect((0, 0.5), (0, 0.5), (0, 0.5), (320, 92), (x, 0)),
                     [image("Atlas/Common:panel", "#2B3A4A", sliced=True)],
                     [node("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (104, 104), (6, 0)), [image(sprite)]),
-                     node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-140, -16), (52, 0)),
-                          [text(50, color, content="0")])])
+                     node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-134, -16), (60, 0)),
+                          [text(50, color, content="0", least=35)])])
     return node("TopInfo", stretch(), [{"type": "TopInfo", "fields": {
         "m_GoldText": ref(path + "/Gold/Text", "Text"), "m_DiamondText": ref(path + "/Diamond/Text", "Text"),
         "m_FameText": ref(path + "/Fame/Text", "Text"), "m_GoldIcon": path + "/Gold/Icon",
@@ -241,7 +241,7 @@ def miner_item():
             node("Head", stretch(14), [image("Atlas/Miner:miner_1", preserve=True)]),
             node("Shadow", stretch(14), [image("Atlas/Miner:miner_1", "#000000D0", preserve=True)], active=False),
         ]),
-        node("Name", top_left(270, 36, 700, 70), [text(50, BROWN, "MiddleLeft")]),
+        node("Name", top_left(270, 36, 480, 70), [text(50, BROWN, "MiddleLeft")]),  # clear of the level
         node("Ability", top_left(270, 112, 700, 60), [text(38, "#5D4037", "MiddleLeft", bold=False)]),
         node("UnlockBtn", top_left(270, 172, 400, 80), [image("Atlas/Dialog:btn_confirm", raycast=True, sliced=True),
                                                         button("ColorTint")], [

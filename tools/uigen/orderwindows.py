@@ -126,7 +126,7 @@ def order_row():
 
 def tab(name, x, key):
     return node(name, top_left(x, 28, 330, 112),
-                [image("Atlas/Dialog:btn_plain", "#D9C7A6", sliced=True, raycast=True), button()],
+                [image("Atlas/Dialog:btn_plain", "#9C7A52", sliced=True, raycast=True), button()],
                 [node("BG", stretch(), [image("Atlas/Dialog:btn_confirm", sliced=True)]),
                  label("Label", stretch(20), key, 46, WHITE)])
 
@@ -142,7 +142,7 @@ def order_list(c):
     path = c + "/ManualOrder/List/Viewport/Content"
     empty = node("EmptyBtn", centered(ROW_W, ROW_H), [image("Atlas/Dialog:inset", "#FFF8EA", sliced=True, raycast=True),
                                                       button()],
-                 [node("Plus", left_middle(40, 130, 130), [image("Atlas/Common:circle", "#E8D5B0")],
+                 [node("Plus", left_middle(40, 130, 130), [image("Atlas/Common:circle", "#9C7A52")],
                        [node("Text", stretch(), [text(90, WHITE, content="+")])]),
                   value("Text", left_middle(200, 740, 160), 44, BROWN, "MiddleLeft", least=22)])
     full = node("Max", centered(ROW_W, ROW_H), [image("Atlas/Dialog:inset", "#EDE3D2", sliced=True)],

@@ -133,11 +133,14 @@ def push_button(name, w, h, pos, sprite="Atlas/Dialog:btn_confirm", key=None, la
 def top_info(name="TopInfo", root="TopRoot/TopInfo"):
     """The gold, diamond and fame counters, as the HUD carries them."""
     def counter(kind, x, sprite, color):
+        number = text(50, color, bold=True)
+        number["fields"]["resizeTextMinSize"] = 35  # seven tenths of its size at the least
         return node(kind, size=(320, 92), pos=(x, 0), anchor=(0, 0.5), pivot=(0, 0.5),
                     comps=[image("Atlas/Common:panel", color="#2B3A4A", sliced=True)],
                     kids=[node("Icon", size=(104, 104), pos=(6, 0), anchor=(0, 0.5), pivot=(0, 0.5),
                                comps=[image(sprite)]),
-                          stretch("Text", inset=(140, 16), pos=(52, 0), comps=[text(50, color, bold=True)])])
+                          stretch("Text", inset=(134, 16), pos=(60, 0), comps=[number])])
+
     fields = {
         "m_GoldText": ref(root + "/Gold/Text", "Text"), "m_DiamondText": ref(root + "/Diamond/Text", "Text"),
         "m_FameText": ref(root + "/Fame/Text", "Text"), "m_GoldIcon": root + "/Gold/Icon",

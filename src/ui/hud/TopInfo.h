@@ -10,7 +10,7 @@ namespace Brenlow::UI {
 // reads the balances itself; callers only say which counter changed.
 class TopInfo : public Engine::Component {
 public:
-    static constexpr float PopScale = 1.3f;
+    static constexpr float PopScale = 1.15f;
     static constexpr int Digits = 2;
 
     Engine::Ref<Engine::UI::Text> m_GoldText;

@@ -239,7 +239,7 @@ void UILevelWindowBase::DrawEffectPanel() {
         if (m_EffectText)
             m_EffectText->SetText(StringFormat::Format(
                 LangTextManager::GetText(LangTextKey::ui_GE_label_upgradetip),
-                StringFormat::Format("<color=orange>Lv{0}</color>", nextEffectConfig->level)));
+                StringFormat::Format("<color=#C05A00>Lv{0}</color>", nextEffectConfig->level)));
         FillEffectPanel();
         changedEffectShow = true;
     } else if (!due && (effectRecomputed || changedEffectShow)) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "lang/OnLangCallback.h"
+
+namespace Engine::UI {
+class RectTransform;
+}
+
+// A row that pairs texts (a label and its value, a name and its level) and reads in the language's own
+// direction: in a right-to-left language its children stand mirrored across the row, the label at the
+// right and its value to its left; in the others as the template placed them. It follows live language
+// changes while enabled.
+class RtlRow : public Engine::Component, public OnLangCallback {
+public:
+    RtlRow() = default;
+    RtlRow(const RtlRow& other) : Engine::Component(other), OnLangCallback(other) {}
+    RtlRow& operator=(const RtlRow&) = delete;
+    ~RtlRow() override;
+
+    void OnLangChange(int lang) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Whether texts of the language read from right to left.
+    static bool RightToLeft(int languageId);
+    bool mirrored() const { return mirrored_; }
+
+private:
+    void Mirror(bool on);
+
+    struct Placed {
+        Engine::UI::RectTransform* rect;
+        Engine::Vector2 anchorMin, anchorMax, pivot, position;
+    };
+    std::vector<Placed> placed_;  // the children as the template placed them
+    bool mirrored_ = false;
+};
