@@ -90,6 +90,28 @@ void RenderSystem::RemoveOverlay(int token) {
     std::erase_if(overlays_, [token](const OverlayEntry& o) { return o.token == token; });
 }
 
+std::vector<RenderSystem::SortStep> RenderSystem::SortPath(const Renderer& r) const {
+    std::vector<SortStep> path{{SortKey(r.sortingLayerValue_, r.sortingOrder_),
+                                Vector3::Dot(r.transform()->position(), sortAxis_), r.sequence_, &r}};
+    for (SortingGroup* g = groups_.empty() ? nullptr : EnclosingGroup(r.gameObject()); g;
+         g = EnclosingGroup(g->gameObject()->parent()))
+        path.push_back({SortKey(g->sortingLayerValue_, g->sortingOrder_),
+                        Vector3::Dot(g->transform()->position(), sortAxis_), g->sequence_, g});
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool RenderSystem::PaintsOver(const Renderer& a, const Renderer& b) const {
+    const std::vector<SortStep> pa = SortPath(a), pb = SortPath(b);
+    size_t i = 0;
+    while (i < pa.size() && i < pb.size() && pa[i].unit == pb[i].unit) ++i;
+    if (i == pa.size() || i == pb.size()) return false;
+    const SortStep &x = pa[i], &y = pb[i];
+    if (x.key != y.key) return x.key > y.key;
+    if (x.depth != y.depth) return x.depth < y.depth;
+    return x.sequence > y.sequence;
+}
+
 // ---- registration ----
 
 void RenderSystem::Register(Renderer* r) {

@@ -57,6 +57,11 @@ public:
     Vector3 transparencySortAxis() const { return sortAxis_; }
     void SetTransparencySortAxis(Vector3 axis) { sortAxis_ = axis; }
 
+    // Whether a camera that shows both paints `a` over `b`: `a` comes later in the frame's sort (sorting
+    // layer and order, depth along the sort axis, enable order, each within the sorting groups that
+    // enclose the two). False for the same renderer.
+    bool PaintsOver(const Renderer& a, const Renderer& b) const;
+
     const DrawList& drawList() const { return list_; }
     const std::vector<Camera*>& cameras() const { return cameras_; }
     size_t rendererCount() const { return renderers_.size(); }
@@ -84,6 +89,16 @@ private:
     struct Node {
         int begin = 0, end = 0;  // range of its units once sorted
     };
+
+    // One step of a renderer's way through the sort: a sorting group that encloses it, or itself.
+    struct SortStep {
+        uint64_t key;
+        float depth;
+        uint32_t sequence;
+        const void* unit;
+    };
+    // From the outermost enclosing group down to the renderer.
+    std::vector<SortStep> SortPath(const Renderer& r) const;
 
     void BuildList();
     void DrawCamera(Camera& camera);

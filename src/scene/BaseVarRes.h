@@ -6,6 +6,10 @@
 #include "scene/BaseRes.h"
 #include "scene/BubbleEvent.h"
 
+namespace Engine {
+class SkeletonAnimation;
+}
+
 namespace Brenlow::Game {
 
 // A map object with a level: the level look it shows, its per-area speed-up and its manager bonus, and
@@ -29,6 +33,9 @@ public:
     // Plays the level-up effect, then calls back; the base has none and never calls back.
     virtual void ShowLvUpAnimation(Quorvel::Delegate::OnCallback<> /*onCallback*/) {}
     virtual Engine::Vector3 GetBubblePosition() const { return {}; }
+    // The skeleton that shows the mood bubble, if the object has one; a tap on it counts as one on the
+    // object.
+    virtual Engine::SkeletonAnimation* GetBubbleSkeleton() const { return nullptr; }
     virtual void SetBubbleState(BubbleEvent /*bubbleState*/, int /*state*/, bool /*loop*/,
                                 Quorvel::Delegate::OnCallback<> /*onCallback*/) {}
 

@@ -59,6 +59,7 @@ public:
     void UpgradeLevelSkin(int look, bool anim) override;
     void ShowLvUpAnimation(Quorvel::Delegate::OnCallback<> onCallback) override;
     Engine::Vector3 GetBubblePosition() const override;
+    Engine::SkeletonAnimation* GetBubbleSkeleton() const override { return m_state_Animation.Get(); }
     void SetBubbleState(BubbleEvent bubbleState, int state, bool loop,
                         Quorvel::Delegate::OnCallback<> onCallback) override;
 

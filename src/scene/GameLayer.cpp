@@ -17,6 +17,7 @@
 #include "platform/NativeBridgeManager.h"
 #include "scene/BaseRes.h"
 #include "scene/GameControl.h"
+#include "scene/TapTarget.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "ui/framework/MapLoadingWindowContextData.h"
@@ -44,7 +45,7 @@ void HoldProduction(bool hold) {
 void GameLayer::Awake() {
     instance = this;
     if (Engine::Camera* camera = m_Camera_Game.Get()) Engine::TapRecognizer::Get().AddTouchCamera(camera);
-    BaseRes::m_tapHandler = [this](BaseRes* target, Vector2 screenPos) { HandTapToScene(target, screenPos); };
+    BaseRes::m_tapHandler = [this](BaseRes* target, Vector2 screenPos) { OnObjectTap(target, screenPos); };
 }
 
 void GameLayer::Start() {
@@ -156,6 +157,14 @@ void GameLayer::HandTapToScene(BaseRes* target, Vector2 screenPos) const {
     root->ClickResTarget(target, {world.x, world.y});
 }
 
+void GameLayer::OnObjectTap(BaseRes* tapped, Vector2 screenPos) const {
+    if (BaseRes* picked = m_pressTarget.Get()) {
+        if (m_pressByLayer) return;  // handed on at the release
+        tapped = picked;
+    }
+    HandTapToScene(tapped, screenPos);
+}
+
 void GameLayer::Update() {
     const bool pressed = Input::GetMouseButtonDown(0);
     const bool released = Input::GetMouseButtonUp(0);
@@ -171,8 +180,12 @@ void GameLayer::Update() {
     if (pressed) {
         m_clickDownPos = pointer;
         m_clickTime = 0.0f;
-        BaseRes* target = GetClickTarget(pointer);
-        m_clickHashCode = target ? target->GetHashCode() : -1;
+        const Vector3 world = GetWorldPosition({pointer.x, pointer.y, 0.0f});
+        const TapTarget::Hit hit =
+            IsClickUITarget(pointer) ? TapTarget::Hit{} : TapTarget::At({world.x, world.y});
+        m_pressTarget = hit.res;
+        m_pressByLayer = hit.byLayer;
+        m_clickHashCode = hit.res && hit.byLayer ? hit.res->GetHashCode() : -1;
     }
     if (m_clickHashCode != -1) m_clickTime += dt;
     if (!released || m_clickHashCode == -1) return;
@@ -181,23 +194,13 @@ void GameLayer::Update() {
     m_clickHashCode = -1;
     if (m_clickTime > MaxClickTime) return;
     m_clickTime = 0.0f;
-    BaseRes* target = GetClickTarget(pointer);
-    if (!target || target->GetHashCode() != pressedCode) return;
+    // The pressed figure, wherever it walked meanwhile, unless it left the map or a window now covers
+    // the finger.
+    BaseRes* target = m_pressTarget.Get();
+    if (!target || target->GetHashCode() != pressedCode || !target->gameObject()->activeInHierarchy() ||
+        IsClickUITarget(pointer))
+        return;
     HandTapToScene(target, pointer);
-}
-
-BaseRes* GameLayer::GetClickTarget(Vector2 screenPos) {
-    if (IsClickUITarget(screenPos)) return nullptr;
-    const Vector3 world = GetWorldPosition({screenPos.x, screenPos.y, 0.0f});
-    const int hits =
-        Engine::Physics2D::Raycast({world.x, world.y}, {0.0f, 0.0f}, _contactFilter2D, _raycastHits);
-    for (int i = 0; i < hits; ++i) {
-        Engine::Transform* t = _raycastHits[i].transform();
-        auto* res = t ? t->gameObject()->GetComponent<BaseRes>() : nullptr;
-        if (res && res->IsCustomizeEvent()) return res;
-        if (hits == 1) return nullptr;
-    }
-    return nullptr;
 }
 
 bool GameLayer::IsClickUITarget(Vector2 screenPos) {

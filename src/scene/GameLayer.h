@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "core/OnCallback.h"
@@ -8,7 +7,6 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Physics2D.h"
 
 class UIMapLoadingWindow;
 
@@ -25,6 +23,11 @@ class BaseRes;
 // the event bus and production meanwhile; it recognises taps on the map objects that take their taps
 // from it (moving actors, the coin pile, the mine's full bubble) and hands them to the scene root, as it
 // does the taps of the fixed objects; and it converts between screen and world points.
+//
+// A press picks the one object it reaches (TapTarget: the one drawn in front, or the guided step's
+// target). An actor or a bubble's bearer so picked takes the tap when the release comes within the time
+// and distance of a tap, wherever the figure walked meanwhile; a fixed object's own tap component reports
+// its tap, which stands for the object the press picked.
 //
 //   loading: bus and production held -> window shown (bar 0), old map gone -> map asked for (0.4)
 //            -> map made (0.8) -> the scene root's start-up -> bar 1, window closed
@@ -74,15 +77,17 @@ private:
     void ReallyLoadMap();
     void OnMapLoadFailed(const std::string& address, const std::string& why);
     void HandTapToScene(BaseRes* target, Engine::Vector2 screenPos) const;
-    // The map object under the screen point that takes its taps from this layer, if any.
-    BaseRes* GetClickTarget(Engine::Vector2 screenPos);
+    // A fixed object's tap component reports a tap: it stands for what the press picked.
+    void OnObjectTap(BaseRes* tapped, Engine::Vector2 screenPos) const;
     static bool IsClickUITarget(Engine::Vector2 screenPos);
 
     Engine::Ref<UIMapLoadingWindow> m_loadingWindow;
     float m_progress = -1.0f;
-    std::array<Engine::RaycastHit2D, 2> _raycastHits{};
-    Engine::ContactFilter2D _contactFilter2D;
     float m_clickTime = 0.0f;
+    // The object the press picked and whether this layer hands its tap on; its code while the press is
+    // timed, else -1.
+    Engine::Ref<BaseRes> m_pressTarget;
+    bool m_pressByLayer = false;
     int m_clickHashCode = -1;
     Engine::Vector2 m_clickDownPos;
 };

@@ -83,6 +83,7 @@ public:
 
     Engine::SkeletonAnimation* body() const { return m_SkeletonAnimation.Get(); }
     Engine::SkeletonAnimation* moodSkeleton() const { return m_state_Animation.Get(); }
+    Engine::SkeletonAnimation* GetBubbleSkeleton() const override { return moodSkeleton(); }
     Engine::SkeletonAnimation* levelUpSkeleton() const { return m_SkeletonAnimationLvUp.Get(); }
     Engine::TextMesh* levelText() const { return m_LevelText.Get(); }
     Engine::AudioSource* audioSource() const { return m_AudioSource.Get(); }

@@ -11,7 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "scene/BaseRes.h"
@@ -20,6 +19,7 @@
 #include "scene/GameLayer.h"
 #include "scene/GamePresenter.h"
 #include "scene/SubRole.h"
+#include "scene/TapTarget.h"
 #include "scene/Tree.h"
 #include "scene/WaypointWalker.h"
 #include "support/WindowKit.h"
@@ -83,17 +83,9 @@ std::string AreaOf(Brenlow::Game::BaseRes* res) {
     return res->key();
 }
 
-// The map object a tap at the world point reaches first: an actor the game layer's own tap test picks,
-// else the static object under it (which takes taps through its tap component).
+// The map object a tap at the world point reaches: the one drawn in front there, as the player sees it.
 Brenlow::Game::BaseRes* ClickTarget(Engine::Vector2 world) {
-    Brenlow::Game::BaseRes* still = nullptr;
-    for (const Engine::RaycastHit2D& hit : Engine::Physics2D::OverlapPointAll(world)) {
-        Engine::GameObject* go = hit.gameObject();
-        auto* res = go ? go->GetComponent<Brenlow::Game::BaseRes>() : nullptr;
-        if (res && res->IsCustomizeEvent()) return res;
-        if (res && !still) still = res;
-    }
-    return still;
+    return Brenlow::Game::TapTarget::At(world).res;
 }
 
 // The colliders of the map whose tap concerns the area, each with the point a tap takes.
@@ -292,7 +284,7 @@ bool GamePlayer::DragIntoView(Engine::Vector3 world) const {
     return InMapView(world);
 }
 
-bool GamePlayer::TapOnMap(const Brenlow::Game::BaseRes& res, int taps, Engine::Vector2 lead) const {
+bool GamePlayer::TapOnMap(const Brenlow::Game::BaseRes& res, int taps) const {
     Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
     if (!layer || !res.gameObject()->activeInHierarchy()) return false;
     Engine::Ref<const Brenlow::Game::BaseRes> target(&res);
@@ -316,8 +308,7 @@ bool GamePlayer::TapOnMap(const Brenlow::Game::BaseRes& res, int taps, Engine::V
     for (int tap = 0; tap < taps; ++tap) {
         if (tap > 0) c = collider();
         if (!c) return tap > 0;
-        // Only the first tap leads: a tapped figure stops.
-        const Engine::Vector2 world = Centre(*c) + (tap == 0 ? lead : Engine::Vector2{});
+        const Engine::Vector2 world = Centre(*c);
         const Engine::Vector2 at = screen(world);
         if (!MapShowsAt(at)) return tap > 0;
         const Brenlow::Game::BaseRes* reached = ClickTarget(world);

@@ -78,9 +78,9 @@ public:
     bool DragIntoView(Engine::Vector3 world) const;
     // Taps the map object `taps` times in a row where it shows, dragging it into view first when it is
     // off the view; false (nothing tapped) when it cannot be seen or another object takes a tap there.
-    // A walking figure is tapped `lead` (world units) ahead of its middle, where it still is when the
-    // finger lifts a frame later (the game takes a tap only on the object under both press and release).
-    bool TapOnMap(const Brenlow::Game::BaseRes& res, int taps = 1, Engine::Vector2 lead = {}) const;
+    // Each tap presses on the middle of the object where it is at the press and lifts a frame (a tenth
+    // of a second) later, as a person's click: a walking figure walks on under the finger meanwhile.
+    bool TapOnMap(const Brenlow::Game::BaseRes& res, int taps = 1) const;
     // Taps the area on the map, then waits for its window to show; false when it does not.
     bool OpenArea(const std::string& areaID, WindowID window) const;
     // Steps frames until the window shows (true) or `seconds` pass.

@@ -31,6 +31,7 @@ public:
 
     CarDoType doType() const { return m_doType; }
     Engine::SkeletonAnimation* moodSkeleton() const { return m_state_Animation.Get(); }
+    Engine::SkeletonAnimation* GetBubbleSkeleton() const override { return moodSkeleton(); }
     Engine::TextMesh* levelText() const { return m_LevelText.Get(); }
 
     template <class V>

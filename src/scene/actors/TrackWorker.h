@@ -88,6 +88,7 @@ public:
     LoadType loadType() const { return m_LoadType; }
     Engine::SkeletonAnimation* body() const { return m_SkeletonAnimation.Get(); }
     Engine::SkeletonAnimation* moodSkeleton() const { return m_state_Animation.Get(); }
+    Engine::SkeletonAnimation* GetBubbleSkeleton() const override { return moodSkeleton(); }
     Engine::TextMesh* levelText() const { return m_LevelText.Get(); }
 
     template <class V>

@@ -56,21 +56,20 @@ void BubbleControl::OnSpecialState(const std::shared_ptr<SpecialEventAnimContext
         OnBubbleEvent(data);
 }
 
-BaseVarRes* BubbleControl::FindBearer(const SpecialEventAnimContext& data) const {
-    const GamePresenter* presenter = GetGamePresenter();
-    if (!presenter) return nullptr;
-    if (BaseVarRes* area = presenter->GetMapObject(data.areaID)) {
+BaseVarRes* BubbleControl::FindBearer(const GamePresenter& presenter, const SpecialEventAnimContext& data) {
+    if (BaseVarRes* area = presenter.GetMapObject(data.areaID)) {
         const std::string tag = area->GetResName();
         if (tag == "LumberHostel" || tag == "PlantHostel")
-            if (Worker* worker = presenter->GetWorker(data.subID)) return worker;
+            if (Worker* worker = presenter.GetWorker(data.subID)) return worker;
         return area;
     }
-    if (GamePresenter::IsPorterAreaKey(data.areaID)) return presenter->GetPorterWorker(data.subID);
+    if (GamePresenter::IsPorterAreaKey(data.areaID)) return presenter.GetPorterWorker(data.subID);
     return nullptr;
 }
 
 void BubbleControl::OnBubbleEvent(const std::shared_ptr<SpecialEventAnimContext>& data) {
-    BaseVarRes* bearer = FindBearer(*data);
+    const GamePresenter* presenter = GetGamePresenter();
+    BaseVarRes* bearer = presenter ? FindBearer(*presenter, *data) : nullptr;
     if (!bearer) {
         NativeBridge::NativeBridgeManager::SendLogException(StringFormat::Format(
             "OnBubbleEvent :{0}, {1},{2}, {3}: no found subId from worker map!", data->areaID, data->subID,

@@ -33,9 +33,8 @@ public:
     void OnBubbleEvent(const std::shared_ptr<SpecialEventAnimContext>& data);
     // Answers the bubble of the tapped object; true when it has one.
     bool ClickBubbleEvent(BaseRes* res);
-
-private:
-    BaseVarRes* FindBearer(const SpecialEventAnimContext& data) const;
+    // Who shows the bubble of a request: the area's map object, a crew house's worker or a porter.
+    static BaseVarRes* FindBearer(const GamePresenter& presenter, const SpecialEventAnimContext& data);
 };
 
 }  // namespace Brenlow::Game

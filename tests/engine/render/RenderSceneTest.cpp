@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -125,6 +127,77 @@ TEST_F(RenderSceneTest, SortingGroupDrawsAnActorsPartsTogether) {
     groupA->SetSortingOrder(200);
     img = Frame();
     EXPECT_EQ(At(img, 0.5f, 0), kGreen);
+}
+
+// What picks the object in front under a tap: the sort's verdict on two renderers, checked against the
+// pixel the frame paints where both overlap.
+TEST_F(RenderSceneTest, PaintsOverTellsWhichOfTwoRenderersTheFrameShowsOnTop) {
+    const int front = SortingLayer::Define("RenderTestFront");
+    struct Case {
+        const char* what;
+        std::function<void(SpriteRenderer& red, SpriteRenderer& green)> setUp;
+        bool redOnTop;
+    };
+    auto group = [](SpriteRenderer& r, int order) {
+        auto* g = GameObject::Create("group")->AddComponent<SortingGroup>();
+        g->SetSortingOrder(order);
+        r.transform()->SetParent(g->transform(), false);
+        return g;
+    };
+    const Case cases[] = {
+        {"a higher order", [](SpriteRenderer& r, SpriteRenderer&) { r.SetSortingOrder(3); }, true},
+        {"a higher layer beats any order",
+         [&](SpriteRenderer& r, SpriteRenderer& g) {
+             r.SetSortingLayerID(front);
+             g.SetSortingOrder(99);
+         },
+         true},
+        {"equal order, farther along the sort axis",
+         [](SpriteRenderer& r, SpriteRenderer&) {
+             r.transform()->SetLocalPosition({0, 0, 1});
+         },
+         false},
+        {"a full tie: the one enabled later", [](SpriteRenderer&, SpriteRenderer&) {}, false},
+        {"a group sorts as one: its order against the other's",
+         [&](SpriteRenderer& r, SpriteRenderer& g) {
+             r.SetSortingOrder(500);
+             group(r, 1);
+             g.SetSortingOrder(2);
+         },
+         false},
+        {"inside one group, their own orders",
+         [&](SpriteRenderer& r, SpriteRenderer& g) {
+             SortingGroup* shared = group(g, 0);
+             r.transform()->SetParent(shared->transform(), false);
+             r.SetSortingOrder(1);
+         },
+         true},
+        {"nested groups: the outermost that differs decides",
+         [&](SpriteRenderer& r, SpriteRenderer& g) {
+             auto* outer = GameObject::Create("outer")->AddComponent<SortingGroup>();
+             outer->SetSortingOrder(4);
+             group(r, 50)->transform()->SetParent(outer->transform(), false);
+             g.SetSortingOrder(5);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpriteRenderer* red = Put(Solid(kRed), {0, 0, 0});
+        SpriteRenderer* green = Put(Solid(kGreen), {0, 0, 0});
+        c.setUp(*red, *green);
+        Step();
+        EXPECT_EQ(At(Frame(), 0, 0), c.redOnTop ? kRed : kGreen);
+        EXPECT_EQ(RenderSystem::Get().PaintsOver(*red, *green), c.redOnTop);
+        EXPECT_EQ(RenderSystem::Get().PaintsOver(*green, *red), !c.redOnTop);
+        EXPECT_FALSE(RenderSystem::Get().PaintsOver(*red, *red));
+        for (SpriteRenderer* r : {red, green}) {
+            GameObject* top = r->gameObject();
+            while (top->parent()) top = top->parent();
+            Object::Destroy(top);
+        }
+        Step();
+    }
 }
 
 TEST_F(RenderSceneTest, CameraZoomAndMoveMapWorldToScreen) {

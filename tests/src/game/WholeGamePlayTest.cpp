@@ -302,30 +302,20 @@ protected:
         return (reception ? reception->lineCap : 0) - (making ? static_cast<int>(making->size()) : 0);
     }
 
-    // The guests offering an order that show in the view, tapped a little ahead of where they walk.
+    // The guests offering an order that show in the view, each tapped where it walks, three clicks.
     void TapPassingGuests() {
         Brenlow::Game::Reception* desk = Desk();
         if (!desk) return;
         int free = SavingGoods() ? 0 : FreeLines();
-        const auto guests = Offering(*desk);
-        for (const auto& guest : guests) {
+        for (const auto& guest : Offering(*desk)) {
             if (!guest || !GamePlayer::InMapView(guest->transform()->position())) continue;
             lastGuestSeen = now;
-            // Half a frame's walk ahead, from how far the guest came since the last frame: a guest
-            // first seen now is tapped in the next frame.
-            const auto was = walkersAt.find(guest.Get());
-            if (free <= 0 || was == walkersAt.end() || walkersSeenAt != frames - 1) continue;
-            const Engine::Vector3 here = guest->transform()->position();
-            const Engine::Vector2 lead{(here.x - was->second.x) * 0.5f, (here.y - was->second.y) * 0.5f};
+            if (free <= 0) continue;
             const int before = OrdersTaken();
-            if (!player.TapOnMap(*guest, 3, lead)) continue;
+            if (!player.TapOnMap(*guest, 3)) continue;
             player.Wait(0.3f);
             if (OrdersTaken() > before) --free;
         }
-        walkersAt.clear();
-        for (const auto& guest : guests)
-            if (guest) walkersAt[guest.Get()] = guest->transform()->position();
-        walkersSeenAt = frames;
     }
 
     // The orders the desk has taken (seated) in this play.
@@ -635,8 +625,6 @@ protected:
     TutorialPlayer tutorial;
     GamePlayer player{[this] { Frame(); }};
     float now = 0.0f;
-    std::map<const Brenlow::Game::Guest*, Engine::Vector3> walkersAt;
-    int64_t walkersSeenAt = -1;
     int64_t frames = 0;
     float lastGuestSeen = -1000.0f;
     std::map<std::string, Seen> seen;

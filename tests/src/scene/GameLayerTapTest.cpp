@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,11 +87,13 @@ protected:
     }
     static Vector2 Screen(Vector2 world) { return {540 + world.x * 96, 960 + world.y * 96}; }
     // A press at `down`, frames of the given lengths (the first is the press frame, the last the
-    // release frame), and the release at `up`.
-    void Press(Vector2 down, Vector2 up, const std::vector<float>& frames) {
+    // release frame), and the release at `up`; `meanwhile` runs after the press frame.
+    void Press(Vector2 down, Vector2 up, const std::vector<float>& frames,
+               const std::function<void()>& meanwhile = {}) {
         Input::InjectMouseMove(down);
         Input::InjectMouseButton(0, true);
         for (size_t i = 0; i < frames.size(); ++i) {
+            if (i == 1 && meanwhile) meanwhile();
             if (i + 1 == frames.size()) {
                 Input::InjectMouseMove(up);
                 Input::InjectMouseButton(0, false);
@@ -139,34 +142,69 @@ TEST_F(GameLayerTapTest, ThePressLastsAtMostThreeTenthsAndMovesLessThanAHundredP
     }
 }
 
-TEST_F(GameLayerTapTest, PressAndReleaseMustMeetTheSameActorThatTakesItsTapsFromTheLayer) {
-    Actor<NobleGuest>("Guest", {0, 0});
-    Actor<NobleGuest>("Other", {2.5f, 0}, -1.0f);  // overlaps the guest's right side, nearer the camera
-    Actor<BaseVarRes>("Machine", {0, 6});          // its taps come through its own tap component
+// A person's click on a walking figure: the figure under the press takes the tap when the release comes in
+// time and near the press, wherever the figure walked meanwhile.
+TEST_F(GameLayerTapTest, TheActorUnderThePressTakesTheTapWhereverItWalkedByTheRelease) {
+    auto* guest = Actor<NobleGuest>("Guest", {0, 0});
+    Actor<NobleGuest>("Other", {6.5f, 0});
+    Actor<BaseVarRes>("Machine", {0, 6});  // its taps come through its own tap component
     struct Case {
         const char* what;
         Vector2 down, up;
+        std::function<void()> meanwhile;  // after the press frame
+        const char* tapped;               // none: no tap
     };
     const Case cases[] = {
-        {"released on the overlapping actor", Screen({-0.4f, 0}), Screen({-0.4f, 0}) + Vector2{90, 0}},
-        {"a machine", Screen({0, 6}), Screen({0, 6})},
-        {"nothing", Screen({0, -6}), Screen({0, -6})},
+        {"walked off under the finger", Screen({0, 0}), Screen({0, 0}),
+         [&] {
+             guest->transform()->SetPosition({3.0f, 0, 0});
+         },
+         "Guest"},
+        {"released over another actor", Screen({1.8f, 0}), Screen({1.8f, 0}) + Vector2{90, 0},
+         [&] {
+             guest->transform()->SetPosition({-1.0f, 0, 0});
+         },
+         "Guest"},
+        {"gone from the map by the release", Screen({0, 0}), Screen({0, 0}),
+         [&] { guest->gameObject()->SetActive(false); }, nullptr},
+        {"a machine", Screen({0, 6}), Screen({0, 6}), {}, nullptr},
+        {"nothing", Screen({0, -6}), Screen({0, -6}), {}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Press(c.down, c.up, {0.05f, 0.05f});
-        EXPECT_TRUE(taps.empty());
+        taps.clear();
+        guest->gameObject()->SetActive(true);
+        guest->transform()->SetPosition({0, 0, 0});
+        Press(c.down, c.up, {0.06f, 0.06f}, c.meanwhile);
+        ASSERT_EQ(taps.size(), c.tapped ? 1u : 0u);
+        if (c.tapped) {
+            EXPECT_EQ(taps[0].target, c.tapped);
+        }
     }
-    // Where both overlap, the one nearer the camera is met first.
+}
+
+TEST_F(GameLayerTapTest, WhereActorsOverlapThePressPicksOneForTheWholeTap) {
+    Actor<NobleGuest>("Guest", {0, 0});
+    Actor<NobleGuest>("Other", {2.5f, 0}, -1.0f);  // overlaps the guest's right side, nearer the camera
+    // Without pictures to tell which is drawn in front, the one nearer the camera is met first.
     Press(Screen({1, 0}), Screen({1, 0}), {0.05f, 0.05f});
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_EQ(taps[0].target, "Other");
+    // Pressed on the guest alone and released where both overlap: still the guest, and only once.
+    taps.clear();
+    Press(Screen({-1.5f, 0}), Screen({-1.5f, 0}) + Vector2{96, 0}, {0.05f, 0.05f});
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0].target, "Guest");
 }
 
 TEST_F(GameLayerTapTest, APressOverAWindowNeverReachesTheMapBeneath) {
     Actor<NobleGuest>("Guest", {0, 0});
     Engine::UI::Canvas* canvas = UITest::MakeCanvas();
-    UITest::MakePanel("Window", canvas->transform(), {340, 760, 400, 400});
+    // A window that opens over the finger between the press and the release takes the release.
+    Press(Screen({0, 0}), Screen({0, 0}), {0.05f, 0.05f}, [&] {
+        UITest::MakePanel("Popup", canvas->transform(), {340, 760, 400, 400});
+    });
+    EXPECT_TRUE(taps.empty());
     Press(Screen({0, 0}), Screen({0, 0}), {0.05f, 0.05f});
     EXPECT_TRUE(taps.empty());
 }
