@@ -223,7 +223,7 @@ void GameControl::Update() {
 }
 
 void GameControl::LateUpdate() {
-    if (m_init) LevelLabelSpacing::Space(LevelLabelSpacing::WalkingLabels(m_GamePresenter));
+    if (m_init) m_labelSpacing.Space(LevelLabelSpacing::WalkingLabels(m_GamePresenter));
 }
 
 void GameControl::OnDestroy() {

@@ -13,6 +13,7 @@
 #include "events/MMEventListener.h"
 #include "events/TutorialEvent.h"
 #include "scene/GamePresenter.h"
+#include "scene/LevelLabelSpacing.h"
 
 namespace Brenlow::UI {
 struct UIContextData;
@@ -104,6 +105,7 @@ private:
     void ForEachControl(const char* what, F&& handle);
 
     GamePresenter m_GamePresenter;
+    LevelLabelSpacing m_labelSpacing;
     int64_t m_clickTime = 0;
 };
 

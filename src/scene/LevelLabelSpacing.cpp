@@ -1,6 +1,9 @@
 #include "scene/LevelLabelSpacing.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/text/TextMesh.h"
 #include "scene/GamePresenter.h"
@@ -10,21 +13,37 @@
 
 namespace Brenlow::Game {
 
+Engine::Vector3 LevelLabelSpacing::HomeOf(Engine::TextMesh& label) {
+    std::erase_if(homes_, [](const Home& h) { return !h.label; });
+    for (const Home& h : homes_)
+        if (h.label.Get() == &label) return h.local;
+    homes_.push_back({&label, label.transform()->localPosition()});
+    return homes_.back().local;
+}
+
 void LevelLabelSpacing::Space(const std::vector<Engine::TextMesh*>& labels) {
-    std::vector<Engine::Rect> drawn;
-    drawn.reserve(labels.size());
+    std::vector<Engine::Rect> placed;
+    placed.reserve(labels.size());
     for (Engine::TextMesh* label : labels) {
         if (!label || !label->gameObject() || !label->gameObject()->activeInHierarchy()) continue;
+        Engine::Transform* t = label->transform();
+        const Engine::Vector3 home = HomeOf(*label);
+        t->SetLocalPosition(home);
+        if (!label->enabled()) label->SetEnabled(true);
         Engine::Rect box;
         if (!label->GetTextWorldBounds(box)) continue;
-        bool clear = true;
-        for (const Engine::Rect& other : drawn)
-            if (box.Overlaps(other)) {
-                clear = false;
+        // One line down in the world, as the label's own space scales it.
+        const Engine::Vector3 down = t->parent()
+                                         ? t->parent()->InverseTransformVector({0, -box.height * 1.05f, 0})
+                                         : Engine::Vector3{0, -box.height * 1.05f, 0};
+        for (size_t step = 1; step <= placed.size(); ++step) {
+            if (std::none_of(placed.begin(), placed.end(),
+                             [&](const Engine::Rect& p) { return p.Overlaps(box); }))
                 break;
-            }
-        if (clear) drawn.push_back(box);
-        if (label->enabled() != clear) label->SetEnabled(clear);
+            t->SetLocalPosition(home + down * static_cast<float>(step));
+            label->GetTextWorldBounds(box);
+        }
+        placed.push_back(box);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
+
 namespace Engine {
 class TextMesh;
 }
@@ -10,16 +13,28 @@ namespace Brenlow::Game {
 
 class GamePresenter;
 
-// Walking actors carry their "Lv" label with them, and where a crew or a row of forklifts bunches up the
-// labels run into each other ("Lv100Lv100"). Each frame the labels are taken in a fixed order and one is
-// drawn only when its text stays clear of every label already drawn; the others wait, hidden, until
-// their actor steps apart. Labels whose object is not shown take no room.
-struct LevelLabelSpacing {
-    // Shows or hides each label of `labels` (in priority order) by the rule above.
-    static void Space(const std::vector<Engine::TextMesh*>& labels);
+// Walking actors carry their "Lv" label with them, and where a crew or a row of carriers bunches up the
+// labels run into each other ("Lv100Lv100"). Each frame the labels are taken in a fixed order, each
+// starts at its own place under its actor, and one that would run into a label already placed steps
+// down, a line at a time, until it is clear: every level stays readable. A label goes back to its own
+// place once its actor steps apart. Labels whose object is not shown take no room.
+class LevelLabelSpacing {
+public:
+    // Places each label of `labels` (in priority order) by the rule above.
+    void Space(const std::vector<Engine::TextMesh*>& labels);
     // The labels of the presenter's field workers, then of its porters on foot and vehicles, each group
     // in the order of its registry keys.
     static std::vector<Engine::TextMesh*> WalkingLabels(const GamePresenter& presenter);
+
+private:
+    // A label's own place under its actor (its local position when first seen).
+    struct Home {
+        Engine::Ref<Engine::TextMesh> label;
+        Engine::Vector3 local;
+    };
+    Engine::Vector3 HomeOf(Engine::TextMesh& label);
+
+    std::vector<Home> homes_;
 };
 
 }  // namespace Brenlow::Game

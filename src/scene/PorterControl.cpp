@@ -143,23 +143,53 @@ BaseVarRes* PorterControl::AddPorterWorker(const std::string& key, const std::st
         point = PilePoint(group->GetIndexArea(index), isOriginTarArea);
     else if (home)
         point = home->transform()->position();
-    GamePrefabs::Place(actor->transform(), Parent(), point);
+    GamePrefabs::Place(actor->transform(), Parent(), RestSpot(*actor, point));
     return actor;
+}
+
+void PorterControl::LeaveRestSpot(const BaseVarRes& actor) {
+    m_restSpots.erase(actor.key());
+}
+
+Engine::Vector3 PorterControl::RestSpot(const BaseVarRes& actor, Engine::Vector3 point) {
+    LeaveRestSpot(actor);
+    const float width = dynamic_cast<const PorterCar*>(&actor) ? 1.6f : 0.8f;
+    auto taken = [&](Engine::Vector3 spot) {
+        for (const auto& [key, other] : m_restSpots)
+            if (Engine::Vector2::Distance({other.x, other.y}, {spot.x, spot.y}) < width * 0.75f) return true;
+        // A carrier standing there on a step of its own.
+        for (const auto& [key, other] : GetGamePresenter()->GetPorterMap()) {
+            const WaypointWalker* w = Walker(other);
+            if (other == &actor || !w || w->IsRunning()) continue;
+            const Engine::Vector3 at = other->transform()->position();
+            if (Engine::Vector2::Distance({at.x, at.y}, {spot.x, spot.y}) < width * 0.75f) return true;
+        }
+        return false;
+    };
+    Engine::Vector3 spot = point;
+    for (int k = 1; k < 16 && taken(spot); ++k) {
+        const float side = (k % 2 == 1 ? 1.0f : -1.0f) * static_cast<float>((k + 1) / 2);
+        spot = point + Engine::Vector3{side * width, 0.0f, 0.0f};
+    }
+    m_restSpots[actor.key()] = spot;
+    return spot;
 }
 
 Engine::Vector3 PorterControl::TargetPoint(Target which, const Stevedore& porter, BaseVarRes* actor,
                                            bool isOriginTarArea, const std::string& areaID) {
+    if (actor && which != Target::Wait) LeaveRestSpot(*actor);
     BaseVarRes* target = GetGamePresenter()->GetMapObject(porter.tarAreaID);
+    auto rest = [&](Engine::Vector3 p) { return actor ? RestSpot(*actor, p) : p; };
     if (auto* pile = dynamic_cast<BaseSaveArea*>(target)) {
         if (which == Target::Pickup) return PilePoint(pile, false);
         if (which == Target::Drop) return PilePoint(pile, true);
-        return PilePoint(pile, isOriginTarArea);
+        return rest(PilePoint(pile, isOriginTarArea));
     }
     if (auto* group = dynamic_cast<BaseSaveAreaGroup*>(target)) {
         if (which == Target::Pickup) return PilePoint(group->GetNotEmptyAndLeastArea(false), false);
         if (which == Target::Drop) return PilePoint(group->GetNotEmptyAndLeastArea(true), true);
         const int index = Porter(actor) ? Porter(actor)->GetAreaPorterIndex() : 0;
-        return PilePoint(group->GetIndexArea(index), isOriginTarArea);
+        return rest(PilePoint(group->GetIndexArea(index), isOriginTarArea));
     }
     auto* yard = dynamic_cast<TransportArea*>(target);
     if (yard && which != Target::Wait)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,9 @@ class BaseVarRes;
 
 // The porters' control: plays every carrying request of the simulation on its porter on foot, log truck
 // or forklift (made on the first request of a porter) and answers it when the step is over; at start it
-// restores one actor per saved porter and resumes the step the porter was in.
+// restores one actor per saved porter and resumes the step the porter was in. Carriers at rest (at home,
+// at their waiting place) never share one spot: each takes the first free spot beside the point, so a
+// carrier a level-up adds stands next to the ones already there.
 class PorterControl : public BaseControl {
 public:
     using BaseControl::BaseControl;
@@ -63,6 +66,12 @@ private:
     void InitPorterState();
     void Resume(BaseVarRes* actor, UI::PorterDetailInfo& area, UI::Stevedore& porter);
     void PutInStorage(const UI::Stevedore& porter);
+    // The carrier's spot at rest about `point`: the point itself, else the first free one beside it, a
+    // carrier's width apart, right and left in turn. It holds that spot until it walks off to work.
+    Engine::Vector3 RestSpot(const BaseVarRes& actor, Engine::Vector3 point);
+    void LeaveRestSpot(const BaseVarRes& actor);
+
+    std::map<std::string, Engine::Vector3> m_restSpots;  // by the carrier's key
 };
 
 }  // namespace Brenlow::Game

@@ -103,21 +103,18 @@ TEST_F(FullLevelScenario, EveryAreaOfMap05LevelledThroughItsWindowPutsEveryWorke
     EXPECT_GE(presenter->GetWorkerMap().size(), workers) << "every saved worker walks on the map";
     EXPECT_GE(presenter->GetPorterMap().size(), carriers) << "every porter, truck and forklift drives";
 
-    // The crews' and carriers' level labels: the drawn ones never run into each other, and one is hidden
-    // only while a drawn one is in its way.
-    std::vector<Engine::Rect> drawn, hidden;
+    // The crews' and carriers' level labels: every one is drawn, and none runs into another.
+    std::vector<Engine::Rect> drawn;
     for (Engine::TextMesh* label : LevelLabelSpacing::WalkingLabels(*presenter)) {
         Engine::Rect box;
         if (!label->gameObject()->activeInHierarchy() || !label->GetTextWorldBounds(box)) continue;
-        (label->enabled() ? drawn : hidden).push_back(box);
+        EXPECT_TRUE(label->enabled()) << label->text();
+        drawn.push_back(box);
     }
     EXPECT_GT(drawn.size(), 10u);
     for (size_t i = 0; i < drawn.size(); ++i)
         for (size_t j = i + 1; j < drawn.size(); ++j)
             EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << i << " " << j;
-    for (const Engine::Rect& h : hidden)
-        EXPECT_TRUE(
-            std::any_of(drawn.begin(), drawn.end(), [&](const Engine::Rect& d) { return d.Overlaps(h); }));
 
     // Dragged as far down as it goes, the view shows the bottom of the map (the caves, the train and the
     // manager hall) above the HUD's bottom buttons rather than under them.

@@ -398,14 +398,27 @@ TEST_F(PorterControlTest, TheRestoreResumesEverySavedStateAtItsPlace) {
     auto* worker = dynamic_cast<TrackWorker*>(Actor(1));
     EXPECT_EQ(worker->levelText()->text(), "Lv2");
     EXPECT_FLOAT_EQ(worker->speed(), GameConfig::TRACK_BASE_SPEED * 1.0f * 1.5f);
-    // Home points: the start point of the pile by each record's flag.
+    // Home points: the start point of the pile by each record's flag, the first carrier on it and the
+    // others at rest beside it, never two on one spot.
     EXPECT_EQ(start[0], (Vector3{3.5f, 3.5f, 0}));
+    for (size_t i = 0; i < cases.size(); ++i)
+        for (size_t j = i + 1; j < cases.size(); ++j)
+            if (!cases[i].moves && !cases[j].moves) {
+                EXPECT_GE(Vector3::Distance(start[i], start[j]), 0.6f)
+                    << ToString(cases[i].state) << " and " << ToString(cases[j].state);
+            }
 
     auto* awayTruck = dynamic_cast<LogTruck*>(Actor(50));
     auto* homeTruck = dynamic_cast<LogTruck*>(Actor(51));
     ASSERT_TRUE(awayTruck && homeTruck);
     EXPECT_EQ(homeTruck->direction(), CarDirection::Right);
-    EXPECT_EQ(homeTruck->transform()->position(), (Vector3{3.5f, 3.5f, 0}));
+    // At home on the pile's row, beside the carriers resting on its start point.
+    EXPECT_FLOAT_EQ(homeTruck->transform()->position().y, 3.5f);
+    for (size_t i = 0; i < cases.size(); ++i)
+        if (!cases[i].moves) {
+            const Vector3 carrier = Actor(static_cast<int>(i) + 1)->transform()->position();
+            EXPECT_GE(Vector3::Distance(homeTruck->transform()->position(), carrier), 0.6f);
+        }
     EXPECT_EQ(heardFor(50), (std::vector<PorterAnimType>{T::MoveStevedoreToTar}));
     EXPECT_EQ(awayTruck->goodCount(), 6);
 }
