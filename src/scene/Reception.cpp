@@ -24,7 +24,7 @@ void Reception::OnAwake() {
     if (ReceptionGoldArea* gold = m_goldArea.Get()) gold->AddClickTouch();
     if (Engine::Transform* tip = m_TipTf.Get()) {
         Vector3 p = GetTableTargetPosition();
-        p.y += 6.0f;
+        p.y += TipHeight;
         tip->SetPosition(p);
     }
 }

@@ -35,6 +35,9 @@ public:
     using GuestMap = OrderedMap<std::string, GuestData>;
     // How long the tip bubble stays after ShowTip.
     static constexpr float TipSeconds = 8.0f;
+    // How far above the counter the tip bubble stands: just over the roof on this map's scale (the maps'
+    // floor is 15 units wide; further up it would stand on the saw line above the desk).
+    static constexpr float TipHeight = 2.0f;
 
     std::string GetResName() const override { return "Reception"; }
     Engine::Vector3 GetFocusPosition() const override { return GetDoorPosition(); }

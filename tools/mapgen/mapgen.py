@@ -473,7 +473,10 @@ class Map:
         door = {"name": "Door", "transform": {"position": [0, -0.05]}, "children": [
             sprite("white", 0, 0, 0.5, 0.6, "#6B4A2E", 1),
             sprite("white", 0, 0, 0.56, 0.62, "#7A7F88", 1, active=False)]}
-        tip = {"name": "Tip", "active": False, "children": [sprite("badge", 0, 0, 0.6, 0.6, "#F2B33D", 40)]}
+        # The tip bubble over the roof: the order icon of the HUD's order tip on a badge.
+        order_icon = sprite("ic_muban_2", 0, 0, 0.42, 0.21, sort=41, atlas="OrderIcon", size_px=(96, 48))
+        tip = {"name": "Tip", "active": False,
+               "children": [sprite("badge", 0, 0, 0.6, 0.6, "#F2B33D", 40), order_icon]}
         walk_y = -13.3 - y
         fields = {"m_TipTf": f"{path}/Tip", "m_DoorTf": f"{path}/Door",
                   "m_goldArea": {"path": f"{path}/GoldArea", "component": "ReceptionGoldArea"},

@@ -139,7 +139,9 @@ TEST_F(MapTapScenario, APressOnAWalkingGuestReleasedAPersonsClickLaterCounts) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Guest* guest = WalkingGuest();
     ASSERT_NE(guest, nullptr) << "no guest walked by";
-    const Engine::Vector2 pressed = Middle(*guest);
+    // On its back, a finger's width inside its outline: it walks out from under the finger.
+    const float ahead = guest->runTarget().x > guest->transform()->position().x ? 1.0f : -1.0f;
+    const Engine::Vector2 pressed = Middle(*guest) - Engine::Vector2{ahead * 0.35f, 0.0f};
     Press(pressed, {0.1f, 0.02f});  // 120 ms, the release early in the next frame
     EXPECT_FALSE(guest->GetComponent<Engine::Collider2D>()->OverlapPoint(pressed))
         << "the guest walked off the pressed point before the release";

@@ -119,7 +119,8 @@ TEST_F(ReceptionDeskTest, TheDoorFollowsTheLevelAndTheTipStaysEightSecondsAfterT
     EXPECT_FALSE(door->GetChild(0)->gameObject()->activeSelf());
 
     Engine::GameObject* tip = desk->transform()->Find("Tip")->gameObject();
-    EXPECT_NEAR(tip->transform()->position().y, desk->GetTableTargetPosition().y + 6.0f, 1e-4f);
+    EXPECT_NEAR(tip->transform()->position().y, desk->GetTableTargetPosition().y + Reception::TipHeight,
+                1e-4f);
     desk->ShowTip();
     Run(5);
     desk->ShowTip();
