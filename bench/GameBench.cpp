@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
@@ -13,6 +16,8 @@
 #include "scene/GameControl.h"
 #include "scene/GameLayer.h"
 #include "support/FullLevelMap.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/WindowID.h"
 
 namespace {
 
@@ -94,26 +99,52 @@ void BM_GameFrameLevel1Draw(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameLevel1Draw)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
+// The shop opened as the HUD's button opens it, loaded and slid in.
+bool OpenShop(TestSupport::FullLevelMap& map) {
+    auto* ui = Brenlow::UI::UIManager::I();
+    Engine::WallClock::Advance(1000);  // past the click throttle
+    ui->ShowWindow(WindowID::WindowID_Shop);
+    for (int i = 0; i < 30; ++i) map.Frame();
+    return ui->IsWindowShown(WindowID::WindowID_Shop);
+}
+
+// What stands over the fully built map while its frames are measured.
+enum class Over { Nothing, Shop };
+
 // One frame of map05 with every area built and at the top of its rows (all workers, porters, trucks,
 // forklifts and machines out and running, the HUD up), 20 s after the last level was bought; `draw` also
-// renders it headless at 1080 x 1920. Runs on the fixed wall clock the build-up needs.
-void FullLevelFrame(benchmark::State& state, bool draw) {
+// renders it headless at 1080 x 1920, and reports the median frame as "median_ms". With `over` Shop the
+// shop window is open over the map, slid in and idle. Runs on the fixed wall clock the build-up needs.
+void FullLevelFrame(benchmark::State& state, bool draw, Over over = Over::Nothing) {
     Engine::Log::SetEchoToStderr(false);
-    auto rt = FreshRuntime(draw ? "brenlow-bench-full-draw" : "brenlow-bench-full");
+    auto rt = FreshRuntime(over == Over::Shop ? "brenlow-bench-full-shop"
+                           : draw             ? "brenlow-bench-full-draw"
+                                              : "brenlow-bench-full");
     TestSupport::FullLevelMap map(*rt, 5);
     std::string why;
     if (!map.Boot()) {
         state.SkipWithError("map05 did not come up");
     } else if (!map.BuildEverything(&why)) {
         state.SkipWithError(why.c_str());
+    } else if (over == Over::Shop && !OpenShop(map)) {
+        state.SkipWithError("the shop window did not open");
     } else {
         for (int i = 0; i < 200; ++i) map.Frame();
         Engine::RenderSystem& rs = Engine::RenderSystem::Get();
         if (draw) rs.RenderFrame();
+        std::vector<double> frames;
+        frames.reserve(static_cast<size_t>(state.max_iterations));
         for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
             Engine::WallClock::Advance(33);
             rt->Step(kFrame);
             if (draw) rs.RenderFrame();
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        if (draw && !frames.empty()) {
+            std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
+            state.counters["median_ms"] = frames[frames.size() / 2];
         }
     }
     rt.reset();
@@ -129,5 +160,11 @@ void BM_GameFrameFullLevelDraw(benchmark::State& state) {
     FullLevelFrame(state, true);
 }
 BENCHMARK(BM_GameFrameFullLevelDraw)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+
+// The same drawn frame with the shop window open over the map.
+void BM_GameFrameShopDraw(benchmark::State& state) {
+    FullLevelFrame(state, true, Over::Shop);
+}
+BENCHMARK(BM_GameFrameShopDraw)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/UIRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -28,6 +29,58 @@ RectInt PixelBounds(const Affine2D& toPixels, const Rect& world) {
     }
     const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
     return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
+}
+
+// Triangles t and t + 1 of the run tile an axis-aligned rectangle with the texture laid straight on it
+// (one quad of a simple or sliced image): that rectangle as a Rect item, which the rasterizer draws a
+// row at a time and can hide what lies under; false for any other pair.
+bool QuadAsRect(const std::vector<DrawVertex>& verts, const uint32_t* indices, DrawItem& rect) {
+    for (int k = 0; k < 6; ++k)
+        if (indices[k] >= verts.size()) return false;
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (int k = 0; k < 6; ++k) {
+        const DrawVertex& c = verts[indices[k]];
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    float u[2] = {0.0f, 0.0f}, v[2] = {0.0f, 0.0f};  // at the left and right, at the top and bottom
+    bool uSet[2] = {false, false}, vSet[2] = {false, false};
+    auto agree = [](float& slot, bool& set, float value) {
+        if (!set) {
+            slot = value;
+            set = true;
+        }
+        return slot == value;
+    };
+    unsigned open[2];  // the corner each triangle leaves out (bit 0: right, bit 1: bottom)
+    for (int t = 0; t < 2; ++t) {
+        unsigned seen = 0;
+        for (int k = 0; k < 3; ++k) {
+            const DrawVertex& c = verts[indices[3 * t + k]];
+            const int right = c.x == x1 ? 1 : c.x == x0 ? 0 : -1;
+            const int bottom = c.y == y1 ? 1 : c.y == y0 ? 0 : -1;
+            if (right < 0 || bottom < 0) return false;
+            if (!agree(u[right], uSet[right], c.u) || !agree(v[bottom], vSet[bottom], c.v)) return false;
+            seen |= 1u << (right | bottom << 1);
+        }
+        if (std::popcount(seen) != 3) return false;
+        open[t] = static_cast<unsigned>(std::countr_zero(~seen & 15u));
+    }
+    // The two halves of one diagonal leave out opposite corners.
+    if ((open[0] ^ open[1]) != 3u) return false;
+    rect.kind = DrawKind::Rect;
+    rect.x0 = x0;
+    rect.y0 = y0;
+    rect.x1 = x1;
+    rect.y1 = y1;
+    rect.u0 = u[0];
+    rect.u1 = u[1];
+    rect.v0 = v[0];
+    rect.v1 = v[1];
+    return true;
 }
 
 }  // namespace
@@ -76,7 +129,7 @@ void UIRenderer::EmitMesh(UIDrawContext& ctx, const UIMesh& mesh, const Matrix4x
         y1 <= static_cast<float>(ctx.clip.y) || y0 >= static_cast<float>(ctx.clip.yMax()))
         return;  // outside its mask or the screen
 
-    DrawItem item;
+    DrawItem item, rect;
     item.texture = texture;
     item.clip = ctx.clip;
     item.grey = static_cast<uint8_t>(std::lround(Mathf::Clamp01(grey) * 255.0f));
@@ -91,8 +144,21 @@ void UIRenderer::EmitMesh(UIDrawContext& ctx, const UIMesh& mesh, const Matrix4x
         const Color c = colourOf(runStart) * tint;
         if (c.a > 0.0f) {
             item.color = PremultipliedRGBA(c);
-            ctx.list.AddTriangles(item, verts.data(), verts.size(), mesh.indices.data() + runStart * 3,
-                                  (t - runStart) * 3);
+            // A run of straight quads (simple and sliced images) goes as rectangles, anything else as
+            // its triangles.
+            const uint32_t* run = mesh.indices.data() + runStart * 3;
+            const size_t count = t - runStart;
+            bool quads = count % 2 == 0;
+            for (size_t q = 0; quads && q < count; q += 2) quads = QuadAsRect(verts, run + q * 3, rect);
+            if (quads) {
+                for (size_t q = 0; q < count; q += 2) {
+                    DrawItem r = item;
+                    QuadAsRect(verts, run + q * 3, r);
+                    ctx.list.AddRect(r);
+                }
+            } else {
+                ctx.list.AddTriangles(item, verts.data(), verts.size(), run, count * 3);
+            }
         }
         runStart = t;
     }

@@ -56,6 +56,9 @@ TEST_F(CameraCanvases, ACanvasInFrontOfACameraMapsScreenPointsThroughIt) {
     RenderSystem::Get().RenderFrame();  // drawn where the screen points say
     bool found = false;
     for (const DrawItem& d : RenderSystem::Get().drawList().items()) {
+        // A plain panel goes as a rectangle; a mesh by its vertices.
+        if (d.kind == DrawKind::Rect && std::abs(d.x0 - 100) < 0.5f && std::abs(d.y0 - (1920 - 300)) < 0.5f)
+            found = true;
         if (d.kind != DrawKind::Triangles) continue;
         const auto& v = RenderSystem::Get().drawList().vertices();
         float x0 = 1e9f, y0 = 1e9f;
@@ -67,6 +70,37 @@ TEST_F(CameraCanvases, ACanvasInFrontOfACameraMapsScreenPointsThroughIt) {
         if (std::abs(x0 - 100) < 0.5f && std::abs(y0 - (1920 - 300)) < 0.5f) found = true;
     }
     EXPECT_TRUE(found);
+}
+
+// A straight panel goes to the rasterizer as the rectangle it is (drawn a row at a time, able to hide
+// what lies under it) and paints exactly its pixels; a turned one keeps its triangles.
+TEST_F(CameraCanvases, StraightPanelsGoAsRectanglesAndTurnedOnesAsTriangles) {
+    Canvas* canvas = MakeCanvas();
+    Graphic* straight = MakePanel("straight", canvas->transform(), {100, 200, 300, 100});
+    straight->SetColor(Color(1, 0, 0, 1));
+    Graphic* turned = MakePanel("turned", canvas->transform(), {500, 900, 200, 200});
+    turned->SetColor(Color(0, 0, 1, 1));
+    turned->transform()->SetLocalEulerAngles({0, 0, 30});
+    Step();
+    Engine::Image frame;
+    ASSERT_TRUE(RenderSystem::Get().CaptureFrame(frame));
+    int rects = 0, meshes = 0;
+    for (const DrawItem& d : RenderSystem::Get().drawList().items()) {
+        if (d.kind == DrawKind::Rect && d.x0 == 100 && d.x1 == 400 && d.y0 == 1920 - 300 &&
+            d.y1 == 1920 - 200)
+            ++rects;
+        if (d.kind == DrawKind::Triangles && PixelB(d.color) == 255) ++meshes;
+    }
+    EXPECT_EQ(rects, 1) << "the straight panel as one rectangle";
+    EXPECT_EQ(meshes, 1) << "the turned panel as its triangles";
+    const uint32_t red = PackRGBA(255, 0, 0, 255);
+    struct Probe {
+        int x, y;
+        bool inside;
+    };
+    for (const Probe& p : {Probe{100, 1620, true}, Probe{399, 1719, true}, Probe{99, 1650, false},
+                           Probe{400, 1650, false}, Probe{200, 1619, false}, Probe{200, 1720, false}})
+        EXPECT_EQ(frame.At(p.x, p.y) == red, p.inside) << p.x << ", " << p.y;
 }
 
 TEST_F(CameraCanvases, TweensDriveUIValues) {
