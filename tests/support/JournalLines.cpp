@@ -24,4 +24,11 @@ std::vector<Engine::Json::Value> JournalLines() {
     return out;
 }
 
+int AdjustReports(const std::string& token) {
+    int n = 0;
+    for (const auto& v : JournalLines())
+        n += v.value("call", "") == "adjust" && v.value("token", "") == token;
+    return n;
+}
+
 }  // namespace TestSupport
