@@ -118,7 +118,7 @@ struct NotEmpty {
     }
 };
 
-// One of a few values, with what the allowed ones are ("must be gold, diamonds or tickets").
+// One of a few values, with what the allowed ones are ("must be gold, diamonds or tickets, is 100003").
 struct OneOf {
     std::span<const int> allowed;
     const char* problem;
@@ -126,7 +126,7 @@ struct OneOf {
     std::string operator()(int value, const RuleContext&) const {
         for (int v : allowed)
             if (v == value) return "";
-        return problem;
+        return std::string(problem) + ", is " + NumberText(value);
     }
 };
 
@@ -146,6 +146,7 @@ struct OneOfNames {
 // The currencies a price or a reward is paid in.
 inline constexpr int Currencies[] = {100001, 100002, 100003, 100004};  // gold, diamonds, fame, tickets
 inline constexpr int SkinCurrencies[] = {100001, 100002, 100004};      // gold, diamonds, tickets
+inline constexpr int LevelCurrencies[] = {100001};                     // the level windows charge gold
 inline constexpr int Ores[] = {100005, 100006};                        // iron, copper
 inline constexpr int RewardKinds[] = {1, 2};                           // gold, diamonds
 

@@ -26,7 +26,8 @@ struct CuttingLevelConfig {
         v("stage", stage);
         v("minLevel", minLevel);
         v("maxLevel", maxLevel);
-        v("priceType", priceType);
+        v("priceType", priceType,
+          Rule::OneOf(Rule::LevelCurrencies, "must be gold (level-ups are paid in gold)"));
         v("priceValue", priceValue, Rule::Digits);
         v("speedRatio", speedRatio, Rule::Positive);
         v("cutSpeed", cutSpeed, Rule::Positive);

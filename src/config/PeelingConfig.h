@@ -29,7 +29,8 @@ struct PeelingConfig {
         v("stage", stage);
         v("minLevel", minLevel);
         v("maxLevel", maxLevel);
-        v("priceType", priceType);
+        v("priceType", priceType,
+          Rule::OneOf(Rule::LevelCurrencies, "must be gold (level-ups are paid in gold)"));
         v("priceValue", priceValue, Rule::Digits);
         v("buildTime", buildTime, Rule::AtLeast(0));
         v("speedRatio", speedRatio, Rule::Positive);

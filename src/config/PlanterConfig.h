@@ -28,7 +28,8 @@ struct PlanterConfig {
         v("stage", stage);
         v("minLevel", minLevel);
         v("maxLevel", maxLevel);
-        v("priceType", priceType);
+        v("priceType", priceType,
+          Rule::OneOf(Rule::LevelCurrencies, "must be gold (level-ups are paid in gold)"));
         v("priceValue", priceValue, Rule::Digits);
         v("goldValue", goldValue, Rule::Digits);
         v("plantTime", plantTime, Rule::Positive);

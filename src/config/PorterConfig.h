@@ -27,7 +27,8 @@ struct PorterConfig {
         v("stage", stage);
         v("minLevel", minLevel);
         v("maxLevel", maxLevel);
-        v("priceType", priceType);
+        v("priceType", priceType,
+          Rule::OneOf(Rule::LevelCurrencies, "must be gold (level-ups are paid in gold)"));
         v("priceValue", priceValue, Rule::Digits);
         v("speedRatio", speedRatio, Rule::Positive);
         v("speed", speed);

@@ -126,7 +126,7 @@ bool ManagerSkinItem::CheckUnlock() const {
         case PropsHelper::PROPID_GOLD:
             return !(PropsHelper::GetGoldNum() < price);
         default:
-            return true;
+            return false;  // a price no one can pay; the configuration check refuses it
     }
 }
 

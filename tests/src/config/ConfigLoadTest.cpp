@@ -251,6 +251,60 @@ TEST_F(ConfigData, ValuesWithoutMeaningAreRefused) {
     EXPECT_THAT(Problems(config), ::testing::IsEmpty());
 }
 
+// A price type is one its window can charge, or the purchase would be free: the level windows charge gold,
+// the skin rows gold, diamonds or tickets, the cave and miner rows any currency. Each other value is
+// refused with its table, row and member.
+TEST_F(ConfigData, PriceTypesAreOnlyThoseTheirWindowsCharge) {
+    constexpr int Gold = 100001, Diamonds = 100002, Fame = 100003, Tickets = 100004, Iron = 100005;
+    const std::string level = "priceType: must be gold (level-ups are paid in gold), is ";
+    const std::string skin = "priceType: must be gold, diamonds or tickets, is ";
+    const std::string currency = "priceType: must be gold, diamonds, fame or tickets, is ";
+    struct Case {
+        std::function<void(ConfigManager&, int)> set;
+        int type;
+        std::string problem;  // "" when the type is one the window charges
+    };
+    const auto harvest = [](ConfigManager& c, int t) { c.Harvest_Configs[2].priceType = t; };
+    const auto cutting = [](ConfigManager& c, int t) { c.Cutting_Configs[1].infos[0].priceType = t; };
+    const auto skinRow = [](ConfigManager& c, int t) { c.ManagerSkin_Configs[0].priceType = t; };
+    const auto cave = [](ConfigManager& c, int t) { c.MineralCaves_Configs[0].infos[1].priceType = t; };
+    const Case cases[] = {
+        {harvest, Gold, ""},
+        {harvest, Diamonds, "Harvest row 3 (level 3): " + level + "100002"},
+        {harvest, 0, "Harvest row 3 (level 3): " + level + "0"},
+        {[](ConfigManager& c, int t) { c.Planter_Configs[1].priceType = t; }, Tickets,
+         "Planter row 2 (level 2): " + level + "100004"},
+        {[](ConfigManager& c, int t) { c.Peeling_Configs[0].priceType = t; }, Fame,
+         "Peeling row 1 (level 1): " + level + "100003"},
+        {[](ConfigManager& c, int t) { c.Carrier_Configs[1].priceType = t; }, Diamonds,
+         "Carrier row 2 (level 2): " + level + "100002"},
+        {[](ConfigManager& c, int t) { c.Forklift_Configs[1].priceType = t; }, -1,
+         "Forklift row 2 (level 2): " + level + "-1"},
+        {[](ConfigManager& c, int t) { c.LogTruck_Configs[1].priceType = t; }, Diamonds,
+         "LogTruck row 2 (level 2): " + level + "100002"},
+        {cutting, Gold, ""},
+        {cutting, Diamonds, "Cutting row 2 (id 230002): infos[0]." + level + "100002"},
+        {skinRow, Gold, ""},
+        {skinRow, Diamonds, ""},
+        {skinRow, Tickets, ""},
+        {skinRow, Fame, "ManagerSkin row 1 (id 520001): " + skin + "100003"},
+        {skinRow, 0, "ManagerSkin row 1 (id 520001): " + skin + "0"},
+        {cave, Fame, ""},
+        {cave, Iron, "Caves row 1 (id 400001): infos[1]." + currency + "100005"},
+        {[](ConfigManager& c, int t) { c.Miner_Configs[0].infos[1].priceType = t; }, 0,
+         "Miner row 1 (id 410001): infos[1]." + currency + "0"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.problem.empty() ? "charged: " + std::to_string(k.type) : k.problem);
+        ConfigManager config = *shipped;
+        k.set(config, k.type);
+        if (k.problem.empty())
+            EXPECT_THAT(Problems(config), ::testing::IsEmpty());
+        else
+            EXPECT_THAT(Problems(config), ::testing::Contains(k.problem));
+    }
+}
+
 // No tree falls in the tutorial until the lumberjacks reach level 5, so the first run's gold must pay
 // the level-ups 2 to 5 (30 + 35 + 42 + 49 = 156 in the shipped table) and level 1 must allow level 5.
 TEST_F(ConfigData, TheFirstRunGoldPaysTheTutorialsLumberjackLevels) {

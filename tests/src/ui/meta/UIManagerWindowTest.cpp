@@ -7,6 +7,7 @@
 
 #include "MetaGameFixture.h"
 #include "config/ManagerConfig.h"
+#include "config/ManagerSkinConfig.h"
 #include "core/SpriteManager.h"
 #include "engine/ui/RectTransform.h"
 #include "save/ManagerDetailInfo.h"
@@ -219,6 +220,32 @@ TEST_F(ManagerWindowTest, ASkinIsBoughtWornAtOnceSwappedAndTakenOff) {
     EXPECT_EQ(m->InUseSkinID, 0);
     EXPECT_TRUE(Active(gold->m_UseBtn.Get()));
     EXPECT_EQ(w->m_HeadIcon->sprite(), SpriteManager::GetManagerSprite("manager_510001"));
+}
+
+// A skin priced in what the window cannot charge (fame, or no currency, in a table the check would refuse)
+// is never free: no price shows, the button stays dimmed and a tap buys nothing.
+TEST_F(ManagerWindowTest, ASkinPricedInWhatTheWindowCannotChargeIsNeverFree) {
+    P::SetProp_BigNum(P::PROPID_GOLD, BigNum(20000), true);
+    P::AddFame(50000, false);
+    for (int type : {P::PROPID_FAME, 0}) {
+        SCOPED_TRACE(type);
+        for (ManagerSkinConfig& skin : config().ManagerSkin_Configs)
+            if (skin.id == 520001) skin.priceType = type;
+        UIManagerWindow* w = OpenManager();
+        ASSERT_NE(w, nullptr);
+        ManagerSkinItem* row = SkinRow(*w, 520001);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(Active(row->m_UnlockBtn.Get()));
+        EXPECT_FALSE(Active(row->m_Cash.Get()) || Active(row->m_Diamond.Get()) || Active(row->m_Card.Get()));
+        EXPECT_FALSE(row->m_UnlockBtn->interactable());
+        TapButton(*row->m_UnlockBtn);
+        row->UnlockBtnOnClick();  // even past the dimmed button
+        EXPECT_EQ(ManagerHelper::GetManager(kLogging)->InUseSkinID, 0);
+        EXPECT_TRUE(ManagerHelper::GetManager(kLogging)->SkinIDList.empty());
+        EXPECT_EQ(P::GetGoldNum(), BigNum(20000));
+        kit->manager().CloseWindow(WindowID::WindowID_Manager);
+        kit->Wait(0.5f);
+    }
 }
 
 TEST_F(ManagerWindowTest, TheWindowSlidesUpAndLaysOutInEveryLanguage) {
