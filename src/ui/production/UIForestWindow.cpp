@@ -9,7 +9,6 @@
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
-#include "platform/AdjustHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/SaveHelper.h"
 #include "ui/area/ForestWindowContextData.h"
@@ -35,15 +34,11 @@ void UIForestWindow::InitWindowOnAwake() {
         rectSizeY = m_Container->rect().height;
     }
     if (m_CloseBtn) m_CloseBtn->onClick().AddListener([this] { CloseBtnOnClick(); });
-    if (m_AutoBtn) m_AutoBtn->onClick().AddListener([this] { AutoBtnOnClick(); });
     if (m_LeftBtn) m_LeftBtn->onClick().AddListener([this] { LeftBtnOnClick(); });
     if (m_RightBtn) m_RightBtn->onClick().AddListener([this] { RightBtnOnClick(); });
     if (m_AssigningSlider)
         m_AssigningSlider->onValueChanged().AddListener([this](float v) { SliderValueChanged(v); });
-    if (GameManager* gm = GameManager::I()) {
-        gm->RegisterUpdateableObject(this);
-        gm->RegistVideoAction(VideoTag, [this] { ADRewardAction(); });
-    }
+    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
 }
 
 void UIForestWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
@@ -97,21 +92,26 @@ void UIForestWindow::RefreshShow() {
     if (m_PlantingText) m_PlantingText->SetText(std::to_string(plantTree));
     if (m_TotalHarvestText) m_TotalHarvestText->SetText(std::to_string(totalWorker));
     if (SaveHelper::IsAutoHarvest()) {
-        ShowOffer(false);
+        ShowCountdown(true);
         countDown = SaveHelper::GetAutoRemainingTime();
         startCountDown = true;
         Tick();
     } else {
-        ShowOffer(true);
+        ShowCountdown(false);
     }
     RefreshSliderText();
     RefreshTreeShow();
 }
 
-void UIForestWindow::ShowOffer(bool offered) {
-    if (m_CountDownText) m_CountDownText->gameObject()->SetActive(!offered);
-    if (m_ADIcon) m_ADIcon->SetActive(offered);
-    if (m_AutoBtn) m_AutoBtn->SetInteractable(offered);
+// An auto-harvest period does nothing, so its video is never offered: the button shows only the countdown
+// of a stored period, and goes when that runs out.
+void UIForestWindow::ShowCountdown(bool counting) {
+    if (m_AutoBtn) {
+        m_AutoBtn->gameObject()->SetActive(counting);
+        m_AutoBtn->SetInteractable(false);
+    }
+    if (m_CountDownText) m_CountDownText->gameObject()->SetActive(counting);
+    if (m_ADIcon) m_ADIcon->SetActive(false);
 }
 
 void UIForestWindow::Tick() {
@@ -121,7 +121,7 @@ void UIForestWindow::Tick() {
                                                           countDown / 60 % 60, countDown % 60));
         return;
     }
-    ShowOffer(true);
+    ShowCountdown(false);
     startCountDown = false;
 }
 
@@ -181,22 +181,6 @@ void UIForestWindow::RightBtnOnClick() {
     StepTreeKind(1);
 }
 
-void UIForestWindow::AutoBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn() || SaveHelper::IsAutoHarvest()) return;
-    gm->ShowVideo(VideoTag, VideoAdID, ToString(WindowID::WindowID_Forest), "Main", "-1");
-}
-
-void UIForestWindow::ADRewardAction() {
-    SaveHelper::StartAutoHarvest();
-    ShowOffer(false);
-    countDown = SaveHelper::GetAutoRemainingTime();
-    startCountDown = true;
-    Tick();
-    RefreshShow();
-    NativeBridge::AdjustHelper::SendReport(RewardAdjustToken);
-}
-
 void UIForestWindow::CloseBtnOnClick() {
     GameManager* gm = GameManager::I();
     if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Forest);
@@ -228,10 +212,7 @@ void UIForestWindow::HideWindowDirectly() {
 
 void UIForestWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
-    if (GameManager* gm = GameManager::I()) {
-        gm->DeregisterUpdateableObject(this);
-        gm->DeregisterVideoAction(VideoTag);
-    }
+    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
 }
 
 }  // namespace Brenlow::UI

@@ -24,14 +24,11 @@ struct TreeConfig;
 // One forest: its standing trees and the places being planted, the lumberjacks and a slider that splits
 // them between felling and planting (shown only, never saved), the tree kind it grows with the kind's
 // growing time (two arrows step through the kinds; an animated close stores the kind shown), and the
-// auto-harvest offer for a rewarded video with its countdown. Slides in from below like the area windows;
-// the HUD stays as it is.
+// countdown of an auto-harvest period a save may hold. An auto-harvest period has no effect, so its video is
+// not offered: a player never watches one for nothing. Slides in from below like the area windows; the HUD
+// stays as it is.
 class UIForestWindow : public UIWindowBase, public IWindowAnimation, public IUpdateable {
 public:
-    static constexpr const char* VideoTag = "AUTO_HARVEST";
-    static constexpr const char* VideoAdID = "ADID_AUTO_HARVEST";
-    static constexpr const char* RewardAdjustToken = "w5fqg8";
-
     Engine::Ref<Engine::UI::RectTransform> m_Container;
     Engine::Ref<Engine::UI::Button> m_CloseBtn;
     Engine::Ref<Engine::UI::Button> m_AutoBtn;
@@ -81,17 +78,15 @@ public:
 
     void InitData();
     void RefreshShow();
-    // The countdown's text ("1:02:05"), or the offer again once it has run out.
+    // The countdown's text ("1:02:05"), or the button hidden once it has run out.
     void Tick();
     void RefreshSliderText();
     void RefreshTreeShow();
     void CloseBtnOnClick();
-    void AutoBtnOnClick();
     void LeftBtnOnClick();
     void RightBtnOnClick();
     // The split for a slider value: lumberjacks = round(total x value), halves to even.
     void SliderValueChanged(float value);
-    void ADRewardAction();
 
     int CutWorker() const { return cutWorker; }
     int PlantWorker() const { return plantWorker; }
@@ -102,7 +97,7 @@ public:
 
 private:
     void StepTreeKind(int step);
-    void ShowOffer(bool offered);
+    void ShowCountdown(bool counting);
 
     std::string areaID;
     ForestDetailInfo* forest = nullptr;

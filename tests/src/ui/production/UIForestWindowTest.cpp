@@ -7,9 +7,11 @@
 #include "core/TimeUtility.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/GameManager.h"
 #include "sim/ProfitManager.h"
 #include "sim/SaveHelper.h"
 #include "src/ui/production/AreaWindowFixture.h"
+#include "support/JournalLines.h"
 #include "ui/area/ForestWindowContextData.h"
 #include "ui/production/UIForestWindow.h"
 
@@ -112,15 +114,31 @@ TEST_F(ForestWindow, TreeKindArrowsAndTheStoredKind) {
     EXPECT_EQ(Forest().skinID, kinds[kinds.size() - 2].id);
 }
 
-// During an auto-harvest period the offer counts down, "1:02:05" for 3725 s, once a second; when it runs
-// out the offer comes back. The offer's video reward records its moment.
-TEST_F(ForestWindow, TheAutoHarvestCountdown) {
+// An auto-harvest period has no effect, so its video is never offered: no period, no button, and a video
+// reward under its tag stores and reports nothing.
+TEST_F(ForestWindow, TheAutoHarvestVideoIsNotOffered) {
+    UIForestWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->m_AutoBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(w->m_ADIcon->activeSelf());
+    EXPECT_FALSE(w->CountingDown());
+    GameManager::I()->OnVideoRewardedCallback("AUTO_HARVEST");  // a stray reward of the tag
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(SaveHelper::Auto_Allocation_Harvest), "");
+    EXPECT_FALSE(w->m_AutoBtn->gameObject()->activeSelf());
+    for (const char* token : {"w5fqg8", "e6tuw3"}) EXPECT_EQ(TestSupport::AdjustReports(token), 0) << token;
+    ExpectLayoutInEveryLanguage(*w, "UIForestWindow", [w] { w->RefreshShow(); });
+}
+
+// A period stored in the save counts down on the button, "1:02:05" for 3725 s, once a second, with no video
+// mark and no tap; when it runs out the button goes.
+TEST_F(ForestWindow, AStoredAutoHarvestPeriodCountsDownThenTheButtonGoes) {
     // The opening comes a second after this, as a tap would.
     TimeUtility::SaveTimestamp(SaveHelper::Auto_Allocation_Harvest,
                                TimeUtility::GetCurrentTimestamp() + 1 + 3725);
     UIForestWindow* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->CountingDown());
+    EXPECT_TRUE(w->m_AutoBtn->gameObject()->activeSelf());
     EXPECT_EQ(w->m_CountDownText->text(), "1:02:05");
     EXPECT_FALSE(w->m_ADIcon->activeSelf());
     EXPECT_FALSE(w->m_AutoBtn->interactable());
@@ -132,19 +150,11 @@ TEST_F(ForestWindow, TheAutoHarvestCountdown) {
     TimeUtility::SaveTimestamp(SaveHelper::Auto_Allocation_Harvest, TimeUtility::GetCurrentTimestamp() + 2);
     w = Open();
     ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->m_AutoBtn->gameObject()->activeSelf());
     kit->Wait(2.1f);
     EXPECT_FALSE(w->CountingDown());
-    EXPECT_TRUE(w->m_ADIcon->activeSelf());
-    EXPECT_TRUE(w->m_AutoBtn->interactable());
-    EXPECT_FALSE(w->m_CountDownText->gameObject()->activeSelf());
-
-    // Off the phone the video rewards at once.
-    AdvanceSeconds(10);
-    ASSERT_TRUE(Tap(*w, "Container/AutoBtn"));
-    EXPECT_EQ(TimeUtility::LoadTimestamp(SaveHelper::Auto_Allocation_Harvest),
-              TimeUtility::GetCurrentTimestamp());
-    EXPECT_TRUE(w->m_AutoBtn->interactable());  // a period of no length: offered again at once
-    ExpectLayoutInEveryLanguage(*w, "UIForestWindow", [w] { w->RefreshShow(); });
+    EXPECT_FALSE(w->m_AutoBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(w->m_ADIcon->activeSelf());
 }
 
 // A crew without members (a damaged save) shows 0 and never divides by it.
