@@ -364,7 +364,7 @@ void ManagerHelper::ChangeManagerFragment(int id, int num) {
     PropChangeEvent::Trigger(PropChangeType::ManagerFragment);
 }
 
-void ManagerHelper::AddManager(int id, bool UseDiamond) {
+bool ManagerHelper::AddManager(int id, bool UseDiamond) {
     (void)UseDiamond;  // paying is the caller's business
     ManagerInfoSet* managers = SaveInfoManager::I()->ManagerInfo_Save();
     const ManagerConfig* config = GetManagerConfig(id);
@@ -373,7 +373,7 @@ void ManagerHelper::AddManager(int id, bool UseDiamond) {
                           (!managers ? " cannot be hired before the save is loaded"
                            : !config ? " has no row; not hired"
                                      : " is owned already; not hired again"));
-        return;
+        return false;
     }
     ManagerDetailInfo& manager = managers->emplace_back();
     manager.ID = id;
@@ -384,6 +384,7 @@ void ManagerHelper::AddManager(int id, bool UseDiamond) {
     WriteManagers();
     PublishManager(id, ManagerState::Show);
     ChangeAreaManagerAddition(id);
+    return true;
 }
 
 bool ManagerHelper::UnlockAreaManager(const std::string& areaID) {

@@ -92,9 +92,9 @@ struct ManagerHelper {
     // Adds fragments (negative to pay); a gain that completes the level-1 cards of a manager not owned
     // hires it, paying those cards.
     static void ChangeManagerFragment(int id, int num);
-    // Hires at level 1 and applies the bonuses. A manager already owned, or one without a row, is refused
-    // with an error log.
-    static void AddManager(int id, bool UseDiamond);
+    // Hires at level 1 and applies the bonuses; true when hired. A manager already owned, or one without a
+    // row, is refused with an error log, so a caller pays only once it holds.
+    static bool AddManager(int id, bool UseDiamond);
     // Hires the manager bound to the area; false when there is none or it is owned.
     static bool UnlockAreaManager(const std::string& areaID);
     static void LvUpManager(int id, int levelup);

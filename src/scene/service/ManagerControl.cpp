@@ -262,8 +262,8 @@ void ManagerControl::ShowBuyWindow(const std::string& managerId) {
             Open(WindowID::WindowID_CommonTip, shortfall);
             return;
         }
-        const int id = ToInt(managerId);
-        ManagerHelper::AddManager(id, true);
+        // Charged only once the hire holds: an owned manager, or one without a row, is refused.
+        if (!ManagerHelper::AddManager(ToInt(managerId), true)) return;
         PropsHelper::RemoveDiamondNum(price);
         NativeBridge::EventReportManager::OnDiamondEvent("unlock_manager", true, ToInt(price.ToValueStr()),
                                                          managerId);

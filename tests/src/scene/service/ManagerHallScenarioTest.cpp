@@ -29,6 +29,7 @@
 #include "sim/PropsHelper.h"
 #include "support/Diamonds.h"
 #include "support/GameRun.h"
+#include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "ui/framework/UICommonTipWindow.h"
 #include "ui/framework/UIManager.h"
@@ -211,6 +212,50 @@ TEST_F(ManagerHallScenario, TappingTheDesksHiresForDiamondsOrTells) {
     ASSERT_TRUE(tap("510014"));
     for (int f = 0; f < 10; ++f) Frame();
     EXPECT_TRUE(ui->IsWindowShown(WindowID::WindowID_Manager));
+}
+
+// A hire the rules refuse costs nothing: the manager was hired some other way while the offer stood open,
+// or the desk names no manager of the tables. The diamonds stay and no one more is hired.
+TEST_F(ManagerHallScenario, ARefusedHireTakesNoDiamond) {
+    Engine::PlayerPrefs::SetInt(Brenlow::UI::UIOutManager::CompensationKey, 1);
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    for (int f = 0; f < 10; ++f) Frame();
+    auto* ui = Brenlow::UI::UIManager::I();
+    BaseControl* managers = GameControl::instance->GetControlList()[7].get();
+    const BigNum price = Brenlow::UI::ManagerHelper::GetManagerUnlockPrice();
+    const int diamonds =
+        3 * static_cast<int>(std::lround(price.TempValue() * std::pow(1000.0, price.Unit())));
+    const struct {
+        const char* name;
+        const char* desk;
+        const char* key;      // the manager the desk offers
+        bool hiredMeanwhile;  // by the gacha's cards, say, while the offer is open
+    } cases[] = {
+        {"hired while the offer stood open", "510013", "510013", true},
+        {"a desk naming no manager", "510012", "599999", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hall()->GetManagerInfo(c.desk)->m_managerRect->key(c.key);
+        TestSupport::SetDiamondsHeld(diamonds);
+        for (int f = 0; f < 8; ++f) Frame();  // clear of the click throttle
+        ASSERT_TRUE(managers->OnClickTarget(Hall()->GetManagerInfo(c.desk)->m_managerRect.Get(), {}));
+        for (int f = 0; f < 10; ++f) Frame();
+        auto* offer = ui->GetGameWindowScript<Brenlow::UI::UICommonTipWindow>(WindowID::WindowID_CommonTip);
+        ASSERT_TRUE(offer);
+        if (c.hiredMeanwhile) {
+            ASSERT_TRUE(Brenlow::UI::ManagerHelper::AddManager(std::stoi(c.key), false));
+        }
+        const size_t hired = SaveInfoManager::I()->ManagerInfo_Save()->size();
+        {
+            TestSupport::LogCapture refused;
+            offer->ConfirmBtnOnClick();
+            for (int f = 0; f < 10; ++f) Frame();  // the confirmation runs once the offer has closed
+            EXPECT_TRUE(refused.Has(Engine::LogType::Error, c.key));
+        }
+        EXPECT_EQ(TestSupport::DiamondsHeld(), diamonds);
+        EXPECT_EQ(SaveInfoManager::I()->ManagerInfo_Save()->size(), hired);
+    }
 }
 
 }  // namespace
