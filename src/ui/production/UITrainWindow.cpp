@@ -104,9 +104,11 @@ void UITrainWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextDat
         return;
     }
     _areaID = record->areaID;
-    // A reward that comes after the window has gone still skips this train's wait.
+    // A reward that comes after the window has gone still skips this train's wait: the train windows hold
+    // the tag as one owner, each replacing the last one's action.
+    static const char trainWindows = 0;
     if (GameManager* gm = GameManager::I())
-        gm->RegistVideoAction(VideoTag, [areaID = _areaID] { ADRewardAction(areaID); });
+        gm->RegistVideoAction(VideoTag, &trainWindows, [areaID = _areaID] { ADRewardAction(areaID); });
     RefreshShow();
     RefreshReward();
     UIWindowBase::ShowWindow(contextData);
@@ -378,6 +380,12 @@ void UITrainWindow::GetBtnOnClick() {
 
 void UITrainWindow::SKipBtnOnClick() {
     if (!ClickAccepted() || !_info) return;
+    // The train may have come back since the window drew the button: then there is nothing to pay for.
+    const TrainDetailInfo* train = TrainHelper::GetTrainInfo(_areaID);
+    if (!train || train->animState != TrainAnimState::WaitForback) {
+        RefreshShow();
+        return;
+    }
     const int price = GetSkipCost();
     const std::string priceText = std::to_string(price);
     if (PropsHelper::CheckPrice(PropsHelper::PROPID_DIAMOND, priceText)) {

@@ -139,6 +139,27 @@ TEST_F(TrainWindow, SkippingPaysDiamondsOrSaysTheyAreShort) {
     EXPECT_EQ(w->m_WaitLabel->text(), "Train entering the station...");
 }
 
+// A train that no longer waits (it came back, or was paid out, before the window heard of it) is not
+// skipped for diamonds: the tap charges nothing, leaves the train where it is and redraws the window.
+TEST_F(TrainWindow, TheSkipChargesOnlyATrainThatStillWaits) {
+    PlayerHelper::AddVideoCount(UITrainWindow::VideoAdID);
+    for (TrainAnimState now : {TrainAnimState::Back, TrainAnimState::Reward, TrainAnimState::Free}) {
+        SCOPED_TRACE(static_cast<int>(now));
+        Away(3601);
+        SetDiamonds(10 * PerHour());
+        UITrainWindow* w = Open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(Active(*w, "Container/DownBG/SkipBtn"));
+        Train().animState = now;  // unannounced
+        ASSERT_TRUE(Tap(*w, "Container/DownBG/SkipBtn"));
+        EXPECT_EQ(PropsHelper::GetDiamondNum(), BigNum(10 * PerHour()));
+        EXPECT_EQ(Train().animState, now);
+        EXPECT_FALSE(Active(*w, "Container/DownBG/SkipBtn"));
+        EXPECT_FALSE(w->CountingDown());
+        Close();
+    }
+}
+
 // Before the day's video the offer is the video; its reward counts the video and skips the wait, and it
 // still does when it comes after the window has closed: the reward names the train, not the window.
 TEST_F(TrainWindow, TheVideoSkipsThatTrainsWaitEvenAfterTheWindowHasGone) {
