@@ -42,15 +42,23 @@ TEST_F(UITutorialWindowTest, MadeOnDemandFromItsTemplateAboveTheTopWindowsAndFre
     ASSERT_NE(dialogRoot, nullptr);
     EXPECT_EQ(dialogRoot->sizeDelta().y, -100.0f);
 
+    // A fresh overlay is told by the handle to the first, which dies with it: the allocator may well put
+    // the second at the first's address.
+    const Engine::Ref<UITutorialWindow> first = w;
     w->SetWaitWindowOpen(AreaType::Harvest);
     game->IsInTutorial = true;
     w->DestoryWindow();
     EXPECT_FALSE(game->IsInTutorial);
     EXPECT_EQ(Overlay(), nullptr) << "a closing overlay counts as none at once";
     kit->Step();
+    EXPECT_FALSE(first) << "the closed overlay is gone";
     UITutorialWindow* again = Made();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, w);
+    EXPECT_FALSE(first) << "the overlay made again is another object";
+    EXPECT_TRUE(Engine::Ref<UITutorialWindow>(again));
+    std::vector<UITutorialWindow*> overlays;
+    top->gameObject()->GetComponentsInChildren(overlays, true);
+    EXPECT_EQ(overlays.size(), 1u) << "one overlay above the top windows";
     EXPECT_TRUE(again->waitWindowDic.empty());
     EXPECT_TRUE(again->dialogShowOver);
 }
