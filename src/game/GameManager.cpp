@@ -202,18 +202,23 @@ bool GameManager::CanEnterWindow() {
     return true;
 }
 
-void GameManager::RegistVideoAction(const std::string& onlyTag, std::function<void()> action) {
-    videoActionDic[onlyTag] = std::move(action);
+void GameManager::RegistVideoAction(const std::string& onlyTag, const void* owner,
+                                    std::function<void()> action) {
+    DeregisterVideoAction(onlyTag, owner);
+    videoActionDic[onlyTag].push_back({owner, std::move(action)});
 }
 
-void GameManager::DeregisterVideoAction(const std::string& onlyTag) {
-    videoActionDic.erase(onlyTag);
+void GameManager::DeregisterVideoAction(const std::string& onlyTag, const void* owner) {
+    auto it = videoActionDic.find(onlyTag);
+    if (it == videoActionDic.end()) return;
+    std::erase_if(it->second, [owner](const VideoAction& held) { return held.owner == owner; });
+    if (it->second.empty()) videoActionDic.erase(it);
 }
 
 void GameManager::OnVideoRewardedCallback(const std::string& onlyTag) {
     auto it = videoActionDic.find(onlyTag);
-    if (it == videoActionDic.end() || !it->second) return;
-    const std::function<void()> action = it->second;  // the action may deregister itself while it runs
+    if (it == videoActionDic.end() || !it->second.back().action) return;
+    const std::function<void()> action = it->second.back().action;  // it may deregister itself as it runs
     action();
 }
 

@@ -60,8 +60,12 @@ public:
     bool ForbidEnterWindow() const { return _forbidEnterWindow; }
     void ForbidEnterWindow(bool value) { _forbidEnterWindow = value; }
 
-    void RegistVideoAction(const std::string& onlyTag, std::function<void()> action);
-    void DeregisterVideoAction(const std::string& onlyTag);
+    // The action a rewarded video of the tag runs. Owners may share a tag (a window opened over another
+    // asks for the same kind of video): the reward goes to the latest registration still held, and each
+    // owner removes only its own, so the one below gets the tag back. A second registration of an owner
+    // replaces its first.
+    void RegistVideoAction(const std::string& onlyTag, const void* owner, std::function<void()> action);
+    void DeregisterVideoAction(const std::string& onlyTag, const void* owner);
     void OnVideoRewardedCallback(const std::string& onlyTag) override;
     void ShowVideo(const std::string& tag, const std::string& adId, const std::string& area_id,
                    const std::string& scene_id, const std::string& pos);
@@ -106,5 +110,9 @@ private:
     // Not owned: an object deregisters before it goes.
     ListenerList<IUpdateable*, ListenerPass::AddedHeardInPass> _updateableObjects;
     float _SpeedUpRate = 1.0f;
-    std::unordered_map<std::string, std::function<void()>> videoActionDic;
+    struct VideoAction {
+        const void* owner;
+        std::function<void()> action;
+    };
+    std::unordered_map<std::string, std::vector<VideoAction>> videoActionDic;  // latest last
 };

@@ -104,7 +104,7 @@ void UIADSkipWindow::InitWindowOnAwake() {
     if (GameManager* gm = GameManager::I()) {
         gm->RegisterUpdateableObject(this);
         for (const char* tag : {SPEED_UP, MACHINE_BUILD})
-            gm->RegistVideoAction(tag, [self] {
+            gm->RegistVideoAction(tag, this, [self] {
                 if (UIADSkipWindow* w = self.Get()) w->ADRewardAction();
             });
     }
@@ -240,8 +240,8 @@ void UIADSkipWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
     if (GameManager* gm = GameManager::I()) {
         gm->DeregisterUpdateableObject(this);
-        gm->DeregisterVideoAction(SPEED_UP);
-        gm->DeregisterVideoAction(MACHINE_BUILD);
+        gm->DeregisterVideoAction(SPEED_UP, this);
+        gm->DeregisterVideoAction(MACHINE_BUILD, this);
     }
 }
 

@@ -39,14 +39,15 @@ void UIBubbleEventWindow::InitWindowOnAwake() {
     if (auto* b = m_CloseBtn.Get()) b->onClick().AddListener([this] { CloseBtnOnClick(); });
     if (auto* b = m_ADBtn.Get()) b->onClick().AddListener([this] { ADBtnOnClick(); });
     if (auto* b = m_PropBtn.Get()) b->onClick().AddListener([this] { PropBtnOnClick(); });
-    if (GameManager* gm = GameManager::I()) gm->RegistVideoAction(VideoTag, [this] { ADRewardAction(); });
+    if (GameManager* gm = GameManager::I())
+        gm->RegistVideoAction(VideoTag, this, [this] { ADRewardAction(); });
     MMEventManager::AddListener<PropChangeEvent>(this);
 }
 
 void UIBubbleEventWindow::BeforeDestroyWindow() {
     DialogWindowBase::BeforeDestroyWindow();
     SetEscapeValid(true);
-    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(VideoTag);
+    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(VideoTag, this);
     MMEventManager::RemoveListener<PropChangeEvent>(this);
 }
 

@@ -99,12 +99,13 @@ void UIEventWindow::InitWindowOnAwake() {
     if (auto* b = m_CloseBtn.Get()) b->onClick().AddListener([this] { CloseBtnOnClick(); });
     if (auto* b = m_SkipBtn.Get()) b->onClick().AddListener([this] { SKipBtnOnClick(); });
     SetActive(m_GrowBG.Get(), false);
-    if (GameManager* gm = GameManager::I()) gm->RegistVideoAction(VideoTag, [this] { ADRewardAction(); });
+    if (GameManager* gm = GameManager::I())
+        gm->RegistVideoAction(VideoTag, this, [this] { ADRewardAction(); });
 }
 
 void UIEventWindow::BeforeDestroyWindow() {
     DialogWindowBase::BeforeDestroyWindow();
-    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(VideoTag);
+    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(VideoTag, this);
 }
 
 void UIEventWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {

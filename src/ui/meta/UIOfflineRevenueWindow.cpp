@@ -87,7 +87,7 @@ void UIOfflineRevenueWindow::InitWindowOnAwake() {
     bind(m_DiamondBtn, &UIOfflineRevenueWindow::DiamondBtnOnClick);
     bind(m_BuyBtn, &UIOfflineRevenueWindow::BuyBtnOnClick);
     if (GameManager* gm = GameManager::I())
-        gm->RegistVideoAction(AD_OFFLINE, [self] {
+        gm->RegistVideoAction(AD_OFFLINE, this, [self] {
             if (UIOfflineRevenueWindow* w = self.Get()) w->ADRewardAction();
         });
     if (!PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine)) {
@@ -254,7 +254,7 @@ void UIOfflineRevenueWindow::OnBuyInAppHistory(ProductType type, const ProductBe
 void UIOfflineRevenueWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
     SetEscapeValid(true);
-    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(AD_OFFLINE);
+    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(AD_OFFLINE, this);
     if (listening) {
         MessageManager::RemoveProductBuySuccessCallback(this);
         MessageManager::RemoveGetProductInfoCallback(this);

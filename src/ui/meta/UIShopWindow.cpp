@@ -173,8 +173,9 @@ std::optional<BigNum> UIShopWindow::GrantVideoReward(const std::string& tag) {
 void UIShopWindow::KeepVideoActions() {
     GameManager* gm = GameManager::I();
     if (!gm) return;
+    static const char shopTags = 0;  // held for good, whether or not a shop is open
     for (const char* tag : {AD_CASH, AD_DIAMOND, AD_MARKET})
-        gm->RegistVideoAction(tag, [tag = std::string(tag)] {
+        gm->RegistVideoAction(tag, &shopTags, [tag = std::string(tag)] {
             const std::optional<BigNum> amount = GrantVideoReward(tag);
             if (!amount) return;
             if (UIShopWindow* shop = Live()) {

@@ -32,7 +32,7 @@ void UISkipBuildWindow::InitWindowOnAwake() {
         });
     // Replaces the action another window registered under the tag.
     if (GameManager* gm = GameManager::I())
-        gm->RegistVideoAction(MACHINE_BUILD, [self] {
+        gm->RegistVideoAction(MACHINE_BUILD, this, [self] {
             if (UISkipBuildWindow* w = self.Get()) w->ADRewardAction();
         });
 }
@@ -92,7 +92,7 @@ void UISkipBuildWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
     SpriteManager::RemoveAtlas(AtlasType::Plank);
     SpriteManager::RemoveAtlas(AtlasType::Strip);
-    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(MACHINE_BUILD);
+    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(MACHINE_BUILD, this);
 }
 
 }  // namespace Brenlow::UI

@@ -40,7 +40,7 @@ void UISkipOrderWaitWindow::InitWindowOnAwake() {
         });
     if (GameManager* gm = GameManager::I()) {
         gm->RegisterUpdateableObject(this);
-        gm->RegistVideoAction(ORDER_WAIT, [self] {
+        gm->RegistVideoAction(ORDER_WAIT, this, [self] {
             if (UISkipOrderWaitWindow* w = self.Get()) w->ADRewardAction();
         });
     }
@@ -107,7 +107,7 @@ void UISkipOrderWaitWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
     if (GameManager* gm = GameManager::I()) {
         gm->DeregisterUpdateableObject(this);
-        gm->DeregisterVideoAction(ORDER_WAIT);
+        gm->DeregisterVideoAction(ORDER_WAIT, this);
     }
 }
 

@@ -43,8 +43,8 @@ void UIReception2Window::InitWindowOnAwake() {
     if (m_EmptyBtn) m_EmptyBtn->onClick().AddListener([this] { EmptyBtnOnClick(); });
     if (AutoOrder* panel = autoOrder.Get()) panel->window = this;
     if (GameManager* gm = GameManager::I()) {
-        gm->RegistVideoAction(AutoOrder::SkipVideoTag, [this] { ADRewardAction(); });
-        gm->RegistVideoAction(AutoOrder::RentVideoTag, [this] { TempHireAction(); });
+        gm->RegistVideoAction(AutoOrder::SkipVideoTag, this, [this] { ADRewardAction(); });
+        gm->RegistVideoAction(AutoOrder::RentVideoTag, this, [this] { TempHireAction(); });
     }
     if (UIMenuWindow* hud = Hud()) hud->HideMenu(false, true, true);
 }
@@ -70,8 +70,8 @@ void UIReception2Window::ShowRows() {
 void UIReception2Window::BeforeDestroyWindow() {
     ReceptionWindowBase::BeforeDestroyWindow();
     if (GameManager* gm = GameManager::I()) {
-        gm->DeregisterVideoAction(AutoOrder::SkipVideoTag);
-        gm->DeregisterVideoAction(AutoOrder::RentVideoTag);
+        gm->DeregisterVideoAction(AutoOrder::SkipVideoTag, this);
+        gm->DeregisterVideoAction(AutoOrder::RentVideoTag, this);
     }
     if (UIMenuWindow* hud = Hud()) hud->ShowMenu();
 }

@@ -253,21 +253,58 @@ TEST_F(GameManagerTest, PauseLogsTheFlag) {
 
 TEST_F(GameManagerTest, VideoActions) {
     std::string ran;
-    gm->RegistVideoAction("AD_CASH", [&] { ran += "first;"; });
-    gm->RegistVideoAction("AD_CASH", [&] { ran += "second;"; });  // replaces
-    gm->RegistVideoAction("AD_OFFLINE", [&] {
+    const int owner = 0;
+    gm->RegistVideoAction("AD_CASH", &owner, [&] { ran += "first;"; });
+    gm->RegistVideoAction("AD_CASH", &owner, [&] { ran += "second;"; });  // the same owner: replaces
+    gm->RegistVideoAction("AD_OFFLINE", &owner, [&] {
         ran += "offline;";
-        gm->DeregisterVideoAction("AD_OFFLINE");  // removing itself while it runs is safe
+        gm->DeregisterVideoAction("AD_OFFLINE", &owner);  // removing itself while it runs is safe
     });
     gm->ShowVideo("AD_CASH", "ADID_SPEED_UP", "main", "main", "-1");  // off the phone: rewarded at once
     gm->OnVideoRewardedCallback("AD_OFFLINE");
     gm->OnVideoRewardedCallback("AD_OFFLINE");
     gm->OnVideoRewardedCallback("AD_UNKNOWN");
-    gm->RegistVideoAction("AD_EMPTY", {});
+    gm->RegistVideoAction("AD_EMPTY", &owner, {});
     gm->OnVideoRewardedCallback("AD_EMPTY");
     gm->OnVideoRewardedCallback("AD_CASH");  // running does not remove it
     EXPECT_EQ(ran, "second;offline;second;");
     EXPECT_EQ(gm->GetBannerHeight(), 100);
+}
+
+// Two owners of one tag, as a window opened over another that asks for the same video: the reward goes to
+// the latest registration still held, and each owner's removal takes only its own.
+TEST_F(GameManagerTest, AVideoTagSharedByTwoOwnersRewardsTheLatestAndEachRemovesItsOwn) {
+    const int below = 0, above = 0;
+    const struct {
+        const char* name;
+        std::vector<std::pair<char, const int*>> steps;  // '+' registers the owner, '-' removes it
+        std::string rewarded;                            // "" when the reward finds no action
+    } cases[] = {
+        {"the one above is rewarded", {{'+', &below}, {'+', &above}}, "above"},
+        {"removing the one above gives the tag back", {{'+', &below}, {'+', &above}, {'-', &above}}, "below"},
+        {"removing the one below leaves the one above",
+         {{'+', &below}, {'+', &above}, {'-', &below}},
+         "above"},
+        {"registering again comes on top", {{'+', &below}, {'+', &above}, {'+', &below}}, "below"},
+        {"a removal by an owner that holds nothing", {{'+', &below}, {'-', &above}}, "below"},
+        {"both removed", {{'+', &below}, {'+', &above}, {'-', &above}, {'-', &below}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string ran;
+        for (const auto& [op, owner] : c.steps) {
+            if (op == '-') {
+                gm->DeregisterVideoAction("ORDER_WAIT", owner);
+                continue;
+            }
+            const std::string name = owner == &below ? "below" : "above";
+            gm->RegistVideoAction("ORDER_WAIT", owner, [&ran, name] { ran += name; });
+        }
+        gm->OnVideoRewardedCallback("ORDER_WAIT");
+        EXPECT_EQ(ran, c.rewarded);
+        gm->DeregisterVideoAction("ORDER_WAIT", &below);
+        gm->DeregisterVideoAction("ORDER_WAIT", &above);
+    }
 }
 
 struct ManagerRequests : MMEventListener<AnimStartEvent> {

@@ -15,6 +15,8 @@
 #include "sim/PropsHelper.h"
 #include "src/ui/production/AreaWindowFixture.h"
 #include "ui/area/ReceptionWindowContextData.h"
+#include "ui/area/SkipOrderWaitWindowContextData.h"
+#include "ui/meta/UISkipOrderWaitWindow.h"
 #include "ui/production/AutoOrder.h"
 #include "ui/production/OrderItem3.h"
 #include "ui/production/OrderItemProp.h"
@@ -407,6 +409,40 @@ TEST_F(ReceptionWindow, TheWaitCountsDownAndIsSkipped) {
     EXPECT_EQ(panel->m_OrderPopularityText->text(), "+" + std::to_string(made.fame));
     EXPECT_EQ(panel->m_DialogText->text(), "The sales manager takes care of orders for you");
     ExpectLayoutInEveryLanguage(*w, "UIReception2Window_making", [panel] { panel->Redraw(); });
+}
+
+// The skip-order-wait window over the reception asks for the same kind of video: while it is open its
+// video skips the customers' wait and not the sales manager's, and once it has gone the reception's own
+// skip works again.
+TEST_F(ReceptionWindow, TheAutoOrderSkipOutlivesTheOrderWaitWindowOpenedOverIt) {
+    PropsHelper::AddGlobalManager(SalesManager, false);
+    CanMake({Plank});
+    const int64_t autoOrderAt = TimeUtility::GetCurrentTimestamp() + 300;
+    OrderHelper::SetNextOrderCreateTime(OrderHelper::NextAutoOrder_CreateTime, autoOrderAt);
+    OrderHelper::SetNextOrderCreateTime(UISkipOrderWaitWindow::NextOrderKey,
+                                        TimeUtility::GetCurrentTimestamp() + 300);
+    UIReception2Window* w = Open(2);
+    ASSERT_NE(w, nullptr);
+
+    auto record = std::make_shared<SkipOrderWaitWindowContextData>();
+    record->areaID = L::Reception;
+    ShowWindowData data;
+    data.contextData = record;
+    ui().ShowWindow(WindowID::WindowID_SkipOrderWait, data);
+    auto* skip = Loaded<UISkipOrderWaitWindow>(WindowID::WindowID_SkipOrderWait);
+    ASSERT_NE(skip, nullptr);
+    kit->Wait(0.5f);
+    const size_t waiting = save().WaitingOrderInfo_Save()->size();
+    ASSERT_TRUE(Tap(*skip, "Container/ADBtn"));  // off the phone the video pays at once
+    kit->Wait(0.5f);
+    EXPECT_FALSE(ui().IsWindowShown(WindowID::WindowID_SkipOrderWait));
+    EXPECT_EQ(save().WaitingOrderInfo_Save()->size(), waiting + 1);  // the customer came at once
+    EXPECT_EQ(OrderHelper::GetNextOrderCreateTime(OrderHelper::NextAutoOrder_CreateTime), autoOrderAt);
+    EXPECT_TRUE(save().AutoOrderInfo_Save()->empty());
+
+    ASSERT_TRUE(Tap(*w, "Container/AutoOrder/ADBtn"));
+    ASSERT_EQ(save().AutoOrderInfo_Save()->size(), 1u);
+    EXPECT_TRUE(Shown(w->autoOrder->m_Making));
 }
 
 // The time has come but no good can be made: the panel says so and is drawn again each second, yet counts
