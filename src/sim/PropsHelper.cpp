@@ -554,13 +554,14 @@ bool PropsHelper::IsTempGlobalManager(int managerID) {
 void PropsHelper::AddGlobalManager(int managerID, bool isTemp) {
     Engine::PlayerPrefs::SetInt(ManagerKey(managerID), isTemp ? 2 : 1);
     if (managerID == MID_AutoOrder) {
-        // Diamonds are spent only on the hire for good; the hour's rental is a video's.
+        // The purchase is reported here, once, whichever window sold it; the hour's rental is a video's,
+        // which spends nothing and buys nothing.
         if (!isTemp) {
             const ConfigManager* config = ConfigManager::I();
             DKHelper::SendResUseReport(DKHelper::R_ID_diamond, DKHelper::R_Key_manager,
                                        config ? config->GetGlobalInt(21) : 0, "");
+            AdjustHelper::SendReport(AdjustHelper::Video_manager_autoorder);
         }
-        AdjustHelper::SendReport(AdjustHelper::Video_manager_autoorder);
         OrderHelper::CheckAutoOrderCreate();
     }
     if (isTemp) {

@@ -573,9 +573,9 @@ void UIShopWindow::MarketDiamondBtnOnClick() {
             StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_GE_text_gembuy), price,
                                  LangTextManager::GetText(LangTextKey::ui_manager_name_order)),
             BigNum(price).ToString(), CommonTipStyle::Diamond, [self] {
+                // The grant reports the purchase itself.
                 if (!BuyMarketForDiamonds()) return;
                 if (UIShopWindow* w = self.Get(); UIWindowBase::IsAlive(w)) w->SetSpecialItemInfo();
-                NativeBridge::AdjustHelper::SendReport("x8epi3");
             });
 }
 

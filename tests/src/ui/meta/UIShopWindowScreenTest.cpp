@@ -9,12 +9,16 @@
 #include "engine/platform/NativeMessages.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StandInNativeLayer.h"
+#include "engine/ui/Button.h"
+#include "platform/AdjustHelper.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/UIData.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "support/Diamonds.h"
+#include "support/JournalLines.h"
 #include "ui/framework/CommonTipWindowContextData.h"
+#include "ui/framework/UICommonTipWindow.h"
 #include "ui/framework/UIReceiveWindow.h"
 #include "ui/hud/TopInfo.h"
 #include "ui/meta/CurrencyDefine.h"
@@ -231,6 +235,41 @@ TEST_F(ShopWindowTest, AStorePackIsGrantedOnceWithItsRewardAndTheStorePricesReac
     Native(success);  // the same order again
     EXPECT_EQ(DiamondsHeld(), 150);
     EXPECT_FALSE(Shown(WindowID::WindowID_Receive));
+}
+
+// The market manager's purchase event goes out once per purchase for diamonds, and never for the hour's
+// rental, which a video pays.
+TEST_F(ShopWindowTest, TheMarketManagersPurchaseIsReportedOnceAndItsRentalNever) {
+    const std::string market = std::string(Rows) + "Special/Items/Market/Right/button/";
+    const char* token = Brenlow::NativeBridge::AdjustHelper::Video_manager_autoorder;
+    SetDiamondsHeld(CurrencyDefine::SpecialInfos().at(CurrencyDefine::ItemMarket).price);
+    UIShopWindow* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    // The row lies below the fold of the list: its buttons are pressed as a tap on them would.
+    const auto press = [&](const std::string& path) {
+        Engine::Transform* t = shop->transform()->Find(path);
+        auto* button = t ? t->gameObject()->GetComponent<Engine::UI::Button>() : nullptr;
+        if (!button || !t->gameObject()->activeInHierarchy()) return false;
+        AdvanceSeconds(1);  // clear of the click throttle
+        button->onClick().Invoke();
+        kit->Step(2);
+        return true;
+    };
+
+    ASSERT_TRUE(press(market + "VideoBtn"));  // off the phone the video pays at once
+    ASSERT_TRUE(P::IsTempGlobalManager(P::MID_AutoOrder));
+    EXPECT_EQ(TestSupport::AdjustReports(token), 0);
+
+    ASSERT_TRUE(press(market + "DiamondBtn"));
+    auto* ask = WaitFor<UICommonTipWindow>(WindowID::WindowID_CommonTip);
+    ASSERT_NE(ask, nullptr);
+    Wait(0.5f);
+    ask->ConfirmBtnOnClick();
+    Wait(0.5f);  // the purchase runs once the question has closed
+    ASSERT_TRUE(P::HasGlobalManager(P::MID_AutoOrder));
+    ASSERT_FALSE(P::IsTempGlobalManager(P::MID_AutoOrder));
+    EXPECT_EQ(DiamondsHeld(), 0);
+    EXPECT_EQ(TestSupport::AdjustReports(token), 1);
 }
 
 TEST_F(ShopWindowTest, TheManagerRowsShowWhatCanStillBeBoughtOrRented) {

@@ -9,11 +9,13 @@
 #include "events/AnimEndEvent.h"
 #include "events/AreaEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
+#include "platform/AdjustHelper.h"
 #include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "src/ui/production/AreaWindowFixture.h"
+#include "support/JournalLines.h"
 #include "ui/area/ReceptionWindowContextData.h"
 #include "ui/area/SkipOrderWaitWindowContextData.h"
 #include "ui/meta/UISkipOrderWaitWindow.h"
@@ -34,6 +36,7 @@ namespace {
 constexpr int Plank = PropsHelper::PROPID_WOOD_PLANK;
 constexpr int Strip = PropsHelper::PROPID_WOOD_STRIP;
 constexpr int SalesManager = AutoOrder::ManagerID;
+constexpr const char* PurchaseToken = Brenlow::NativeBridge::AdjustHelper::Video_manager_autoorder;
 
 class ReceptionWindow : public AreaWindowTest::AreaWindowFixture {
 protected:
@@ -328,7 +331,8 @@ TEST_F(ReceptionWindow, TabsByOpenIndex) {
 
 // The offer: the buy button costs global value 21 in diamonds and only then can be pressed (exactly the
 // price leaves none); the rent button is a video, once a day, for an hour. A rental that runs out while the
-// tab shows brings the offer back within a second, without the rent button until a day after it began.
+// tab shows brings the offer back within a second, without the rent button until a day after it began. The
+// purchase is reported once, the rental not at all.
 TEST_F(ReceptionWindow, TheSalesManagerIsBoughtOrRented) {
     SetDiamonds(299);
     UIReception2Window* w = Open(2);
@@ -350,6 +354,7 @@ TEST_F(ReceptionWindow, TheSalesManagerIsBoughtOrRented) {
     panel = w->autoOrder.Get();
     EXPECT_TRUE(panel->m_BuyBtn->interactable());
     ASSERT_TRUE(Tap(*w, "Container/AutoOrder/BtnList/BuyBtn"));
+    EXPECT_EQ(TestSupport::AdjustReports(PurchaseToken), 1);
     EXPECT_EQ(PropsHelper::GetDiamondNum().ToValueStr(), "0");
     EXPECT_TRUE(PropsHelper::HasGlobalManager(SalesManager));
     EXPECT_FALSE(PropsHelper::IsTempGlobalManager(SalesManager));
@@ -363,6 +368,7 @@ TEST_F(ReceptionWindow, TheSalesManagerIsBoughtOrRented) {
     panel = w->autoOrder.Get();
     ASSERT_TRUE(Tap(*w, "Container/AutoOrder/BtnList/TempHireBtn"));
     EXPECT_TRUE(PropsHelper::IsTempGlobalManager(SalesManager));
+    EXPECT_EQ(TestSupport::AdjustReports(PurchaseToken), 1);  // a rental is no purchase
     EXPECT_TRUE(panel->NeedCountDown());
     AdvanceSeconds(3600);
     kit->Wait(1.1f);
