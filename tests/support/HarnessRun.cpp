@@ -1,6 +1,7 @@
 #include "support/HarnessRun.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/DateTime.h"
@@ -10,9 +11,13 @@
 #include "engine/core/InputScript.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "engine/platform/NativeLayer.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/StandInNativeLayer.h"
 #include "game/GameManager.h"
 #include "game/HarnessStartup.h"
 #include "game/StartupFailure.h"
+#include "platform/NativeBridgeManager.h"
 #include "support/WindowKit.h"
 #include "ui/framework/UIOutManager.h"
 
@@ -28,6 +33,9 @@ void HarnessRun::SetUp() {
 }
 
 void HarnessRun::TearDown() {
+    Brenlow::NativeBridge::NativeBridgeManager::ReleaseBridge();
+    Engine::Platform::Reset();
+    Engine::Native::SetLayer(nullptr);
     Engine::WallClock::UseSystem();
     StartupFailure::Reset();
     EngineTest::TearDown();
@@ -35,7 +43,16 @@ void HarnessRun::TearDown() {
 
 void HarnessRun::Start(bool compensated) {
     Engine::PlayerPrefs::SetString(GameManager::ClearDataKey, "value");
-    if (compensated) Engine::PlayerPrefs::SetInt(Brenlow::UI::UIOutManager::CompensationKey, 1);
+    if (compensated) {
+        Engine::PlayerPrefs::SetInt(Brenlow::UI::UIOutManager::CompensationKey, 1);
+    } else {
+        // Only a phone whose player began on an old version is owed it: a debug build's stand-in.
+        Engine::Native::SetLayer(nullptr);
+        Engine::StandInNativeLayer* native = Engine::Native::StandIn();
+        native->SetAnswer("isDebug", true);
+        native->SetAnswer("getUserVersionCode", int32_t{Brenlow::UI::UIOutManager::CompensationLastVersion});
+        Engine::Platform::SetRuntimePlatform(Engine::RuntimePlatform::Android);
+    }
     HarnessStartup::Boot();
     ASSERT_FALSE(StartupFailure::Failed());
     Frame();

@@ -18,7 +18,8 @@ protected:
     void TearDown() override;
 
     // Boots the harness and runs until its root has started. `compensated`: the old players' one-time
-    // compensation was paid already, so no dialog holds production.
+    // compensation was paid already, so no dialog holds production; otherwise the harness runs as on a
+    // phone whose player began on an old version, who is owed it.
     void Start(bool compensated = true);
     // One tenth of a second.
     void Frame();

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/platform/Platform.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/PorterAnimContext.h"
 #include "game/GameManager.h"
@@ -110,8 +111,13 @@ void UIOutManager::GetGameState() {
     profit->StopUpdate(true);
     profit->CheckAfterInitialize();
     TrainHelper::CheckAllTrainOrderCreate();
-    if (NativeBridge::NativeBridgeManager::getUserVersionCode() > CompensationLastVersion ||
-        Engine::PlayerPrefs::HasKey(CompensationKey)) {
+    if (Engine::PlayerPrefs::HasKey(CompensationKey)) {
+        profit->StopUpdate(false);
+        return;
+    }
+    if (IsCurrentInstall()) {
+        // Nothing to make up for, now or at any later start.
+        Engine::PlayerPrefs::SetInt(CompensationKey, 1);
         profit->StopUpdate(false);
         return;
     }
@@ -130,6 +136,12 @@ void UIOutManager::GetGameState() {
         return;
     }
     window->ShowWindow(&UIOutManager::GrantCompensation);
+}
+
+bool UIOutManager::IsCurrentInstall() {
+    // The desktop reads no install version (0), and it never had the old versions the gift is for.
+    return !Engine::Platform::IsAndroid() ||
+           NativeBridge::NativeBridgeManager::getUserVersionCode() > CompensationLastVersion;
 }
 
 void UIOutManager::GrantCompensation() {

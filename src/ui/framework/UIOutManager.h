@@ -51,8 +51,11 @@ public:
     // Opens the HUD.
     void ShowMenu();
     // The after-load checks: production held while orders, events and trains are caught up, then the
-    // one-time compensation for players of old versions, then production released.
+    // one-time compensation for players of old versions, then production released. A current install
+    // gets the marker and no compensation.
     void GetGameState();
+    // A player who first installed a version above CompensationLastVersion, and every desktop game.
+    static bool IsCurrentInstall();
 
     // The window of a tapped area, chosen by its kind. True when the tap was handled (a window opened,
     // or the kind opens none), false when it was refused (throttle, another window, the tutorial's

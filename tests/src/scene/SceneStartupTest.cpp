@@ -40,9 +40,9 @@
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "tutorial/TutorialControl.h"
-#include "ui/framework/UICompensationWindow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIMapLoadingWindow.h"
+#include "ui/framework/UIOutManager.h"
 
 using namespace Brenlow::Game;
 using Brenlow::UI::ProfitManager;
@@ -106,7 +106,7 @@ protected:
             {"zoom told", zoom.calls > 0},
             {"bar 1", progress == 1.0f},
             {"HUD", ui && ui->IsWindowShown(WindowID::WindowID_Menu)},
-            {"after-load checks", Engine::FindObjectOfType<Brenlow::UI::UICompensationWindow>() != nullptr},
+            {"after-load checks", Engine::PlayerPrefs::HasKey(Brenlow::UI::UIOutManager::CompensationKey)},
         };
     }
     // Steps until `done` or the frame limit, noting the first frame each fact held and each frame's facts.
@@ -164,7 +164,7 @@ TEST_F(SceneStartupTest, TheStartUpRunsInItsOrderFromTheLoadingWindowToTheAfterL
     EXPECT_FLOAT_EQ(zoom.progress, 0.8f);
 
     // Messages were held from the first frame until the saves were read; production until the window
-    // closed, when the after-load checks ran (on a first run they hold it again for the compensation).
+    // closed, when the after-load checks ran; a desktop game owes no compensation, so it runs from there.
     const int closed = static_cast<int>(std::find_if(frames.begin() + First("bar 1"), frames.end(),
                                                      [](const auto& f) { return !f.at("loading window"); }) -
                                         frames.begin());
@@ -176,8 +176,10 @@ TEST_F(SceneStartupTest, TheStartUpRunsInItsOrderFromTheLoadingWindowToTheAfterL
     }
     EXPECT_LT(First("HUD"), closed);
     EXPECT_EQ(First("after-load checks"), closed);
-    Run([&] { return !frames.back().at("after-load checks"); }, 300);
-    EXPECT_FALSE(frames.back().at("production held"));
+    Run([&] { return frames.size() > static_cast<size_t>(closed) + 60; });
+    for (size_t f = static_cast<size_t>(closed); f < frames.size(); ++f) {
+        EXPECT_FALSE(frames[f].at("production held")) << "frame " << f;
+    }
 
     // The fifteen controls in their fixed order.
     const std::vector<const std::type_info*> expected = {

@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/platform/NativeLayer.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/StandInNativeLayer.h"
 #include "events/anim/PorterAnimContext.h"
+#include "platform/NativeBridgeManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
@@ -19,6 +26,7 @@
 #include "ui/area/ADSKipWindowContextData.h"
 #include "ui/area/CuttingWindowContextData.h"
 #include "ui/area/ReceptionWindowContextData.h"
+#include "ui/framework/UICompensationWindow.h"
 #include "ui/framework/UIOutManager.h"
 #include "ui/meta/EventWindowContextData.h"
 #include "ui/meta/ManagerWindowContextData.h"
@@ -41,7 +49,17 @@ protected:
         kit.reset();
         templates.reset();
         out().TarAreaDic.clear();
+        Brenlow::NativeBridge::NativeBridgeManager::ReleaseBridge();
+        Engine::Platform::Reset();
+        Engine::Native::SetLayer(nullptr);
         SimTest::TearDown();
+    }
+    // A phone whose player first installed `userVersion`, with the bridge bound to a stand-in.
+    static void Phone(int userVersion) {
+        Engine::Native::SetLayer(nullptr);
+        Engine::Native::StandIn()->SetAnswer("getUserVersionCode", int32_t{userVersion});
+        Engine::Platform::SetRuntimePlatform(Engine::RuntimePlatform::Android);
+        Brenlow::NativeBridge::NativeBridgeManager::InitBridge();
     }
     static UIOutManager& out() { return *UIOutManager::I(); }
     UIManager& ui() { return kit->manager(); }
@@ -183,8 +201,33 @@ TEST_F(UIOutManagerTest, TutorialTargetFiltersTaps) {
     EXPECT_EQ(LastRecord<CuttingWindowContextData>()->areaData.areaID, L::CuttingPlank2);
 }
 
+// Only players of the phone's old versions are made up for; any other install gets the marker at once,
+// with production running and no diamonds.
+TEST_F(UIOutManagerTest, ACurrentInstallGetsTheMarkerAndNoCompensation) {
+    kit.reset();
+    templates.reset();  // the shipped templates, with the popup
+    kit = std::make_unique<TestSupport::WindowKit>();
+    const struct {
+        const char* install;
+        std::optional<int> phoneVersion;  // none: the desktop
+    } cases[] = {{"desktop", std::nullopt}, {"phone, first version 11", 11}, {"phone, first version 40", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.install);
+        Engine::PlayerPrefs::DeleteKey(UIOutManager::CompensationKey);
+        if (c.phoneVersion) Phone(*c.phoneVersion);
+        const BigNum before = PropsHelper::GetDiamondNum();
+        out().GetGameState();
+        EXPECT_FALSE(ProfitManager::I()->StopUpdate());
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt(UIOutManager::CompensationKey), 1);
+        kit->Wait(6.0f);
+        EXPECT_EQ(Engine::FindObjectOfType<UICompensationWindow>(), nullptr);
+        EXPECT_EQ(PropsHelper::GetDiamondNum(), before);
+    }
+}
+
 // Old players get 200 diamonds once; the marker is stored with the grant, never before it.
 TEST_F(UIOutManagerTest, CompensationIsPaidBeforeItsMarker) {
+    Phone(10);
     const BigNum before = PropsHelper::GetDiamondNum();
     // The stand-in asset root has no popup template: the grant comes without it and production runs.
     out().GetGameState();
@@ -201,8 +244,10 @@ TEST_F(UIOutManagerTest, CompensationPopupHoldsProductionUntilItCloses) {
     kit.reset();
     templates.reset();  // the shipped templates, with the popup
     kit = std::make_unique<TestSupport::WindowKit>();
+    Phone(3);
     const BigNum before = PropsHelper::GetDiamondNum();
     out().GetGameState();
+    EXPECT_NE(Engine::FindObjectOfType<UICompensationWindow>(), nullptr);
     EXPECT_TRUE(ProfitManager::I()->StopUpdate());
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(UIOutManager::CompensationKey));  // a kill now shows it again
     EXPECT_EQ(PropsHelper::GetDiamondNum(), before);
