@@ -202,7 +202,28 @@ UIWindowBase* UIManager::ReadyToShowBaseWindow(WindowID id, const Request& showD
     return ReadyToShowBaseWindow(id, prefab, showData);
 }
 
+bool UIManager::IsOnScreen(const UIWindowBase* window) const {
+    if (!UIWindowBase::IsAlive(window)) return false;
+    const Engine::Ref<UIWindowBase>* shown = dicShownWindows.TryGet(static_cast<int>(window->windowID));
+    return shown && shown->Get() == window;
+}
+
+void UIManager::RecoverNavigation() {
+    if (closingDirectly || IsOnScreen(curNavigationWindow.Get())) return;
+    // The current window left without its own pop (a mass hide, a close below the top entry): entries
+    // for windows gone would be consumed one back key each with nothing to show.
+    std::erase_if(backSequence,
+                  [this](const NavigationData& e) { return !IsOnScreen(e.hideTargetWindow.Get()); });
+    UIWindowBase* next = backSequence.empty() ? GetGameWindow(WindowID::WindowID_Menu).Get()
+                                              : backSequence.back().hideTargetWindow.Get();
+    if (!IsOnScreen(next) || !next->CanAddedToBackSeq()) return;
+    lastNavigationWindow = curNavigationWindow;
+    curNavigationWindow = next;
+    Debuger::Log("<color=magenta>### current Navigation window back to </color>" + ToString(next->windowID));
+}
+
 bool UIManager::PopNavigationWindow() {
+    RecoverNavigation();
     UIWindowBase* cur = curNavigationWindow.Get();
     if (UIWindowBase::IsAlive(cur) && cur->ExecuteReturnLogic()) return false;
     return RealPopNavigationWindow();

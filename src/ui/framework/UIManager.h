@@ -68,6 +68,9 @@ public:
     // Prepares the window of a loaded template; none when nothing is to be shown.
     UIWindowBase* ReadyToShowBaseWindow(WindowID id, const std::shared_ptr<Engine::GameObject>& prefab,
                                         const Request& showData);
+    // The back key. When the current navigation window has gone without its own pop, the entries of
+    // windows no longer shown are dropped first and the top entry's window, or else the HUD, becomes
+    // current: its return logic answers (the HUD's asks whether to quit).
     bool PopNavigationWindow() override;
 
     // Bottom, Middle and Top give their layer roots; any other value the canvas.
@@ -100,6 +103,9 @@ private:
     // Back to idle, unless another load has started since `id`'s.
     void ForgetLoad(WindowID id);
     void ShowLoadingMask(bool show);
+    // Alive and the instance the shown set holds for its id.
+    bool IsOnScreen(const UIWindowBase* window) const;
+    void RecoverNavigation();
     Engine::Transform* FindOrMakeRoot(const char* name);
     // Places and records a new instance of the template; none (logged, the instance destroyed) when it
     // carries no window or a window of another id.

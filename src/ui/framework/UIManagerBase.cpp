@@ -135,7 +135,10 @@ void UIManagerBase::CloseWindowDirectly(WindowID wndId) {
     bool isTopEntry = false;
     if (!ShownToClose(wndId, isTopEntry)) return;
     CheckDirectlyHide(wndId);
-    if (isTopEntry) PopNavigationWindow();
+    if (!isTopEntry) return;
+    closingDirectly = true;
+    PopNavigationWindow();
+    closingDirectly = false;
 }
 
 void UIManagerBase::HideAllShownWindow(bool includeFix) {

@@ -120,6 +120,8 @@ protected:
     Engine::Ref<UIWindowBase> curNavigationWindow;
     Engine::Ref<UIWindowBase> lastNavigationWindow;
     bool isNeedWaitHideOver = false;
+    // The pop of CloseWindowDirectly, which runs after its window has gone: that window's entry is its own.
+    bool closingDirectly = false;
     std::vector<int> managedWindowIds;
     std::vector<WindowID> listCached;
     WindowDepthComparer windowDepthComparer;

@@ -115,6 +115,53 @@ TEST_F(BackStackTest, ClosingAWindowBelowTheTopLeavesTheStack) {
     EXPECT_FALSE(ui().GetGameWindow(W::WindowID_Machine));
 }
 
+// A window closed below the top leaves an entry for nothing: the back key after the top one closed goes
+// past it to the window still shown, then to the HUD, whose logic asks whether to quit.
+TEST_F(BackStackTest, TheBackKeyPassesEntriesOfWindowsGone) {
+    UIWindowBase* hud = OpenAndSettle(W::WindowID_Menu);
+    int exitAsked = 0;
+    hud->RegisterReturnLogic([&] {
+        ++exitAsked;
+        return true;
+    });
+    OpenAndSettle(W::WindowID_Machine);
+    OpenAndSettle(W::WindowID_Task);
+    OpenAndSettle(W::WindowID_DiamondUse);
+    ui().CloseWindow(W::WindowID_Task);
+    kit->Wait(kSlide);
+    ui().CloseWindow(W::WindowID_DiamondUse);
+    kit->Wait(kSlide);
+    EXPECT_THAT(ui().ShownWindowIds(), ElementsAre(W::WindowID_Menu, W::WindowID_Machine));
+    EXPECT_FALSE(UIWindowBase::IsAlive(ui().CurNavigationWindow()));
+
+    EXPECT_TRUE(ui().PopNavigationWindow());  // the machine window's own entry
+    kit->Wait(kSlide);
+    EXPECT_THAT(ui().ShownWindowIds(), ElementsAre(W::WindowID_Menu));
+    EXPECT_THAT(ui().BackSequence(), IsEmpty());
+    EXPECT_EQ(ui().CurNavigationWindow(), hud);
+    EXPECT_FALSE(ui().PopNavigationWindow());
+    EXPECT_EQ(exitAsked, 1);
+}
+
+// A close without animation hides its window before the pop: the pop takes that window's own entry
+// and leaves the HUD's logic alone.
+TEST_F(BackStackTest, ADirectCloseConsumesItsOwnEntry) {
+    UIWindowBase* hud = OpenAndSettle(W::WindowID_Menu);
+    int exitAsked = 0;
+    hud->RegisterReturnLogic([&] {
+        ++exitAsked;
+        return true;
+    });
+    OpenAndSettle(W::WindowID_Machine);
+    ui().CloseWindowDirectly(W::WindowID_Machine);
+    kit->Step();
+    EXPECT_THAT(ui().BackSequence(), IsEmpty());
+    EXPECT_THAT(ui().ShownWindowIds(), ElementsAre(W::WindowID_Menu));
+    EXPECT_EQ(exitAsked, 0);
+    EXPECT_FALSE(ui().PopNavigationWindow());
+    EXPECT_EQ(exitAsked, 1);
+}
+
 TEST_F(BackStackTest, HideAllShownWindow) {
     struct Case {
         bool includeFix;
