@@ -22,15 +22,19 @@ void TopInfo::RefreshShow(bool showFame) {
     if (showFame) RefreshFameShow();
 }
 
+// The counter is written at once: a pop that starts while another runs kills it before its peak, so
+// under a stream of gains the peak's rewrite alone would leave the label behind the balance.
 void TopInfo::RefreshGoldShow() {
     Engine::UI::Text* label = m_GoldText.Get();
     if (!label) return;
+    WriteGold();
     AnimationUtil::PlayCoinAnimation(label->transform(), 1.0f, PopScale, [this] { WriteGold(); }, {});
 }
 
 void TopInfo::RefreshDiamondShow() {
     Engine::UI::Text* label = m_DiamondText.Get();
     if (!label) return;
+    WriteDiamond();
     AnimationUtil::PlayCoinAnimation(label->transform(), 1.0f, PopScale, [this] { WriteDiamond(); }, {});
 }
 

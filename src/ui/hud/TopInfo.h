@@ -32,7 +32,7 @@ public:
 
     // Gold and diamonds at once; with `showFame` the fame counter as RefreshFameShow does.
     void RefreshShow(bool showFame);
-    // The counter pops to 1.3 and back, rewritten at its peak.
+    // The counter shows the balance at once and pops to 1.3 and back, rewritten again at its peak.
     void RefreshGoldShow();
     void RefreshDiamondShow();
     // Fame stays hidden until the tutorial has shown it.
