@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        if (options.language) BuildConfig::SetSceneLanguage(*options.language);
+        BuildConfig::SetRunLanguage(options.language);
         if (!StartGame(options.harness)) return 1;
         if (options.renderSample) Engine::RenderShowcase::Build();
         if (options.uiSample) Engine::UI::UIShowcase::Build();

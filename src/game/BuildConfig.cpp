@@ -43,12 +43,16 @@ void BuildConfig::OnDestroy() {
 }
 
 void BuildConfig::ReadLanguage() {
-    if (!Engine::Platform::IsAndroid()) {
-        _curLanguage = _customizeLanguage;
+    const int stored = Brenlow::database::UIData::GetLanguageId();
+    if (s_runLanguage) {
+        _curLanguage = *s_runLanguage;
+    } else if (stored != -1) {
+        _curLanguage = GetLanguage(stored);
     } else {
-        const int stored = Brenlow::database::UIData::GetLanguageId();
-        // Until the player picks a language every start follows the device, even one without a table.
-        _curLanguage = stored == -1 ? Engine::Platform::systemLanguage() : GetLanguage(stored);
+        // Until the player picks a language every start follows the device, even one without a table;
+        // off the phone the scene's setting stands for the device.
+        _curLanguage =
+            Engine::Platform::IsAndroid() ? Engine::Platform::systemLanguage() : _customizeLanguage;
     }
     Engine::Log::Info("language " + std::to_string(_curLanguage) + ", texts of the table \"" +
                       LangTextManager::CodeOf(_curLanguage) + "\"");
