@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace Brenlow::UI {
@@ -28,6 +29,9 @@ struct ShowWindowData {
     // Push no back-stack entry for this opening.
     bool ignoreAddNavData = false;
     std::shared_ptr<BaseWindowContextData> contextData;
+    // Runs when the template load this request started ends without the window shown (the template did
+    // not load, or made no window of the id). A request dropped at once never runs it.
+    std::function<void()> onNotShown;
 };
 
 }  // namespace Brenlow::UI

@@ -107,8 +107,8 @@ void UIManager::ShowWindow(WindowID id, Request showData) {
         [self, id, showData](std::shared_ptr<Engine::GameObject> prefab) {
             if (UIManager* m = self.Get()) m->LoadComplete(id, showData, prefab);
         },
-        [self, id, templateName](const LoadFailure& failure) {
-            if (UIManager* m = self.Get()) m->LoadFailed(id, templateName, failure.message);
+        [self, id, templateName, showData](const LoadFailure& failure) {
+            if (UIManager* m = self.Get()) m->LoadFailed(id, templateName, failure.message, showData);
         });
 }
 
@@ -135,13 +135,16 @@ void UIManager::LoadComplete(WindowID id, const Request& showData,
         AdjustWindowDepth(window);
     }
     ForgetLoad(id);
+    if (!IsWindowShown(id) && showData && showData->onNotShown) showData->onNotShown();
 }
 
-void UIManager::LoadFailed(WindowID id, const std::string& name, const std::string& why) {
+void UIManager::LoadFailed(WindowID id, const std::string& name, const std::string& why,
+                           const Request& showData) {
     Debuger::LogError("the window " + ToString(id) + " did not open: its template " +
                       ResUtility::UIResourceAddress(name) + " did not load (" + why + ")");
     EndLoading();
     ForgetLoad(id);
+    if (showData && showData->onNotShown) showData->onNotShown();
 }
 
 UIWindowBase* UIManager::CreateWindow(WindowID id, const Engine::GameObject& prefab) {

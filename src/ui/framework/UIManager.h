@@ -35,8 +35,9 @@ namespace Brenlow::UI {
 //
 // One template load is pending at most: while it loads the loading mask blocks touches, window opening
 // is forbidden and the back key does nothing; other requests meanwhile are dropped, not queued. A load
-// that fails returns the manager to idle and logs the address. A manager made on demand without its
-// canvas (the rules' tests run without a UI) keeps the requests in RequestedWindows and opens nothing.
+// that fails returns the manager to idle, logs the address and runs the request's onNotShown. A manager made
+// on demand without its canvas (the rules' tests run without a UI) keeps the requests in RequestedWindows and
+// opens nothing.
 class UIManager : public Singleton<UIManager, UIManagerBase> {
 public:
     Engine::Ref<Engine::Transform> CanvasTf;
@@ -97,7 +98,7 @@ public:
 private:
     void LoadComplete(WindowID id, const Request& showData,
                       const std::shared_ptr<Engine::GameObject>& prefab);
-    void LoadFailed(WindowID id, const std::string& name, const std::string& why);
+    void LoadFailed(WindowID id, const std::string& name, const std::string& why, const Request& showData);
     // Leaves the loading state: mask hidden, opening allowed, back key on.
     void EndLoading();
     // Back to idle, unless another load has started since `id`'s.

@@ -241,22 +241,35 @@ void UIOutManager::ShowSpecialEventWindow(const std::string& id) {
         Debuger::LogError("No saved special event " + id + " to show");
         return;
     }
+    UIManager* ui = UIManager::I();
+    if (!ui) {
+        Debuger::LogError("No window manager to open " + ToString(WindowID::WindowID_Event));
+        return;
+    }
+    const bool boss = info->type == UIEventType::bossbuyall;
+    ShowWindowData data;
     auto record = std::make_shared<EventWindowContextData>();
     record->type = info->type;
     record->coinNum = EventHelper::GetEventReward(info->eventID);
     record->id = id;
-    Open(WindowID::WindowID_Event, record);
-    // The porters stop only for an event window that is actually up: the window's close starts them
-    // again, so stopping them for a refused window would hold them for good.
-    UIManager* ui = UIManager::I();
-    if (info->type != UIEventType::bossbuyall || !ui) return;
+    data.contextData = record;
+    // The window's close starts the porters again; a load that shows no window must do it instead.
+    if (boss) data.onNotShown = [] { MoveEveryPorter(PorterAnimType::StartMove); };
+    ui->ShowWindow(WindowID::WindowID_Event, data);
+    // The porters stop only for an event window that is up or on its way: stopping them for a refused
+    // window would hold them for good.
+    if (!boss) return;
     if (!ui->IsWindowShown(WindowID::WindowID_Event) && ui->CurrentID() != WindowID::WindowID_Event) return;
     Debuger::Log("搬运 所有搬运工移动停止");
+    MoveEveryPorter(PorterAnimType::StopMove);
+}
+
+void UIOutManager::MoveEveryPorter(PorterAnimType type) {
     PorterInfoSet* porters = SaveInfoManager::I()->PorterInfo_Save();
     if (!porters) return;
     for (auto& [areaID, porter] : *porters) {
         auto context = std::make_shared<PorterAnimContext>();
-        context->type = PorterAnimType::StopMove;
+        context->type = type;
         context->detailInfo = &porter;
         context->areaID = porter.areaID;
         AnimStartEvent::Trigger(UIAnimType::Porter, context);

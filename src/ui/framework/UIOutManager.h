@@ -11,6 +11,8 @@
 #include "tutorial/TutorialStep.h"
 #include "ui/framework/BaseAreaContextData.h"
 
+enum class PorterAnimType;
+
 namespace Brenlow::UI {
 
 struct UIContextData;
@@ -61,7 +63,8 @@ public:
     // or the kind opens none), false when it was refused (throttle, another window, the tutorial's
     // filter, an unknown kind, an area without its saved record).
     bool ShowAreaWindow(AreaType type, const BaseAreaContextData& contextData);
-    // The window of a running special event, with its reward.
+    // The window of a running special event, with its reward. The boss's buy-out stops every porter
+    // while its window is up or on its way, and starts them again when its load shows no window.
     void ShowSpecialEventWindow(const std::string& id);
     void ShowSkipOrderWaitWindow(const std::string& areaID);
 
@@ -106,6 +109,8 @@ private:
     bool OpenAreaWindow(AreaType type, const BaseAreaContextData& contextData);
     // Pays the compensation, then marks it paid, then lets production run.
     static void GrantCompensation();
+    // Sends every saved porter the move request (StopMove or StartMove).
+    static void MoveEveryPorter(PorterAnimType type);
 
     bool iniOver = false;
 };
