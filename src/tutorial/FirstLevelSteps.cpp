@@ -1,6 +1,7 @@
 #include "tutorial/FirstLevelSteps.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "events/AreaEvent.h"
 #include "events/TutorialEvent.h"
@@ -17,6 +19,7 @@
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ProfitManager.h"
+#include "tutorial/HollowOutImage.h"
 #include "tutorial/StepKit.h"
 #include "tutorial/SystemDefine.h"
 #include "tutorial/UITutorialWindow.h"
@@ -113,13 +116,36 @@ Engine::Routine FirstLevelSteps::Tutorial_14(UITutorialWindow& w) {
     SystemDefine::WriteTutorial(TutorialStep::Tul_14);
     Report("mission");
 
-    // The list under a dimmed frame, with its tip once the frame has settled; a press goes on.
+    // The list under a dimmed frame, with its tip once the frame has settled; a press after 2 s goes on.
+    // The cover holds taps only while the frame closes in. After that the reward of the next task, when
+    // it is finished too, takes its tap (the step points there next): a tap on it was swallowed, and the
+    // press that went on could not reach it either.
     if (Engine::UI::RectTransform* list =
             taskWindow ? StepKit::RectOf(taskWindow->GetTaskListContainer()) : nullptr) {
-        StepKit::Spotlight(w, list, {0.5f, 0.5f}, 0.3f, Key::ui_tutorial_task_07, 0.0f);
+        constexpr float kCloseIn = 0.3f, kLook = 2.0f;
+        StepKit::Spotlight(w, list, {0.5f, 0.5f}, kCloseIn, Key::ui_tutorial_task_07, 0.0f);
         StepKit::SetActive(w.m_Cover.Get(), true);
-        co_await StepKit::Seconds(2.0f);
+        co_await StepKit::Seconds(kCloseIn);
+        TaskItem* next = taskWindow ? taskWindow->GetTaskItemForTutorial() : nullptr;
+        const TaskInfo* task = next ? SaveInfoManager::I()->GetTaskInfoByID(next->id) : nullptr;
+        auto looking = std::make_shared<bool>(true);
+        if (HollowOutImage* hallow = w.m_Hallow.Get();
+            hallow && task && task->state == TaskState::Complete && next->GetConfirmBtn()) {
+            hallow->SetTarget(StepKit::RectOf(next->GetConfirmBtn()));  // the frame stays drawn on the list
+            StepKit::SetActive(w.m_Cover.Get(), false);
+            // One reward only: the row that moves up into its place waits for the hand.
+            Engine::Ref<HollowOutImage> frame(hallow);
+            Engine::Ref<Engine::UI::Image> cover(w.m_Cover.Get());
+            Engine::Ref<Engine::UI::RectTransform> shown(list);
+            w.ListenStepClick(next->GetConfirmBtn(), [looking, frame, cover, shown] {
+                if (!*looking) return;
+                if (frame) frame->SetTarget(shown.Get());
+                StepKit::SetActive(cover.Get(), true);
+            });
+        }
+        co_await StepKit::Seconds(kLook - kCloseIn);
         while (!StepKit::PointerPressed()) co_await NextFrame{};
+        *looking = false;
         StepKit::SetActive(w.m_TipDialog2.Get(), false);
         StepKit::SetActive(w.m_Cover.Get(), false);
         StepKit::SetActive(w.m_Hallow.Get(), false);

@@ -14,6 +14,7 @@
 #include "sim/PropsHelper.h"
 #include "support/GamePlayer.h"
 #include "support/GameRun.h"
+#include "support/TutorialStepsOn.h"
 #include "ui/framework/UICompensationWindow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
@@ -41,6 +42,7 @@ protected:
 // A desktop game is a current install: its first minute brings the first-run diamonds and nothing for
 // old versions, and no popup holds it.
 TEST_F(NewGame, TheFirstMinuteEndsWithTheFirstRunDiamondsOnly) {
+    TestSupport::TutorialStepsOn guided;
     ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
     const std::string* granted = ConfigManager::I()->GetGlobalValue(7);
     ASSERT_NE(granted, nullptr);
