@@ -332,8 +332,9 @@ def cave_window():
     ])
     body = node("Body", rect((0.5, 1), (0.5, 1), (0.5, 1), (1000, 1030), (0, -870)),
                 [line_group("VerticalLayoutGroup", 20)], [cave_panel(), miner_list])
-    ribbon = node("Ribbon", top_center(170, 640, 140), [image("Atlas/Dialog:ribbon", preserve=True)],
-                  [node("Title", centered(520, 90, 0, 8), [text(56, WHITE)])])
+    # The title stays on the ribbon's plate, which spans four fifths of it.
+    ribbon = node("Ribbon", top_center(170, 640, 140), [image("Atlas/Dialog:ribbon")],
+                  [node("Title", centered(460, 90, 0, 8), [text(56, WHITE, least=40)])])
     return node("UIMineralCaveWindow", stretch(), [image("Atlas/Common:white", "#F4E3C3", raycast=True),
                                                    {"type": "UIMineralCaveWindow", "fields": fields}],
                 [top_root, ribbon, close_button("Close", 30, 180), stage(), body])

@@ -43,6 +43,7 @@ void SpeedUpBtn::Apply() {
     if (Engine::UI::Button* b = m_selfBtn.Get()) b->SetInteractable(state != SpeedUpState::SpeedUp);
     if (Engine::UI::Image* r = m_Ready.Get()) Show(r->gameObject(), state == SpeedUpState::Ready);
     Show(m_Wait.Get(), state == SpeedUpState::CoolDown);
+    Show(m_Icon.Get(), state != SpeedUpState::CoolDown);
     Show(m_SpeedUp.Get(), state == SpeedUpState::SpeedUp);
 }
 

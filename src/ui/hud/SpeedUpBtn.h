@@ -27,6 +27,7 @@ public:
     Engine::Ref<Engine::GameObject> m_SpeedUp;
     Engine::Ref<Engine::UI::Image> m_SpeedUpFillImg;
     Engine::Ref<Engine::GameObject> m_SpeedUpCover;
+    Engine::Ref<Engine::GameObject> m_Icon;  // gives way to the countdown while cooling down
 
     template <class V>
     void Fields(V& v) {
@@ -38,6 +39,7 @@ public:
         v("m_SpeedUp", m_SpeedUp);
         v("m_SpeedUpFillImg", m_SpeedUpFillImg);
         v("m_SpeedUpCover", m_SpeedUpCover);
+        v("m_Icon", m_Icon);
     }
 
     void Awake() override;
