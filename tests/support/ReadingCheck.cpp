@@ -25,7 +25,8 @@ namespace {
 
 using Engine::RectInt;
 
-// A glyph pixel at least half covered, with the premultiplied colour it is drawn in.
+// A glyph pixel three quarters covered or more (its antialiased rim left out), with the premultiplied
+// colour its glyph is drawn in.
 struct InkPixel {
     int x, y;
     uint32_t color;
@@ -192,7 +193,7 @@ std::vector<Drawn> DrawnTextsAndIcons(const Engine::GameObject& root) {
                 for (int y = box.y; y < box.yMax(); ++y)
                     for (int x = box.x; x < box.xMax(); ++x)
                         if (item.texture->alpha()[static_cast<size_t>(y + ty) * item.texture->width() +
-                                                  (x + tx)] >= 128)
+                                                  (x + tx)] >= 192)
                             d.ink.push_back({x, y, item.color});
             } else {
                 box = PictureBox(scratch, item);
@@ -242,15 +243,6 @@ float Luminance(uint32_t p) {
            0.0722f * channel(Engine::PixelB(p));
 }
 
-// A premultiplied colour over an opaque pixel.
-uint32_t Over(uint32_t fg, uint32_t bg) {
-    const uint32_t keep = 255 - Engine::PixelA(fg);
-    auto mix = [&](uint32_t f, uint32_t b) { return std::min<uint32_t>(255, f + (b * keep + 127) / 255); };
-    return Engine::PackRGBA(mix(Engine::PixelR(fg), Engine::PixelR(bg)),
-                            mix(Engine::PixelG(fg), Engine::PixelG(bg)),
-                            mix(Engine::PixelB(fg), Engine::PixelB(bg)), 255);
-}
-
 float Contrast(uint32_t a, uint32_t b) {
     const float la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
@@ -262,18 +254,22 @@ std::string Hex(uint32_t p) {
     return s;
 }
 
-// The screen as drawn with every text left out.
-Engine::Image BehindTheTexts() {
+// The screen as drawn, and as drawn with every text left out.
+struct Frames {
+    Engine::Image drawn, behind;
+};
+Frames DrawFrames() {
     Engine::RenderSystem& render = Engine::RenderSystem::Get();
-    render.RenderFrame();
+    Frames f;
+    render.CaptureFrame(f.drawn);
     Engine::DrawList list = render.drawList();
     list.RemoveIf([](const Engine::DrawItem& item) {
         return item.texture && item.texture->format() == Engine::TextureFormat::Alpha8;
     });
-    Engine::Image frame(render.backend().width(), render.backend().height(), Engine::PackRGBA(0, 0, 0, 255));
+    f.behind = Engine::Image(f.drawn.width(), f.drawn.height(), Engine::PackRGBA(0, 0, 0, 255));
     static Engine::SoftwareRasterizer rasterizer;
-    rasterizer.Draw(list, frame);
-    return frame;
+    rasterizer.Draw(list, f.behind);
+    return f;
 }
 
 std::string Quoted(const Drawn& d) {
@@ -301,9 +297,13 @@ std::vector<std::string> ReadingCheck::Check(const Engine::GameObject& root, con
         }
 
     const bool anyText = std::any_of(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.text; });
-    const Engine::Image behind = anyText ? BehindTheTexts() : Engine::Image();
+    const Frames frames = anyText ? DrawFrames() : Frames{};
+    const Engine::Image& behind = frames.behind;
     for (const Drawn& d : drawn) {
         if (!d.text) continue;
+        // A text fading in or out is read once it stands: its contrast counts only at full strength.
+        const float alpha =
+            (d.text->color() * d.text->rendererColor()).a * Engine::UI::CanvasGroup::GroupAlpha(d.object);
         if (options.sizes) {
             const float asked = static_cast<float>(
                 d.text->resizeTextForBestFit() ? d.text->resizeTextMaxSize() : d.text->fontSize());
@@ -319,11 +319,13 @@ std::vector<std::string> ReadingCheck::Check(const Engine::GameObject& root, con
         uint64_t r = 0, g = 0, b = 0;
         for (const InkPixel& p : d.ink) {
             if (p.x < 0 || p.y < 0 || p.x >= behind.width() || p.y >= behind.height()) continue;
+            // What the screen shows there against what it shows without the texts: veils and dims drawn
+            // over the text count too.
             const uint32_t bg = behind.At(p.x, p.y);
-            ratios.push_back(Contrast(Over(p.color, bg), bg));
+            ratios.push_back(Contrast(frames.drawn.At(p.x, p.y), bg));
             r += Engine::PixelR(bg), g += Engine::PixelG(bg), b += Engine::PixelB(bg);
         }
-        if (ratios.empty()) continue;
+        if (ratios.empty() || alpha < 0.9f) continue;
         // Nine in ten of its ink pixels must stand out: a stray edge of a picture behind does not fail it.
         const size_t tenth = ratios.size() / 10;
         std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(tenth), ratios.end());

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/TimeUtility.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/WallClock.h"
+#include "engine/ui/Text.h"
 #include "game/BuildConfig.h"
 #include "game/StartupFailure.h"
 #include "lang/GlobalManager.h"
@@ -18,6 +20,7 @@
 #include "sim/EventHelper.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PropsHelper.h"
+#include "sim/SaveHelper.h"
 #include "support/EngineTest.h"
 #include "support/FullLevelMap.h"
 #include "support/WindowKit.h"
@@ -32,6 +35,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
 #include "ui/framework/WindowID.h"
+#include "ui/hud/UIMenuWindow.h"
 #include "ui/meta/BubbleEventWindowContextData.h"
 #include "ui/meta/ManagerDesWindowContextData.h"
 #include "ui/meta/ManagerGachaWindowContextData.h"
@@ -45,8 +49,10 @@
 
 // The window gallery: every window of the game opened on a fully built fourth-level map (every kind of
 // area, caves and trains too), as the game asks for it, once in each language whose table ships; each laid
-// out without a fault (texts fit, nothing off the screen, no lost sprite, no text key showing). Pictures
-// in English, Arabic and Japanese go to the build's window_shots/gallery/.
+// out without a fault (texts fit, nothing off the screen, no lost sprite, no text key showing) and read
+// without a stumble, as drawn and with every button held down (no glyphs running into others or into an
+// icon, no text below 24 px or 70% of its size, 3:1 contrast at least). Pictures in English, Arabic,
+// Japanese, Thai, German and Russian go to the build's window_shots/gallery/.
 
 namespace {
 
@@ -148,6 +154,19 @@ std::function<void()> Receive(ReceiveType type, std::string content, std::vector
         record->receiveInfos = infos;
         Show(WindowID::WindowID_Receive, record);
     };
+}
+
+// The HUD's speed-up button shown in a state, its timers set as the game sets them.
+void SpeedUpIs(SpeedUpBtn::SpeedUpState state) {
+    using S = SpeedUpBtn::SpeedUpState;
+    if (SaveHelper::IsSpeedUp()) SaveHelper::MinusSpeedUpTime(SaveHelper::GetSpeedUpRemainingTime());
+    SaveHelper::StartSpeedUpPrepare(true);
+    if (state == S::SpeedUp) SaveHelper::StartSpeedUp();
+    if (state == S::CoolDown) SaveHelper::StartSpeedUpPrepare(false);
+    auto* hud = UIManager::I()->GetGameWindowScript<UIMenuWindow>(WindowID::WindowID_Menu);
+    ASSERT_NE(hud, nullptr);
+    hud->GetSpeedUpBtn()->RefreshShow(false);
+    EXPECT_EQ(hud->GetSpeedUpBtn()->State(), state);
 }
 
 const std::vector<Page>& Pages() {
@@ -257,7 +276,12 @@ const std::vector<Page>& Pages() {
              ShowArea(AreaType::Peeling, id);
          }},
 
-        {G::Meta, "menu", W::WindowID_Menu, [] {}, true},
+        // The HUD in each state of its speed-up button: ready (pulsing), speeding up, cooling down.
+        {G::Meta, "menu", W::WindowID_Menu, [] { SpeedUpIs(SpeedUpBtn::SpeedUpState::Ready); }, true},
+        {G::Meta, "menu_speeding", W::WindowID_Menu, [] { SpeedUpIs(SpeedUpBtn::SpeedUpState::SpeedUp); },
+         true},
+        {G::Meta, "menu_cooling", W::WindowID_Menu, [] { SpeedUpIs(SpeedUpBtn::SpeedUpState::CoolDown); },
+         true},
         {G::Meta, "shop", W::WindowID_Shop, [] { Show(W::WindowID_Shop); }},
         {G::Meta, "task", W::WindowID_Task, [] { Show(W::WindowID_Task); }},
         {G::Meta, "manual", W::WindowID_Manual, [] { Show(W::WindowID_Manual); }},
@@ -356,8 +380,15 @@ protected:
                 ASSERT_TRUE(UIWindowBase::IsAlive(w) && ui->IsWindowShown(page.id))
                     << ToString(page.id) << " did not open";
                 EXPECT_THAT(kit->CheckLayout(*w), ::testing::IsEmpty());
+                EXPECT_THAT(kit->CheckReading(*w), ::testing::IsEmpty());
+                {
+                    SCOPED_TRACE("buttons held down");
+                    kit->HoldButtons(*w, true);
+                    EXPECT_THAT(kit->CheckReading(*w), ::testing::IsEmpty());
+                    kit->HoldButtons(*w, false);
+                }
                 const std::string c = code;
-                if (c == "en" || c == "ar" || c == "ja") {
+                if (c == "en" || c == "ar" || c == "ja" || c == "th" || c == "de" || c == "ru") {
                     EXPECT_FALSE(kit->Screenshot("gallery/" + page.shot + "_" + c).empty());
                 }
                 if (page.stays) continue;
@@ -388,6 +419,43 @@ TEST_F(WindowGallery, MetaWindows) {
 
 TEST_F(WindowGallery, Dialogs) {
     Visit(Group::Dialogs);
+}
+
+// A label and its value read in the language's direction: the label first, left of its value in English,
+// right of it in Arabic; the row switches back and forth with the language while the window is open.
+TEST_F(WindowGallery, LabelAndValueRowsReadInTheLanguagesDirection) {
+    UIManager* ui = UIManager::I();
+    ShowArea(AreaType::Harvest, FirstArea(save().HarvestInfo_Save()));
+    for (int i = 0; i < 20 && ui->IsLoading(); ++i) kit->Step();
+    kit->Wait(0.6f);
+    UIWindowBase* w = ui->GetGameWindow(WindowID::WindowID_Harvest).Get();
+    ASSERT_TRUE(UIWindowBase::IsAlive(w));
+    for (const char* code : {"en", "ar", "de", "ar", "en"}) {
+        SCOPED_TRACE(code);
+        GlobalManager::SetLanguage(*LangTextManager::IdOf(code));
+        kit->Step(2);
+        for (const char* row : {"Container/GoldRow", "Container/SpeedRow"}) {
+            SCOPED_TRACE(row);
+            Engine::GameObject* label = nullptr;
+            Engine::GameObject* value = nullptr;
+            std::vector<Engine::UI::Text*> texts;
+            w->gameObject()->GetComponentsInChildren<Engine::UI::Text>(texts);
+            for (Engine::UI::Text* t : texts) {
+                const std::string path = t->gameObject()->parent()->parent()->name() + "/" +
+                                         t->gameObject()->parent()->name() + "/" + t->gameObject()->name();
+                if (path == std::string(row) + "/Label") label = t->gameObject();
+                if (path == std::string(row) + "/Value") value = t->gameObject();
+            }
+            ASSERT_TRUE(label && value);
+            const Engine::Rect l = TestSupport::WindowKit::ScreenRect(*label);
+            const Engine::Rect v = TestSupport::WindowKit::ScreenRect(*value);
+            if (std::string(code) == "ar") {
+                EXPECT_GE(l.x, v.x + v.width) << "the label stands right of its value";
+            } else {
+                EXPECT_LE(l.x + l.width, v.x) << "the label stands left of its value";
+            }
+        }
+    }
 }
 
 // Every window of the game has a page.
