@@ -149,12 +149,12 @@ TEST_F(TrainWindow, TheSkipChargesOnlyATrainThatStillWaits) {
         SetDiamonds(10 * PerHour());
         UITrainWindow* w = Open();
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(Active(*w, "Container/DownBG/SkipBtn"));
+        ASSERT_TRUE(Active(*w, "Container/SkipBtn"));
         Train().animState = now;  // unannounced
-        ASSERT_TRUE(Tap(*w, "Container/DownBG/SkipBtn"));
+        ASSERT_TRUE(Tap(*w, "Container/SkipBtn"));
         EXPECT_EQ(PropsHelper::GetDiamondNum(), BigNum(10 * PerHour()));
         EXPECT_EQ(Train().animState, now);
-        EXPECT_FALSE(Active(*w, "Container/DownBG/SkipBtn"));
+        EXPECT_FALSE(Active(*w, "Container/SkipBtn"));
         EXPECT_FALSE(w->CountingDown());
         Close();
     }
