@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/io/Log.h"
 #include "engine/text/FontLibrary.h"
@@ -21,6 +22,11 @@ namespace {
 std::string& DefaultLanguage() {
     static std::string language = "en";
     return language;
+}
+
+int& LanguageEpoch() {
+    static int epoch = 0;
+    return epoch;
 }
 
 bool IsBlank(char32_t c) {
@@ -50,6 +56,8 @@ struct Paragraph {
     bool rightToLeft = false;  // its base direction
     std::vector<Run> runs;
     std::vector<int> breaks;  // characters a line may start at, rising, ending with `length`
+    // Where a piece between two breaks that is wider than a line may break; empty: between any clusters.
+    std::vector<int> innerBreaks;
 };
 
 struct Shaped {
@@ -60,9 +68,15 @@ struct Shaped {
     std::vector<float> absSize;  // per character: its markup size, 0 for the base size
 };
 
-icu::BreakIterator* LineBreaker(const std::string& language) {
-    static std::map<std::string, std::unique_ptr<icu::BreakIterator>> breakers;
-    auto it = breakers.find(language);
+bool IsJapanese(const std::string& language) {
+    return language == "ja" || language.rfind("ja-", 0) == 0 || language.rfind("ja_", 0) == 0;
+}
+
+// The language's line breaker; Japanese by phrase (a word and its particles), unless `plain` asks for
+// the ordinary rules, which allow a break between most characters.
+icu::BreakIterator* LineBreaker(const std::string& language, bool plain) {
+    static std::map<std::pair<std::string, bool>, std::unique_ptr<icu::BreakIterator>> breakers;
+    auto it = breakers.find({language, plain});
     if (it != breakers.end()) return it->second.get();
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = icu::Locale::forLanguageTag(language, status);
@@ -70,19 +84,23 @@ icu::BreakIterator* LineBreaker(const std::string& language) {
         status = U_ZERO_ERROR;
         locale = icu::Locale::getRoot();
     }
+    if (!plain && IsJapanese(language)) {
+        locale.setKeywordValue("lw", "phrase", status);
+        if (U_FAILURE(status)) status = U_ZERO_ERROR;
+    }
     std::unique_ptr<icu::BreakIterator> bi(icu::BreakIterator::createLineInstance(locale, status));
     if (U_FAILURE(status)) {
         Log::Error("Text: ICU has no line breaker for '" + language + "'");
         bi.reset();
     }
-    return breakers.emplace(language, std::move(bi)).first->second.get();
+    return breakers.emplace(std::make_pair(language, plain), std::move(bi)).first->second.get();
 }
 
-void FindBreaks(const std::u32string& text, Paragraph& p, const std::string& language) {
-    p.breaks.clear();
-    icu::BreakIterator* bi = LineBreaker(language);
+// Characters of the paragraph a line may start at, rising, ending with its length.
+void BreaksOf(const std::u32string& text, const Paragraph& p, icu::BreakIterator* bi, std::vector<int>& out) {
+    out.clear();
     if (!bi || p.length == 0) {
-        p.breaks.push_back(p.length);
+        out.push_back(p.length);
         return;
     }
     const char32_t* chars = text.data() + p.offset;
@@ -95,8 +113,17 @@ void FindBreaks(const std::u32string& text, Paragraph& p, const std::string& lan
     }
     bi->setText(u);
     for (int32_t b = bi->next(); b != icu::BreakIterator::DONE; b = bi->next())
-        p.breaks.push_back(unitToChar[static_cast<size_t>(std::min<int32_t>(b, u.length()))]);
-    if (p.breaks.empty() || p.breaks.back() != p.length) p.breaks.push_back(p.length);
+        out.push_back(unitToChar[static_cast<size_t>(std::min<int32_t>(b, u.length()))]);
+    if (out.empty() || out.back() != p.length) out.push_back(p.length);
+}
+
+void FindBreaks(const std::u32string& text, Paragraph& p, const std::string& language) {
+    BreaksOf(text, p, LineBreaker(language, false), p.breaks);
+    // A phrase wider than the line breaks inside by the ordinary rules.
+    if (IsJapanese(language))
+        BreaksOf(text, p, LineBreaker(language, true), p.innerBreaks);
+    else
+        p.innerBreaks.clear();
 }
 
 void ShapeParagraph(Shaped& s, Paragraph& p, bool boldText, const std::string& language) {
@@ -265,8 +292,9 @@ void KeepLastCharacterCompany(const Shaped& s, const Paragraph& p, float base, f
                               LineSpan& before, LineSpan& last) {
     if (VisibleCharacters(s, p, last.start, last.end) != 1) return;
     int move = -1;
-    for (int b : p.breaks)
-        if (b > before.start && b < last.start) move = b;
+    for (const std::vector<int>* breaks : {&p.breaks, &p.innerBreaks})
+        for (int b : *breaks)
+            if (b > before.start && b < last.start) move = std::max(move, b);
     if (move < 0 || VisibleCharacters(s, p, before.start, move) == 0) return;
     if (InkWidth(s, p, move, last.end, base) > maxWidth + 1e-3f) return;
     before.end = move;
@@ -296,17 +324,40 @@ void BreakLines(const Shaped& s, float base, float maxWidth, std::vector<LineSpa
                 lineWidth = 0.0f;
             }
             if (segInk > maxWidth + 1e-3f) {
-                // Cut inside the word, between clusters.
+                // Cut inside the word: at its inner break opportunities, else between clusters.
+                auto inner = std::upper_bound(p.innerBreaks.begin(), p.innerBreaks.end(), prev);
                 float w = lineWidth;
-                for (int c = prev; c < b; ++c) {
-                    const float cw = CharWidth(s, p.offset + c, base);
-                    if (w > 0.0f && cw > 0.0f && w + cw > maxWidth + 1e-3f &&
-                        !IsBlank(s.styled.text[static_cast<size_t>(p.offset + c)])) {
-                        lines.push_back({pi, lineStart, c});
-                        lineStart = c;
-                        w = 0.0f;
+                for (int c = prev; c < b;) {
+                    int next = b;
+                    if (!p.innerBreaks.empty()) {
+                        while (inner != p.innerBreaks.end() && *inner <= c) ++inner;
+                        if (inner != p.innerBreaks.end()) next = std::min(*inner, b);
                     }
-                    w += cw;
+                    float piece = 0.0f, pieceInk = 0.0f;
+                    for (int k = c; k < next; ++k) {
+                        piece += CharWidth(s, p.offset + k, base);
+                        if (!IsBlank(s.styled.text[static_cast<size_t>(p.offset + k)])) pieceInk = piece;
+                    }
+                    if (!p.innerBreaks.empty() && pieceInk <= maxWidth + 1e-3f) {
+                        if (w > 0.0f && w + pieceInk > maxWidth + 1e-3f) {
+                            lines.push_back({pi, lineStart, c});
+                            lineStart = c;
+                            w = 0.0f;
+                        }
+                        w += piece;
+                    } else {
+                        for (int k = c; k < next; ++k) {
+                            const float cw = CharWidth(s, p.offset + k, base);
+                            if (w > 0.0f && cw > 0.0f && w + cw > maxWidth + 1e-3f &&
+                                !IsBlank(s.styled.text[static_cast<size_t>(p.offset + k)])) {
+                                lines.push_back({pi, lineStart, k});
+                                lineStart = k;
+                                w = 0.0f;
+                            }
+                            w += cw;
+                        }
+                    }
+                    c = next;
                 }
                 lineWidth = w;
             } else {
@@ -359,7 +410,13 @@ void Measure(const Shaped& s, float base, float maxWidth, float lineSpacing, flo
 }  // namespace
 
 void TextLayout::SetDefaultLanguage(const std::string& language) {
+    if (DefaultLanguage() == language) return;
     DefaultLanguage() = language;
+    ++LanguageEpoch();
+}
+
+int TextLayout::languageEpoch() {
+    return LanguageEpoch();
 }
 
 const std::string& TextLayout::defaultLanguage() {

@@ -114,7 +114,7 @@ struct TextLayoutResult {
 
 // Turns text into positioned glyphs: rich-text markup, bidirectional reordering (FriBidi), per-script
 // font choice with fallback (fontconfig), shaping (HarfBuzz), line breaking (ICU: dictionary breaks
-// for Thai, CJK rules), alignment, line spacing, truncation and best fit.
+// for Thai, CJK rules, Japanese by phrase), alignment, line spacing, truncation and best fit.
 class TextLayout {
 public:
     static void Layout(const TextSettings& settings, TextLayoutResult& out);
@@ -123,8 +123,11 @@ public:
     // Height of the text wrapped at the rectangle's width, at the font size.
     static float PreferredHeight(const TextSettings& settings);
 
+    // The language of texts that name none: the shown language. Changing it counts up languageEpoch(),
+    // by which labels laid out before know to lay out again.
     static void SetDefaultLanguage(const std::string& language);
     static const std::string& defaultLanguage();
+    static int languageEpoch();
 };
 
 }  // namespace Engine

@@ -61,6 +61,10 @@ void TextMesh::SetSize(Vector2 size) {
 }
 
 const TextLayoutResult& TextMesh::layout() const {
+    if (laidOutEpoch_ != TextLayout::languageEpoch()) {
+        laidOutEpoch_ = TextLayout::languageEpoch();
+        if (settings_.language.empty()) dirty_ = true;
+    }
     if (dirty_) {
         TextLayout::Layout(settings_, layout_);
         glyphs_.Reset();

@@ -76,6 +76,8 @@ private:
     float pixelsPerUnit_ = 100.0f;
     mutable TextLayoutResult layout_;
     mutable bool dirty_ = true;
+    mutable int laidOutEpoch_ =
+        TextLayout::languageEpoch();  // a change of the default language lays out again
     mutable int layoutCount_ = 0;
     mutable GlyphQuads glyphs_;
 };

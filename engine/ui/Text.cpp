@@ -80,7 +80,17 @@ Vector2 Text::Extents() const {
     return {std::max(size.x, 0.0f), std::max(size.y, 0.0f)};
 }
 
+void Text::FollowLanguage() const {
+    if (laidOutEpoch_ == TextLayout::languageEpoch()) return;
+    laidOutEpoch_ = TextLayout::languageEpoch();
+    if (!settings_.language.empty()) return;
+    laidOutValid_ = false;
+    preferredWidth_ = -1.0f;
+    preferredHeight_ = -1.0f;
+}
+
 const TextLayoutResult& Text::layout() const {
+    FollowLanguage();
     const Vector2 extents = Extents();
     if (!laidOutValid_ || extents != laidOutIn_) {
         TextSettings s = settings_;
@@ -94,6 +104,7 @@ const TextLayoutResult& Text::layout() const {
 }
 
 float Text::preferredWidth() const {
+    FollowLanguage();
     if (preferredWidth_ < 0.0f) {
         TextSettings s = settings_;
         s.bestFit = false;
@@ -103,6 +114,7 @@ float Text::preferredWidth() const {
 }
 
 float Text::preferredHeight() const {
+    FollowLanguage();
     const float width = Extents().x;
     if (preferredHeight_ < 0.0f || width != heightForWidth_) {
         TextSettings s = settings_;

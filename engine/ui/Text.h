@@ -64,6 +64,8 @@ private:
     // Every change of `settings_` goes through here: what was laid out and measured is stale.
     void Changed(bool layoutToo = true);
     Vector2 Extents() const;  // the current rectangle's size
+    // A text of the default language is laid out again once that language has changed.
+    void FollowLanguage() const;
 
     TextSettings settings_;
     int fontSize_ = 14;
@@ -71,6 +73,7 @@ private:
     mutable TextLayoutResult layout_;
     mutable Vector2 laidOutIn_;
     mutable bool laidOutValid_ = false;
+    mutable int laidOutEpoch_ = TextLayout::languageEpoch();
     mutable float preferredWidth_ = -1.0f;
     mutable float preferredHeight_ = -1.0f;
     mutable float heightForWidth_ = 0.0f;

@@ -13,6 +13,7 @@ namespace {
 
 std::string g_group = ",";
 std::string g_decimal = ".";
+int g_minimumGrouping = 1;
 
 // A decimal number: 0.d1 d2 d3 ... x 10^exp, digits without leading or trailing zeros (empty for zero).
 struct Decimal {
@@ -125,7 +126,7 @@ Decimal FromDouble(double v, int significant, bool isFloat) {
 }
 
 void AppendGrouped(std::string& out, std::string_view intDigits, bool group) {
-    if (!group) {
+    if (!group || intDigits.size() < static_cast<size_t>(3 + g_minimumGrouping)) {
         out += intDigits;
         return;
     }
@@ -510,9 +511,10 @@ std::string StringFormat::FormatList(std::string_view format, std::span<const Fo
     return out;
 }
 
-void StringFormat::SetNumberSeparators(std::string group, std::string decimal) {
+void StringFormat::SetNumberSeparators(std::string group, std::string decimal, int minimumGrouping) {
     g_group = std::move(group);
     g_decimal = std::move(decimal);
+    g_minimumGrouping = std::max(minimumGrouping, 1);
 }
 
 const std::string& StringFormat::GroupSeparator() {

@@ -104,9 +104,10 @@ struct StringFormat {
     }
     static std::string FormatList(std::string_view format, std::span<const FormatArg> args);
 
-    // Separators of grouped and decimal numbers (N, F, custom formats). English by default; the
-    // platform sets the device's own.
-    static void SetNumberSeparators(std::string group, std::string decimal);
+    // Separators of grouped and decimal numbers (N, F, G, custom formats), and the digits a number
+    // needs before its first group separator (2: "1234" but "12.345"). English by default; the shown
+    // language sets its own.
+    static void SetNumberSeparators(std::string group, std::string decimal, int minimumGrouping = 1);
     static const std::string& GroupSeparator();
     static const std::string& DecimalSeparator();
 };

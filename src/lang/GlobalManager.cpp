@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "core/StringFormat.h"
 #include "engine/core/Runtime.h"
+#include "engine/text/NumberSeparators.h"
+#include "engine/text/TextLayout.h"
 #include "game/BuildConfig.h"
+#include "lang/LangTextManager.h"
 
 void GlobalManager::AddLangCallback(OnLangCallback* callback) {
     onLangCallbacks.Add(callback);
@@ -27,7 +31,15 @@ void GlobalManager::Init() {
     LanguageChangeCallback();
 }
 
+void GlobalManager::ApplyWritingOfTheLanguage() {
+    const std::string code = LangTextManager::CodeOf(BuildConfig::_curLanguage);
+    Engine::TextLayout::SetDefaultLanguage(code);
+    const Engine::NumberSeparators& numbers = Engine::NumberSeparators::Of(code);
+    StringFormat::SetNumberSeparators(numbers.group, numbers.decimal, numbers.minimumGrouping);
+}
+
 void GlobalManager::LanguageChangeCallback() {
+    ApplyWritingOfTheLanguage();
     onLangCallbacks.ForEach([](OnLangCallback* l) { l->OnLangChange(BuildConfig::_curLanguage); });
 }
 
@@ -37,5 +49,8 @@ void GlobalManager::Destory() {
 
 namespace {
 // Back to the start values when a runtime ends.
-const Engine::Runtime::StaticReset kReset([] { GlobalManager::Destory(); });
+const Engine::Runtime::StaticReset kReset([] {
+    GlobalManager::Destory();
+    Engine::TextLayout::SetDefaultLanguage("en");
+});
 }  // namespace

@@ -16,6 +16,9 @@ public:
     static int CurrentLanguage();
     // Tells every listener the current language, in registration order (once at start-up).
     static void Init();
+    // Texts follow the current language's own writing: its line breaks and Han fonts (the text layout's
+    // default language) and its number separators. Done before the listeners are told.
+    static void ApplyWritingOfTheLanguage();
     // Empties the list.
     static void Destory();
 
