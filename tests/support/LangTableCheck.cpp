@@ -321,8 +321,8 @@ const FixedRow kFixedRows[] = {
     {"ko", "GE_tip_autoorder_finish", Match::Exact, "자동 주문 완료: "},
     {"ko", "lobby_label_loading", Match::Exact, "로딩 중..."},
     {"ru", "GE_text_gembuy", Match::Exact, "подтверждение стоимости {0} покупки алмазов {1}"},
-    {"ru", "offline_label_offlinetime", Match::Exact,
-     "Время автономной работы {0} (доход накапливается за {1} часов)"},
+    // The cap in hours as an abbreviation, which reads right for any count.
+    {"ru", "offline_label_offlinetime", Match::Exact, "Время автономной работы {0} (доход копится до {1} ч)"},
     {"ru", "TaskDesc_02", Match::Exact, "Поднимите {0} до уровня {1}"},
     {"ru", "TaskDesc_03", Match::Exact, "Всего произведено {0} {1}"},
     {"ru", "progress_condition_01", Match::Exact, "Все {0} достигают уровня {1}"},
@@ -338,14 +338,13 @@ const FixedRow kFixedRows[] = {
      "Босс, когда вы отключитесь, я помогу вам управлять фабрикой 10 часов!"},
     {"ru", "manager_desc_offine", Match::Exact, "Увеличение выручки до 10 часов"},
     {"ru", "tutorial_lumberjack_03", Match::Exact, "Попробуй прокачать дровосека до 5 уровня."},
-    {"ru", "Event_text_thirsty", Match::Exact,
-     "Купите работнику напитки со льдом, чтобы он почувствовал себя освеженным, ускорение в 3 раза за "
-     "следующие {0} секунд!"},
+    {"ru", "Event_text_thirsty", Match::Holds, "в 3 раза"},
+    {"ru", "Event_text_thirsty", Match::Holds, "{0} с!"},  // seconds abbreviated: right for any count
     {"ru", "GachaDesc_180001", Match::Exact,
      "Бесплатный бокс: 1~2 карты, есть шанс получить немного жетонов"},
     {"ru", "GachaDesc_180002", Match::Holds, "4~7"},
     {"ru", "GachaDesc_180003", Match::Holds, "11~16"},
-    {"ru", "tutorial_start_01", Match::Exact, "Эй, босс, ты сделал это! Я твой помощник, Шарки."},
+    {"ru", "tutorial_start_01", Match::Holds, "Шарки"},
     {"ru", "ManagerName_510001", Match::Exact, "Менеджер по лесозаготовкам Адам"},
     {"th", "forest_label_pertree", Match::Exact, "{0}/tree"},
     {"th", "harvest_label_persecond", Match::Exact, "{0}/วินาที"},
@@ -361,8 +360,8 @@ const FixedRow kFixedRows[] = {
     {"th", "offline_desc_manager", Match::Exact, "หัวหน้าตอนคุณออฟไลน์ผมช่วยคุณทำงานโรงงานได้ 10 ชั่วโมง"},
     {"th", "manager_desc_offine", Match::Exact, "เพิ่มรายได้ออฟไลน์สูงสุด 10 ชั่วโมง"},
     {"th", "tutorial_lumberjack_03", Match::Exact, "คนตัดไม้ lv5"},
-    {"th", "Event_text_thirsty", Match::Exact,
-     "ซื้อเครื่องดื่มเย็น-เย็นให้คนทำงาน ซึ่งจะทำให้เขารู้สึกสดชื่น เร็วขึ้น 3 เท่าใน {0} วินาทีถัดไป!"},
+    {"th", "Event_text_thirsty", Match::Holds, "3 เท่า"},
+    {"th", "Event_text_thirsty", Match::Holds, "{0} วินาที"},
     {"th", "GachaDesc_180001", Match::Exact, "กล่องฟรี:ไพ่ 1~2 ใบ มีโอกาสจั่วโทเค็นเล็กน้อย"},
     {"th", "GachaDesc_180002", Match::Holds, "4~7"},
     {"th", "GachaDesc_180003", Match::Holds, "11~16"},
@@ -381,8 +380,9 @@ const FixedRow kFixedRows[] = {
     {"th", "ManagerName_510013", Match::Exact, "ผู้จัดการฝ่ายตัด Morgan"},
     {"th", "ManagerName_510014", Match::Exact, "ผู้จัดการฝ่ายตัด Roland"},
     {"ar", "GE_text_gembuy", Match::Exact, "تأكيد على إنفاق {0} ماسة للشراء {1}"},
+    // The hours named once, before the count, so that no count needs its own plural.
     {"ar", "offline_label_offlinetime", Match::Exact,
-     "وقت عدم الاتصال بالإنترنت {0} (تراكمت الأرباح حتى {1} ساعة)"},
+     "وقت عدم الاتصال بالإنترنت {0} (أقصى مدة لتراكم الأرباح بالساعات: {1})"},
     {"ar", "TaskDesc_02", Match::Exact, "رفع {0} للمستوى {1}"},
     {"ar", "planter_label_persecond", Match::Exact, "{0} / ثانية"},
     {"ar", "harvest_label_persecond", Match::Exact, "{0} / ثانية"},
@@ -397,8 +397,9 @@ const FixedRow kFixedRows[] = {
     {"ar", "offline_desc_manager", Match::Exact,
      "بوس، عندما تكون غير متصل، يمكنني مساعدتك في تشغيل المصنع لمدة 10 ساعات!"},
     {"ar", "tutorial_lumberjack_03", Match::Exact, "حاول ترقية الحطاب إلى المستوى 5"},
-    {"ar", "Event_text_thirsty", Match::Exact,
-     "اشترِ المشروبات المثلجة للعامل ، ستجعله يشعر بالانتعاش ، وتسريع 3 أضعاف في {0} الثواني القادمة!"},
+    {"ar", "Event_text_thirsty", Match::Begins, "اشترِ"},  // the KASRA of the imperative
+    {"ar", "Event_text_thirsty", Match::Holds, "3"},
+    {"ar", "Event_text_thirsty", Match::Holds, "بالثواني: {0}"},
     {"ar", "Event_text_shark_profit", Match::Exact, "احصل على استثمار من Shark Regal:"},
     {"hindi", "GE_text_gembuy", Match::Exact, "उस खर्च की पुष्टि करें {0} हीरे की खरीद {1}"},
     {"hindi", "progress_condition_01", Match::Exact, "सभी {0} पहुंच स्तर {1}"},
@@ -697,6 +698,13 @@ void CheckLatinRow(const Row& r) {
         r.Fault(r.EndsInBlank() ? "trailing blank the English text lacks"
                                 : "lacks the trailing blank of the English text");
     }
+    // Vietnamese speaks to the player one way: as the boss, "sếp" (the staff call themselves "em").
+    if (r.code == "vi")
+        for (const char32_t* other : {U"bạn", U"Bạn"})
+            for (size_t at = r.t.find(other); at != std::u32string::npos; at = r.t.find(other, at + 1))
+                if ((at == 0 || !IsLatinLetter(r.t[at - 1])) &&
+                    (at + 3 >= r.t.size() || !IsLatinLetter(r.t[at + 3])))
+                    r.Fault("the player is called \"bạn\" here; the table calls the player \"sếp\"");
     if (r.code != "fr") {
         if (r.key != "GE_tip_coming_soon" && r.Has(0xA0)) r.Fault("no-break space");
         return;

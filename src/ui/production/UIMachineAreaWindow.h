@@ -65,7 +65,7 @@ public:
         WriteTitleInRefreshText();
         if (m_GoldText) m_GoldText->SetText(StringFormat::Format(format, perMinute.ToString()));
         const float seconds = MachineSkinFactor(currentInfo->skinID) * static_cast<float>(Seconds(*current));
-        if (m_SpeedText) m_SpeedText->SetText(StringFormat::Format("{0:0.0}s/", seconds));
+        if (m_SpeedText) m_SpeedText->SetText(StringFormat::Format("{0:0.0}s", seconds));
         price = BigNum(std::string_view(next->priceValue));
         if (m_LvUpText) m_LvUpText->SetText(price.ToString());
         if (!isMaxLevel && !locked && m_NextLevelText)

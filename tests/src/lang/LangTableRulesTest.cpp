@@ -76,6 +76,7 @@ const BrokenRow kBroken[] = {
     {"es", "ManagerDesc_510004", "Acelera la segunda ruta", "zero-width"},
     {"vi", "offline_desc_manager", "Sếp ơi, tôi có thể điều hành nhà máy 10 giờ", "word"},
     {"vi", "GE_title_tip", "Go\u031bi y\u0301", "combining mark"},
+    {"vi", "lobby_desc_exit", "Thoát trò chơi? Công nhân sẽ đợi bạn.", "sếp"},
     {"ru", "GE_title_tip", "Подсказка ещё", "ё"},
     {"ru", "tutorial_lumberjack_03", "Попробуй прокачать дровосека до 6 уровня.", "fixed row"},
     {"th", "GE_title_tip", "คำ\u200bแนะนำ", "zero-width"},
