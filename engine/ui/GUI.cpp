@@ -39,6 +39,7 @@ public:
     static GUISystem& Get() { return Runtime::Current().Service<GUISystem>(); }
 
     void Add(Item item) { items_.push_back(std::move(item)); }
+    void Discard() { items_.clear(); }
     int count() const { return static_cast<int>(items_.size()); }
 
     // The primary pointer in GUI coordinates (y down).
@@ -121,6 +122,10 @@ bool GUI::Button(const Rect& position, const std::string& text, const GUIStyle& 
 
 int GUI::queuedCount() {
     return Runtime::Exists() ? GUISystem::Get().count() : 0;
+}
+
+void GUI::DiscardQueued() {
+    if (Runtime::Exists()) GUISystem::Get().Discard();
 }
 
 }  // namespace Engine::UI

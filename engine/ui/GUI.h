@@ -32,6 +32,9 @@ public:
     static bool Button(const Rect& position, const std::string& text, const GUIStyle& style = {});
     // Items asked for in the current frame (for tests and diagnostics).
     static int queuedCount();
+    // Drops the items asked for in the current frame: a picture drawn now shows the game without the
+    // developer displays.
+    static void DiscardQueued();
 };
 
 }  // namespace Engine::UI

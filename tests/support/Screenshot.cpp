@@ -6,6 +6,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/GUI.h"
 
 namespace TestSupport {
 
@@ -14,6 +15,7 @@ void SaveScreenshot(const std::string& name) {
     const fs::path folder = fs::path(BRENLOW_GENERATED_ASSET_ROOT).parent_path() / "screenshots";
     fs::create_directories(folder);
     const std::string file = (folder / (name + ".png")).string();
+    Engine::UI::GUI::DiscardQueued();  // the frame-rate overlay is the developers' only
     ASSERT_TRUE(Engine::RenderSystem::Get().SaveScreenshot(file)) << file;
     Engine::Image png;
     std::string error;

@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectMask2D.h"
@@ -167,6 +168,7 @@ std::string WindowKit::Screenshot(const std::string& name) const {
     std::error_code ec;
     const fs::path file = fs::path(BRENLOW_WINDOW_SHOTS) / (name + ".png");
     fs::create_directories(file.parent_path(), ec);
+    Engine::UI::GUI::DiscardQueued();  // the frame-rate overlay is the developers' only
     return Engine::RenderSystem::Get().SaveScreenshot(file.string()) ? file.string() : std::string();
 }
 

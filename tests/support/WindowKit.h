@@ -60,8 +60,8 @@ public:
     // The object's rectangle on the screen, in pixels from the bottom left.
     static Engine::Rect ScreenRect(const Engine::GameObject& object);
 
-    // Writes the screen as it stands to <build>/window_shots/<name>.png (a name may hold a folder); the
-    // file's path, empty when it could not be written.
+    // Writes the screen as it stands to <build>/window_shots/<name>.png (a name may hold a folder), without
+    // the developers' frame-rate overlay; the file's path, empty when it could not be written.
     std::string Screenshot(const std::string& name) const;
 
     // What is wrong with the window's layout on the 1080 x 1920 reference screen, one line each: a text
