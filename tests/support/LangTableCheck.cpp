@@ -1054,8 +1054,8 @@ std::vector<std::string> CheckRows(const std::string& code, const Rows& rows) {
     if (code == "hindi") {
         size_t translated = 0;
         for (const auto& [key, text] : en) translated += IsHindiRow(key);
-        if (translated != 159)
-            faults.push_back("hindi *: " + std::to_string(translated) + " Devanagari rows, 159 expected");
+        if (translated != 160)
+            faults.push_back("hindi *: " + std::to_string(translated) + " Devanagari rows, 160 expected");
     }
     return faults;
 }
