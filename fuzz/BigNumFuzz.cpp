@@ -1,6 +1,6 @@
 // Big numbers from every place they come from: digit texts of the tables, the stored JSON form of saves
 // and preferences, and arithmetic on any two amounts. The first byte picks the source. Every value that
-// results is normalised, its text forms stay short, and its stored form reads back to itself.
+// results is normalised, its text forms stay short, and its digit text and stored form read back.
 
 #include <cmath>
 #include <cstddef>
@@ -27,6 +27,12 @@ void CheckNormal(const BigNum& b, std::string_view from) {
     Fuzz::Check(b.ToString().size() <= 24, "short text too long", b.ToString());
     Fuzz::Check(b.ToFormat(2).size() <= 40, "grouped text too long", b.ToFormat(2));
     Fuzz::Check(b.ToValueStr().size() <= 24 + 3 * BigNum::MaxUnit, "digit text too long", from);
+    // The digit text reads back: to the same amount at unit 0, past it to no more than the amount (the
+    // digits after the first three decimals are dropped).
+    const std::string digits = b.ToValueStr();
+    const BigNum again{std::string_view(digits)};
+    Fuzz::Check(u == 0 ? again == b : !(b < again), "digit text does not read back",
+                std::string(from) + " -> " + digits + " -> " + Engine::Json::ToText(again));
     // The stored form reads back to the same amount.
     BigNum back;
     std::string error;

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <limits>
 
-#include "core/NumberText.h"
 #include "core/StringFormat.h"
 #include "engine/io/Log.h"
 #include "engine/json/Json.h"
@@ -86,18 +85,41 @@ BigNum::BigNum(int value) : tempValue(value), unit(0) {
     FixValue();
 }
 
-BigNum::BigNum(std::string_view digits) {
-    size_t n = digits.size();
-    if (n == 0) return;
+BigNum::BigNum(std::string_view text) {
+    // One rule at every length: blanks around, an optional sign, digits with an optional point and
+    // fraction ("1500", "0.71", ".5", "12.5", " +7 "). The whole part sets the unit; past unit 0 the
+    // mantissa keeps its first three decimals and the rest is dropped, fraction included.
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        if (!text.empty())
+            Engine::Log::Error("BigNum: \"" + std::string(text) + "\" is not a number; read as 0");
+        return;
+    }
+    std::string_view t = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const bool negative = t.front() == '-';
+    if (negative || t.front() == '+') t.remove_prefix(1);
+    const size_t point = t.find('.');
+    std::string_view whole = t.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : t.substr(point + 1);
+    if ((whole.empty() && fraction.empty()) || !AllDigits(whole) || !AllDigits(fraction)) {
+        Engine::Log::Error("BigNum: \"" + std::string(text) + "\" is not a number; read as 0");
+        return;
+    }
+    while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+    if (negative) {
+        if (!whole.empty() || fraction.find_first_not_of('0') != std::string_view::npos)
+            Engine::Log::Error("BigNum: \"" + std::string(text) + "\" is below 0; an amount reads as 0");
+        return;
+    }
+    const size_t n = whole.size();
     if (n <= 3) {
+        std::string digits(whole.empty() ? "0" : whole);
+        if (!fraction.empty()) digits.append(".").append(fraction);
         double v = 0;
-        if (!NumberText::ParseTrimmed(digits, v)) {
-            Engine::Log::Error("BigNum: \"" + std::string(digits) + "\" is not a number; read as 0");
-            return;
-        }
+        std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::fixed);
         tempValue = v;
         FixValue();
-        unit = 0;
         return;
     }
     size_t units = n / 3;
@@ -105,10 +127,6 @@ BigNum::BigNum(std::string_view digits) {
     if (r == 0) {
         units -= 1;
         r = 3;
-    }
-    if (!AllDigits(digits)) {
-        Engine::Log::Error("BigNum: \"" + std::string(digits) + "\" is not a digit string; read as 0");
-        return;
     }
     if (units > static_cast<size_t>(MaxUnit)) {
         Engine::Log::Error("BigNum: a digit string of " + std::to_string(n) +
@@ -118,12 +136,12 @@ BigNum::BigNum(std::string_view digits) {
         return;
     }
     const int u = static_cast<int>(units);
-    std::string_view head = digits.substr(0, r), next = digits.substr(r, 3);
+    std::string_view head = whole.substr(0, r), next = whole.substr(r, 3);
     // head.next as a decimal number, e.g. "1234567" gives 1.234 at unit 2.
-    int64_t whole = 0, part = 0;
-    for (char c : head) whole = whole * 10 + (c - '0');
+    int64_t intPart = 0, part = 0;
+    for (char c : head) intPart = intPart * 10 + (c - '0');
     for (char c : next) part = part * 10 + (c - '0');
-    tempValue = static_cast<double>(whole) + static_cast<double>(part) / 1000.0;
+    tempValue = static_cast<double>(intPart) + static_cast<double>(part) / 1000.0;
     unit = u;
     FixValue();
 }
@@ -237,6 +255,14 @@ std::string BigNum::ToValueStr() const {
     if (unit < 3) {
         double v = tempValue;
         for (int i = 0; i < unit; ++i) v *= 1000;
+        if (v > 0 && v < 1e-4) {
+            // The shortest form would take an exponent ("1e-06"); the mantissa has 6 decimals at most.
+            char buf[32];
+            auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+            std::string_view digits(buf, static_cast<size_t>(r.ptr - buf));
+            out.append(digits.substr(0, digits.find_last_not_of('0') + 1));
+            return out;
+        }
         AppendG15(out, v);
         return out;
     }
@@ -253,6 +279,11 @@ void JsonRead(const Engine::Json::Value& j, BigNum& out) {
     if (auto it = j.find("TempValue"); it != j.end()) {
         if (!it->is_number()) throw Engine::Json::Error("TempValue: expected a number");
         mantissa = it->get<double>();
+        if (mantissa < 0) {
+            Engine::Log::Error("BigNum: stored TempValue " + Engine::Json::Dump(*it) +
+                               " is below 0; an amount reads as 0");
+            mantissa = 0;
+        }
     }
     if (auto it = j.find("Unit"); it != j.end()) {
         // Any whole number is taken, and one outside the units is clamped (never wrapped to 32 bits).

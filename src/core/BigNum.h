@@ -29,9 +29,9 @@ public:
     // The two fields as given, not normalised (the unit kept in 0..MaxUnit); used to make zero as
     // BigNum(0, 0).
     BigNum(double tempValue, int unit) : tempValue(tempValue), unit(ClampUnit(unit)) {}
-    // A decimal digit string as the configuration tables write prices ("1500", "2500000").
-    // Anything else is logged as an error and reads as zero.
-    explicit BigNum(std::string_view digits);
+    // A decimal text as the configuration tables write prices ("1500", "2500000") and ToValueStr writes
+    // amounts ("0.71", "12.5"). A negative number or anything else is logged as an error and reads as zero.
+    explicit BigNum(std::string_view text);
 
     double TempValue() const { return tempValue; }
     void TempValue(double value) {  // stores and normalises

@@ -158,7 +158,8 @@ TEST(BigNum, FractionsAndShortfallsKeepTheirWorth) {
     EXPECT_EQ(u.Unit(), BigNum::MaxUnit);
 }
 
-// Stored units come from files a player or a bug may have damaged: bounded with a log, never wrapped.
+// Stored units and amounts come from files a player or a bug may have damaged: bounded with a log, never
+// wrapped.
 TEST(BigNum, StoredUnitsAreBoundedWithALog) {
     struct Case {
         const char* text;
@@ -175,6 +176,12 @@ TEST(BigNum, StoredUnitsAreBoundedWithALog) {
         {R"({"TempValue":1.5,"Unit":681})", {1.5, BigNum::MaxUnit}, 1},
         {R"({"TempValue":1.5,"Unit":680})", {1.5, BigNum::MaxUnit}, 0},
         {R"({"TempValue":1e300,"Unit":680})", {999.999999, BigNum::MaxUnit}, 0},
+        // A negative amount is clamped too, and named as the units are.
+        {R"({"TempValue":-5.0,"Unit":3})", {0, 0}, 1},
+        {R"({"TempValue":-0.000001,"Unit":0})", {0, 0}, 1},
+        {R"({"TempValue":-5.0,"Unit":-1})", {0, 0}, 2},
+        {R"({"TempValue":-0.0,"Unit":0})", {0, 0}, 0},
+        {R"({"TempValue":0.0,"Unit":3})", {0, 0}, 0},
     };
     for (const auto& c : cases) {
         TestSupport::LogCapture log;
@@ -222,6 +229,8 @@ TEST(BigNum, OrdersByUnitThenMantissa) {
     EXPECT_NE(N(2, 1), N(2, 2));
 }
 
+// One rule at every length: a text that reads at three characters reads at four, and a negative amount
+// is named wherever it stands.
 TEST(BigNum, ParsesDigitStrings) {
     struct Case {
         const char* text;
@@ -233,16 +242,35 @@ TEST(BigNum, ParsesDigitStrings) {
         {"1234567", {1.234, 2}, 0},  // digits past the first r + 3 are dropped
         {"1000", {1, 1}, 0},
         {"0100", {100, 0}, 0},
+        {"0001234", {1.234, 1}, 0},  // leading zeros add no unit
         {"", {0, 0}, 0},
+        {"000", {0, 0}, 0},
         {"7", {7, 0}, 0},
         {"999", {999, 0}, 0},
         {"1.5", {1.5, 0}, 0},
+        {".71", {0.71, 0}, 0},
+        {"0.71", {0.71, 0}, 0},
+        {"12.5", {12.5, 0}, 0},
+        {"999.25", {999.25, 0}, 0},
+        {"1234.5", {1.234, 1}, 0},  // past unit 0 the fraction goes with the dropped digits
+        {"5.", {5, 0}, 0},
+        {"+5", {5, 0}, 0},
+        {"+1500", {1.5, 1}, 0},
+        {" 7", {7, 0}, 0},
+        {"  2500000 ", {2.5, 2}, 0},
         {"123456789012345", {123.456, 4}, 0},
-        {"-5", {0, 0}, 0},
-        {"abc", {0, 0}, 1},
-        {"12.5", {0, 0}, 1},
+        {"-0", {0, 0}, 0},
+        {"-5", {0, 0}, 1},
         {"-1500", {0, 0}, 1},
+        {"-0.5", {0, 0}, 1},
+        {"abc", {0, 0}, 1},
+        {".", {0, 0}, 1},
+        {"+", {0, 0}, 1},
+        {"   ", {0, 0}, 1},
+        {"1.2.3", {0, 0}, 1},
+        {"1,500", {0, 0}, 1},
         {"1e10", {0, 0}, 1},
+        {"1 500", {0, 0}, 1},
         {"123456x", {0, 0}, 1},
     };
     for (const auto& c : cases) {
@@ -300,15 +328,22 @@ TEST(BigNum, DigitString) {
         const char* want;
     };
     const Case cases[] = {
-        {N(1.5, 1), "1500"}, {N(2, 3), "2000000000"},      {N(1.234567, 4), "1234567000000"},
-        {N(1.5, 0), "1.5"},  {N(999.999, 2), "999999000"}, {BigNum(0), "0"},
+        {N(1.5, 1), "1500"},          {N(2, 3), "2000000000"},      {N(1.234567, 4), "1234567000000"},
+        {N(1.5, 0), "1.5"},           {N(999.999, 2), "999999000"}, {BigNum(0), "0"},
+        {N(0.000001, 0), "0.000001"},  // never an exponent
+        {N(0.00025, 0), "0.00025"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.ToValueStr(), c.want) << c.want;
-    // Digit strings read back to the same amount.
-    for (const char* d : {"1500", "999999", "2000000000", "45000000"})
+    // Digit strings read back to the same amount, fractions at unit 0 included.
+    for (const char* d : {"1500", "999999", "2000000000", "45000000", "0.71", "12.5", "999.999"})
         EXPECT_EQ(BigNum(std::string_view(BigNum(std::string_view(d)).ToValueStr())),
                   BigNum(std::string_view(d)))
             << d;
+    for (const BigNum& b : {N(0.71, 0), BigNum(5) * 0.15f, N(12.5, 0), N(0.000001, 0)}) {
+        TestSupport::LogCapture log;
+        EXPECT_EQ(BigNum(std::string_view(b.ToValueStr())), b) << b.ToValueStr();
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << b.ToValueStr();
+    }
 }
 
 struct Wallet {
