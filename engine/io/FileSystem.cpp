@@ -225,6 +225,21 @@ bool FileSystem::WriteAllText(const std::string& path, const std::string& text) 
     return false;
 }
 
+bool FileSystem::IsTemporaryOf(const std::string& temporary, const std::string& path) {
+    const fs::path temp = fs::path(temporary).lexically_normal(), target = fs::path(path).lexically_normal();
+    if (temp.parent_path() != target.parent_path() || !target.has_filename()) return false;
+    const std::string name = temp.filename().string();
+    const std::string stem = "." + target.filename().string() + ".tmp-";
+    if (name.compare(0, stem.size(), stem) != 0) return false;
+    // <pid>-<n>
+    const std::string_view rest = std::string_view(name).substr(stem.size());
+    const size_t dash = rest.find('-');
+    auto digits = [](std::string_view d) {
+        return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
 int FileSystem::RemoveTemporaries(const std::string& dir) {
     std::error_code ec;
     int removed = 0;

@@ -33,6 +33,9 @@ public:
                                       std::string* problem = nullptr);
     static bool ReplaceWith(const std::string& temporary, const std::string& path,
                             std::string* problem = nullptr);
+    // Whether `temporary` is a name WriteTemporary gives a temporary file of `path`: beside it, named
+    // ".<name of path>.tmp-<pid>-<n>".
+    static bool IsTemporaryOf(const std::string& temporary, const std::string& path);
     // Runs before every sync of a file or folder to the disk (none: nothing). Tests hold a write there,
     // as a slow disk does.
     static void SetSyncHook(void (*hook)());

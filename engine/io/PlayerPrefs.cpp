@@ -14,6 +14,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
+#include "engine/io/WallClock.h"
 
 namespace Engine {
 
@@ -51,7 +52,42 @@ struct Store {
     sqlite3_stmt* journalRemove = nullptr;
     sqlite3_stmt* journalClear = nullptr;
     bool atExitRegistered = false;
+    // Another connection held the store at the last commit: warned once, and the frame's flush tries
+    // again only once a retry interval has passed.
+    bool busy = false;
+    int64_t busyTriedMs = 0;
 };
+
+// How long a commit off the frame waits for another connection to let the store go, and how often the
+// frame's flush tries a held store again.
+constexpr int kBusyWaitMs = 2000;
+constexpr int kBusySleepMs = 10;
+constexpr int64_t kBusyRetryMs = 1000;
+
+// Whether a commit on this thread waits for a held store: the frame's flush never does.
+thread_local bool t_waitWhenBusy = true;
+
+std::atomic<void (*)(bool)> busyHook{nullptr};
+
+int OnBusy(void*, int count) {
+    const bool waits = t_waitWhenBusy && count < kBusyWaitMs / kBusySleepMs;
+    if (auto* hook = busyHook.load()) hook(waits);
+    if (!waits) return 0;
+    sqlite3_sleep(kBusySleepMs);
+    return 1;
+}
+
+// Marks the calling thread's commits as the frame's: they find a held store busy at once.
+struct NoWaitWhenBusy {
+    bool before = t_waitWhenBusy;
+    NoWaitWhenBusy() { t_waitWhenBusy = false; }
+    ~NoWaitWhenBusy() { t_waitWhenBusy = before; }
+};
+
+bool IsBusy(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
 
 // Never destroyed, so code running at exit can still read and write.
 Store& TheStore() {
@@ -104,7 +140,7 @@ OpenResult OpenDb(Store& s, const std::string& path, std::string& error) {
         return fail(IsUnreadable(code) ? OpenResult::Unreadable : OpenResult::Failed);
     };
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_handler(db, OnBusy, nullptr);
 
     // Everything is read and checked before anything is written, so an unreadable file is set aside
     // unchanged. A quick structural check catches damage that a plain read of the table might miss.
@@ -309,8 +345,11 @@ void GiveBack(Store& s, Changes&& c) {
     s.journalDone.insert(s.journalDone.end(), c.journalDone.begin(), c.journalDone.end());
 }
 
-// Writes the changes, and the file replaces given, in one transaction; false (with why) when it failed.
-bool CommitChanges(Store& s, const Changes& c, const std::vector<Replace>* files, std::string& why) {
+// Writes the changes, and the file replaces given, in one transaction; false (with why) when it failed,
+// `busy` telling whether another connection held the store.
+bool CommitChanges(Store& s, const Changes& c, const std::vector<Replace>* files, std::string& why,
+                   bool* busy = nullptr) {
+    if (busy) *busy = false;
     bool ok = Exec(s.db, "BEGIN IMMEDIATE");
     // A wipe takes the journal with it: files deleted with the values must not come back.
     if (ok && c.wipe) ok = StepReset(s.removeAll) && StepReset(s.journalClear);
@@ -322,8 +361,21 @@ bool CommitChanges(Store& s, const Changes& c, const std::vector<Replace>* files
     if (ok) ok = Exec(s.db, "COMMIT");
     if (ok) return true;
     why = "PlayerPrefs: cannot write " + s.path + ": " + DbError(s.db);
+    if (busy) *busy = IsBusy(sqlite3_extended_errcode(s.db));
     if (!sqlite3_get_autocommit(s.db)) Exec(s.db, "ROLLBACK");
     return false;
+}
+
+// A commit's outcome as the store's busy state: one warning when another connection starts holding the
+// store, one line when it lets go; a commit that failed otherwise leaves the state as it was.
+void NoteBusy(Store& s, bool committed, bool busy) {
+    if (busy && !s.busy)
+        Log::Warning("PlayerPrefs: " + s.path +
+                     " is held by another program; preferences and save files wait in memory and are "
+                     "committed once it lets go");
+    else if (committed && s.busy)
+        Log::Info("PlayerPrefs: " + s.path + " is free again; what waited is committed");
+    if (busy || committed) s.busy = busy;
 }
 
 // Writes the pending changes, and the file replaces given, in one transaction. On failure they stay
@@ -333,8 +385,11 @@ bool Commit(Store& s, const std::vector<Replace>* files = nullptr) {
     if (s.dirty.empty() && !s.wipe && s.journalDone.empty() && (!files || files->empty())) return true;
     Changes c = TakeChanges(s);
     std::string why;
-    if (CommitChanges(s, c, files, why)) return true;
-    Log::Error(why);
+    bool busy = false;
+    const bool committed = CommitChanges(s, c, files, why, &busy);
+    NoteBusy(s, committed, busy);
+    if (committed) return true;
+    if (!busy) Log::Error(why);
     GiveBack(s, std::move(c));
     return false;
 }
@@ -351,6 +406,7 @@ struct Background {
     std::vector<std::string> temps;  // per file, "" when its temporary file was not written
     std::vector<bool> written;
     bool committed = false;
+    bool busy = false;                  // not committed: another connection held the store
     std::vector<std::string> problems;  // to log on the main thread, in order
     bool failed = false;                // a file not written: the problems are errors, else warnings
 };
@@ -367,9 +423,9 @@ void RunBackground(Store& s, Background& b) {
             replaces.push_back({JournalKey(s, b.files[i].path), JournalKey(s, b.temps[i])});
     }
     std::string why;
-    b.committed = !b.useDb || CommitChanges(s, b.changes, &replaces, why);
+    b.committed = !b.useDb || CommitChanges(s, b.changes, &replaces, why, &b.busy);
     if (!b.committed) {
-        b.problems.push_back(why);
+        if (!b.busy) b.problems.push_back(why);  // a held store is told once, on the main thread
     } else {
         for (size_t i = 0; i < b.files.size(); ++i) {
             if (b.temps[i].empty()) continue;
@@ -389,6 +445,7 @@ std::optional<std::vector<bool>> Settle(Store& s, bool wait) {
     if (!b || (!wait && !b->finished)) return std::nullopt;
     b->thread.join();
     s.background = nullptr;
+    if (b->useDb) NoteBusy(s, b->committed, b->busy);
     for (const std::string& problem : b->problems)
         Log::Write(b->failed ? LogType::Error : LogType::Warning, problem);
     if (!b->committed) {
@@ -432,10 +489,18 @@ void ReplayJournal(Store& s) {
         while (sqlite3_step(read.stmt) == SQLITE_ROW) rows.push_back({text(0), text(1)});
     }
     if (rows.empty()) return;
-    int made = 0;
+    int made = 0, dropped = 0;
     for (const Replace& row : rows) {
         const std::string path = JournalPath(s, row.path);
         const std::string temp = JournalPath(s, row.temp);
+        if (!FileSystem::IsTemporaryOf(temp, path)) {
+            // Only a damaged or forged row names another file: moving it would put one file over another.
+            Log::Error("PlayerPrefs: the journaled write of " + path + " names " + temp +
+                       ", which is not a temporary file of it; the row is dropped and both files are left");
+            s.journalDone.push_back(row.path);
+            ++dropped;
+            continue;
+        }
         if (!FileSystem::FileExists(temp) || FileSystem::ReplaceWith(temp, path)) {
             s.journalDone.push_back(row.path);
             ++made;
@@ -444,8 +509,10 @@ void ReplayJournal(Store& s) {
                        "; kept for the next start");
         }
     }
-    Log::Warning("PlayerPrefs: finished " + std::to_string(made) + " of " + std::to_string(rows.size()) +
-                 " file writes that the last run committed");
+    if (made + dropped < static_cast<int>(rows.size()) || made > 0)
+        Log::Warning("PlayerPrefs: finished " + std::to_string(made) + " of " +
+                     std::to_string(rows.size() - static_cast<size_t>(dropped)) +
+                     " file writes that the last run committed");
     Commit(s);
 }
 
@@ -643,6 +710,7 @@ void PlayerPrefs::Close() {
     s.dirty.clear();
     s.wipe = false;
     s.journalDone.clear();
+    s.busy = false;
 }
 
 void PlayerPrefs::Flush() {
@@ -651,7 +719,17 @@ void PlayerPrefs::Flush() {
     // The frame does not wait for a background commit: what changed since goes with a later flush.
     if (s.background && !s.background->finished) return;
     SettleBeforeUse(s);
-    if (!s.hold) Commit(s);
+    if (s.hold) return;
+    // Nor for another program holding the store: it is tried again once the retry interval is up.
+    const int64_t now = WallClock::UtcNowMs();
+    if (s.busy && now >= s.busyTriedMs && now - s.busyTriedMs < kBusyRetryMs) return;
+    NoWaitWhenBusy frame;
+    Commit(s);
+    s.busyTriedMs = now;
+}
+
+void PlayerPrefs::SetBusyHook(void (*hook)(bool waits)) {
+    busyHook = hook;
 }
 
 }  // namespace Engine

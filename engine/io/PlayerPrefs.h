@@ -9,8 +9,9 @@ namespace Engine {
 // The key-value preference store, backed by SQLite in the persistent data folder. Every value lives in
 // memory; the keys changed since the last flush are written in one transaction that the runtime commits at
 // the end of every frame (and on Save), so a killed process keeps every value set before the last frame's
-// end. A key holds one type: reading it as another type gives the default. Until Open succeeds the store
-// lives in memory only.
+// end (while another program holds the file, they wait in memory and go with a later flush). A key holds
+// one type: reading it as another type gives the default. Until Open succeeds the store lives in memory
+// only.
 //
 // The store is also the commit point of whole files kept beside it (the game's save files): CommitWithFiles
 // writes each text to a synced temporary file, commits the changed values with the list of those replaces
@@ -66,6 +67,10 @@ public:
     // Open releases the hold.
     static void HoldCommits(bool hold);
     static bool CommitsHeld();
+    // Runs each time a commit finds the store held by another connection, with whether it waits for it
+    // (none: nothing). The end-of-frame flush never waits: it leaves its values pending and tries again a
+    // second later; the other commits wait up to 2 s. Tests see where the waits happen.
+    static void SetBusyHook(void (*hook)(bool waits));
 };
 
 }  // namespace Engine

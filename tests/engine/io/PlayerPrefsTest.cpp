@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
+#include "engine/io/WallClock.h"
 #include "support/ChildProcess.h"
 #include "support/HeldDisk.h"
 #include "support/LogCapture.h"
@@ -103,6 +106,127 @@ TEST_F(PlayerPrefsTest, FilesCommitWithTheValues) {
     std::filesystem::remove(blocked);
     Reopen();
     EXPECT_FALSE(FileSystem::FileExists(blocked)) << "a wiped store brought a file back";
+}
+
+// A journal row is followed only when its temporary file is one the store makes for that same file:
+// a damaged or forged row never moves one save file over another, and it is dropped with an error.
+TEST_F(PlayerPrefsTest, JournalRowsFollowOnlyATemporaryOfTheirOwnFile) {
+    struct Case {
+        const char* what;
+        std::string temp;  // as the row names it
+        bool followed;
+    };
+    const std::string other = dir_.Path() + "/other";
+    std::filesystem::create_directory(other);
+    const Case cases[] = {
+        {"its own temporary", ".savedArea.tmp-41-7", true},
+        {"its own temporary, by full path", dir_.File(".savedArea.tmp-41-8"), true},
+        {"another save file", "savedStorage", false},
+        {"another save file, by full path", dir_.File("savedStorage"), false},
+        {"a temporary of another file", ".savedStorage.tmp-41-7", false},
+        {"its temporary's name in another folder", "other/.savedArea.tmp-41-7", false},
+        {"a way out of the folder and back", "other/../.savedArea", false},
+        {"a name that only starts like one", ".savedArea.tmp-41-7x", false},
+        {"a name without its counter", ".savedArea.tmp-41", false},
+        {"the file itself", "savedArea", false},
+    };
+    const std::string area = dir_.File("savedArea"), storage = dir_.File("savedStorage");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(FileSystem::WriteAllText(area, "area"));
+        ASSERT_TRUE(FileSystem::WriteAllText(storage, "storage"));
+        const std::string temp = c.temp.front() == '/' ? c.temp : dir_.File(c.temp);
+        const bool ownFile = temp != area && temp != storage;
+        if (ownFile) {
+            ASSERT_TRUE(FileSystem::WriteAllText(temp, "new area"));
+        }
+        ASSERT_TRUE(PlayerPrefs::Open(path_));
+        PlayerPrefs::Close();
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+            const std::string sql = "INSERT INTO replaces(path, temp) VALUES('savedArea', '" + c.temp + "')";
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        LogCapture log;
+        Reopen();
+        EXPECT_EQ(FileSystem::ReadAllText(area), c.followed ? "new area" : "area");
+        EXPECT_EQ(FileSystem::ReadAllText(storage), "storage");
+        EXPECT_EQ(log.Has(LogType::Error, "which is not a temporary file of it"), !c.followed);
+        if (!c.followed) {
+            EXPECT_TRUE(log.Has(LogType::Error, "names " + temp));
+        }
+        {
+            LogCapture again;
+            Reopen();
+            EXPECT_EQ(again.Count(LogType::Error), 0) << "the row was not dropped";
+        }
+        PlayerPrefs::Close();
+        if (ownFile) std::filesystem::remove(temp);
+    }
+}
+
+// Another program holding the store never holds a frame up: the end-of-frame flush finds it busy at once,
+// keeps its values in memory, tries again a second later on the clock and warns once; a commit off the
+// frame waits for it instead. When the store is let go, everything that waited is committed.
+struct BusyCount {
+    static inline std::atomic<int> tries{0}, waits{0}, elsewhere{0};
+    static inline std::thread::id caller;
+    static void Hook(bool waits) {
+        if (std::this_thread::get_id() != caller) {
+            ++elsewhere;
+            return;
+        }
+        ++tries;
+        if (waits) ++BusyCount::waits;
+    }
+};
+
+TEST_F(PlayerPrefsTest, AStoreHeldByAnotherProgramNeverHoldsTheFrameUp) {
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    PlayerPrefs::SetInt("frame", 0);
+    PlayerPrefs::Flush();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    Engine::WallClock::UseFixed(1'700'000'000'000);
+    BusyCount::caller = std::this_thread::get_id();
+    BusyCount::tries = BusyCount::waits = BusyCount::elsewhere = 0;
+    PlayerPrefs::SetBusyHook(&BusyCount::Hook);
+    LogCapture log;
+    // 300 frames at 30 a second: ten seconds on the clock.
+    for (int frame = 1; frame <= 300; ++frame) {
+        PlayerPrefs::SetInt("frame", frame);
+        PlayerPrefs::Flush();
+        Engine::WallClock::Advance(frame % 3 ? 33 : 34);
+    }
+    EXPECT_EQ(BusyCount::waits, 0) << "a frame waited for the store";
+    EXPECT_GE(BusyCount::tries, 10);
+    EXPECT_LE(BusyCount::tries, 22) << "tried every frame instead of once a second";
+    EXPECT_EQ(log.Count(LogType::Warning), 1);
+    EXPECT_TRUE(log.Has(LogType::Warning, path_ + " is held by another program"));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(StoredText(path_, "frame"), "0");
+    EXPECT_EQ(PlayerPrefs::GetInt("frame"), 300);
+
+    // A commit off the frame (the save files' own, here in the background) waits for the store.
+    const std::string file = dir_.File("savedAreaInfo");
+    ASSERT_TRUE(PlayerPrefs::BeginCommitWithFiles({{file, "area"}}));
+    while (BusyCount::elsewhere == 0) std::this_thread::yield();
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(PlayerPrefs::FinishCommit(true), std::vector<bool>{true});
+    EXPECT_EQ(FileSystem::ReadAllText(file), "area");
+    EXPECT_EQ(StoredText(path_, "frame"), "300") << "the values waiting went with the files";
+    EXPECT_TRUE(log.Has(LogType::Info, path_ + " is free again"));
+    PlayerPrefs::SetInt("frame", 301);
+    PlayerPrefs::Flush();
+    EXPECT_EQ(StoredText(path_, "frame"), "301") << "the next frame commits at once";
+    EXPECT_EQ(log.Count(LogType::Warning), 1);
+    PlayerPrefs::SetBusyHook(nullptr);
+    Engine::WallClock::UseSystem();
 }
 
 // A commit begun in the background leaves the caller free while the disk is slow: values set meanwhile
