@@ -38,6 +38,15 @@ bool StartGame(bool harness) {
     return !g_startupFailed;
 }
 
+// A data folder the game cannot write keeps none of the player's progress: said on standard error,
+// where a player at a terminal and a script see it even when the log file cannot be opened.
+void WarnIfUnwritable(const std::string& folder) {
+    const std::string probe = Engine::FileSystem::Combine(folder, ".write-check");
+    if (Engine::FileSystem::WriteAllText(probe, "") && Engine::FileSystem::Delete(probe)) return;
+    std::fprintf(stderr, "brenlow: the data folder %s cannot be written: progress will not be saved\n",
+                 folder.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +75,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         Engine::Log::Info("Brenlow starting, data in " + Engine::FileSystem::PersistentDataPath());
+        WarnIfUnwritable(Engine::FileSystem::PersistentDataPath());
         // Headless runs (tests, CI) never open a sound device; without a device sound stays silent.
         if (!options.headless) Engine::AudioService::Get().OpenDevice();
         if (!options.headless) {
@@ -83,6 +93,12 @@ int main(int argc, char** argv) {
         if (g_startupFailed) return 1;
         if (!options.screenshot.empty() && !Engine::RenderSystem::Get().SaveScreenshot(options.screenshot))
             return 1;
+        if (std::string folder; !GameStartup::ProgressSaved(&folder)) {
+            std::fprintf(stderr,
+                         "brenlow: progress was not saved: the save files in %s could not be written\n",
+                         folder.c_str());
+            return 1;
+        }
         Engine::Log::Info("Brenlow stopped");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brenlow: start-up failed: %s\n", e.what());

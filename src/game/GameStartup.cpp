@@ -10,6 +10,8 @@
 #include "platform/AudioManager.h"
 #include "platform/HandleLogManager.h"
 #include "platform/NativeBridgeManager.h"
+#include "save/PathUtilsEx.h"
+#include "save/SaveInfoManager.h"
 #include "scene/SceneComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/framework/UIManager.h"
@@ -23,6 +25,13 @@ void GameStartup::Boot() {
     } else {
         StartupFailure::Report(std::string("the game layer template ") + GameLayerTemplate + " did not load");
     }
+}
+
+bool GameStartup::ProgressSaved(std::string* folder) {
+    const Brenlow::UI::SaveInfoManager* save = Brenlow::UI::SaveInfoManager::Find();
+    if (!save || (!save->SavesFailing() && !save->HasPendingWrites())) return true;
+    if (folder) *folder = Brenlow::UI::PathUtilsEx::FilesDir();
+    return false;
 }
 
 bool GameStartup::BootServices() {

@@ -410,8 +410,9 @@ struct LangTextKey {
     static constexpr const char* ui_lobby_button_speedup = "lobby_button_speedup";
     static constexpr const char* ui_planter_label_perminute = "planter_label_perminute";
     static constexpr const char* ui_GE_name_gacha_premium = "GE_name_gacha_premium";
+    static constexpr const char* ui_GE_tip_notsaved = "GE_tip_notsaved";
 
-    static constexpr size_t Count = 404;
+    static constexpr size_t Count = 405;
     // Every key, in the order the tables list them.
     static constexpr std::array<std::string_view, Count> All = {
         ui_mine_label_cave_capacity,
@@ -818,5 +819,6 @@ struct LangTextKey {
         ui_lobby_button_speedup,
         ui_planter_label_perminute,
         ui_GE_name_gacha_premium,
+        ui_GE_tip_notsaved,
     };
 };

@@ -132,7 +132,11 @@ SaveInfoManager::Loaded SaveInfoManager::LoadKind(SaveInfoType type, std::unique
     const std::string path = GetSavePath(type);
     std::optional<std::string> text = Engine::FileSystem::ReadAllText(path);
     if (!text) {
-        if (Engine::FileSystem::FileExists(path)) SetAside(type, "the file cannot be read");
+        // A folder in the file's place is set aside too: no write could ever replace it.
+        if (Engine::FileSystem::DirectoryExists(path))
+            SetAside(type, "it is a folder, not a file");
+        else if (Engine::FileSystem::FileExists(path))
+            SetAside(type, "the file cannot be read");
         return Loaded::Fresh;
     }
     // An empty file is what a failed write leaves behind, never a set: kept for repair like any other.
@@ -353,14 +357,25 @@ bool SaveInfoManager::TakeTexts(Kinds kinds, std::vector<Engine::PlayerPrefs::Fi
 
 bool SaveInfoManager::Written(const std::vector<size_t>& kindOf, const std::vector<bool>& done) {
     bool ok = true;
+    std::string failed;
     for (size_t i = 0; i < kindOf.size(); ++i) {
         if (i < done.size() && done[i]) continue;
         ok = false;
         pending_.set(kindOf[i]);
+        failed += (failed.empty() ? "" : ", ") + GetSavePath(static_cast<SaveInfoType>(kindOf[i]));
     }
     if (pending_.any() && !ok) {
         writeTimer_ = writeDelay_;
-        Engine::Log::Error("Save files not written stay marked and are tried again");
+        // Once when it begins, not at every try: the files say why in the lines before.
+        if (!writesFailing_)
+            Engine::Log::Error("Progress is not being saved: " + failed + " in " + PathUtilsEx::FilesDir() +
+                               " could not be written; save files not written stay marked and are tried "
+                               "again");
+        writesFailing_ = true;
+    } else if (writesFailing_ && ok && !kindOf.empty()) {
+        // Every kind that failed was marked again and went with this write.
+        writesFailing_ = false;
+        Engine::Log::Info("Progress is saved again: every save file is written");
     }
     Engine::PlayerPrefs::HoldCommits(pending_.any());
     return ok;

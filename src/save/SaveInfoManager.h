@@ -54,6 +54,9 @@ public:
     // failed (each failure is logged, and the kind stays marked to be tried again).
     bool SaveAll();
     bool HasPendingWrites() const { return pending_.any(); }
+    // Whether progress is not being saved: a write failed and the files have not all been written since
+    // (a folder that cannot be written, a full disk). Told once in the log when it begins and when it ends.
+    bool SavesFailing() const { return writesFailing_; }
     // Whether the files of the last flush are still being written in the background.
     bool WritesInFlight() const { return inFlight_.any(); }
 
@@ -283,6 +286,7 @@ private:
     bool background_ = false;
     float writeDelay_ = 0.0f;
     float writeTimer_ = 0.0f;
+    bool writesFailing_ = false;
 
     std::unique_ptr<AreaInfoSet> areaInfo_;
     std::unique_ptr<HarvestInfoSet> harvestInfo_;

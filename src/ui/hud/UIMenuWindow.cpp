@@ -15,6 +15,7 @@
 #include "lang/LangTextManager.h"
 #include "platform/DKHelper.h"
 #include "platform/NativeBridgeManager.h"
+#include "save/SaveInfoManager.h"
 #include "scene/GestureControl.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
@@ -207,10 +208,27 @@ void UIMenuWindow::LeaveBottomBarToTheMap() {
 
 void UIMenuWindow::OnUpdate(float /*at*/, float pt) {
     LeaveBottomBarToTheMap();
+    CheckSaveNotice(pt);
     timer += pt;
     if (timer <= showInterval) return;
     timer = 0.0f;
     ShowGoldTip();
+}
+
+void UIMenuWindow::CheckSaveNotice(float pt) {
+    const SaveInfoManager* save = SaveInfoManager::Find();
+    if (!save || !save->SavesFailing()) {
+        saveNoticeTimer = 0.0f;
+        return;
+    }
+    saveNoticeTimer -= pt;
+    if (saveNoticeTimer > 0.0f) return;
+    saveNoticeTimer = SaveNoticeInterval;
+    auto tip = std::make_shared<NormalTipWindowContextData>();
+    tip->tipStr = LangTextManager::GetText(LangTextKey::ui_GE_tip_notsaved);
+    ShowWindowData data;
+    data.contextData = tip;
+    UIManager::I()->ShowWindow(WindowID::WindowID_NormalTip, data);
 }
 
 void UIMenuWindow::ShowGoldTip() {

@@ -29,6 +29,8 @@ public:
     static constexpr float LoadOverSeconds = 1.0f;
     static constexpr float GoldTipStartY = -120.0f;
     static constexpr int MineFieldLevel = 5;
+    // While progress is not being saved the player is told so again after this long.
+    static constexpr float SaveNoticeInterval = 60.0f;
 
     Engine::Ref<Engine::UI::RectTransform> m_TopRoot;
     Engine::Ref<Engine::UI::RectTransform> m_DownRoot;
@@ -137,12 +139,15 @@ public:
 private:
     void LoadOver();
     void ShowGoldTip();
+    // The tip that progress is not being saved: when the saves start failing, then every notice interval.
+    void CheckSaveNotice(float pt);
     void AdaptNotch();
     void AdaptBanner();
     void Bind(Engine::UI::Button* button, void (UIMenuWindow::*handler)());
     void SetPart(Engine::UI::CanvasGroup* group, bool hidden);
 
     float timer = 0.0f;
+    float saveNoticeTimer = 0.0f;  // until the next notice while saves fail; 0: at once
     Engine::TweenRef seq;
     Engine::TweenRef enter;
     bool goldTipShowing = false;

@@ -325,6 +325,41 @@ TEST_F(SaveInfoManagerTest, AnEmptyFileIsSetAsideLikeAnyUnreadableOne) {
     EXPECT_EQ(TextOf(SaveInfoType::CompleteOrder), "{}");
 }
 
+// A folder where a save file belongs is set aside as a damaged file is, with what it holds, and its kind
+// is written again from then on.
+TEST_F(SaveInfoManagerTest, AFolderInPlaceOfASaveFileIsSetAsideAndTheKindWrittenAgain) {
+    CopyFixtures();
+    const std::string folder = PathOf(SaveInfoType::Storage);
+    fs::remove(folder);
+    ASSERT_TRUE(FileSystem::CreateDirectory(folder));
+    ASSERT_TRUE(FileSystem::WriteAllText(folder + "/inside", "kept"));
+    {
+        TestSupport::LogCapture log;
+        save.Initialize(FixtureLayout());
+        ASSERT_TRUE(save.InitializeOver());
+        EXPECT_TRUE(log.Has(
+            LogType::Error,
+            folder + " cannot be loaded: it is a folder, not a file. It is kept as " + folder + ".damaged-"));
+        int named = 0;
+        for (const auto& e : log.Entries()) named += e.text.find(folder) != std::string::npos;
+        EXPECT_EQ(named, 1);
+    }
+    std::vector<std::string> aside;
+    for (const std::string& name : FilesInSaveFolder())
+        if (name.rfind("savedStorageInfo.damaged-", 0) == 0) aside.push_back(name);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(FileSystem::ReadAllText(PathUtilsEx::FilesDir() + "/" + aside[0] + "/inside"), "kept");
+    ASSERT_TRUE(FileSystem::FileExists(folder)) << "the kind was written as new";
+    EXPECT_EQ(TextOf(SaveInfoType::Storage)->front(), '{');
+
+    TestSupport::LogCapture log;
+    save.StorageInfo_Save()->begin()->second.level = 9;
+    EXPECT_TRUE(save.WriteSaveInfo(SaveInfoType::Storage));
+    EXPECT_FALSE(save.HasPendingWrites());
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_NE(TextOf(SaveInfoType::Storage)->find(R"("level":9)"), std::string::npos);
+}
+
 // A write that fails stays marked and is made once it can be; what a killed writer left half made is
 // removed at the next load.
 TEST_F(SaveInfoManagerTest, AFailedWriteIsTriedAgainAndLeftOversAreRemoved) {
