@@ -8,6 +8,7 @@ namespace Brenlow::Game {
 
 void BaseRole::StopRun() {
     DropPendingPath();
+    m_arrivedAtGoal = {};
     if (!m_Is_Runing) return;
     m_onCallback = {};
     m_Is_Runing = false;

@@ -24,7 +24,27 @@ double Rounded(Vector3 a, Vector3 b) {
     return std::nearbyint(static_cast<double>(Vector3::Distance(a, b)) * 1000.0) / 1000.0;
 }
 
+// Arrivals being told now, over every mover: a move made from inside one that is already at its goal
+// answers in the next frame, so a chain of moves that each end where they start cannot recurse.
+int arrivalsTelling = 0;
+
+void TellArrival(const Quorvel::Delegate::OnCallback<>& arrived) {
+    if (!arrived) return;
+    ++arrivalsTelling;
+    struct Done {
+        ~Done() { --arrivalsTelling; }
+    } done;
+    arrived();
+}
+
 }  // namespace
+
+void WaypointWalker::AnswerAtGoal(Quorvel::Delegate::OnCallback<> onCallback) {
+    if (arrivalsTelling > 0)
+        m_arrivedAtGoal = std::move(onCallback);
+    else
+        TellArrival(onCallback);
+}
 
 void WaypointWalker::TellListeners(bool running) {
     if (m_onRunStateChange) m_onRunStateChange(running);
@@ -44,11 +64,12 @@ void WaypointWalker::MoveToPosition(Vector3 worldPos, Quorvel::Delegate::OnCallb
     const bool wasRunning = m_Is_Runing;
     DropPendingPath();
     ++moveTag_;
+    m_arrivedAtGoal = {};
     if (Vector2::Distance(Flat(transform()->position()), Flat(worldPos)) < 0.001f) {
         m_onCallback = {};
         m_Is_Runing = false;
         if (wasRunning && !m_Is_turn) TellListeners(false);
-        if (onCallback) onCallback();
+        AnswerAtGoal(std::move(onCallback));
         return;
     }
     m_onCallback = std::move(onCallback);
@@ -65,9 +86,10 @@ void WaypointWalker::MoveToTarget(Vector3 worldPos, Quorvel::Delegate::OnCallbac
     m_onCallback = {};
     DropPendingPath();
     const uint64_t tag = ++moveTag_;
+    m_arrivedAtGoal = {};
     if (Vector2::Distance(Flat(transform()->position()), Flat(worldPos)) < 0.001f) {
         if (wasRunning && !m_Is_turn) TellListeners(false);
-        if (onCallback) onCallback();
+        AnswerAtGoal(std::move(onCallback));
         return;
     }
     const bool toldStopped = wasRunning && !m_Is_turn;
@@ -90,7 +112,7 @@ void WaypointWalker::InstallPath(const Engine::PathResult& path, Vector3 worldPo
     const std::vector<Vector3>& p = path.points;
     if (!path.found || p.empty()) {
         m_onCallback = {};
-        if (onCallback) onCallback();
+        TellArrival(onCallback);
         return;
     }
     m_CurrentWayPoint = 0;
@@ -129,6 +151,12 @@ void WaypointWalker::Place(Vector3 p) {
 }
 
 void WaypointWalker::Update() {
+    if (m_arrivedAtGoal) {
+        auto arrived = std::move(m_arrivedAtGoal);
+        m_arrivedAtGoal = {};
+        TellArrival(arrived);
+        return;
+    }
     if (m_Is_turn && HoldsStillWhileTurning()) return;
     if (m_blockMove || !m_Is_Runing || m_PathPos.empty()) return;
     const int count = static_cast<int>(m_PathPos.size());
@@ -139,7 +167,7 @@ void WaypointWalker::Update() {
         TellListeners(false);
         auto arrived = std::move(m_onCallback);
         m_onCallback = {};
-        if (arrived) arrived();
+        TellArrival(arrived);
         return;
     }
     const Vector3 target = m_PathPos[m_CurrentWayPoint];

@@ -14,7 +14,10 @@ namespace Brenlow::Game {
 // where the subclass asks for them, and the run-state listeners told when the mover starts and stops.
 //
 // Every move is tagged: a newer move (or StopRun) drops the path a pending request would install, so a
-// late path never walks the actor to a stale target or reports a second arrival.
+// late path never walks the actor to a stale target or reports a second arrival. A move that is already
+// at its goal answers at once, except one made while an arrival is being told: that one answers in the
+// mover's next frame, so a caller that moves again from the arrival (a truck whose next stop is where it
+// stands) goes one leg a frame instead of recursing.
 class WaypointWalker : public BaseVarRes {
 public:
     void SetSpeed(float speed) { m_speed = speed; }
@@ -31,6 +34,8 @@ public:
     int currentWayPoint() const { return m_CurrentWayPoint; }
     // A path request is out and not yet answered.
     bool IsWaitingForPath() const { return static_cast<bool>(pathTicket_); }
+    // A move that was already at its goal waits to tell its arrival in the next frame.
+    bool IsArrivalDue() const { return static_cast<bool>(m_arrivedAtGoal); }
 
     // Straight to worldPos.
     void MoveToPosition(Engine::Vector3 worldPos, Quorvel::Delegate::OnCallback<> onCallback);
@@ -88,9 +93,14 @@ protected:
     bool m_blockMove = false;
     std::vector<Engine::Vector3> m_PathPos;
     Quorvel::Delegate::OnCallback<> m_onCallback;
+    // The arrival of a move that was already at its goal, made while an arrival was told: told in the
+    // next frame.
+    Quorvel::Delegate::OnCallback<> m_arrivedAtGoal;
     Quorvel::Delegate::OnCallback<bool> m_onRunStateChange;
 
 private:
+    // At once, or in the next frame when an arrival is being told.
+    void AnswerAtGoal(Quorvel::Delegate::OnCallback<> onCallback);
     void InstallPath(const Engine::PathResult& path, Engine::Vector3 worldPos,
                      Quorvel::Delegate::OnCallback<> onCallback, bool tellRunning);
     void ArrivedAtWaypoint(Engine::Vector3 target, Engine::Vector3 next);

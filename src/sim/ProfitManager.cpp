@@ -65,9 +65,19 @@ void ProfitManager::Initialize() {
     porters.RebuildPutDownCounts();  // carriers that were putting down when the game was saved
     iniOver = true;
     LogTruckSequence.clear();
-    if (save && save->ForestInfo_Save())
-        for (const auto& [id, forest] : *save->ForestInfo_Save())
+    if (save && save->ForestInfo_Save()) {
+        const StorageInfoSet* piles = save->StorageInfo_Save();
+        for (const auto& [id, forest] : *save->ForestInfo_Save()) {
+            // Every pile of the map has its record once the saves are read: a forest naming another (a
+            // save of another layout, its storage file lost) is no stop a truck can reach.
+            if (!piles || !piles->contains(forest.productStorageID)) {
+                Debuger::LogError("Log trucks: the log pile '" + forest.productStorageID + "' of " + id +
+                                  " is not on the map; the trucks' route leaves it out");
+                continue;
+            }
             LogTruckSequence.push_back(forest.productStorageID);
+        }
+    }
     std::reverse(LogTruckSequence.begin(), LogTruckSequence.end());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,53 @@ TEST_F(WalkerTest, NoPathCallsBackAtOnceAndStaysPut) {
     // A move to where it stands calls back in the same call.
     role->MoveToPosition({1.5f, 1.5f, 0}, [&] { ++called; });
     EXPECT_EQ(called, 2);
+}
+
+// A move to where the mover stands answers at once, but one made while an arrival is being told answers
+// in the mover's next frame, whichever move it is: a caller that moves again from the arrival (a truck
+// whose next stop resolves to where it stands) goes one leg a frame instead of recursing. A newer move or
+// a stop drops the arrival due.
+TEST_F(WalkerTest, AMoveAlreadyAtItsGoalFromInsideAnArrivalAnswersInTheNextFrame) {
+    const Vector3 here{1.5f, 1.5f, 0};
+    for (bool path : {false, true}) {
+        SCOPED_TRACE(path ? "path move" : "straight move");
+        auto* role = Make<ProbeRole>(here, 5.0f);
+        auto move = [&](Vector3 to, std::function<void()> done) {
+            if (path)
+                role->MoveToTarget(to, std::move(done));
+            else
+                role->MoveToPosition(to, std::move(done));
+        };
+        int legs = 0;
+        std::function<void()> again = [&] {
+            ++legs;
+            move(here, again);  // the next leg, from inside the arrival
+        };
+        move(here, again);
+        EXPECT_EQ(legs, 1) << "the first answers at once, the next waits";
+        EXPECT_TRUE(role->IsArrivalDue());
+        for (int frame = 1; frame <= 5; ++frame) {
+            Step();
+            EXPECT_EQ(legs, 1 + frame) << "one leg a frame";
+        }
+        // A move of its own replaces the leg due; one made from its arrival waits again, until a stop.
+        const int legsBefore = legs;
+        int own = 0, afterStop = 0;
+        move(here, [&] {
+            ++own;
+            move(here, [&] { ++afterStop; });
+        });
+        EXPECT_EQ(own, 1);
+        EXPECT_TRUE(role->IsArrivalDue());
+        role->StopRun();
+        Step(2);
+        EXPECT_EQ(legs, legsBefore) << "a replaced leg went on";
+        EXPECT_EQ(afterStop, 0) << "a stopped mover told an arrival";
+        EXPECT_FALSE(role->IsArrivalDue());
+        EXPECT_FALSE(role->IsRunning());
+        EXPECT_TRUE(role->heard.empty()) << "a mover that never moved was told it ran or stopped";
+        Engine::Object::DestroyImmediate(role->gameObject());
+    }
 }
 
 TEST_F(WalkerTest, AVehicleDrivesThroughItsTurnAtTurnSpeedWithOneNoticePairPerTurn) {
