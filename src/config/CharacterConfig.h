@@ -20,7 +20,7 @@ struct CharacterConfig {
         v("resKey", resKey);
         v("resSkinKey", resSkinKey);
         v("type", type);
-        v("level", level);
+        v("level", level, Rule::AtLeast(1));
     }
 };
 

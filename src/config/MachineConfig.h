@@ -24,7 +24,7 @@ struct MachineConfig {
         v("nameKey", nameKey, Rule::TextKey);
         v("unlockTypeKey", unlockTypeKey);
         v("unlockValue", unlockValue);
-        v("buildTime", buildTime);
+        v("buildTime", buildTime, Rule::AtLeast(0));
         v("infos", infos);
     }
 };

@@ -16,7 +16,7 @@ struct ManagerGachaGroupConfig {
     template <class V>
     void JsonFields(V& v) {
         v("id", id, Rule::Id);
-        v("gachaId", gachaId);
+        v("gachaId", gachaId, Rule::AtLeast(1));
         v("gachaGroups", gachaGroups, Rule::NotEmpty("draws no group"));
         v("weight", weight, Rule::AtLeast(0));
     }

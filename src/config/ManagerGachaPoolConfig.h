@@ -17,7 +17,7 @@ struct ManagerGachaPoolConfig {
     template <class V>
     void JsonFields(V& v) {
         v("id", id, Rule::Id);
-        v("gachaGroup", gachaGroup);
+        v("gachaGroup", gachaGroup, Rule::AtLeast(1));
         v("itemId", itemId);
         v("itemValue", itemValue, Rule::CountText);  // cards or tickets won
         v("weight", weight, Rule::AtLeast(0));

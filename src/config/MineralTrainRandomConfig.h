@@ -19,7 +19,7 @@ struct MineralTrainRandomConfig {
     void JsonFields(V& v) {
         v("id", id, Rule::Id);
         v("cavesLimit", cavesLimit);
-        v("orderSeq", orderSeq);
+        v("orderSeq", orderSeq, Rule::AtLeast(1));
         v("needsGroup", needsGroup, Rule::NotEmpty("has no train order to draw"));
         v("stayTime", stayTime, Rule::NotZero);
         v("elapsedTime", elapsedTime, Rule::AtLeast(0));

@@ -24,7 +24,7 @@ struct OrderRandomConfig {
     void JsonFields(V& v) {
         v("id", id, Rule::Id);
         v("progressionLimit", progressionLimit);
-        v("orderLevel", orderLevel);
+        v("orderLevel", orderLevel, Rule::AtLeast(1));
         v("charLevelRange", charLevelRange);
         v("brenlowNumRange", brenlowNumRange);
         v("rewardRatio", rewardRatio);

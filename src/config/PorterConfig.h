@@ -24,9 +24,9 @@ struct PorterConfig {
     template <class V>
     void JsonFields(V& v) {
         v("level", level);
-        v("stage", stage);
-        v("minLevel", minLevel);
-        v("maxLevel", maxLevel);
+        v("stage", stage, Rule::AtLeast(1));
+        v("minLevel", minLevel, Rule::AtLeast(1));
+        v("maxLevel", maxLevel, Rule::AtLeast(1));
         v("priceType", priceType,
           Rule::OneOf(Rule::LevelCurrencies, "must be gold (level-ups are paid in gold)"));
         v("priceValue", priceValue, Rule::Digits);

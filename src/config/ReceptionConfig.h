@@ -25,7 +25,7 @@ struct ReceptionConfig {
         v("lineCap", lineCap, Rule::AtLeast(1));
         v("guestCap", guestCap, Rule::AtLeast(1));
         v("guestPer", guestPer, Rule::AtLeast(1));
-        v("cooldown", cooldown, Rule::AtLeast(0));
+        v("cooldown", cooldown, Rule::Positive);
         v("effectTypeKey", effectTypeKey);
         v("effectValue", effectValue);
         v("resKey", resKey);

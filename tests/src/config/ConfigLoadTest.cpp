@@ -305,6 +305,87 @@ TEST_F(ConfigData, PriceTypesAreOnlyThoseTheirWindowsCharge) {
     }
 }
 
+// Levels, stages, draws and times no table may hold: each value the game gives no meaning and that a
+// window's stage, a level lookup or a draw would stumble on is refused beside its field, at both ends of
+// what it may not be.
+TEST_F(ConfigData, LevelsStagesAndDrawsWithoutMeaningAreRefusedBesideTheirField) {
+    struct Case {
+        std::function<void(ConfigManager&, int)> breakIt;
+        const char* problem;  // "{v}" stands for the value
+    };
+    const Case cases[] = {
+        {[](ConfigManager& c, int v) { c.Harvest_Configs[0].stage = v; },
+         "Harvest row 1 (level 1): stage: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.Harvest_Configs[0].minLevel = v; },
+         "Harvest row 1 (level 1): minLevel: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.Planter_Configs[1].stage = v; },
+         "Planter row 2 (level 2): stage: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.Planter_Configs[0].minLevel = v; },
+         "Planter row 1 (level 1): minLevel: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.Peeling_Configs[0].stage = v; },
+         "Peeling row 1 (level 1): stage: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.Peeling_Configs[0].minLevel = v; },
+         "Peeling row 1 (level 1): minLevel: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.Carrier_Configs[0].stage = v; },
+         "Carrier row 1 (level 1): stage: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.Forklift_Configs[0].minLevel = v; },
+         "Forklift row 1 (level 1): minLevel: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.LogTruck_Configs[0].stage = v; },
+         "LogTruck row 1 (level 1): stage: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.LogTruck_Configs[0].minLevel = v; },
+         "LogTruck row 1 (level 1): minLevel: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.Cutting_Configs[0].infos[0].stage = v; },
+         "Cutting row 1 (id 230001): infos[0].stage: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.Cutting_Configs[1].infos[0].minLevel = v; },
+         "Cutting row 2 (id 230002): infos[0].minLevel: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.OrderRandom_Configs[0].orderLevel = v; },
+         "BrenlowOrderRandom row 1 (id 700001): orderLevel: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.Character_Configs[0].level = v; },
+         "Character row 1 (id 500001): level: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.ManagerGachaGroup_Configs[0].gachaId = v; },
+         "GachaStep1 row 1 (id 1): gachaId: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.ManagerGachaPool_Configs[0].gachaGroup = v; },
+         "GachaStep2 row 1 (id 1): gachaGroup: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.MineralTrainRandom_Configs[0].orderSeq = v; },
+         "TrainRandom row 1 (id 850001): orderSeq: must be at least 1, is {v}"},
+        {[](ConfigManager& c, int v) { c.Reception_Configs[0].cooldown = v; },
+         "Reception row 1 (level 1): cooldown: must be above 0, is {v}"},
+    };
+    for (const Case& k : cases) {
+        for (int v : {0, -1}) {
+            ConfigManager config = *shipped;
+            k.breakIt(config, v);
+            std::string problem = k.problem;
+            problem.replace(problem.find("{v}"), 3, std::to_string(v));
+            EXPECT_THAT(Problems(config), ::testing::Contains(problem)) << problem;
+        }
+    }
+    // A machine cannot be built in less than no time; no time at all builds it at once.
+    ConfigManager machine = *shipped;
+    machine.Machine_Configs[0].buildTime = -1;
+    EXPECT_THAT(Problems(machine),
+                ::testing::Contains("Machine row 1 (id 300001): buildTime: must be at least 0, is -1"));
+
+    // What the values mean where the game gives 0 or -1 one: never drawn, never double, built at once,
+    // no task level, staying for ever.
+    const std::function<void(ConfigManager&)> kept[] = {
+        [](ConfigManager& c) { c.OrderRandom_Configs[0].weight = 0; },
+        [](ConfigManager& c) { c.ManagerGachaGroup_Configs[0].weight = 0; },
+        [](ConfigManager& c) { c.ManagerGachaPool_Configs[0].weight = 0; },
+        [](ConfigManager& c) { c.EventRandom_Configs[0].infos[0].weight = 0; },
+        [](ConfigManager& c) { c.OrderMultipleLoop_Configs[0].sequence = 0; },
+        [](ConfigManager& c) { c.Cutting_Configs[0].buildTime = 0; },
+        [](ConfigManager& c) { c.Machine_Configs[0].buildTime = 0; },
+        [](ConfigManager& c) { c.Peeling_Configs[0].buildTime = 0; },
+        [](ConfigManager& c) { c.MineralTrainRandom_Configs[0].stayTime = -1; },
+    };
+    for (const auto& keep : kept) {
+        ConfigManager config = *shipped;
+        keep(config);
+        EXPECT_THAT(Problems(config), ::testing::IsEmpty());
+    }
+}
+
 // No tree falls in the tutorial until the lumberjacks reach level 5, so the first run's gold must pay
 // the level-ups 2 to 5 (30 + 35 + 42 + 49 = 156 in the shipped table) and level 1 must allow level 5.
 TEST_F(ConfigData, TheFirstRunGoldPaysTheTutorialsLumberjackLevels) {
