@@ -8,11 +8,11 @@
 #include "events/AnimEndEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
 #include "save/OrderInfo.h"
+#include "scene/service/Guest.h"
 #include "support/ReceptionTest.h"
 
 namespace Brenlow::Game {
 class GamePrefabs;
-class Guest;
 class Reception;
 class ReceptionControl;
 class TransportArea;
@@ -33,6 +33,9 @@ class ReceptionFloor : public ReceptionTest {
 protected:
     static constexpr int Spots = 5;
     static constexpr float Frame = 1.0f / 30.0f;
+    // The longest walk on the floor: the 30 units from side to side at the slowest guest's pace, and a
+    // second.
+    static constexpr float CrossSeconds = 30.0f / (5.0f * Brenlow::Game::Guest::MapSpeedRatio) + 1.0f;
 
     ReceptionFloor();
     ~ReceptionFloor() override;

@@ -60,6 +60,7 @@ void Guest::OnAwake() {
     m_Customize_Event = true;
     if (GuestClickTimeDown* bar = m_ClickTimeDown.Get()) bar->FixTimeDownState(false, 0, 0);
     if (TimeDown* ring = m_TimeDown.Get()) ring->key(m_key);
+    m_speedRatio = MapSpeedRatio;
     ResetSpeed();
     if (GuestClickTimeDown* bar = m_ClickTimeDown.Get()) {
         bar->SetSpeedSec(ClickDrainPerSecond);
@@ -108,12 +109,12 @@ void Guest::ResetSpeed() {
 void Guest::SetSpeedRation(float speedRatio) {
     m_speedRatio = speedRatio;
     m_speed = m_baseSpeed * speedRatio * GetSpeedUpRatio();
-    if (IsRunning()) SetAnimationTimeScale(m_baseSpeed * GetSpeedUpRatio() / 10.0f);
+    if (IsRunning()) SetAnimationTimeScale(WalkAnimationSpeed());
 }
 
 void Guest::OnRunStateChange() {
     BaseRole::OnRunStateChange();
-    SetAnimationTimeScale(IsRunning() ? m_baseSpeed / 10.0f : 1.0f);
+    SetAnimationTimeScale(IsRunning() ? WalkAnimationSpeed() : 1.0f);
 }
 
 void Guest::SetAnimationTimeScale(float scale) {
@@ -166,7 +167,7 @@ void Guest::SetGuestStateType(GuestStateType state, bool loop, Quorvel::Delegate
             SkeletonUtil::PlayAnimation(SkeletonUtil::OwnerKey(emote), emote, {}, clips.emote, loop, {});
     }
     SetRoleAnimation(clips.body, clips.onSilhouette, loop, std::move(callback));
-    if (state == GuestStateType::Run) SetAnimationTimeScale(m_baseSpeed / 10.0f);
+    if (state == GuestStateType::Run) SetAnimationTimeScale(WalkAnimationSpeed());
 }
 
 void Guest::SetRoleAnimation(const std::string& clip, bool alsoSilhouette, bool loop,

@@ -36,6 +36,9 @@ public:
     static constexpr float MaxClickValue = 200.0f;
     // The meter's drain per second.
     static constexpr float ClickDrainPerSecond = 100.0f;
+    // The drawn walking speeds were set for a world 33/9 times the size of our maps (the camera was scaled
+    // by the same factor); this ratio brings the pace to the map, so a guest stays in view for its taps.
+    static constexpr float MapSpeedRatio = 9.0f / 33.0f;
 
     // The order this walking guest offers to a tap; set and cleared by the reception control.
     UI::RecordRef<UI::OrderInfo> orderInfo;
@@ -47,7 +50,7 @@ public:
     int characterID() const { return m_characterID; }
     // The look's skeleton index in the catalogue, 0 for an id that is no guest look.
     int GetAnimationIndex() const;
-    // Draws a walking speed in [5, 9] and applies the speed ratio.
+    // Draws a walking speed in [5, 9] and applies the speed ratio (MapSpeedRatio from creation).
     void ResetSpeed();
     float baseSpeed() const { return m_baseSpeed; }
     // Walks a found path to the point; the callback runs on arrival (at once when already there).
@@ -116,6 +119,8 @@ public:
 
 private:
     void OnProgressChanger(float value);
+    // The walk clip's speed: the drawn speed on the map's scale, over ten.
+    float WalkAnimationSpeed() const { return m_baseSpeed * MapSpeedRatio * GetSpeedUpRatio() / 10.0f; }
     std::string SkinName() const;
 
     Engine::Ref<Engine::Transform> m_animationParent;

@@ -89,7 +89,7 @@ TEST_F(GuestTest, AfterOneTapTheGuestStandsASecondThenWalksOnWithItsOldCallback)
     EXPECT_TRUE(guest->IsRunning());
     EXPECT_FALSE(guest->clickBar()->IsShown());
     EXPECT_EQ(CurrentClip(guest->ActiveSkeleton()), "zou");
-    Step(300, Frame);
+    Step(static_cast<int>(33.0f / guest->speed() / Frame) + 5, Frame);  // the rest of the walk
     EXPECT_EQ(arrivals, 1);
     EXPECT_NEAR(guest->transform()->position().x, 35.5f, 1e-3f);
 
@@ -168,12 +168,14 @@ TEST_F(GuestTest, GuestsIgnoreTheSpeedUpAndFaceByTheSideOfTheirTarget) {
     guest->ResetSpeed();
     EXPECT_GE(guest->baseSpeed(), 5.0f);
     EXPECT_LE(guest->baseSpeed(), 9.0f);
+    // A new guest walks its drawn speed on the map's scale.
+    EXPECT_FLOAT_EQ(guest->speed(), guest->baseSpeed() * Guest::MapSpeedRatio);
     guest->SetSpeedRation(2.0f);
     EXPECT_FLOAT_EQ(guest->speed(), guest->baseSpeed() * 2.0f);
     EXPECT_FLOAT_EQ(guest->GetSpeedUpRatio(), 1.0f);
     WalkAcross();
-    // The walk animates at the base speed over ten, whatever the ratio.
-    EXPECT_FLOAT_EQ(guest->ActiveSkeleton()->timeScale(), guest->baseSpeed() / 10.0f);
+    // The walk animates at the drawn speed on the map's scale over ten, whatever ratio is set after.
+    EXPECT_FLOAT_EQ(guest->ActiveSkeleton()->timeScale(), guest->baseSpeed() * Guest::MapSpeedRatio / 10.0f);
 
     struct Case {
         Vector3 target;

@@ -52,7 +52,7 @@ TEST_F(ReceptionControlTest, EachRequestIsPlayedAndOnlyTheAwaitedOnesAreAnswered
         {"a new walking order walks across and, untouched, is dropped at the end",
          T::CreateOrder,
          [&] { return &Walker(id()); },
-         8,
+         CrossSeconds,
          {{T::Uncomplete, false}},
          [&](const std::string& o) {
              EXPECT_FALSE(desk->HasOrder(o));
@@ -124,7 +124,7 @@ TEST_F(ReceptionControlTest, EachRequestIsPlayedAndOnlyTheAwaitedOnesAreAnswered
         // Queued orders stand in the queue first, as after their seat.
         if (Making().contains(o) && c.type != T::EnterSeat) {
             Send(Request(T::EnterSeat, order));
-            Run(3);
+            Run(CrossSeconds);
         }
         ClearAnswers();
         auto request = Request(c.type, order);
@@ -218,7 +218,7 @@ TEST_F(ReceptionControlTest, AGuestRefusedAfterEmergingWalksOnOfferingItsOrder) 
     EXPECT_TRUE(guest->IsRunning());
     EXPECT_TRUE(guest->orderInfo);
     EXPECT_TRUE(guest->IsSilhouetteShown());
-    Run(8);
+    Run(CrossSeconds);
     ASSERT_EQ(AnswerTypes(), (std::vector<T>{T::CreateOrder, T::Uncomplete}));
     EXPECT_FALSE(Waiting().contains("7"));
     EXPECT_FALSE(desk->HasOrder("7"));
@@ -244,7 +244,7 @@ TEST_F(ReceptionControlTest, ACompletedOrderWithoutYardOrSlotStillFreesThePorter
         Send(autoRequest);
         EXPECT_EQ(AnswerTypes(), (std::vector<T>{T::PreComplete, T::TradeBusBack, T::TradeBusBack}))
             << c.what;
-        Run(4);
+        Run(CrossSeconds);
         EXPECT_FALSE(desk->HasOrder(c.what)) << c.what;
         EXPECT_EQ(SpotOf(c.what), -1) << c.what;
     }
@@ -275,7 +275,7 @@ TEST_F(ReceptionRestoreTest, RestorePlacesTheQueueByIdValueAndWalksTheWalkers) {
     Run(0.5f);
     EXPECT_TRUE(walker->IsRunning());
     EXPECT_TRUE(answers.empty()) << "answered only when the walk ends";
-    Run(8);
+    Run(CrossSeconds);
     EXPECT_EQ(AnswerTypes(), (std::vector<T>{T::Uncomplete, T::Uncomplete}));
 }
 

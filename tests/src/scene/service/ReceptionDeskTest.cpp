@@ -66,6 +66,7 @@ TEST_F(ReceptionDeskTest, GuestsQueueBehindTheLastOneAndMoveUpInOrderWhenOneLeav
     }
     // Placed without a walk, each waiting guest's callback ran once it stood; the one without a spot at once.
     EXPECT_EQ(noSpot, 5);
+    Run(CrossSeconds);  // the removed ones walk off to the left
     // The guest taken from the pool for no spot stays hidden; the removed ones went back to the pool.
     EXPECT_FALSE(GuestOf("e")->gameObject()->activeSelf());
     EXPECT_EQ(desk->idleGuests().size(), 2u);
@@ -94,7 +95,7 @@ TEST_F(ReceptionDeskTest, WalkersCrossEitherWayAndComeFromAndLeaveToTheLeft) {
     EXPECT_EQ(walker->GetAnimationIndex(), 4);
     Run(1);
     EXPECT_TRUE(walker->IsRunning());
-    Run(8);
+    Run(CrossSeconds);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(desk->HasOrder("w"));
     EXPECT_FALSE(walker->gameObject()->activeSelf());

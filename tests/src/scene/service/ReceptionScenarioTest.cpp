@@ -20,6 +20,7 @@
 #include "save/StorageDetailInfo.h"
 #include "scene/GameControl.h"
 #include "scene/GamePresenter.h"
+#include "scene/GestureControl.h"
 #include "scene/Reception.h"
 #include "scene/TransportArea.h"
 #include "scene/actors/Truck.h"
@@ -29,6 +30,7 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
+#include "support/GamePlayer.h"
 #include "support/GameRun.h"
 #include "support/Screenshot.h"
 #include "support/SimTest.h"
@@ -120,6 +122,28 @@ protected:
         if (auto* ui = Brenlow::UI::UIManager::I()) ui->CloseWindowDirectly(WindowID::WindowID_Rate);
     }
     void LookAtTheDesk() { LookAt(Desk()->transform()->position() + Engine::Vector3{0.5f, -1.0f, 0}); }
+    // The view a player at the desk keeps: the start's zoom, centred over the walkway in front of the desk.
+    void WatchTheWalkway() {
+        const auto [start, end] = Desk()->GetRoutePosition();
+        Modules::Core::touch::GestureControl::m_Instance->UpGameCameraPosition(
+            {Desk()->transform()->position().x, (start.y + end.y) * 0.5f, 0.0f});
+        for (int i = 0; i < 3; ++i) Frame();
+    }
+    // The first guest offering an order who shows in the view, within two minutes of play.
+    Engine::Ref<Guest> NextOfferingInView() {
+        for (int f = 0; f < 1200; ++f) {
+            Frame();
+            for (const auto& [id, data] : Desk()->guests())
+                if (data.guest && data.guest->orderInfo && data.guest->gameObject()->activeInHierarchy() &&
+                    TestSupport::GamePlayer::InMapView(data.guest->transform()->position()))
+                    return Engine::Ref<Guest>(data.guest.Get());
+        }
+        return {};
+    }
+    static int OrdersTaken() {
+        return Brenlow::UI::PlayerHelper::GetTarDataCount(Brenlow::UI::PlayerHelper::Add_ReceiveOrder_SaveKey,
+                                                          0);
+    }
 };
 
 TEST_F(ReceptionScenario, GuestsWalkUpTapsTakeTheirOrdersAndTheQueueComesBackAfterARestart) {
@@ -193,6 +217,39 @@ TEST_F(ReceptionScenario, GuestsWalkUpTapsTakeTheirOrdersAndTheQueueComesBackAft
     const DeskScene after = DeskScene::Take(*Desk());
     EXPECT_EQ(queued(after), queued(before));
     EXPECT_EQ(after.queue.front(), before.queue.front());
+}
+
+// A guest with an order crosses the desk's view slowly enough for a person: a second to notice it, then
+// three clicks (each held a tenth of a second) on where it walks, and the order is taken. The next guest,
+// left alone, is in view for several seconds.
+TEST_F(ReceptionScenario, AnOrderGuestStaysInTheDesksViewForAPersonsThreeTaps) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    WatchTheWalkway();
+
+    Engine::Ref<Guest> guest = NextOfferingInView();
+    ASSERT_TRUE(guest) << "an order guest walks by in the desk's view";
+    const int before = OrdersTaken();
+    Run(1.0f);
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_TRUE(guest);
+        const Engine::Vector3 at = guest->transform()->position();
+        ASSERT_TRUE(TestSupport::GamePlayer::InMapView(at)) << "still in view at tap " << tap + 1;
+        TapAt(at);
+        Frame();
+    }
+    Run(0.5f);
+    EXPECT_EQ(OrdersTaken(), before + 1) << "the three taps took the order";
+
+    // The seconds in view over its whole walk (the HUD's side buttons hide a stretch of the road).
+    Engine::Ref<Guest> next = NextOfferingInView();
+    ASSERT_TRUE(next);
+    float inView = 0.0f, walked = 0.0f;
+    for (; next && next->orderInfo && next->IsRunning() && walked < 60.0f; walked += 0.1f) {
+        if (TestSupport::GamePlayer::InMapView(next->transform()->position())) inView += 0.1f;
+        Frame();
+    }
+    EXPECT_GE(inView, 3.0f) << "seconds in the desk's view";
+    EXPECT_LT(walked, 20.0f) << "it walks on";
 }
 
 }  // namespace
