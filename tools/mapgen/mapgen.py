@@ -27,9 +27,6 @@ GRASS, GRASS_DARK, ROAD, PAD = "#7DB65A", "#6A9F4B", "#D2C6A5", "#BFC3B8"
 CAVE_X, MINE_Y, STATION_Y, RAIL_Y = 6.3, -17.25, -17.2, -18.05
 CAVE_DOOR = 1.05    # from a cave's centre to where its cart stands
 TRAIN_HALF = 2.55   # half the train car's length
-# From the station to where the train waits while away, far past the map's right edge: at its 20 units a
-# second it drives 3.5 s each way, so it is seen pulling out and coming in rather than parked in view.
-TRAIN_RUN = 70.0
 
 
 def order(y):
@@ -442,7 +439,7 @@ class Map:
         kids = [sprite("building", 0, 0.3, 2.6, 1.0, "#A05A4A", 0),
                 sprite("white", 0, -0.12, 2.9, 0.14, "#6B3A30", 1), sign]
         fields = {"m_key": key, "m_Level": 1, "m_maxCarStartPos": [0, RAIL_Y - y],
-                  "m_maxCarEndPos": [TRAIN_RUN, RAIL_Y - y]}
+                  "m_maxCarEndPos": [RIGHT + 5.0 - x, RAIL_Y - y]}
         o = obj(key, x, y, "TrainArea", fields, kids, order(y))
         o["components"].append({"type": "BoxCollider2D", "fields": {"size": [2.6, 1.0], "offset": [0, 0.3]}})
         self.objects.append(o)
