@@ -25,7 +25,7 @@
 #include "scene/service/BubbleControl.h"
 #include "scene/service/Guest.h"
 #include "sim/PlayerHelper.h"
-#include "support/GameRun.h"
+#include "support/BusyReceptionRun.h"
 #include "support/SimTest.h"
 
 // Taps on the real map where objects move and overlap: what a player's finger reaches.
@@ -35,29 +35,12 @@ using Brenlow::UI::SaveInfoManager;
 
 namespace {
 
-class MapTapScenario : public TestSupport::GameRun {
+class MapTapScenario : public TestSupport::BusyReceptionRun {
 protected:
-    // The second level with its saws built and its product storages stocked, so guests bring orders.
+    // The second level taking orders, the view on its desk.
     void Start() {
-        Engine::PlayerPrefs::SetInt(Brenlow::UI::PlayerHelper::ProgressionConfig_SaveKey, 2);
-        ASSERT_NO_FATAL_FAILURE(GameRun::Start());
-        SaveInfoManager& save = *SaveInfoManager::I();
-        for (const char* saw : {"cut_h_01", "cut_v_01"}) {
-            auto& m = *save.CuttingInfo_Save()->TryGet(saw);
-            m.level = 1;
-            m.state = Brenlow::UI::UIBuildingState::Unlock;
-        }
-        save.WriteSaveInfo(Brenlow::UI::SaveInfoType::Cutting);
-        for (const char* storage : {"plankStorage_01", "stripStorage_01"})
-            for (auto& prop : save.StorageInfo_Save()->TryGet(storage)->props) prop.num = 400;
-        save.WriteSaveInfo(Brenlow::UI::SaveInfoType::Storage);
-        Restart();
-        ASSERT_TRUE(Restored());
+        ASSERT_NO_FATAL_FAILURE(BusyReceptionRun::Start());
         LookAt(Desk()->transform()->position() + Engine::Vector3{0, -1.0f, 0});
-    }
-    static Reception* Desk() {
-        return dynamic_cast<Reception*>(
-            GameControl::instance->GetGamePresenter()->GetMapObject("reception_01"));
     }
     // The first guest that walks by offering an order, within a minute.
     Guest* WalkingGuest() {

@@ -30,8 +30,8 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
+#include "support/BusyReceptionRun.h"
 #include "support/GamePlayer.h"
-#include "support/GameRun.h"
 #include "support/Screenshot.h"
 #include "support/SimTest.h"
 #include "ui/framework/UIManager.h"
@@ -60,31 +60,11 @@ struct DeskScene {
 
 // The level-2 game as it runs (the real program's start-up, map and scene at 10 frames a second) on a save
 // whose saws are built and whose product storages are stocked.
-class ReceptionScenario : public TestSupport::GameRun {
+class ReceptionScenario : public TestSupport::BusyReceptionRun {
 protected:
-    void Start() {
-        Engine::PlayerPrefs::SetInt(Brenlow::UI::PlayerHelper::ProgressionConfig_SaveKey, 2);
-        ASSERT_NO_FATAL_FAILURE(GameRun::Start());
-        SaveInfoManager& save = *SaveInfoManager::I();
-        for (const char* saw : {"cut_h_01", "cut_v_01"}) {
-            auto& m = *save.CuttingInfo_Save()->TryGet(saw);
-            m.level = 1;
-            m.state = UIBuildingState::Unlock;
-        }
-        save.WriteSaveInfo(Brenlow::UI::SaveInfoType::Cutting);
-        for (const char* storage : {"plankStorage_01", "stripStorage_01"})
-            for (auto& prop : save.StorageInfo_Save()->TryGet(storage)->props) prop.num = 400;
-        save.WriteSaveInfo(Brenlow::UI::SaveInfoType::Storage);
-        Restart();
-        ASSERT_TRUE(Restored());
-    }
     static TransportArea* Yard() {
         return dynamic_cast<TransportArea*>(
             GameControl::instance->GetGamePresenter()->GetMapObject("transportArea_01"));
-    }
-    static Reception* Desk() {
-        return dynamic_cast<Reception*>(
-            GameControl::instance->GetGamePresenter()->GetMapObject("reception_01"));
     }
     // Taps every guest that offers an order while a seat is free, as the player does: three taps a tenth
     // of a second apart.
