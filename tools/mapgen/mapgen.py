@@ -4,10 +4,16 @@
 The floor reads top to bottom in portrait: the forests with their huts and log piles, the log storage,
 the peeling line, the peeled-log storage, the saw line, the product storages, the yard and the desk,
 the halls, and the caves with the station. Each level's map opens more of the floor; places not yet
-open carry scenery. Run from the repository root: python3 tools/mapgen/mapgen.py
+open carry scenery.
+
+    python3 tools/mapgen/mapgen.py            # writes the maps into the repository's assets/
+    python3 tools/mapgen/mapgen.py --check    # writes nothing; fails naming the first map that differs
 """
 import json
 import os
+import sys
+
+MAP_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Prefabs", "Map")
 
 # The top edge leaves room over the huts for the HUD's counters, so the huts and forests show below them.
 LEFT, RIGHT, TOP, BOTTOM = -7.5, 7.5, 18.6, -18.5
@@ -541,7 +547,8 @@ class Map:
             for x in (-4.4, -2.0, 2.0, 4.4):
                 self.scenery(x, -17.1, native=x < 0)
 
-    def write(self, path):
+    def text(self):
+        """The map template as written to its file."""
         nav = {"type": "NavigationGrid",
                "fields": {"width": int((RIGHT - LEFT) / CELL), "height": int((TOP - BOTTOM) / CELL),
                           "cellSize": CELL, "origin": [LEFT, BOTTOM + MAP_Y], "blocked": self.blocked}}
@@ -568,19 +575,26 @@ class Map:
                 {"name": "RBPos", "transform": {"position": [RIGHT, BOTTOM]}},
             ],
         }
-        with open(path, "w") as f:
-            json.dump(root, f, indent=1)
-            f.write("\n")
+        return json.dumps(root, indent=1) + "\n"
 
 
-def main():
-    out = os.path.join("assets", "Prefabs", "Map")
-    os.makedirs(out, exist_ok=True)
+def main(check=False):
+    """Writes the five maps; with `check`, writes nothing and returns 1 at the first map whose file is
+    missing or differs from what this script makes of the plan."""
+    if not check:
+        os.makedirs(MAP_DIR, exist_ok=True)
     for level in range(1, 6):
         m = Map(level)
         m.build()
-        m.write(os.path.join(out, f"map{level:02d}.prefab"))
+        path, text = os.path.join(MAP_DIR, f"map{level:02d}.prefab"), m.text()
+        if not check:
+            with open(path, "w") as f:
+                f.write(text)
+        elif not os.path.exists(path) or open(path).read() != text:
+            print(f"mapgen: out of date: {os.path.basename(path)} (run tools/mapgen/mapgen.py)")
+            return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main("--check" in sys.argv))
