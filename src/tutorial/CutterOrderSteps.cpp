@@ -9,13 +9,12 @@
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/OrderHelper.h"
-#include "tutorial/BuildSkipPhase.h"
+#include "tutorial/MachineBuildStep.h"
 #include "tutorial/StepKit.h"
 #include "tutorial/SystemDefine.h"
 #include "tutorial/TutorialControl.h"
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/UIWindowBase.h"
-#include "ui/production/UICuttingWindow.h"
 
 namespace Brenlow::UI {
 
@@ -52,10 +51,6 @@ size_t Count(OrderInfoSet* set) {
     return set ? set->size() : 0;
 }
 
-void EndCutterStep(UITutorialWindow& w) {
-    StepKit::Finish(w, TutorialStep::Tul_7, "cut");
-}
-
 }  // namespace
 
 Engine::Routine CutterOrderSteps::Tutorial_16(UITutorialWindow& w) {
@@ -73,47 +68,7 @@ Engine::Routine CutterOrderSteps::Tutorial_16(UITutorialWindow& w) {
 }
 
 Engine::Routine CutterOrderSteps::Tutorial_7(UITutorialWindow& w) {
-    co_await NextFrame{};
-    StepKit::Begin("教程 开始执行教程7——木板切割机建造");
-    CuttingInfoSet* machines = SaveInfoManager::I()->CuttingInfo_Save();
-    if (!machines || machines->empty()) {
-        Debuger::LogError("教程 No cutting machine on the map");
-        EndCutterStep(w);
-        co_return;
-    }
-    const std::string areaID = machines->front().first;
-    if (machines->front().second.level <= 0) {
-        w.gameActionOver = false;
-        TutorialEvent::Trigger(Op::Opt_T7_1, areaID);
-        co_await StepKit::GameAction(w);
-        if (!w.OnShow()) co_return;
-        co_await StepKit::Dialog(w, Key::ui_tutorial_cutting_01, Key::ui_tutorial_cutting_02);
-
-        StepKit::OpenWayTo(w, AreaType::Cutting, areaID);
-        w.gameActionOver = false;
-        TutorialEvent::Trigger(Op::Opt_T7_2, areaID);
-        if (!w.OnShow()) co_return;
-        co_await StepKit::WindowShown(w, AreaType::Cutting);
-        StepKit::ForbidWindows(true);
-        StepKit::SetActive(w.m_Cover.Get(), true);
-        UICuttingWindow* window = nullptr;
-        co_await StepKit::FindWindow(WindowID::WindowID_Cutting, window);
-        TutorialEvent::Trigger(Op::Opt_HideHand);
-        auto lvUpBtnOnClicked = StepKit::PointAt(w, window->GetUnlockBtn(), {30.0f, -10.0f}, 1);
-        StepKit::SetActive(w.m_Cover.Get(), false);
-        while (!*lvUpBtnOnClicked) co_await NextFrame{};
-        StepKit::Unpoint(w);
-        StepKit::SetActive(w.m_Mask.Get(), true);
-        co_await StepKit::Seconds(1.0f);
-        StepKit::SetActive(w.m_Mask.Get(), false);
-    }
-    const CuttingDetailInfo* info = machines->TryGet(areaID);
-    if (info && info->level >= 1 && info->state == UIBuildingState::Build) {
-        co_await StepKit::Dialog(w, Key::ui_tutorial_cutting_05);
-        co_await BuildSkipPhase::Run(w, AreaType::Cutting, areaID, Op::Opt_T7_3);
-        if (!w.OnShow()) co_return;
-    }
-    EndCutterStep(w);
+    return MachineBuildStep::Cutting(w);
 }
 
 Engine::Routine CutterOrderSteps::Tutorial_8(UITutorialWindow& w) {

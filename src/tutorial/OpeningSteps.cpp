@@ -17,13 +17,12 @@
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ProfitManager.h"
-#include "tutorial/BuildSkipPhase.h"
+#include "tutorial/MachineBuildStep.h"
 #include "tutorial/StepKit.h"
 #include "tutorial/SystemDefine.h"
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/PressingBtn.h"
 #include "ui/production/UIHarvestWindow.h"
-#include "ui/production/UIPeelingWindow.h"
 
 namespace Brenlow::UI {
 
@@ -191,53 +190,7 @@ Engine::Routine OpeningSteps::Tutorial_4(UITutorialWindow& w) {
 }
 
 Engine::Routine OpeningSteps::Tutorial_6(UITutorialWindow& w) {
-    co_await NextFrame{};
-    StepKit::Begin("教程 开始执行教程6——剥皮机建造");
-    PeelingInfoSet* machines = SaveInfoManager::I()->PeelingInfo_Save();
-    if (!machines || machines->empty()) {
-        Debuger::LogError("教程 No peeling machine on the map");
-        StepKit::Finish(w, TutorialStep::Tul_6);
-        co_return;
-    }
-    const std::string areaID = machines->front().first;
-    bool underConstruction = false;
-    if (machines->front().second.level < 1) {
-        w.gameActionOver = false;
-        TutorialEvent::Trigger(Op::Opt_T6_1, areaID);
-        co_await StepKit::GameAction(w);
-        if (!w.OnShow()) co_return;
-        co_await StepKit::Dialog(w, Key::ui_tutorial_peeling_01, Key::ui_tutorial_peeling_02);
-
-        StepKit::OpenWayTo(w, AreaType::Peeling, areaID);
-        TutorialEvent::Trigger(Op::Opt_T6_2, areaID);
-        if (!w.OnShow()) co_return;
-        co_await StepKit::WindowShown(w, AreaType::Peeling);
-
-        StepKit::ForbidWindows(true);
-        StepKit::SetActive(w.m_Cover.Get(), true);
-        UIPeelingWindow* window = nullptr;
-        co_await StepKit::FindWindow(WindowID::WindowID_Peeling, window);
-        TutorialEvent::Trigger(Op::Opt_HideHand);
-        auto lvUpBtnOnClicked = StepKit::PointAt(w, window->GetUnlockBtn(), {30.0f, -10.0f}, 1);
-        StepKit::SetActive(w.m_Cover.Get(), false);
-        while (!*lvUpBtnOnClicked) co_await NextFrame{};
-
-        StepKit::Unpoint(w);
-        StepKit::SetActive(w.m_Mask.Get(), true);
-        co_await StepKit::Seconds(1.0f);
-        StepKit::SetActive(w.m_Mask.Get(), false);
-        const PeelingDetailInfo* info = machines->TryGet(areaID);
-        underConstruction = info && info->level >= 1 && info->state == UIBuildingState::Build;
-    } else {
-        underConstruction = machines->front().second.state == UIBuildingState::Build;
-    }
-
-    if (underConstruction) {
-        co_await StepKit::Dialog(w, Key::ui_tutorial_peeling_05);
-        co_await BuildSkipPhase::Run(w, AreaType::Peeling, areaID, Op::Opt_T6_3);
-        if (!w.OnShow()) co_return;
-    }
-    StepKit::Finish(w, TutorialStep::Tul_6, "peeling");
+    return MachineBuildStep::Peeling(w);
 }
 
 namespace {
