@@ -1,35 +1,41 @@
 #pragma once
 
-#include <memory>
-
 #include "events/anim/CuttingAnimContext.h"
 #include "save/SaveSets.h"
 #include "scene/CuttingMachine.h"
-#include "scene/FactoryFamilyControl.h"
+#include "scene/MachineControl.h"
 
 namespace Brenlow::Game {
 
-// The saw lines: plays each cutting step the simulation asks for on its machine and the machine's two
-// workers and answers it with the very record it came with; at scene start it restores every saw from
-// the save and plays again the step each operator was left in. The step is chosen by the operator's
-// saved state (the simulation sets it before each request), not by the request's type.
-//
-//   state 1  fetch: run to the input pile, pick a log up          answered 0.23 s after arriving
-//   state 2  carry it to the machine and put it down, load it     answered when the loading clip ends
-//   state 3  cut                                                  answered with the coin pop-up
-//   state 4  pick the product up and carry it to the output pile  answered on arrival
-//   state 5  put it down                                          answered 0.5 s later
-//   state 6  wait at the full output pile                         answered on arrival (the simulation
-//                                                                 ignores that answer)
-class CuttingControl
-    : public FactoryFamilyControl<CuttingMachine, CuttingAnimContext, Brenlow::UI::CuttingInfoSet, false> {
-public:
-    using FactoryFamilyControl::FactoryFamilyControl;
+// The saw lines' record. The mobile worker fetches a peeled log, goes idle once it has loaded the saw,
+// carries the other product than the saw gives its fixed worker and waits for a full pile at the pile's
+// start point.
+struct CuttingLine {
+    using Machine = CuttingMachine;
+    using Context = CuttingAnimContext;
+    using Set = Brenlow::UI::CuttingInfoSet;
+    using Worker = CutWorker;
+    static constexpr bool LookFirst = false;
 
-    void OnStateChange(const std::shared_ptr<CuttingAnimContext>& data) override;
+    static constexpr float FetchWait = 0.23f;
+    static constexpr float IdleWait = 0.233f;
+    static constexpr CutWorkerGood InputGood = CutWorkerGood::LogWood;
+    // What the workers hold while the saw works; the saw then gives them its own good.
+    static constexpr CutWorkerGood WorkGood = CutWorkerGood::LogWood;
+    static constexpr bool IdlesOnFetch = false;
+    static constexpr bool IdlesAfterLoading = true;
+    static constexpr bool CarryIdlesAtPile = true;
+    static constexpr bool TurnsToPutDown = true;
+    static constexpr bool WaitsAtPileStart = true;
 
-protected:
-    Brenlow::UI::CuttingInfoSet* SavedSet() const override;
+    static CutWorker* FixedWorker(const CuttingMachine& m) { return m.GetFixCutWorker(); }
+    static CutWorker* MobileWorker(const CuttingMachine& m) { return m.GetDyCutWorker(); }
+    static CutWorkerGood CarriedProduct(const CuttingMachine& m);
+    static Set* Saved();
 };
+
+// The saw lines (see MachineControl for the steps they play).
+using CuttingControl = MachineControl<CuttingLine>;
+extern template class MachineControl<CuttingLine>;
 
 }  // namespace Brenlow::Game

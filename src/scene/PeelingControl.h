@@ -1,35 +1,40 @@
 #pragma once
 
-#include <memory>
-
 #include "events/anim/PeelingAnimContext.h"
 #include "save/SaveSets.h"
-#include "scene/FactoryFamilyControl.h"
+#include "scene/MachineControl.h"
 #include "scene/WoodPeel.h"
 
 namespace Brenlow::Game {
 
-// The peeling line: plays each peeling step the simulation asks for on its machine and the machine's two
-// workers and answers it with the very record it came with; at scene start it restores every peeling
-// machine from the save and plays again the step each operator was left in. The step is chosen by the
-// operator's saved state, not by the request's type.
-//
-//   state 1  fetch: run to the log pile, pick a log up              answered 0.3 s after arriving
-//   state 2  carry it to the machine and put it down, load it       answered when the loading clip ends
-//   state 3  peel                                                   answered with the coin pop-up
-//   state 4  pick the peeled log up and carry it to the output pile answered on arrival (the machine
-//                                                                   goes idle 0.333 s after the request)
-//   state 5  put it down                                            answered 0.5 s later
-//   state 6  wait at the full output pile                           answered on arrival
-class PeelingControl
-    : public FactoryFamilyControl<WoodPeel, PeelingAnimContext, Brenlow::UI::PeelingInfoSet, true> {
-public:
-    using FactoryFamilyControl::FactoryFamilyControl;
+// The peeling lines' record. The machine goes idle as the mobile worker sets off for a log; the worker
+// keeps the last frame of its loading and carrying clips and waits for a full pile at the pile's store
+// point.
+struct PeelingLine {
+    using Machine = WoodPeel;
+    using Context = PeelingAnimContext;
+    using Set = Brenlow::UI::PeelingInfoSet;
+    using Worker = PeelWorker;
+    static constexpr bool LookFirst = true;
 
-    void OnStateChange(const std::shared_ptr<PeelingAnimContext>& data) override;
+    static constexpr float FetchWait = 0.3f;
+    static constexpr float IdleWait = 0.333f;
+    static constexpr PeelWorkerGood InputGood = PeelWorkerGood::LogWood;
+    static constexpr PeelWorkerGood WorkGood = PeelWorkerGood::PeeledLog;
+    static constexpr bool IdlesOnFetch = true;
+    static constexpr bool IdlesAfterLoading = false;
+    static constexpr bool CarryIdlesAtPile = false;
+    static constexpr bool TurnsToPutDown = false;
+    static constexpr bool WaitsAtPileStart = false;
 
-protected:
-    Brenlow::UI::PeelingInfoSet* SavedSet() const override;
+    static PeelWorker* FixedWorker(const WoodPeel& m) { return m.GetFixPeelWorker(); }
+    static PeelWorker* MobileWorker(const WoodPeel& m) { return m.GetDyPeelWorker(); }
+    static PeelWorkerGood CarriedProduct(const WoodPeel&) { return PeelWorkerGood::PeeledLog; }
+    static Set* Saved();
 };
+
+// The peeling lines (see MachineControl for the steps they play).
+using PeelingControl = MachineControl<PeelingLine>;
+extern template class MachineControl<PeelingLine>;
 
 }  // namespace Brenlow::Game

@@ -31,9 +31,9 @@ Engine::Vector2 WoodPeel::FixedWorkerAnchor(int look) const {
 
 void WoodPeel::SetWorkersStuck(bool angry) {
     const PeelWorkerDoType action = angry ? PeelWorkerDoType::Angry : PeelWorkerDoType::Idle;
-    const bool log = m_peelWorker && m_peelWorker->IsLogWood();
-    if (m_peelWorker) m_peelWorker->SetWorkerDoType(action, log, true, {});
-    if (m_peelWorkerDy) m_peelWorkerDy->SetWorkerDoType(action, log, true, {});
+    const PeelWorkerGood good = m_peelWorker ? m_peelWorker->good() : PeelWorkerGood::PeeledLog;
+    if (m_peelWorker) m_peelWorker->SetWorkerDoType(good, action, true, {});
+    if (m_peelWorkerDy) m_peelWorkerDy->SetWorkerDoType(good, action, true, {});
 }
 
 }  // namespace Brenlow::Game

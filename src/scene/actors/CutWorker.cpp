@@ -36,20 +36,18 @@ bool IsProduct(CutWorkerGood good) {
     return good == CutWorkerGood::Plank || good == CutWorkerGood::Strip;
 }
 
-// The idle, run, carrying and putting actions always loop where the design says so.
-bool AlwaysLoops(CutWorkerDoType action) {
-    return action == CutWorkerDoType::Idle || action == CutWorkerDoType::Run ||
-           action == CutWorkerDoType::CarryIdle;
-}
-
 }  // namespace
 
-std::string CutWorker::ActionClip(CutWorkerGood good, CutWorkerDoType action, bool fixedPos, int level) {
+bool CutWorkerKind::AlwaysLoops(Action action) {
+    return action == Action::Idle || action == Action::Run || action == Action::CarryIdle;
+}
+
+std::string CutWorkerKind::ActionClip(Good good, Action action, bool fixedPos, int level) {
     const bool plank = good == CutWorkerGood::Plank;
     switch (action) {
         case CutWorkerDoType::Idle:
             if (!IsProduct(good)) return ByGood(good, "idle", "", "");
-            return fixedPos ? LevelClip(plank ? PlankRest : StripRest, level) : "idle";
+            return fixedPos ? FactoryWorker::LevelClip(plank ? PlankRest : StripRest, level) : "idle";
         case CutWorkerDoType::Run:
             return "zou";
         case CutWorkerDoType::CarryRun:
@@ -62,8 +60,8 @@ std::string CutWorker::ActionClip(CutWorkerGood good, CutWorkerDoType action, bo
             return ByGood(good, "banqi", "banqi3", "banqi2");
         case CutWorkerDoType::Cutting:
             if (!IsProduct(good)) return {};
-            if (plank) return LevelClip(fixedPos ? PlankCutFixed : PlankCutMobile, level);
-            return LevelClip(fixedPos ? StripCutFixed : StripCutMobile, level);
+            if (plank) return FactoryWorker::LevelClip(fixedPos ? PlankCutFixed : PlankCutMobile, level);
+            return FactoryWorker::LevelClip(fixedPos ? StripCutFixed : StripCutMobile, level);
         case CutWorkerDoType::Angry:
             return fixedPos ? "bq_lazy" : "bq_angry";
         default:
@@ -71,36 +69,13 @@ std::string CutWorker::ActionClip(CutWorkerGood good, CutWorkerDoType action, bo
     }
 }
 
-void CutWorker::SetWorkerDoType(CutWorkerGood good, CutWorkerDoType action, bool loop,
-                                Quorvel::Delegate::OnCallback<> onCallback) {
-    if (m_Level == 0) return;
-    m_CutWorkerGood = good;
-    Remember(static_cast<int>(action), loop, onCallback);
-    const std::string clip = ActionClip(good, action, m_IsFixedPos, m_Level);
-    if (clip.empty()) return;
-    if (action == CutWorkerDoType::Cutting) RefreshSpeed();
-    SetRoleAnimation(clip, action != CutWorkerDoType::Angry, AlwaysLoops(action) || loop,
-                     std::move(onCallback));
-}
-
-void CutWorker::RunToPosition(CutWorkerGood good, CutWorkerDoType action, Engine::Vector3 worldPos,
-                              Quorvel::Delegate::OnCallback<> onCallback) {
-    SetWorkerDoType(good, action, true, {});
-    MoveToTarget(worldPos, std::move(onCallback));
-}
-
-void CutWorker::ReapplyAction() {
-    SetWorkerDoType(m_CutWorkerGood, doType(), m_Loop, m_Callback);
-}
-
-std::string CutWorker::MoodClip(int moodAction, int state) const {
-    const CutWorkerGood good = m_CutWorkerGood;
+std::string CutWorkerKind::MoodClip(Good good, bool fixedPos, int moodAction, int state, int level) {
     if (good != CutWorkerGood::LogWood && !IsProduct(good)) return {};
-    if (!m_IsFixedPos) return MobileMoodClip(moodAction, state);
+    if (!fixedPos) return FactoryWorker::MobileMoodClip(moodAction, state);
     if (IsProduct(good)) {
         const bool plank = good == CutWorkerGood::Plank;
-        return FixedMoodClip(moodAction, state, plank ? PlankRest : StripRest,
-                             plank ? PlankSleep : StripSleep, m_Level);
+        return FactoryWorker::FixedMoodClip(moodAction, state, plank ? PlankRest : StripRest,
+                                            plank ? PlankSleep : StripSleep, level);
     }
     // A log in hand at the machine.
     if (state == 2) return "idle";
@@ -115,11 +90,11 @@ std::string CutWorker::MoodClip(int moodAction, int state) const {
     }
 }
 
-float CutWorker::BaseMoveSpeed() const {
+float CutWorkerKind::BaseMoveSpeed() {
     return GameConfig::CUT_WORKER_BASE_MOVE_SPEED;
 }
 
-const OrderedMap<int, int>& CutWorker::MoodTable() const {
+const OrderedMap<int, int>& CutWorkerKind::MoodTable() {
     return AnimationCost::CutWorkerState;
 }
 

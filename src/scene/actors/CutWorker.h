@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "scene/actors/FactoryWorker.h"
+#include "core/OrderedMap.h"
+#include "scene/actors/MachineWorker.h"
 
 namespace Brenlow::Game {
 
@@ -26,36 +27,24 @@ enum class CutWorkerDoType {
 // What a cutting worker holds: a peeled log on its way in, or the machine's product.
 enum class CutWorkerGood { LogWood = 0, Plank = 1, Strip = 2 };
 
-// One of the two workers of a saw: the fixed one stands at the machine and cuts, the mobile one carries
-// between the machine and the piles and cuts beside it. The clips follow the action, the good, the role
-// and the machine's look (the worker's level).
-//
-//   worker->SetWorkerDoType(CutWorkerGood::Plank, CutWorkerDoType::PutUp, false, [&] { Carry(); });
-class CutWorker : public FactoryWorker {
-public:
-    std::string GetResName() const override { return "CutWorker"; }
+// The saw's worker record: the clips of a cutting worker, who holds a peeled log on its way in or the
+// machine's product on its way out.
+struct CutWorkerKind {
+    using Good = CutWorkerGood;
+    using Action = CutWorkerDoType;
+    static constexpr Action Work = Action::Cutting;
+    static constexpr const char* ResName = "CutWorker";
+    static constexpr bool OutWardKeepsLoop = true;
 
-    // Nothing at level 0 (not even remembered). Otherwise remembered, at time scale 1, and played with
-    // the clip of the action; the callback runs when that clip completes.
-    void SetWorkerDoType(CutWorkerGood good, CutWorkerDoType action, bool loop,
-                         Quorvel::Delegate::OnCallback<> onCallback);
-    // The action, looping, then the path walk to the point.
-    void RunToPosition(CutWorkerGood good, CutWorkerDoType action, Engine::Vector3 worldPos,
-                       Quorvel::Delegate::OnCallback<> onCallback);
-    CutWorkerGood good() const { return m_CutWorkerGood; }
-    CutWorkerDoType doType() const { return static_cast<CutWorkerDoType>(m_WorkerDoType); }
-
-    // The clip of an action for a role at a level; empty where it plays none.
-    static std::string ActionClip(CutWorkerGood good, CutWorkerDoType action, bool fixedPos, int level);
-
-protected:
-    void ReapplyAction() override;
-    std::string MoodClip(int moodAction, int state) const override;
-    float BaseMoveSpeed() const override;
-    const OrderedMap<int, int>& MoodTable() const override;
-    bool OutWardKeepsLoop() const override { return true; }
-
-    CutWorkerGood m_CutWorkerGood = CutWorkerGood::LogWood;
+    // The idle, run and carrying-idle actions always loop.
+    static bool AlwaysLoops(Action action);
+    static std::string ActionClip(Good good, Action action, bool fixedPos, int level);
+    static std::string MoodClip(Good good, bool fixedPos, int moodAction, int state, int level);
+    static float BaseMoveSpeed();
+    static const OrderedMap<int, int>& MoodTable();
 };
+
+// One of the two workers of a saw; the clips follow the action, the good, the role and the machine's look.
+using CutWorker = MachineWorker<CutWorkerKind>;
 
 }  // namespace Brenlow::Game

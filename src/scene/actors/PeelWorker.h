@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "scene/actors/FactoryWorker.h"
+#include "core/OrderedMap.h"
+#include "scene/actors/MachineWorker.h"
 
 namespace Brenlow::Game {
 
@@ -23,36 +24,29 @@ enum class PeelWorkerDoType {
     Angry = 13,
 };
 
-// One of the two workers of a peeling machine: the fixed one stands at the machine and peels, the
-// mobile one carries a log in and a peeled log out and peels beside the machine. The clips follow the
-// action, the load (log or peeled log), the role and the machine's look (the worker's level).
-//
-//   worker->SetWorkerDoType(PeelWorkerDoType::CarryRun, true, true, {});
-class PeelWorker : public FactoryWorker {
-public:
-    std::string GetResName() const override { return "PeelWorker"; }
+// What a peeling worker holds: a log on its way in or a peeled log on its way out.
+enum class PeelWorkerGood { PeeledLog = 0, LogWood = 1 };
 
-    // Nothing at level 0 (not even remembered). Otherwise remembered, at time scale 1, and played with
-    // the clip of the action; the callback runs when that clip completes.
-    void SetWorkerDoType(PeelWorkerDoType action, bool isLogWood, bool loop,
-                         Quorvel::Delegate::OnCallback<> onCallback);
-    // The action, looping, then the path walk to the point.
-    void RunToPosition(PeelWorkerDoType action, bool isLogWood, Engine::Vector3 worldPos,
-                       Quorvel::Delegate::OnCallback<> onCallback);
-    bool IsLogWood() const { return m_IsLogWood; }
-    PeelWorkerDoType doType() const { return static_cast<PeelWorkerDoType>(m_WorkerDoType); }
+// The peeling machine's worker record: the clips of a peeling worker.
+struct PeelWorkerKind {
+    using Good = PeelWorkerGood;
+    using Action = PeelWorkerDoType;
+    static constexpr Action Work = Action::Peeling;
+    static constexpr const char* ResName = "PeelWorker";
+    static constexpr bool OutWardKeepsLoop = false;
 
-    // The clip of an action for a role at a level; empty where it plays none.
-    static std::string ActionClip(PeelWorkerDoType action, bool isLogWood, bool fixedPos, int level);
-
-protected:
-    void ReapplyAction() override;
-    std::string MoodClip(int moodAction, int state) const override;
-    float BaseMoveSpeed() const override;
-    const OrderedMap<int, int>& MoodTable() const override;
-    bool OutWardKeepsLoop() const override { return false; }
-
-    bool m_IsLogWood = false;
+    // The idle and carrying-idle actions always loop.
+    static bool AlwaysLoops(Action action);
+    static std::string ActionClip(Good good, Action action, bool fixedPos, int level);
+    static std::string MoodClip(Good good, bool fixedPos, int moodAction, int state, int level);
+    static float BaseMoveSpeed();
+    static const OrderedMap<int, int>& MoodTable();
 };
+
+// One of the two workers of a peeling machine; the clips follow the action, the load, the role and the
+// machine's look.
+//
+//   worker->SetWorkerDoType(PeelWorkerGood::LogWood, PeelWorkerDoType::CarryRun, true, {});
+using PeelWorker = MachineWorker<PeelWorkerKind>;
 
 }  // namespace Brenlow::Game

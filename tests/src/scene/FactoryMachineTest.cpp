@@ -149,32 +149,33 @@ TEST_F(FactoryMachineTest, PeelingWorkerClipsFollowActionLoadRoleAndLevel) {
     PeelWorker* fixed = peel->GetFixPeelWorker();
     PeelWorker* mobile = peel->GetDyPeelWorker();
     using A = PeelWorkerDoType;
+    using G = PeelWorkerGood;
     struct Case {
         bool fixedPos;
         A action;
-        bool log;
+        G good;
         bool loopAsked;
         const char* clip;
         bool loops;
     };
     const Case cases[] = {
-        {true, A::Idle, true, false, "idle2_lv3", true},
-        {false, A::Idle, true, false, "idle", true},
-        {false, A::Run, true, false, "zou", false},
-        {false, A::Run, true, true, "zou", true},
-        {false, A::CarryRun, true, true, "zou_banyun", true},
-        {false, A::CarryRun, false, true, "zou_banyun2", true},
-        {false, A::CarryIdle, false, false, "idle_banyun2", true},
-        {false, A::PutDown, true, false, "fangxia", false},
-        {false, A::PutUp, false, false, "banqi2", false},
-        {true, A::Peeling, false, false, "bopi_lv3_2", false},
-        {false, A::Peeling, false, false, "bopi_lv3", false},
-        {true, A::Angry, true, true, "bq_lazy", true},
-        {false, A::Angry, true, true, "bq_angry", true},
+        {true, A::Idle, G::LogWood, false, "idle2_lv3", true},
+        {false, A::Idle, G::LogWood, false, "idle", true},
+        {false, A::Run, G::LogWood, false, "zou", false},
+        {false, A::Run, G::LogWood, true, "zou", true},
+        {false, A::CarryRun, G::LogWood, true, "zou_banyun", true},
+        {false, A::CarryRun, G::PeeledLog, true, "zou_banyun2", true},
+        {false, A::CarryIdle, G::PeeledLog, false, "idle_banyun2", true},
+        {false, A::PutDown, G::LogWood, false, "fangxia", false},
+        {false, A::PutUp, G::PeeledLog, false, "banqi2", false},
+        {true, A::Peeling, G::PeeledLog, false, "bopi_lv3_2", false},
+        {false, A::Peeling, G::PeeledLog, false, "bopi_lv3", false},
+        {true, A::Angry, G::LogWood, true, "bq_lazy", true},
+        {false, A::Angry, G::LogWood, true, "bq_angry", true},
     };
     for (const Case& c : cases) {
         PeelWorker* w = c.fixedPos ? fixed : mobile;
-        w->SetWorkerDoType(c.action, c.log, c.loopAsked, {});
+        w->SetWorkerDoType(c.good, c.action, c.loopAsked, {});
         EXPECT_EQ(Clip(Body(w)), c.clip) << static_cast<int>(c.action);
         EXPECT_EQ(Loops(Body(w)), c.loops) << c.clip;
     }
@@ -441,7 +442,7 @@ TEST_F(FactoryMachineTest, SpeedRatiosReachTheWorkersAndAPerAreaRatioReplacesThe
     EXPECT_FLOAT_EQ(mobile->speed(), GameConfig::PEEL_WORKER_BASE_MOVE_SPEED * 1.5f * 3.5f);
 
     // The peeling clip runs at the machine's ratio times its speed-up; the work clip too.
-    mobile->SetWorkerDoType(PeelWorkerDoType::Peeling, false, false, {});
+    mobile->SetWorkerDoType(PeelWorkerGood::PeeledLog, PeelWorkerDoType::Peeling, false, {});
     EXPECT_FLOAT_EQ(Body(mobile)->timeScale(), 1.5f * 3.5f);
     peel->FixWorkState(true, false, {});
     EXPECT_FLOAT_EQ(peel->GetCurSkeleton()->timeScale(), 1.5f * 3.5f);
@@ -468,8 +469,8 @@ TEST_F(FactoryMachineTest, APictureOfTheMachines) {
     peel->SetLevelSkin(1);
     peel->SetLevelFlag(3);
     peel->FixWorkState(true, true, {});
-    peel->GetFixPeelWorker()->SetWorkerDoType(PeelWorkerDoType::Peeling, false, true, {});
-    peel->GetDyPeelWorker()->SetWorkerDoType(PeelWorkerDoType::Peeling, false, true, {});
+    peel->GetFixPeelWorker()->SetWorkerDoType(PeelWorkerGood::PeeledLog, PeelWorkerDoType::Peeling, true, {});
+    peel->GetDyPeelWorker()->SetWorkerDoType(PeelWorkerGood::PeeledLog, PeelWorkerDoType::Peeling, true, {});
     auto* peel2 = Find<WoodPeel>("woodPeel_02");
     peel2->SetLevelSkin(1);
     peel2->SetLevelFlag(1);
