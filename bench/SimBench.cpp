@@ -15,11 +15,11 @@
 #include "engine/io/WallClock.h"
 #include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
+#include "save/TutorialStep.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "support/SceneStandIn.h"
 #include "support/StandardLayout.h"
-#include "tutorial/TutorialStep.h"
 
 namespace {
 

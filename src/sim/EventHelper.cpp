@@ -7,12 +7,12 @@
 
 #include "config/ConfigCheck.h"
 #include "config/ConfigManager.h"
+#include "config/TestHelper.h"
 #include "core/Debuger.h"
 #include "core/Extend.h"
 #include "core/GameUtility.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
-#include "devtools/TestHelper.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
@@ -23,10 +23,10 @@
 #include "events/anim/SpeedUpAnimContext.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/SaveInfoManager.h"
+#include "save/SystemDefine.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
-#include "tutorial/SystemDefine.h"
 
 namespace Brenlow::UI {
 

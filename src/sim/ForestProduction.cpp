@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "config/ConfigManager.h"
+#include "config/TestHelper.h"
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
-#include "devtools/TestHelper.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/ForestAnimContext.h"
 #include "save/SaveInfoManager.h"
+#include "save/SystemDefine.h"
 #include "sim/BubbleCheck.h"
 #include "sim/PropsHelper.h"
 #include "sim/TaskHelper.h"
-#include "tutorial/SystemDefine.h"
 
 namespace Brenlow::UI {
 

@@ -14,11 +14,11 @@
 #include "events/anim/CuttingAnimContext.h"
 #include "events/anim/PeelingAnimContext.h"
 #include "save/SaveInfoManager.h"
+#include "save/SystemDefine.h"
 #include "sim/BubbleCheck.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "sim/TaskHelper.h"
-#include "tutorial/SystemDefine.h"
 
 namespace Brenlow::UI {
 

@@ -6,10 +6,10 @@
 
 #include "config/ConfigCheck.h"
 #include "config/ConfigManager.h"
+#include "config/TestHelper.h"
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
-#include "devtools/TestHelper.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/AnimStartEvent.h"

@@ -17,9 +17,9 @@
 #include "platform/NativeBridgeManager.h"
 #include "save/KeyValue.h"
 #include "save/SaveInfoManager.h"
+#include "save/SystemDefine.h"
 #include "sim/EventHelper.h"
 #include "sim/PropsHelper.h"
-#include "tutorial/SystemDefine.h"
 
 namespace Brenlow::UI {
 

@@ -7,12 +7,12 @@
 #include <limits>
 
 #include "config/ConfigManager.h"
+#include "config/TestHelper.h"
 #include "core/Debuger.h"
 #include "core/LogUtil.h"
 #include "core/SpriteManager.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
-#include "devtools/TestHelper.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/json/Json.h"
 #include "events/AnimStartEvent.h"

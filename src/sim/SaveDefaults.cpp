@@ -7,6 +7,7 @@
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
 #include "save/SaveInfoManager.h"
+#include "save/SystemDefine.h"
 #include "sim/EventHelper.h"
 #include "sim/ManagerHelper.h"
 #include "sim/MineralCaveHelper.h"
@@ -14,7 +15,6 @@
 #include "sim/PropsHelper.h"
 #include "sim/TaskHelper.h"
 #include "sim/TrainHelper.h"
-#include "tutorial/SystemDefine.h"
 
 // Fresh sets hold one default record per layout area of their kind; a top-up adds the records of layout
 // areas a saved set lacks, in layout order. Every new record of the hut, forest, peeling and porter kinds

@@ -11,10 +11,10 @@
 #include "events/anim/PorterAnimContext.h"
 #include "events/anim/ReceptionAnimContext.h"
 #include "save/SaveInfoManager.h"
+#include "save/SystemDefine.h"
 #include "sim/BubbleCheck.h"
 #include "sim/OrderHelper.h"
 #include "sim/PropsHelper.h"
-#include "tutorial/SystemDefine.h"
 
 namespace Brenlow::UI {
 

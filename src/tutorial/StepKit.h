@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 #include "save/AreaType.h"
-#include "tutorial/TutorialStep.h"
+#include "save/TutorialStep.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/WindowID.h"
 

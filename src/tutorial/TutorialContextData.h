@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "tutorial/TutorialStep.h"
+#include "save/TutorialStep.h"
 #include "ui/framework/ShowWindowData.h"
 
 namespace Brenlow::UI {

@@ -17,8 +17,8 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "save/AreaType.h"
+#include "save/TutorialStep.h"
 #include "tutorial/HollowOutImage.h"
-#include "tutorial/TutorialStep.h"
 
 namespace Brenlow::UI {
 

@@ -3,8 +3,8 @@
 #include "support/FullLevelMap.h"
 
 #include "engine/io/PlayerPrefs.h"
+#include "save/TutorialStep.h"
 #include "sim/PlayerHelper.h"
-#include "tutorial/TutorialStep.h"
 
 namespace TestSupport {
 

@@ -5,7 +5,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "tutorial/TutorialStep.h"
+#include "save/TutorialStep.h"
 
 namespace Brenlow::UI {
 class UITutorialWindow;

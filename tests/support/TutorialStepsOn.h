@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "tutorial/TutorialStep.h"
+#include "save/TutorialStep.h"
 #include "tutorial/UITutorialWindow.h"
 
 namespace TestSupport {

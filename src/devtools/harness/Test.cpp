@@ -18,10 +18,10 @@
 #include "events/EventRegister.h"
 #include "events/anim/SpeedUpAnimContext.h"
 #include "save/SaveInfoManager.h"
+#include "save/SystemDefine.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
-#include "tutorial/SystemDefine.h"
 #include "ui/framework/UIOutManager.h"
 
 namespace Brenlow::UI {

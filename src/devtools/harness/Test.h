@@ -15,8 +15,8 @@
 #include "events/PropChangeEvent.h"
 #include "events/TutorialEvent.h"
 #include "events/anim/SpecialEventAnimContext.h"
+#include "save/TutorialStep.h"
 #include "save/UIRegionType.h"
-#include "tutorial/TutorialStep.h"
 
 namespace Brenlow::UI {
 

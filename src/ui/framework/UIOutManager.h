@@ -8,7 +8,7 @@
 #include "core/OrderedMap.h"
 #include "core/Singleton.h"
 #include "save/AreaType.h"
-#include "tutorial/TutorialStep.h"
+#include "save/TutorialStep.h"
 #include "ui/framework/BaseAreaContextData.h"
 
 enum class PorterAnimType;

@@ -8,8 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/GameManager.h"
 #include "platform/AudioManager.h"
+#include "save/SystemDefine.h"
 #include "sim/SaveHelper.h"
-#include "tutorial/SystemDefine.h"
 #include "ui/area/ADSKipWindowContextData.h"
 #include "ui/framework/UIManager.h"
 

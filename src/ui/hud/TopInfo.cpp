@@ -3,8 +3,8 @@
 #include "core/AnimationUtil.h"
 #include "core/BigNum.h"
 #include "engine/core/GameObject.h"
+#include "save/SystemDefine.h"
 #include "sim/PropsHelper.h"
-#include "tutorial/SystemDefine.h"
 
 namespace Brenlow::UI {
 

@@ -8,10 +8,10 @@
 #include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
+#include "save/SystemDefine.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/SaveHelper.h"
-#include "tutorial/SystemDefine.h"
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/UIManager.h"
 

@@ -5,20 +5,20 @@
 #include <memory>
 #include <string>
 
+#include "config/TestHelper.h"
 #include "core/BigNum.h"
 #include "core/TimeUtility.h"
-#include "devtools/TestHelper.h"
 #include "devtools/UITestWindow.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
+#include "save/SystemDefine.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
 #include "support/WindowKit.h"
-#include "tutorial/SystemDefine.h"
 #include "ui/framework/NormalTipWindowContextData.h"
 #include "ui/framework/UIOutManager.h"
 #include "ui/hud/UIMenuWindow.h"

@@ -19,6 +19,7 @@
 #include "save/PeelingDetailInfo.h"
 #include "save/SaveInfoManager.h"
 #include "save/StorageDetailInfo.h"
+#include "save/TutorialStep.h"
 #include "scene/CuttingMachineH.h"
 #include "scene/CuttingMachineV.h"
 #include "scene/GameControl.h"
@@ -29,7 +30,6 @@
 #include "sim/ProfitManager.h"
 #include "support/EngineTest.h"
 #include "support/MachineFloor.h"
-#include "tutorial/TutorialStep.h"
 
 using namespace Brenlow::Game;
 using Brenlow::UI::SaveInfoManager;

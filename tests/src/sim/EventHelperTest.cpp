@@ -14,10 +14,10 @@
 #include "events/RedDotEvent.h"
 #include "events/anim/SpecialEventAnimContext.h"
 #include "events/anim/SpeedUpAnimContext.h"
+#include "save/TutorialStep.h"
 #include "sim/EventHelper.h"
 #include "sim/PropsHelper.h"
 #include "support/LogCapture.h"
-#include "tutorial/TutorialStep.h"
 
 namespace EventsTests {
 namespace {

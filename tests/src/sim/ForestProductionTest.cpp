@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "config/TestHelper.h"
 #include "core/TimeUtility.h"
-#include "devtools/TestHelper.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/anim/ForestAnimContext.h"
 #include "sim/PropsHelper.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigManager.h"
-#include "devtools/TestHelper.h"
+#include "config/TestHelper.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/AnimStartEvent.h"
 #include "events/AreaEvent.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "devtools/TestHelper.h"
+#include "config/TestHelper.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/json/Json.h"

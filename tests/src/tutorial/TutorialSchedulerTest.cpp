@@ -7,10 +7,10 @@
 #include "TutorialFixture.h"
 #include "engine/io/PlayerPrefs.h"
 #include "save/SaveInfoManager.h"
+#include "save/SystemDefine.h"
 #include "sim/ProfitManager.h"
 #include "support/LogCapture.h"
 #include "support/StandInWindow.h"
-#include "tutorial/SystemDefine.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
 

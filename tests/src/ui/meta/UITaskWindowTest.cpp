@@ -9,10 +9,10 @@
 #include "config/TaskConfig.h"
 #include "events/AreaEvent.h"
 #include "save/HarvestDetailInfo.h"
+#include "save/SystemDefine.h"
 #include "save/Worker.h"
 #include "sim/PropsHelper.h"
 #include "support/LogCapture.h"
-#include "tutorial/SystemDefine.h"
 #include "ui/meta/TaskItem.h"
 #include "ui/meta/UITaskWindow.h"
 

@@ -1,4 +1,4 @@
-#include "tutorial/TutorialStep.h"
+#include "save/TutorialStep.h"
 
 std::string ToString(TutorialStep step) {
     static const char* const names[] = {"None",   "Tul_1",  "Tul_2",  "Tul_3",  "Tul_4",  "Tul_6",  "Tul_7",

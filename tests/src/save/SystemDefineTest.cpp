@@ -2,9 +2,9 @@
 
 #include "core/Debuger.h"
 #include "engine/io/PlayerPrefs.h"
+#include "save/SystemDefine.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
-#include "tutorial/SystemDefine.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "devtools/TestHelper.h"
+#include "config/TestHelper.h"
 
 #include "engine/core/Runtime.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Developer switches, all off at start; only the developer window flips them.
+// Developer switches, all off at start; only the developer window flips them, and the rules read them
+// beside their configured values.
 struct TestHelper {
     static inline bool UseTestHarvestPlanter = false;
     static constexpr int TestPlanterInterval = 10;

@@ -1,4 +1,4 @@
-#include "tutorial/SystemDefine.h"
+#include "save/SystemDefine.h"
 
 #include "core/Debuger.h"
 #include "engine/io/PlayerPrefs.h"

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "tutorial/TutorialStep.h"
+#include "save/TutorialStep.h"
 
 // Tutorial markers in the preference store: one done flag per step, and the numbered guides 0 to 5,
-// which nothing writes.
+// which nothing writes. They sit below the rules, which hold their first steps while a step is to do;
+// the tutorial marks the steps done.
 //
 //   if (SystemDefine::HasTutorial(TutorialStep::Tul_2)) return;   // lumberjacks wait for their step
 //   SystemDefine::WriteTutorial(TutorialStep::Tul_2);
