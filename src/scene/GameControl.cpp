@@ -37,7 +37,6 @@
 #include "scene/service/SpecialControl.h"
 #include "scene/service/TransportControl.h"
 #include "sim/ProfitManager.h"
-#include "tutorial/TutorialControl.h"
 #include "ui/framework/UIOutManager.h"
 
 namespace Brenlow::Game {
@@ -143,7 +142,7 @@ void GameControl::CreateControls() {
     m_controlList.push_back(std::make_unique<SpeedControl>(this));
     m_controlList.push_back(std::make_unique<SpecialControl>(this));
     m_controlList.push_back(std::make_unique<BubbleControl>(this));
-    m_controlList.push_back(std::make_unique<TutorialControl>(this));
+    if (tutorialControlMaker) m_controlList.push_back(tutorialControlMaker(this));
     m_controlList.push_back(std::make_unique<AreaControl>(this));
     m_controlList.push_back(std::make_unique<ClickControl>(this));
 }

@@ -71,6 +71,11 @@ public:
     // The controls in their order; empty before the start-up has made them and after the map went.
     const std::vector<std::unique_ptr<BaseControl>>& GetControlList() const { return m_controlList; }
 
+    // The tutorial's control lives in the layer above the scene, which hands its maker in when the
+    // program starts; the list takes it between the bubbles and the areas.
+    using ControlMaker = std::unique_ptr<BaseControl> (*)(GameControl*);
+    static void SetTutorialControlMaker(ControlMaker maker) { tutorialControlMaker = maker; }
+
     // The game's data start-up with the map's areas, the bus released, the controls made and restored;
     // then `onCallback`.
     void InitGameDetailView(const UI::UIContextData& data, Quorvel::Delegate::OnCallback<> onCallback);
@@ -103,6 +108,8 @@ private:
     // Runs `handle` on every control in order; a control that throws is logged and skipped.
     template <class F>
     void ForEachControl(const char* what, F&& handle);
+
+    static inline ControlMaker tutorialControlMaker = nullptr;
 
     GamePresenter m_GamePresenter;
     LevelLabelSpacing m_labelSpacing;

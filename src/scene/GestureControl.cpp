@@ -50,6 +50,7 @@ Vector3 GestureControl::UIPoint(Vector2 screen) const {
 
 void GestureControl::Awake() {
     m_Instance = this;
+    MMEventManager::AddListener<HudInsetEvent>(this);
     const float c = 0.5625f / Aspect();
     initOrthographicSize *= c;
     minOrthographicSize *= c;
@@ -67,6 +68,10 @@ void GestureControl::Awake() {
 
 void GestureControl::OnDestroy() {
     if (m_Instance == this) m_Instance = nullptr;
+}
+
+void GestureControl::OnMMEvent(const HudInsetEvent& e) {
+    if (m_Instance == this && e.bottomPixels != bottomInset_) SetBottomInset(e.bottomPixels);
 }
 
 void GestureControl::SetCameraRect(Vector2 lt, Vector2 rb) {

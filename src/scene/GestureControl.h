@@ -8,6 +8,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "events/HudInsetEvent.h"
+#include "events/MMEventManager.h"
 
 namespace Engine {
 class Camera;
@@ -19,8 +21,8 @@ namespace Modules::Core::touch {
 // zoom about their midpoint, the camera centre is held in a rectangle that widens as the camera zooms
 // in, and scripted moves tween size and position. Touches that begin on the UI are the UI's. Sizes are
 // scaled at creation so the visible map width does not depend on the screen's shape. After every change
-// the one listener is told (moved, scaled).
-class GestureControl : public Engine::Component {
+// the one listener is told (moved, scaled). The HUD tells it over the bus what its bottom bar covers.
+class GestureControl : public Engine::Component, public MMEventListener<HudInsetEvent> {
 public:
     static inline GestureControl* m_Instance = nullptr;
     static constexpr float m_Move_Factor = 5.4f;
@@ -81,6 +83,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    void OnMMEvent(const HudInsetEvent& e) override;
 
 private:
     Engine::Vector3 UIPoint(Engine::Vector2 screen) const;

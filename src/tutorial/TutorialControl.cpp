@@ -1,6 +1,7 @@
 #include "tutorial/TutorialControl.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "config/GameConfig.h"
@@ -39,6 +40,13 @@ using Op = TutorialOperate;
 using Modules::Core::touch::GestureControl;
 
 namespace {
+
+// Every scene the program makes has the tutorial's control.
+std::unique_ptr<BaseControl> MakeTutorialControl(GameControl* game) {
+    return std::make_unique<TutorialControl>(game);
+}
+[[maybe_unused]] const bool kMakerHandedIn =
+    (GameControl::SetTutorialControlMaker(&MakeTutorialControl), true);
 
 Vector3 Above(Vector3 p, float dy) {
     return {p.x, p.y + dy, p.z};

@@ -1,6 +1,5 @@
 #include "ui/framework/UIComponentTypes.h"
 
-#include "devtools/UITestWindow.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/TemplateFieldTypes.h"
 #include "ui/framework/BaseImage.h"
@@ -76,7 +75,6 @@ void UIComponentTypes::Register() {
     ComponentRegistry::Register<UISettingWindow>("UISettingWindow");
     ComponentRegistry::Register<UIRateWindow>("UIRateWindow");
     ComponentRegistry::Register<UIExitWindow>("UIExitWindow");
-    ComponentRegistry::Register<UITestWindow>("UITestWindow");
     ComponentRegistry::Register<UIShareWindow>("UIShareWindow");
     ComponentRegistry::Register<UIEventWindow>("UIEventWindow");
     ComponentRegistry::Register<UIBubbleEventWindow>("UIBubbleEventWindow");

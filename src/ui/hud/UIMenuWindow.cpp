@@ -10,13 +10,14 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "events/HudInsetEvent.h"
+#include "events/MMEventManager.h"
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "platform/DKHelper.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/SaveInfoManager.h"
-#include "scene/GestureControl.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
@@ -196,14 +197,14 @@ void UIMenuWindow::OnMMEvent(const PropChangeEvent& e) {
 }
 
 void UIMenuWindow::LeaveBottomBarToTheMap() {
-    Modules::Core::touch::GestureControl* gesture = Modules::Core::touch::GestureControl::m_Instance;
+    if (!MMEventManager::HasListenerList<HudInsetEvent>()) return;
     Engine::UI::RectTransform* down = m_DownRoot.Get();
-    if (!gesture || !down) return;
+    if (!down) return;
     const Engine::UI::Canvas* canvas = down->gameObject()->GetComponentInParent<Engine::UI::Canvas>();
     float top = 0.0f;
     for (const Engine::Vector3& corner : down->GetWorldCorners())
         top = std::max(top, canvas ? canvas->WorldToScreen(corner).y : corner.y);
-    if (top != gesture->bottomInset()) gesture->SetBottomInset(top);
+    MMEventManager::TriggerEvent(HudInsetEvent{top});
 }
 
 void UIMenuWindow::OnUpdate(float /*at*/, float pt) {

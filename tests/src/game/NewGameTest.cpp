@@ -9,7 +9,6 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/BuildConfig.h"
-#include "lang/UILanguageWindow.h"
 #include "save/UIData.h"
 #include "sim/PropsHelper.h"
 #include "support/GamePlayer.h"
@@ -18,6 +17,7 @@
 #include "ui/framework/UICompensationWindow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/meta/UILanguageWindow.h"
 
 namespace {
 

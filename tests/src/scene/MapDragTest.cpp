@@ -41,4 +41,18 @@ TEST_F(MapDrag, TheMapFollowsTheFingerAndStaysWhereItIsLeft) {
     EXPECT_NEAR(CameraY(), left + 300 * worldPerPixel, 0.05f);
 }
 
+// The HUD's bottom bar is left to the map: the camera's controller hears how much of the screen's foot it
+// covers, so the map's lowest row can be brought above it; a second start's controller hears it again.
+TEST_F(MapDrag, TheCameraKeepsTheMapClearOfTheHudsBottomBar) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (int start = 0; start < 2; ++start) {
+        if (start > 0) Restart();
+        Frame();
+        ASSERT_NE(GestureControl::m_Instance, nullptr);
+        const float inset = GestureControl::m_Instance->bottomInset();
+        EXPECT_GT(inset, 100.0f) << "start " << start;
+        EXPECT_LT(inset, 960.0f) << "start " << start;
+    }
+}
+
 }  // namespace

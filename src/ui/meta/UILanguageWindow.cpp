@@ -1,4 +1,4 @@
-#include "lang/UILanguageWindow.h"
+#include "ui/meta/UILanguageWindow.h"
 
 #include "core/Curves.h"
 #include "core/Debuger.h"

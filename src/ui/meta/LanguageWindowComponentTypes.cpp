@@ -1,7 +1,7 @@
 // The language selection window, as its template names it.
 
 #include "engine/assets/ComponentRegistry.h"
-#include "lang/UILanguageWindow.h"
+#include "ui/meta/UILanguageWindow.h"
 
 namespace {
 
@@ -9,6 +9,6 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<Brenlow::UI::UILanguageWindow>("UILanguageWindow");
 }
 
-const Engine::ComponentRegistry::Module kTypes("game.lang.window", &RegisterTypes);
+const Engine::ComponentRegistry::Module kTypes("game.ui.language", &RegisterTypes);
 
 }  // namespace

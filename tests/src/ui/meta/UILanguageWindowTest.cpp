@@ -10,9 +10,9 @@
 #include "lang/LangTextManager.h"
 #include "lang/OnLangCallback.h"
 #include "lang/ResText.h"
-#include "lang/UILanguageWindow.h"
 #include "save/UIData.h"
 #include "support/DialogTestKit.h"
+#include "ui/meta/UILanguageWindow.h"
 
 using namespace Brenlow::UI;
 
