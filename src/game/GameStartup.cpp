@@ -13,6 +13,7 @@
 #include "save/PathUtilsEx.h"
 #include "save/SaveInfoManager.h"
 #include "scene/SceneComponentTypes.h"
+#include "sim/StoreGrants.h"
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/framework/UIManager.h"
 
@@ -47,6 +48,7 @@ bool GameStartup::BootServices() {
         Engine::GameObject::Create(Brenlow::NativeBridge::NativeBridgeManager::ObjectName);
     bridge->AddComponent<Brenlow::NativeBridge::NativeBridgeManager>();
     bridge->AddComponent<Brenlow::NativeBridge::HandleLogManager>();
+    bridge->AddComponent<Brenlow::UI::StoreGrants>();  // purchases the store delivers again
     // Music and sound effects; the switches come from the settings store.
     AudioManager::Build();
     Engine::GameObject* root = Engine::GameObject::Create("BuildConfig");

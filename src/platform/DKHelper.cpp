@@ -6,8 +6,7 @@
 #include "engine/json/Json.h"
 #include "platform/EventReportManager.h"
 #include "platform/NativeBridgeManager.h"
-#include "sim/ManagerHelper.h"
-#include "sim/PlayerHelper.h"
+#include "platform/ReportValues.h"
 
 namespace Brenlow::NativeBridge {
 
@@ -71,7 +70,7 @@ void DKHelper::SendBtnClickReport(const std::string& btnID) {
 }
 
 void DKHelper::SendReportWithAreaID(const std::string& eventID, const ReportItems& values) {
-    ReportItems all = {"area_id", "main", "progress_level", Brenlow::UI::PlayerHelper::GetProgressionLevel()};
+    ReportItems all = {"area_id", "main", "progress_level", ReportValues::ProgressionLevel()};
     all.insert(all.end(), values.begin(), values.end());
     SendReport(eventID, all);
 }
@@ -97,12 +96,9 @@ void DKHelper::SendUserSetReport(const std::string& eventKey, const std::string&
 }
 
 void DKHelper::SendManagerCardNum() {
-    const Brenlow::UI::ConfigManager* config = Brenlow::UI::ConfigManager::I();
-    if (!config) return;  // no engine, no tables
-    std::vector<int> cards;
-    for (const auto& manager : config->Manager_Configs)
-        cards.push_back(Brenlow::UI::ManagerHelper::GetManagerFragment(manager.id));
-    SendUserSetReport(U_latest_current_managercards, Engine::Json::ToText(cards), false);
+    if (!Brenlow::UI::ConfigManager::I()) return;  // no engine, no tables
+    SendUserSetReport(U_latest_current_managercards, Engine::Json::ToText(ReportValues::ManagerCards()),
+                      false);
 }
 
 void DKHelper::AdBtnShowReport(const std::string& ad_id, const std::string& area_id) {

@@ -1,6 +1,10 @@
 #include "platform/MessageManager.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Runtime.h"
+#include "events/PurchaseEvent.h"
 
 namespace Brenlow::NativeBridge {
 
@@ -31,6 +35,13 @@ ProductList& _onBuyHistoryCallback() {
 ProductList& _onBuyResetCallback() {
     static ProductList list;
     return list;
+}
+// A store answer goes to the event bus first (the rules and the shop), then to the lists here.
+void Publish(PurchaseEventType kind, ProductType type, const ProductBean& bean) {
+    std::vector<PurchaseItem> products;
+    products.reserve(bean.lists().size());
+    for (const auto& p : bean.lists()) products.push_back({p._code, p._price, p._orderID});
+    PurchaseEvent::Trigger(kind, type == ProductType::INAPP, std::move(products));
 }
 }  // namespace
 
@@ -63,6 +74,7 @@ void MessageManager::RemoveGetProductInfoCallback(const void* owner) {
     _onGetProductInfo().Remove(owner);
 }
 void MessageManager::OnGetProductInfoCallback(ProductType type, const ProductBean& bean) {
+    Publish(PurchaseEventType::ProductInfo, type, bean);
     _onGetProductInfo().Notify(type, bean);
 }
 
@@ -73,6 +85,7 @@ void MessageManager::RemoveProductBuySuccessCallback(const void* owner) {
     _onProductBuySuccessCallback().Remove(owner);
 }
 void MessageManager::OnProductBuySuccessCallback(ProductType type, const ProductBean& bean) {
+    Publish(PurchaseEventType::BuySuccess, type, bean);
     _onProductBuySuccessCallback().Notify(type, bean);
 }
 
@@ -83,6 +96,7 @@ void MessageManager::RemoveBuyHistoryCallback(const void* owner) {
     _onBuyHistoryCallback().Remove(owner);
 }
 void MessageManager::OnBuyHistoryCallback(ProductType type, const ProductBean& bean) {
+    Publish(PurchaseEventType::BuyHistory, type, bean);
     _onBuyHistoryCallback().Notify(type, bean);
 }
 
@@ -93,6 +107,7 @@ void MessageManager::RemoveBuyResetCallback(const void* owner) {
     _onBuyResetCallback().Remove(owner);
 }
 void MessageManager::OnBuyResetCallback(ProductType type, const ProductBean& bean) {
+    Publish(PurchaseEventType::BuyReset, type, bean);
     _onBuyResetCallback().Notify(type, bean);
 }
 

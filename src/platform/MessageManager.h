@@ -19,6 +19,8 @@ namespace Brenlow::NativeBridge {
 //
 // Adding a listener that is already there keeps one entry; removing one that is not there does nothing.
 // Every notification calls its list in registration order, over the list as it stood when it began.
+// A store answer (product info, success, history, reset) is first published on the event bus as a
+// PurchaseEvent, which the rules and the shop take, and then given to its list here.
 struct MessageManager {
     using ProductCallback = Quorvel::Delegate::OnCallback<ProductType, const ProductBean&>;
 

@@ -20,11 +20,7 @@
 #include "platform/EventReportManager.h"
 #include "platform/MessageManager.h"
 #include "platform/ProtocolConstant.h"
-#include "platform/PurchaseLedger.h"
-#include "sim/PlayerHelper.h"
-#include "sim/PropsHelper.h"
-#include "ui/meta/CurrencyDefine.h"
-#include "ui/meta/UIShopWindow.h"
+#include "platform/ReportValues.h"
 
 namespace Brenlow::NativeBridge {
 
@@ -472,7 +468,7 @@ void NativeBridgeManager::OnReceiveMessage(const std::string& value) {
     } else if (kind == ProtocolConstant::PRODUCT_INFO) {
         MessageManager::OnGetProductInfoCallback(type, *bean);
     } else {
-        ResetBuyProduct(*bean);
+        // The rules grant what is delivered again (each order once) as the answer goes on to the bus.
         MessageManager::OnBuyResetCallback(type, *bean);
     }
 }
@@ -480,34 +476,13 @@ void NativeBridgeManager::OnReceiveMessage(const std::string& value) {
 void NativeBridgeManager::OnAdEvent(const std::string& onlyTag, const std::string& adEvent) {
     EventReportManager::OnAdEvent(adEvent);
     if (adEvent == ProtocolConstant::AD_REWARDED) {
-        const int seconds = Brenlow::UI::PlayerHelper::GetTotalGameTime();
+        const int seconds = ReportValues::TotalGameTime();
         const std::string minutes = std::to_string(static_cast<int>(std::ceil(seconds / 60.0)));
         DKHelper::SendUserSetReport(DKHelper::U_first_ad_game_time, minutes, true);
         DKHelper::SendUserSetReport(DKHelper::U_latest_ad_game_time, minutes, false);
         MessageManager::OnCallBackVideoRewarded(onlyTag);
     } else if (adEvent == ProtocolConstant::INTERSTITIAL_SHOW) {
         EventReportManager::OnInterstitialEvent();
-    }
-}
-
-void NativeBridgeManager::ResetBuyProduct(const ProductBean& bean) {
-    for (const auto& product : bean.lists()) {
-        const std::string& code = product._code;
-        if (code.empty() || code == ProtocolConstant::INAPP_REMOVE_AD_ID) continue;
-        if (code == Brenlow::UI::CurrencyDefine::Inapp_Offline) {
-            Brenlow::UI::UIShopWindow::OnOfflineManagerStateChange();
-            continue;
-        }
-        if (Brenlow::UI::CurrencyDefine::DiamondPackIndex(code) < 0) {
-            Engine::Log::Warning("purchase to deliver again ignored, unknown product " + code);
-            continue;
-        }
-        if (!PurchaseLedger::TakeOnce(product)) continue;
-        const int count = Brenlow::UI::CurrencyDefine::DiamondInfos()
-                              .at(Brenlow::UI::CurrencyDefine::GoodOfProduct(code))
-                              .count;
-        Brenlow::UI::PropsHelper::AddDiamondNum(BigNum(count), false);
-        EventReportManager::OnDiamondEvent("shop", false, count, "-1");
     }
 }
 

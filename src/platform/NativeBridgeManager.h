@@ -99,7 +99,6 @@ private:
     static void Send(const char* method, const A&... args);
     static void ReportBuySuccessAtOnce(ProductType productType, const std::string& productCode);
     void OnAdEvent(const std::string& onlyTag, const std::string& adEvent);
-    void ResetBuyProduct(const ProductBean& bean);
 
     static inline std::unique_ptr<Engine::NativeClass> vantorBridge;
 };

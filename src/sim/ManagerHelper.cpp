@@ -17,6 +17,7 @@
 #include "events/anim/ManagerAnimContext.h"
 #include "events/anim/PorterAnimContext.h"
 #include "platform/DKHelper.h"
+#include "platform/ReportValues.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ManagerGacha.h"
 #include "sim/PlayerHelper.h"
@@ -576,5 +577,19 @@ bool ManagerHelper::GetManagerGacha(int gachaID) {
 void ManagerHelper::RemoveUnShowManager(std::vector<const ManagerGachaPoolConfig*>& tarList) {
     ManagerGacha::RemoveUnShowManager(tarList);
 }
+
+namespace {
+// The analytics reports carry the managers' card counts, in the order of the manager table.
+const bool kReportSources = [] {
+    NativeBridge::ReportValues::managerCards = [] {
+        std::vector<int> cards;
+        if (const ConfigManager* config = ConfigManager::I())
+            for (const auto& manager : config->Manager_Configs)
+                cards.push_back(ManagerHelper::GetManagerFragment(manager.id));
+        return cards;
+    };
+    return true;
+}();
+}  // namespace
 
 }  // namespace Brenlow::UI

@@ -15,6 +15,7 @@
 #include "events/RedDotEvent.h"
 #include "platform/DKHelper.h"
 #include "platform/NativeBridgeManager.h"
+#include "platform/ReportValues.h"
 #include "save/KeyValue.h"
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
@@ -478,5 +479,14 @@ void PlayerHelper::ClearAllData() {
         }
     }
 }
+
+namespace {
+// The analytics reports carry the level and the play time.
+const bool kReportSources = [] {
+    NativeBridge::ReportValues::progressionLevel = &PlayerHelper::GetProgressionLevel;
+    NativeBridge::ReportValues::totalGameTime = &PlayerHelper::GetTotalGameTime;
+    return true;
+}();
+}  // namespace
 
 }  // namespace Brenlow::UI

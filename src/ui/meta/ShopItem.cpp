@@ -6,7 +6,7 @@
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "save/UIData.h"
-#include "ui/meta/CurrencyDefine.h"
+#include "sim/CurrencyDefine.h"
 #include "ui/meta/UIShopWindow.h"
 
 namespace Brenlow::UI {
@@ -58,7 +58,7 @@ void ShopItem::SetItemInfo(ShopItemInfo* info, std::function<void(ShopItemInfo&)
             if (m_CountText) m_CountText->SetText(std::to_string(info->count));
             break;
         case GoodsType::Cash:
-            if (m_CountText) m_CountText->SetText(UIShopWindow::CashOfGood(*info).ToString());
+            if (m_CountText) m_CountText->SetText(ShopAction::CashOfGood(*info).ToString());
             break;
         default:
             break;

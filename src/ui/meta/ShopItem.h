@@ -6,9 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "sim/ShopItemInfo.h"
+#include "sim/VideoLimitBean.h"
 #include "ui/framework/QWButton.h"
-#include "ui/meta/ShopItemInfo.h"
-#include "ui/meta/VideoLimitBean.h"
 
 namespace Brenlow::UI {
 

@@ -12,11 +12,11 @@
 #include "lang/LangTextManager.h"
 #include "platform/MessageManager.h"
 #include "platform/NativeBridgeManager.h"
+#include "sim/CurrencyDefine.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIMenuWindow.h"
-#include "ui/meta/CurrencyDefine.h"
 
 namespace Brenlow::UI {
 

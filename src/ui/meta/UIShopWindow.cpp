@@ -10,164 +10,33 @@
 #include "engine/io/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "events/AnimStartEvent.h"
-#include "events/anim/ManagerAnimContext.h"
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "lang/ResText.h"
 #include "platform/AdjustHelper.h"
 #include "platform/EventReportManager.h"
-#include "platform/MessageManager.h"
 #include "platform/NativeBridgeManager.h"
-#include "platform/PurchaseLedger.h"
 #include "save/SystemDefine.h"
 #include "save/UIData.h"
-#include "sim/ManagerGacha.h"
-#include "sim/ManagerHelper.h"
+#include "sim/CurrencyDefine.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
+#include "sim/ShopAction.h"
+#include "sim/VideoLimitBean.h"
 #include "ui/framework/CommonTipWindowContextData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
 #include "ui/hud/TopInfo.h"
 #include "ui/hud/UIMenuWindow.h"
-#include "ui/meta/CurrencyDefine.h"
 #include "ui/meta/ShopItem.h"
-#include "ui/meta/VideoLimitBean.h"
 
 namespace Brenlow::UI {
 
-using NativeBridge::ProductBean;
 using NativeBridge::ProductType;
 
-namespace {
-
-void ShowManager(ManagerType type, int id) {
-    auto context = std::make_shared<ManagerAnimContext>();
-    context->type = type;
-    context->ID = id;
-    context->state = ManagerState::Show;
-    AnimStartEvent::Trigger(UIAnimType::Manager, context);
-}
-
-bool OwnedForGood(int managerID) {
-    return PropsHelper::HasGlobalManager(managerID) && !PropsHelper::IsTempGlobalManager(managerID);
-}
-
-}  // namespace
-
 void UIShopWindow::OnOfflineManagerStateChange() {
-    if (PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine)) return;
-    PropsHelper::AddGlobalManager(PropsHelper::MID_OffLine, false);
-    ShowManager(ManagerType::Offline, PropsHelper::MID_OffLine);
-}
-
-void UIShopWindow::OnMarketStateChange(bool isTemp) {
-    if (isTemp && OwnedForGood(PropsHelper::MID_AutoOrder)) {
-        Engine::Log::Warning("market manager rental ignored: the manager is owned");
-        return;
-    }
-    PropsHelper::AddGlobalManager(PropsHelper::MID_AutoOrder, isTemp);
-    ShowManager(ManagerType::AutoOrder, PropsHelper::MID_AutoOrder);
-}
-
-BigNum UIShopWindow::CashOfGood(const ShopItemInfo& info) {
-    return PropsHelper::GetRevenuePerMinute() * info.count / 2.0;
-}
-
-std::vector<int> UIShopWindow::GrantBuySuccess(ProductType type, const ProductBean& bean) {
-    std::vector<int> packs;
-    if (type != ProductType::INAPP) return packs;
-    for (const auto& product : bean.lists()) {
-        if (product._code == CurrencyDefine::Inapp_Offline) {
-            OnOfflineManagerStateChange();
-            continue;
-        }
-        const int pack = CurrencyDefine::DiamondPackIndex(product._code);
-        if (pack < 0 || !NativeBridge::PurchaseLedger::TakeOnce(product)) continue;
-        const int count =
-            CurrencyDefine::DiamondInfos().at(CurrencyDefine::GoodOfProduct(product._code)).count;
-        PropsHelper::AddDiamondNum(BigNum(count), false);
-        NativeBridge::EventReportManager::OnDiamondEvent("shop", false, count, "-1");
-        packs.push_back(pack);
-    }
-    return packs;
-}
-
-bool UIShopWindow::GrantBuyHistory(ProductType type, const ProductBean& bean) {
-    if (type != ProductType::INAPP) return false;
-    for (const auto& product : bean.lists()) {
-        if (product._code != CurrencyDefine::Inapp_Offline ||
-            PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine))
-            continue;
-        OnOfflineManagerStateChange();
-        return true;
-    }
-    return false;
-}
-
-bool UIShopWindow::TakeProductPrices(ProductType type, const ProductBean& bean) {
-    if (type != ProductType::INAPP) return false;
-    bool any = false;
-    for (const auto& product : bean.lists()) {
-        const char* good = CurrencyDefine::GoodOfProduct(product._code);
-        if (!good) continue;
-        CurrencyDefine::Table& table = product._code == CurrencyDefine::Inapp_Offline
-                                           ? CurrencyDefine::SpecialInfos()
-                                           : CurrencyDefine::DiamondInfos();
-        table.at(good).m_tag = product._price;
-        any = true;
-    }
-    return any;
-}
-
-std::optional<BigNum> UIShopWindow::ExchangeCash(const std::string& key) {
-    const ShopItemInfo* info = CurrencyDefine::CashInfos().TryGet(key);
-    if (!info || info->price <= 0) return std::nullopt;
-    const BigNum price(info->price);
-    if (PropsHelper::GetDiamondNum() < price) return std::nullopt;
-    PropsHelper::RemoveDiamondNum(price);
-    const BigNum gold = CashOfGood(*info);
-    PropsHelper::AddGoldNum(gold);
-    NativeBridge::EventReportManager::OnDiamondEvent("coins", true, info->price, "-1");
-    NativeBridge::AdjustHelper::SendReport(key == CurrencyDefine::ItemCash2 ? "a3bml6" : "h8ufs3");
-    return gold;
-}
-
-bool UIShopWindow::BuyMarketForDiamonds() {
-    if (OwnedForGood(PropsHelper::MID_AutoOrder)) return false;
-    const ShopItemInfo& market = CurrencyDefine::SpecialInfos().at(CurrencyDefine::ItemMarket);
-    const BigNum price(market.price);
-    if (PropsHelper::GetDiamondNum() < price) return false;
-    PropsHelper::RemoveDiamondNum(price);
-    // The manager's grant reports the spend and its store event itself, once.
-    OnMarketStateChange(false);
-    return true;
-}
-
-std::optional<BigNum> UIShopWindow::GrantVideoReward(const std::string& tag) {
-    if (tag == AD_CASH) {
-        const ShopItemInfo& info = CurrencyDefine::CashInfos().at(CurrencyDefine::ItemCash1);
-        const BigNum gold = CashOfGood(info);
-        PropsHelper::AddGoldNum(gold);
-        VideoLimitBean::CountWatched(VideoLimitBean::Video_Cash_SaveKey, info.buyByDayCount);
-        NativeBridge::AdjustHelper::SendReport("x6eph9");
-        return gold;
-    }
-    if (tag == AD_DIAMOND) {
-        const ShopItemInfo& info = CurrencyDefine::DiamondInfos().at(CurrencyDefine::ItemDiamond1);
-        PropsHelper::AddDiamondNum(BigNum(info.count), false);
-        NativeBridge::EventReportManager::OnDiamondEvent("shop", false, info.count, "-1");
-        VideoLimitBean::CountWatched(VideoLimitBean::Video_Diamond_SaveKey, info.buyByDayCount);
-        NativeBridge::AdjustHelper::SendReport("f6whq9");
-        return BigNum(info.count);
-    }
-    if (tag == AD_MARKET) {
-        OnMarketStateChange(true);
-        return BigNum(0);
-    }
-    return std::nullopt;
+    ShopAction::GrantOfflineManager();
 }
 
 void UIShopWindow::KeepVideoActions() {
@@ -176,7 +45,7 @@ void UIShopWindow::KeepVideoActions() {
     static const char shopTags = 0;  // held for good, whether or not a shop is open
     for (const char* tag : {AD_CASH, AD_DIAMOND, AD_MARKET})
         gm->RegistVideoAction(tag, &shopTags, [tag = std::string(tag)] {
-            const std::optional<BigNum> amount = GrantVideoReward(tag);
+            const std::optional<BigNum> amount = ShopAction::GrantVideoReward(tag);
             if (!amount) return;
             if (UIShopWindow* shop = Live()) {
                 shop->ShowVideoReward(tag, *amount);
@@ -230,10 +99,6 @@ void ShowInsufficientDiamonds() {
             LangTextManager::GetText(LangTextKey::ui_GE_text_confirm), CommonTipStyle::Default, nullptr);
 }
 
-bool Held(const BigNum& price) {
-    return !(PropsHelper::GetDiamondNum() < price);
-}
-
 Engine::GameObject* Child(Engine::Transform* row, const char* path) {
     Engine::Transform* t = row ? row->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
@@ -261,14 +126,6 @@ void BindClick(Engine::Transform* row, const char* path, std::function<void()> o
 // The first image child of a row: its owned mark.
 void SetOwnedMark(Engine::Transform* row, bool owned) {
     SetActive(row, "img", owned);
-}
-
-// Box id and analytics key of the three box goods.
-int BoxOf(const std::string& key) {
-    if (key == CurrencyDefine::ItemFragment1) return 180001;
-    if (key == CurrencyDefine::ItemFragment2) return 180002;
-    if (key == CurrencyDefine::ItemFragment3) return 180003;
-    return 0;
 }
 
 // The store product of a diamond pack, by its position 0 to 4.
@@ -322,18 +179,7 @@ void UIShopWindow::InitWindowOnAwake() {
     }
     MMEventManager::AddListener<PropChangeEvent>(this);
     Engine::Ref<UIShopWindow> self = this;
-    listening = true;
-    using NativeBridge::MessageManager;
-    using NativeBridge::ProductType;
-    MessageManager::AddBuyHistoryCallback(this, [self](ProductType t, const ProductBean& b) {
-        if (UIShopWindow* w = self.Get()) w->OnBuyInAppHistory(t, b);
-    });
-    MessageManager::AddProductBuySuccessCallback(this, [self](ProductType t, const ProductBean& b) {
-        if (UIShopWindow* w = self.Get()) w->OnBuyInAppSuccess(t, b);
-    });
-    MessageManager::AddGetProductInfoCallback(this, [self](ProductType t, const ProductBean& b) {
-        if (UIShopWindow* w = self.Get()) w->OnGetInAppInfoCallback(t, b);
-    });
+    MMEventManager::AddListener<PurchaseEvent>(this);
     KeepVideoActions();
 
     auto onClick = [self](ShopItemInfo& info) {
@@ -448,8 +294,9 @@ void UIShopWindow::SetSpecialItemInfo() {
     if (!m_SpecialItemsTf || m_SpecialItemsTf->childCount() < 2) return;
     Engine::Transform* offline = m_SpecialItemsTf->GetChild(0);
     const bool offlineHeld = PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine);
+    const std::string& price = CurrencyDefine::SpecialInfos().at(CurrencyDefine::ItemOfflineManager).m_tag;
     SetLabel(offline, "Right/button/Text",
-             CurrencyDefine::SpecialInfos().at(CurrencyDefine::ItemOfflineManager).m_tag);
+             price.empty() ? LangTextManager::GetText(LangTextKey::ui_GE_name_buy) : price);
     SetActive(offline, "Right/button", !offlineHeld);
     SetOwnedMark(offline, offlineHeld);
 
@@ -494,17 +341,17 @@ void UIShopWindow::OnClickItem(ShopItemInfo& info) {
     } else if (info.key == CurrencyDefine::ItemDiamond1) {
         if (gm) gm->ShowVideo(AD_DIAMOND, "ad_shop_diamond", AreaId, "Main", "");
     } else if (info.key == CurrencyDefine::ItemCash2 || info.key == CurrencyDefine::ItemCash3) {
-        const BigNum price(info.price);
-        if (!Held(price)) {
+        const ActionQuote quote = ShopAction::QueryExchangeCash(info.key);
+        if (!quote.CanDo()) {
             ShowInsufficientDiamonds();
             return;
         }
         const std::string key = info.key;
         Engine::Ref<UIShopWindow> self = this;
         ShowTip(LangTextKey::ui_GE_text_exchange_cash,
-                StringFormat::Format("+ {0}", CashOfGood(info).ToString()), price.ToString(),
-                CommonTipStyle::Convert, [self, key] {
-                    const std::optional<BigNum> gold = ExchangeCash(key);
+                StringFormat::Format("+ {0}", ShopAction::CashOfGood(info).ToString()),
+                quote.price.ToString(), CommonTipStyle::Convert, [self, key] {
+                    const std::optional<BigNum> gold = ShopAction::ExchangeCash(key);
                     if (!gold) return;
                     const int row = key == CurrencyDefine::ItemCash2 ? 1 : 2;
                     ShowReceiveWindow(row == 1 ? ReceiveType::Cash_lv2 : ReceiveType::Cash_lv3,
@@ -517,26 +364,22 @@ void UIShopWindow::OnClickItem(ShopItemInfo& info) {
                 });
     } else if (const std::string product = ProductOfGood(info.key); !product.empty()) {
         NativeBridge::NativeBridgeManager::BuyProduct(NativeBridge::ProductType::INAPP, product);
-    } else if (BoxOf(info.key)) {
+    } else if (ShopAction::BoxOf(info.key)) {
         BuyFragment(info);
     }
 }
 
 void UIShopWindow::BuyFragment(const ShopItemInfo& info) {
-    const int box = BoxOf(info.key);
     if (m_isShowFragmentGuide) {
         EndFragmentGuide();
-        ManagerHelper::GetManagerGacha(box);
+        ShopAction::DrawBox(info.key, true);  // the guide's box is free
         return;
     }
-    const BigNum price(info.price);
-    if (!Held(price)) {
+    if (ShopAction::QueryBox(info.key).refusal == ActionRefusal::ShortOfDiamonds) {
         ShowInsufficientDiamonds();
         return;
     }
-    if (!ManagerHelper::GetManagerGacha(box)) return;
-    PropsHelper::RemoveDiamondNum(price);
-    NativeBridge::EventReportManager::OnDiamondEvent(ManagerGacha::BoxKey(box), true, info.price, "-1");
+    ShopAction::DrawBox(info.key, false);
 }
 
 void UIShopWindow::EndFragmentGuide() {
@@ -560,21 +403,20 @@ void UIShopWindow::MarketVideoBtnOnClick() {
 }
 
 void UIShopWindow::MarketDiamondBtnOnClick() {
-    const int id = PropsHelper::MID_AutoOrder;
-    if (m_isShowFragmentGuide || (PropsHelper::HasGlobalManager(id) && !PropsHelper::IsTempGlobalManager(id)))
-        return;
-    const int price = CurrencyDefine::SpecialInfos().at(CurrencyDefine::ItemMarket).price;
-    if (!Held(BigNum(price))) {
+    const ActionQuote quote = ShopAction::QueryMarketForDiamonds();
+    if (m_isShowFragmentGuide || quote.refusal == ActionRefusal::Owned) return;
+    if (!quote.CanDo()) {
         ShowInsufficientDiamonds();
         return;
     }
     Engine::Ref<UIShopWindow> self = this;
     ShowTip(LangTextKey::ui_GE_title_tip,
-            StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_GE_text_gembuy), price,
+            StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_GE_text_gembuy),
+                                 CurrencyDefine::SpecialInfos().at(CurrencyDefine::ItemMarket).price,
                                  LangTextManager::GetText(LangTextKey::ui_manager_name_order)),
-            BigNum(price).ToString(), CommonTipStyle::Diamond, [self] {
+            quote.price.ToString(), CommonTipStyle::Diamond, [self] {
                 // The grant reports the purchase itself.
-                if (!BuyMarketForDiamonds()) return;
+                if (!ShopAction::BuyMarketForDiamonds()) return;
                 if (UIShopWindow* w = self.Get(); UIWindowBase::IsAlive(w)) w->SetSpecialItemInfo();
             });
 }
@@ -611,9 +453,25 @@ void UIShopWindow::ShowGoodsFly(GoodsAnimationType type, Engine::Transform* from
     UIGoodsFlyAnimation::Show(transform(), type, WorldPoint(from), WorldPoint(to));
 }
 
-void UIShopWindow::OnBuyInAppSuccess(NativeBridge::ProductType type, const ProductBean& bean) {
-    const std::vector<int> packs = GrantBuySuccess(type, bean);
-    if (type != NativeBridge::ProductType::INAPP) return;
+void UIShopWindow::OnMMEvent(const PurchaseEvent& e) {
+    switch (e.type) {
+        case PurchaseEventType::BuySuccess:
+            OnBuyInAppSuccess(e);
+            break;
+        case PurchaseEventType::BuyHistory:
+            OnBuyInAppHistory(e);
+            break;
+        case PurchaseEventType::ProductInfo:
+            OnGetInAppInfoCallback(e);
+            break;
+        case PurchaseEventType::BuyReset:
+            break;  // granted by the rules whatever window is open
+    }
+}
+
+void UIShopWindow::OnBuyInAppSuccess(const PurchaseEvent& answer) {
+    const std::vector<int> packs = ShopAction::GrantBuySuccess(answer);
+    if (!answer.inApp) return;
     SetSpecialItemInfo();
     Engine::Ref<UIShopWindow> self = this;
     for (int pack : packs) {
@@ -629,12 +487,12 @@ void UIShopWindow::OnBuyInAppSuccess(NativeBridge::ProductType type, const Produ
     }
 }
 
-void UIShopWindow::OnBuyInAppHistory(NativeBridge::ProductType type, const ProductBean& bean) {
-    if (GrantBuyHistory(type, bean)) SetSpecialItemInfo();
+void UIShopWindow::OnBuyInAppHistory(const PurchaseEvent& answer) {
+    if (ShopAction::GrantBuyHistory(answer)) SetSpecialItemInfo();
 }
 
-void UIShopWindow::OnGetInAppInfoCallback(NativeBridge::ProductType type, const ProductBean& bean) {
-    if (!TakeProductPrices(type, bean)) return;
+void UIShopWindow::OnGetInAppInfoCallback(const PurchaseEvent& answer) {
+    if (!ShopAction::TakeProductPrices(answer)) return;
     SetDiamondItemInfo();
     SetSpecialItemInfo();
 }
@@ -657,7 +515,7 @@ void UIShopWindow::ShowTipDialog(ShopItem& row) {
     Engine::Tweens::Kill(bubble);
     bubble->SetAlpha(0);
     bubble->gameObject()->SetActive(true);
-    const std::string key = "GachaDesc_" + std::to_string(BoxOf(m_fragmentInfoKey));
+    const std::string key = "GachaDesc_" + std::to_string(ShopAction::BoxOf(m_fragmentInfoKey));
     if (Engine::GameObject* content = Child(bubble->transform(), "content/Text"))
         if (auto* label = content->GetComponent<ResText>()) label->SetLabelKey(key);
     auto* bubbleRect = dynamic_cast<Engine::UI::RectTransform*>(bubble->transform());
@@ -724,11 +582,7 @@ void UIShopWindow::HideWindowDirectly() {
 void UIShopWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
     MMEventManager::RemoveListener<PropChangeEvent>(this);
-    if (listening) {
-        NativeBridge::MessageManager::RemoveBuyHistoryCallback(this);
-        NativeBridge::MessageManager::RemoveProductBuySuccessCallback(this);
-        NativeBridge::MessageManager::RemoveGetProductInfoCallback(this);
-    }
+    MMEventManager::RemoveListener<PurchaseEvent>(this);
     if (LiveShop().Get() == this) LiveShop() = nullptr;
 }
 

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "events/MMEventListener.h"
 #include "events/PropChangeEvent.h"
-#include "platform/ProductBean.h"
-#include "platform/ProductType.h"
+#include "events/PurchaseEvent.h"
+#include "sim/ShopAction.h"
 #include "ui/framework/IWindowAnimation.h"
 #include "ui/framework/ReceiveWindowContextData.h"
 #include "ui/framework/UIGoodsFlyAnimation.h"
@@ -31,43 +31,23 @@ class TopInfo;
 // run, so a video that pays out after the shop has closed still grants its reward (with the reward popup
 // and the icons flying to the HUD then). Middle site, sortID 10, no entrance animation.
 //
-// The static rules hold without the window: the grants of store purchases and rewarded videos, the
-// diamond exchanges and the manager grants, each changing the saved state and reporting once.
-class UIShopWindow : public UIWindowBase, public IWindowAnimation, public MMEventListener<PropChangeEvent> {
+// The rules it asks are ShopAction's; store answers come as PurchaseEvents on the bus.
+class UIShopWindow : public UIWindowBase,
+                     public IWindowAnimation,
+                     public MMEventListener<PropChangeEvent>,
+                     public MMEventListener<PurchaseEvent> {
 public:
-    static constexpr const char* AD_CASH = "AD_CASH";
-    static constexpr const char* AD_DIAMOND = "AD_DIAMOND";
-    static constexpr const char* AD_MARKET = "AD_MARKET";
+    static constexpr const char* AD_CASH = ShopAction::AD_CASH;
+    static constexpr const char* AD_DIAMOND = ShopAction::AD_DIAMOND;
+    static constexpr const char* AD_MARKET = ShopAction::AD_MARKET;
     static constexpr const char* AreaId = "ShopWindow";
     static constexpr float TopGap = 50.0f;
     static constexpr float BubbleFadeSeconds = 0.1f;
 
-    // Grants the offline manager as bought and asks the scene to show it, unless it is owned already.
+    // Grants the offline manager as bought and asks the scene to show it, unless it is owned already
+    // (ShopAction::GrantOfflineManager).
     static void OnOfflineManagerStateChange();
-    // Grants the market manager, rented for an hour or for good, and asks the scene to show it. A rental
-    // of a manager owned for good is ignored (it would turn ownership into an hour's rental).
-    static void OnMarketStateChange(bool isTemp);
 
-    // Gold of a cash good: revenue per minute x count / 2.
-    static BigNum CashOfGood(const ShopItemInfo& info);
-
-    // A store purchase heard: for an INAPP list, the diamond packs granted (each order once) and the
-    // offline manager. The indexes (0 to 4) of the packs granted, in list order, for their reward windows.
-    static std::vector<int> GrantBuySuccess(NativeBridge::ProductType type,
-                                            const NativeBridge::ProductBean& bean);
-    // The owned purchases: only the offline manager is granted again. True when it was granted now.
-    static bool GrantBuyHistory(NativeBridge::ProductType type, const NativeBridge::ProductBean& bean);
-    // The store's price texts written into the tags of the store goods. True when any was written.
-    static bool TakeProductPrices(NativeBridge::ProductType type, const NativeBridge::ProductBean& bean);
-
-    // "itemCash2" and "itemCash3": the price in diamonds for the gold; none when the diamonds fall short.
-    static std::optional<BigNum> ExchangeCash(const std::string& key);
-    // The market manager for diamonds; false when it is owned for good or the diamonds fall short.
-    static bool BuyMarketForDiamonds();
-
-    // The reward of a rewarded video of the shop's tags: cash (counted on its daily counter), diamonds
-    // (counted) or the market rental. The gold or diamonds given; none for another tag.
-    static std::optional<BigNum> GrantVideoReward(const std::string& tag);
     // Registers the shop's video tags with the game manager, for the rest of the run.
     static void KeepVideoActions();
 
@@ -114,6 +94,7 @@ public:
     void EnterAnimation(std::function<void()> onComplete) override;
     void QuitAnimation(std::function<void()> onComplete) override;
     void OnMMEvent(const PropChangeEvent& e) override;
+    void OnMMEvent(const PurchaseEvent& e) override;
     void Update() override;
 
     void OnClickItem(ShopItemInfo& info);
@@ -124,9 +105,9 @@ public:
     void RefreshVideoLimit();
     Engine::UI::Button* GetFreeGachaBtn() const { return m_FreeItemBtn.Get(); }
 
-    void OnBuyInAppSuccess(NativeBridge::ProductType type, const NativeBridge::ProductBean& bean);
-    void OnBuyInAppHistory(NativeBridge::ProductType type, const NativeBridge::ProductBean& bean);
-    void OnGetInAppInfoCallback(NativeBridge::ProductType type, const NativeBridge::ProductBean& bean);
+    void OnBuyInAppSuccess(const PurchaseEvent& answer);
+    void OnBuyInAppHistory(const PurchaseEvent& answer);
+    void OnGetInAppInfoCallback(const PurchaseEvent& answer);
 
     bool isShowFragmentGuide() const { return m_isShowFragmentGuide; }
     // The rows of a section, in catalogue order.
@@ -150,7 +131,6 @@ private:
 
     bool m_isShowFragmentGuide = false;
     std::string m_fragmentInfoKey;
-    bool listening = false;
 };
 
 // Opens the reward popup with "+ " and the text, and `action` after it has closed.

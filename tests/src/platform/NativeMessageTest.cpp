@@ -12,6 +12,7 @@
 #include "events/anim/ManagerAnimContext.h"
 #include "platform/NativeBridgeManager.h"
 #include "sim/PropsHelper.h"
+#include "sim/StoreGrants.h"
 #include "src/platform/PlatformFixture.h"
 #include "support/LogCapture.h"
 
@@ -35,7 +36,9 @@ protected:
 
     void SetUp() override {
         PlatformFixture::SetUp();
-        Engine::GameObject::Create(NativeBridgeManager::ObjectName)->AddComponent<NativeBridgeManager>();
+        Engine::GameObject* bridge = Engine::GameObject::Create(NativeBridgeManager::ObjectName);
+        bridge->AddComponent<NativeBridgeManager>();
+        bridge->AddComponent<Brenlow::UI::StoreGrants>();  // as the game has it
         MessageManager::AddVideoRewardedCallback(&first);
         MessageManager::AddVideoRewardedCallback(&second);
         auto product = [this](const char* list) {

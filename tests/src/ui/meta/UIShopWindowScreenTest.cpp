@@ -13,18 +13,18 @@
 #include "platform/AdjustHelper.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/UIData.h"
+#include "sim/CurrencyDefine.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
+#include "sim/VideoLimitBean.h"
 #include "support/Diamonds.h"
 #include "support/JournalLines.h"
 #include "ui/framework/CommonTipWindowContextData.h"
 #include "ui/framework/UICommonTipWindow.h"
 #include "ui/framework/UIReceiveWindow.h"
 #include "ui/hud/TopInfo.h"
-#include "ui/meta/CurrencyDefine.h"
 #include "ui/meta/ShopItem.h"
 #include "ui/meta/UIShopWindow.h"
-#include "ui/meta/VideoLimitBean.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "core/OrderedMap.h"
-#include "ui/meta/ShopItemInfo.h"
+#include "sim/ShopItemInfo.h"
 
 namespace Brenlow::UI {
 
 // What the shop sells: the store's product ids and one table of goods per shop section, keyed exactly
-// (case included). The tables are built on first use, after the configuration and the texts are loaded
-// (the market price is global value 21, the offline manager's tag the "Buy" text); the shop writes the
-// store's price texts into the tags of the store goods.
+// (case included). The tables are built on first use, after the configuration is loaded (the market
+// price is global value 21); the store's price texts are written into the tags of the store goods, and a
+// store good without one shows the "Buy" text.
 struct CurrencyDefine {
     static constexpr const char* ItemOfflineManager = "ItemOfflineManager";
     static constexpr const char* ItemMarket = "ItemMarket";

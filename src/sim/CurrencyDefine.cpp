@@ -1,4 +1,4 @@
-#include "ui/meta/CurrencyDefine.h"
+#include "sim/CurrencyDefine.h"
 
 #include <optional>
 #include <string_view>
@@ -6,8 +6,6 @@
 
 #include "config/ConfigManager.h"
 #include "engine/core/Runtime.h"
-#include "lang/LangTextKey.h"
-#include "lang/LangTextManager.h"
 
 namespace Brenlow::UI {
 
@@ -28,8 +26,8 @@ CurrencyDefine::Table Build(std::initializer_list<ShopItemInfo> items) {
     return table;
 }
 
-// The tables as the first use after start-up built them. They hold the store's price texts and the
-// language's "Buy", so they go with the runtime that filled them.
+// The tables as the first use after start-up built them. They hold the store's price texts, so they go
+// with the runtime that filled them.
 struct Tables {
     CurrencyDefine::Table special, fragment, cash, diamond;
 };
@@ -46,10 +44,9 @@ Tables& Get() {
     if (tables) return *tables;
     const ConfigManager* config = ConfigManager::I();
     const int market = config ? config->GetGlobalInt(21) : 0;
-    const std::string buy = LangTextManager::GetText(LangTextKey::ui_GE_name_buy);
     tables = Tables{
         Build({
-            {CurrencyDefine::ItemOfflineManager, GoodsType::OfflineManager, -1, 0, -1, buy},
+            {CurrencyDefine::ItemOfflineManager, GoodsType::OfflineManager, -1, 0, -1, ""},
             {CurrencyDefine::ItemMarket, GoodsType::Market, market, market, -1, "AD_MARKET"},
         }),
         Build({

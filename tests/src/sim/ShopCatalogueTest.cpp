@@ -3,12 +3,10 @@
 #include <string>
 
 #include "engine/io/PlayerPrefs.h"
-#include "lang/LangTextKey.h"
-#include "lang/LangTextManager.h"
+#include "sim/CurrencyDefine.h"
+#include "sim/VideoLimitBean.h"
 #include "support/LogCapture.h"
 #include "support/SimTest.h"
-#include "ui/meta/CurrencyDefine.h"
-#include "ui/meta/VideoLimitBean.h"
 
 using namespace Brenlow::UI;
 
@@ -31,8 +29,8 @@ TEST_F(ShopCatalogueTest, GoodsAreFoundByTheirExactKeys) {
         {CurrencyDefine::DiamondInfos(), "ItemDiamond6", GoodsType::Diamond, -1, 2500, -1, ""},
         {CurrencyDefine::SpecialInfos(), "ItemMarket", GoodsType::Market, config().GetGlobalInt(21),
          config().GetGlobalInt(21), -1, "AD_MARKET"},
-        {CurrencyDefine::SpecialInfos(), "ItemOfflineManager", GoodsType::OfflineManager, -1, 0, -1,
-         LangTextManager::GetText(LangTextKey::ui_GE_name_buy)},
+        // No price text until the store tells it: the row shows "Buy".
+        {CurrencyDefine::SpecialInfos(), "ItemOfflineManager", GoodsType::OfflineManager, -1, 0, -1, ""},
     };
     for (const auto& g : goods) {
         const ShopItemInfo* info = g.table.TryGet(g.key);

@@ -1,4 +1,4 @@
-#include "ui/meta/VideoLimitBean.h"
+#include "sim/VideoLimitBean.h"
 
 #include "core/TimeUtil.h"
 #include "engine/io/Log.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/meta/GoodsType.h"
+#include "sim/GoodsType.h"
 
 namespace Brenlow::UI {
 
