@@ -3,47 +3,41 @@
 #include <optional>
 #include <string>
 
+#include "core/BuildInfo.h"
 #include "engine/core/Component.h"
+#include "lang/LanguageChoice.h"
 
 // The start-up component: binds the native layer, sets the frame rate, chooses the language and loads
-// the configuration, before the window manager and the game manager run.
+// the configuration, before the window manager and the game manager run. What it learns is kept by
+// BuildInfo (core/BuildInfo.h) and LanguageChoice (lang/LanguageChoice.h), which answer under the names
+// they have here too.
 class BuildConfig : public Engine::Component {
 public:
     // Set on the scene object.
     std::string vantorResVersionName = "0.1.0";
     // Off the phone the language that stands for the device's until the player picks one.
-    int _customizeLanguage = s_sceneLanguage;
+    int _customizeLanguage = LanguageChoice::SceneLanguage();
 
-    static inline std::string _curVantorResVersionName = "0.1.0";
-    static inline int _curLanguage = 0;
-    static inline bool m_IsLowOs = false;
+    static inline std::string& _curVantorResVersionName = BuildInfo::_curVantorResVersionName;
+    static inline int& _curLanguage = LanguageChoice::_curLanguage;
+    static inline bool& m_IsLowOs = BuildInfo::m_IsLowOs;
 
-    static bool IsLowOS() { return m_IsLowOs; }
+    static bool IsLowOS() { return BuildInfo::IsLowOS(); }
 
-    // The language id itself when it has a table of its own, else 10 (English).
-    static int GetLanguage(int languageId);
-    // Plain read and write of the current language, telling nobody (GlobalManager::SetLanguage tells).
-    static int GetLanguage() { return _curLanguage; }
-    static void SetLanguage(int lang) { _curLanguage = lang; }
-    // The language the build configuration components start with off the phone (English unless set).
-    static void SetSceneLanguage(int languageId) { s_sceneLanguage = languageId; }
-    // A language for the runs of this process over the player's stored choice, storing nothing (the
-    // desktop program's --language); none lifts it.
-    static void SetRunLanguage(std::optional<int> languageId) { s_runLanguage = languageId; }
-    static const std::string& GetVantorResVersionName() { return _curVantorResVersionName; }
+    static int GetLanguage(int languageId) { return LanguageChoice::GetLanguage(languageId); }
+    static int GetLanguage() { return LanguageChoice::GetLanguage(); }
+    static void SetLanguage(int lang) { LanguageChoice::SetLanguage(lang); }
+    static void SetSceneLanguage(int languageId) { LanguageChoice::SetSceneLanguage(languageId); }
+    static void SetRunLanguage(std::optional<int> languageId) { LanguageChoice::SetRunLanguage(languageId); }
+    static const std::string& GetVantorResVersionName() { return BuildInfo::GetVantorResVersionName(); }
 
     // The start-up, in order; a configuration that cannot be loaded is reported as a start-up failure.
     void Awake() override;
     void OnDestroy() override;
 
-    // Chooses the UI language at start-up: the run's language when one is set, else the player's stored
-    // choice, else the device's language (off the phone `_customizeLanguage`). Tells nobody and stores
-    // nothing.
-    void ReadLanguage();
+    // Chooses the UI language at start-up (LanguageChoice::ReadLanguage, off the phone
+    // `_customizeLanguage`).
+    void ReadLanguage() { LanguageChoice::ReadLanguage(_customizeLanguage); }
     // Vertical sync off; 30 frames a second on a low OS, else the screen's rate up to 60.
     static void SetSystemFrameRate();
-
-private:
-    static inline int s_sceneLanguage = 10;
-    static inline std::optional<int> s_runLanguage;
 };

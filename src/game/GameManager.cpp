@@ -1,6 +1,5 @@
 #include "game/GameManager.h"
 
-#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -11,7 +10,6 @@
 #include "core/ResUtility.h"
 #include "core/SpriteManager.h"
 #include "core/StringFormat.h"
-#include "core/TimeUtil.h"
 #include "core/TimeUtility.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -19,7 +17,6 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/StartupFailure.h"
 #include "lang/GlobalManager.h"
-#include "platform/AudioManager.h"
 #include "platform/DKHelper.h"
 #include "platform/MessageManager.h"
 #include "platform/NativeBridgeManager.h"
@@ -39,14 +36,11 @@ using namespace Brenlow::NativeBridge;
 void GameManager::Awake() {
     Singleton::Awake();
     GlobalManager::AddLangCallback(this);
-    MessageManager::AddVideoRewardedCallback(this);
-    videoActionDic.clear();
 }
 
 void GameManager::OnDestroy() {
     // The static registries must not keep a destroyed listener.
     GlobalManager::RemoveLangCallback(this);
-    MessageManager::RemoveVideoRewardedCallback(this);
     MessageManager::RemoveBuyHistoryCallback(this);
 }
 
@@ -97,7 +91,7 @@ void GameManager::Initialize(const UIContextData& data) {
             return true;
         });
     if (!done) return;
-    _BtnClickTimer = Quorvel::Util::TimeUtil::GetCurTimeM();
+    UIWindowGuard::StampBtnClick();
     Debuger::EnableDebugLog(LogUtil::_isDebug);
     SaveInfoManager::I()->SaveAll();
     SaveInfoManager::I()->WriteDelay(SaveInfoManager::GameWriteDelay);
@@ -156,79 +150,24 @@ void GameManager::Update() {
     if (!ConfigManager::I()->InitializeOver()) return;
     if (!SaveInfoManager::I()->InitializeOver()) return;
     if (!ProfitManager::I()->InitializeOver()) return;
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Back) && EscapeValid && !IsInTutorial)
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Back) && UIWindowGuard::EscapeValid &&
+        !UIWindowGuard::IsInTutorial)
         UIManager::I()->PopNavigationWindow();
     const float pt = Engine::Time::deltaTime();
-    const float at = _SpeedUpRate * pt;
-    // An object registered during the walk is ticked in this frame too.
-    _updateableObjects.ForEach([&](IUpdateable* obj) { obj->OnUpdate(at, pt); });
-}
-
-void GameManager::RegisterUpdateableObject(IUpdateable* obj) {
-    _updateableObjects.Add(obj);
-}
-
-void GameManager::DeregisterUpdateableObject(IUpdateable* obj) {
-    _updateableObjects.Remove(obj);
-}
-
-bool GameManager::CanClickBtn() {
-    const int64_t now = TimeUtility::GetCurTimeM();
-    const int64_t d = now - _BtnClickTimer;
-    if (d >= BtnClickInterval) {
-        _BtnClickTimer = now;
-        AudioManager::PlayAudioFromKey(AudioClipKey::GE_click);
-        return true;
-    }
-    if (d < 0) _BtnClickTimer = now;  // the clock went back
-    return false;
-}
-
-void GameManager::ForceBtnClick() {
-    _BtnClickTimer = TimeUtility::GetCurTimeM() - 600;
-}
-
-bool GameManager::CanEnterWindow() {
-    const int64_t now = TimeUtility::GetCurTimeM();
-    const int64_t d = now - _EnterWindowTimer;
-    if (d < EnterWindowInterval && !_forceEnterWindow) {
-        if (d < 0) _EnterWindowTimer = now;
-        return false;
-    }
-    _forceEnterWindow = false;
-    if (_forbidEnterWindow) return false;
-    _EnterWindowTimer = now;
-    AudioManager::PlayAudioFromKey(AudioClipKey::GE_click);
-    return true;
+    UpdateList::Tick(_SpeedUpRate * pt, pt);
 }
 
 void GameManager::RegistVideoAction(const std::string& onlyTag, const void* owner,
                                     std::function<void()> action) {
-    DeregisterVideoAction(onlyTag, owner);
-    videoActionDic[onlyTag].push_back({owner, std::move(action)});
+    if (ADManager* ads = ADManager::I()) ads->RegistVideoAction(onlyTag, owner, std::move(action));
 }
 
 void GameManager::DeregisterVideoAction(const std::string& onlyTag, const void* owner) {
-    auto it = videoActionDic.find(onlyTag);
-    if (it == videoActionDic.end()) return;
-    std::erase_if(it->second, [owner](const VideoAction& held) { return held.owner == owner; });
-    if (it->second.empty()) videoActionDic.erase(it);
+    if (ADManager* ads = ADManager::Find()) ads->DeregisterVideoAction(onlyTag, owner);
 }
 
 void GameManager::OnVideoRewardedCallback(const std::string& onlyTag) {
-    auto it = videoActionDic.find(onlyTag);
-    if (it == videoActionDic.end() || !it->second.back().action) return;
-    const std::function<void()> action = it->second.back().action;  // it may deregister itself as it runs
-    action();
-}
-
-void GameManager::ShowVideo(const std::string& tag, const std::string& adId, const std::string& area_id,
-                            const std::string& scene_id, const std::string& pos) {
-    NativeBridgeManager::ShowVideo(tag, adId, area_id, scene_id, pos);
-}
-
-int GameManager::GetBannerHeight() {
-    return NativeBridgeManager::GetBannerHeight();
+    if (ADManager* ads = ADManager::Find()) ads->OnVideoRewardedCallback(onlyTag);
 }
 
 void GameManager::SetDelayAction(std::function<void()> action, float delay) {

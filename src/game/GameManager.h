@@ -3,32 +3,30 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "core/IUpdateable.h"
-#include "core/ListenerList.h"
 #include "core/Singleton.h"
+#include "core/UpdateList.h"
 #include "lang/OnLangCallback.h"
-#include "platform/IVideoRewarded.h"
+#include "platform/ADManager.h"
 #include "platform/ProductBean.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 struct UIContextData;
 class UITutorialWindow;
 }  // namespace Brenlow::UI
 
-// The spine of the game: the game-data start-up, the per-frame loop over registered objects, the back
-// key, bookkeeping on pause and quit, the click and window-opening throttles, the rewarded-video actions,
-// delayed actions, the first-run grant and the one-time data wipe.
-class GameManager : public Singleton<GameManager>,
-                    public OnLangCallback,
-                    public Brenlow::NativeBridge::IVideoRewarded {
+// The spine of the game: the game-data start-up, the frame (the back key, then the update list), the
+// bookkeeping on pause and quit, delayed actions, the first-run grant and the one-time data wipe. The
+// window guard (ui/framework/UIWindowGuard.h), the update list (core/UpdateList.h) and the ads
+// (platform/ADManager.h) answer under the names they have here too.
+class GameManager : public Singleton<GameManager>, public OnLangCallback {
 public:
     static constexpr const char* FirstEnterGame = "FirstEnterGame";
     static constexpr const char* ClearDataKey = "QuillornClearKey3";
-    static constexpr int64_t BtnClickInterval = 300;     // ms
-    static constexpr int64_t EnterWindowInterval = 500;  // ms
+    static constexpr int64_t BtnClickInterval = Brenlow::UI::UIWindowGuard::BtnClickInterval;
+    static constexpr int64_t EnterWindowInterval = Brenlow::UI::UIWindowGuard::EnterWindowInterval;
 
     void Awake() override;
     void OnDestroy() override;
@@ -41,35 +39,33 @@ public:
     void Initialize(const Brenlow::UI::UIContextData& data);
     bool InitializeOver() const { return iniOver; }
 
-    // Ticked every frame in registration order; registering twice ticks once.
-    void RegisterUpdateableObject(IUpdateable* obj);
-    void DeregisterUpdateableObject(IUpdateable* obj);
+    void RegisterUpdateableObject(IUpdateable* obj) { UpdateList::RegisterUpdateableObject(obj); }
+    void DeregisterUpdateableObject(IUpdateable* obj) { UpdateList::DeregisterUpdateableObject(obj); }
 
     float SpeedUpRate() const { return _SpeedUpRate; }
     void ChangeSpeedUp(float rate) { _SpeedUpRate = rate; }
 
-    // True when 300 ms passed since the last accepted click (then it plays the click sound).
-    bool CanClickBtn();
-    // Lets the next click pass.
-    void ForceBtnClick();
-    // True when 500 ms passed since the last accepted opening, or once when forced, and openings are not
-    // forbidden.
-    bool CanEnterWindow();
-    bool ForceEnterWindow() const { return _forceEnterWindow; }
-    void ForceEnterWindow(bool value) { _forceEnterWindow = value; }
-    bool ForbidEnterWindow() const { return _forbidEnterWindow; }
-    void ForbidEnterWindow(bool value) { _forbidEnterWindow = value; }
+    bool CanClickBtn() { return Brenlow::UI::UIWindowGuard::CanClickBtn(); }
+    void ForceBtnClick() { Brenlow::UI::UIWindowGuard::ForceBtnClick(); }
+    bool CanEnterWindow() { return Brenlow::UI::UIWindowGuard::CanEnterWindow(); }
+    bool ForceEnterWindow() const { return Brenlow::UI::UIWindowGuard::ForceEnterWindow(); }
+    void ForceEnterWindow(bool value) { Brenlow::UI::UIWindowGuard::ForceEnterWindow(value); }
+    bool ForbidEnterWindow() const { return Brenlow::UI::UIWindowGuard::ForbidEnterWindow(); }
+    void ForbidEnterWindow(bool value) { Brenlow::UI::UIWindowGuard::ForbidEnterWindow(value); }
+    int64_t BtnClickTimer() const { return Brenlow::UI::UIWindowGuard::BtnClickTimer(); }
+    int64_t EnterWindowTimer() const { return Brenlow::UI::UIWindowGuard::EnterWindowTimer(); }
+    // The window guard's two switches.
+    bool& EscapeValid = Brenlow::UI::UIWindowGuard::EscapeValid;
+    bool& IsInTutorial = Brenlow::UI::UIWindowGuard::IsInTutorial;
 
-    // The action a rewarded video of the tag runs. Owners may share a tag (a window opened over another
-    // asks for the same kind of video): the reward goes to the latest registration still held, and each
-    // owner removes only its own, so the one below gets the tag back. A second registration of an owner
-    // replaces its first.
     void RegistVideoAction(const std::string& onlyTag, const void* owner, std::function<void()> action);
     void DeregisterVideoAction(const std::string& onlyTag, const void* owner);
-    void OnVideoRewardedCallback(const std::string& onlyTag) override;
+    void OnVideoRewardedCallback(const std::string& onlyTag);
     void ShowVideo(const std::string& tag, const std::string& adId, const std::string& area_id,
-                   const std::string& scene_id, const std::string& pos);
-    int GetBannerHeight();
+                   const std::string& scene_id, const std::string& pos) {
+        Brenlow::NativeBridge::ADManager::ShowVideo(tag, adId, area_id, scene_id, pos);
+    }
+    int GetBannerHeight() { return Brenlow::NativeBridge::ADManager::GetBannerHeight(); }
 
     // Runs the action once after `delay` seconds of game time (unless the game manager goes first).
     void SetDelayAction(std::function<void()> action, float delay);
@@ -90,29 +86,11 @@ public:
     // The first-run grant of diamonds and gold; false when its global values are missing.
     bool CheckFirstEnterGame();
 
-    // Switches of the windows, the window manager and the tutorial.
-    bool EscapeValid = true;
-    bool IsInTutorial = false;
-
-    int64_t BtnClickTimer() const { return _BtnClickTimer; }
-    int64_t EnterWindowTimer() const { return _EnterWindowTimer; }
-
 private:
     bool RunStep(const char* what, const std::function<bool()>& step);
 
     bool iniOver = false;
     bool firstStartUp = true;  // no start-up of this process has finished yet
     Engine::Ref<Brenlow::UI::UITutorialWindow> tutorialWindow;
-    int64_t _BtnClickTimer = 0;
-    int64_t _EnterWindowTimer = 0;
-    bool _forceEnterWindow = false;
-    bool _forbidEnterWindow = false;
-    // Not owned: an object deregisters before it goes.
-    ListenerList<IUpdateable*, ListenerPass::AddedHeardInPass> _updateableObjects;
     float _SpeedUpRate = 1.0f;
-    struct VideoAction {
-        const void* owner;
-        std::function<void()> action;
-    };
-    std::unordered_map<std::string, std::vector<VideoAction>> videoActionDic;  // latest last
 };

@@ -76,55 +76,6 @@ protected:
     std::vector<std::string> failures;
 };
 
-TEST_F(GameManagerTest, ClickThrottle) {
-    struct Case {
-        int64_t advance;
-        bool want;
-        int64_t stampFromStart;  // where the stamp stands afterwards
-    };
-    const Case cases[] = {
-        {0, true, 0},         {299, false, 0}, {1, true, 300},  // 299 ms refused, 300 ms accepted
-        {-1000, false, -700},                                   // clock set back: refused, re-stamped
-        {299, false, -700},   {1, true, -400},
-    };
-    for (const auto& c : cases) {
-        Advance(c.advance);
-        EXPECT_EQ(gm->CanClickBtn(), c.want) << "at " << c.advance;
-        EXPECT_EQ(gm->BtnClickTimer(), kStart + c.stampFromStart);
-    }
-    gm->ForceBtnClick();
-    EXPECT_TRUE(gm->CanClickBtn());
-    EXPECT_EQ(gm->EnterWindowTimer(), 0);  // the two stamps are independent
-}
-
-TEST_F(GameManagerTest, WindowThrottle) {
-    EXPECT_TRUE(gm->CanEnterWindow());
-    EXPECT_EQ(gm->EnterWindowTimer(), kStart);
-    Advance(499);
-    EXPECT_FALSE(gm->CanEnterWindow());
-    gm->ForceEnterWindow(true);
-    EXPECT_TRUE(gm->CanEnterWindow());  // forced: passes and the flag is used up
-    EXPECT_FALSE(gm->ForceEnterWindow());
-    EXPECT_EQ(gm->EnterWindowTimer(), kStart + 499);
-
-    gm->ForbidEnterWindow(true);
-    Advance(10);
-    EXPECT_FALSE(gm->CanEnterWindow());  // too soon: the force flag is not touched
-    gm->ForceEnterWindow(true);
-    EXPECT_FALSE(gm->CanEnterWindow());  // forbidden: refused, the force flag still consumed
-    EXPECT_FALSE(gm->ForceEnterWindow());
-    EXPECT_EQ(gm->EnterWindowTimer(), kStart + 499);  // and the stamp not moved
-    Advance(1000);
-    EXPECT_FALSE(gm->CanEnterWindow());
-    gm->ForbidEnterWindow(false);
-    EXPECT_TRUE(gm->CanEnterWindow());
-
-    Advance(-5000);  // clock set back
-    EXPECT_FALSE(gm->CanEnterWindow());
-    EXPECT_EQ(gm->EnterWindowTimer(), kStart + 499 + 10 + 1000 - 5000);
-    EXPECT_EQ(gm->BtnClickTimer(), 0);
-}
-
 struct Ticker : IUpdateable {
     explicit Ticker(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
     void OnUpdate(float at, float pt) override {
@@ -203,6 +154,17 @@ TEST_F(GameManagerTest, FirstRunGrantIsPaidOnce) {
     EXPECT_EQ(Engine::PlayerPrefs::GetString("LastEnterGameTime_SaveKey"), std::to_string(kStart / 1000));
 }
 
+// A tap that came with the map load (the one that asked for it) must not pass as the first click.
+TEST_F(GameManagerTest, TheStartUpStampsTheClickThrottle) {
+    Init();
+    ASSERT_TRUE(gm->InitializeOver());
+    EXPECT_EQ(Brenlow::UI::UIWindowGuard::BtnClickTimer(), kStart);
+    Advance(299);
+    EXPECT_FALSE(gm->CanClickBtn());
+    Advance(1);
+    EXPECT_TRUE(gm->CanClickBtn());
+}
+
 TEST_F(GameManagerTest, FailingStepIsReportedAndLeavesTheGameUninitialised) {
     LoadConfig();
     auto& globals = ConfigManager::I()->GlobalValue;
@@ -249,62 +211,6 @@ TEST_F(GameManagerTest, PauseLogsTheFlag) {
     gm->OnApplicationQuit();
     EXPECT_TRUE(log.Has(Engine::LogType::Info, "VantorLog5:游戏是否暂停了:True"));
     EXPECT_TRUE(log.Has(Engine::LogType::Info, "VantorLog5:游戏结束了"));
-}
-
-TEST_F(GameManagerTest, VideoActions) {
-    std::string ran;
-    const int owner = 0;
-    gm->RegistVideoAction("AD_CASH", &owner, [&] { ran += "first;"; });
-    gm->RegistVideoAction("AD_CASH", &owner, [&] { ran += "second;"; });  // the same owner: replaces
-    gm->RegistVideoAction("AD_OFFLINE", &owner, [&] {
-        ran += "offline;";
-        gm->DeregisterVideoAction("AD_OFFLINE", &owner);  // removing itself while it runs is safe
-    });
-    gm->ShowVideo("AD_CASH", "ADID_SPEED_UP", "main", "main", "-1");  // off the phone: rewarded at once
-    gm->OnVideoRewardedCallback("AD_OFFLINE");
-    gm->OnVideoRewardedCallback("AD_OFFLINE");
-    gm->OnVideoRewardedCallback("AD_UNKNOWN");
-    gm->RegistVideoAction("AD_EMPTY", &owner, {});
-    gm->OnVideoRewardedCallback("AD_EMPTY");
-    gm->OnVideoRewardedCallback("AD_CASH");  // running does not remove it
-    EXPECT_EQ(ran, "second;offline;second;");
-    EXPECT_EQ(gm->GetBannerHeight(), 100);
-}
-
-// Two owners of one tag, as a window opened over another that asks for the same video: the reward goes to
-// the latest registration still held, and each owner's removal takes only its own.
-TEST_F(GameManagerTest, AVideoTagSharedByTwoOwnersRewardsTheLatestAndEachRemovesItsOwn) {
-    const int below = 0, above = 0;
-    const struct {
-        const char* name;
-        std::vector<std::pair<char, const int*>> steps;  // '+' registers the owner, '-' removes it
-        std::string rewarded;                            // "" when the reward finds no action
-    } cases[] = {
-        {"the one above is rewarded", {{'+', &below}, {'+', &above}}, "above"},
-        {"removing the one above gives the tag back", {{'+', &below}, {'+', &above}, {'-', &above}}, "below"},
-        {"removing the one below leaves the one above",
-         {{'+', &below}, {'+', &above}, {'-', &below}},
-         "above"},
-        {"registering again comes on top", {{'+', &below}, {'+', &above}, {'+', &below}}, "below"},
-        {"a removal by an owner that holds nothing", {{'+', &below}, {'-', &above}}, "below"},
-        {"both removed", {{'+', &below}, {'+', &above}, {'-', &above}, {'-', &below}}, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string ran;
-        for (const auto& [op, owner] : c.steps) {
-            if (op == '-') {
-                gm->DeregisterVideoAction("ORDER_WAIT", owner);
-                continue;
-            }
-            const std::string name = owner == &below ? "below" : "above";
-            gm->RegistVideoAction("ORDER_WAIT", owner, [&ran, name] { ran += name; });
-        }
-        gm->OnVideoRewardedCallback("ORDER_WAIT");
-        EXPECT_EQ(ran, c.rewarded);
-        gm->DeregisterVideoAction("ORDER_WAIT", &below);
-        gm->DeregisterVideoAction("ORDER_WAIT", &above);
-    }
 }
 
 struct ManagerRequests : MMEventListener<AnimStartEvent> {
