@@ -11,16 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "game/GameManager.h"
 #include "lang/LangTextManager.h"
-#include "platform/DKHelper.h"
 #include "save/ManagerDetailInfo.h"
+#include "sim/ManagerSkinAction.h"
 #include "sim/PropsHelper.h"
 #include "ui/meta/ManagerEffect.h"
 #include "ui/meta/MetaWidgets.h"
 #include "ui/meta/UIManagerWindow.h"
 
 namespace Brenlow::UI {
-
-using NativeBridge::DKHelper;
 
 using MetaWidgets::SetActive;
 using MetaWidgets::TextOr;
@@ -79,9 +77,7 @@ void ManagerSkinItem::SetInfo(UIManagerWindow* window, const ManagerConfig* conf
 void ManagerSkinItem::RefreshShow() {
     if (!_skinConfig || !_config) return;
     const ManagerDetailInfo* info = ManagerHelper::GetManager(_config->id);
-    const bool owned = info && std::find(info->SkinIDList.begin(), info->SkinIDList.end(), _skinConfig->id) !=
-                                   info->SkinIDList.end();
-    if (owned) {
+    if (info && ManagerSkinAction::Owns(_config->id, _skinConfig->id)) {
         const bool worn = info->InUseSkinID == _skinConfig->id;
         SetActive(m_UnlockBtn.Get(), false);
         SetActive(m_UseBtn.Get(), !worn);
@@ -115,49 +111,12 @@ void ManagerSkinItem::RefreshShow() {
 }
 
 bool ManagerSkinItem::CheckUnlock() const {
-    if (!_skinConfig) return false;
-    const BigNum price(_skinConfig->priceValue);
-    switch (_skinConfig->priceType) {
-        case PropsHelper::PROPID_MANAGER_TICKET:
-            return PropsHelper::GetProp(PropsHelper::PROPID_MANAGER_TICKET, 0) >=
-                   MetaWidgets::IntOrZero(_skinConfig->priceValue);
-        case PropsHelper::PROPID_DIAMOND:
-            return !(PropsHelper::GetDiamondNum() < price);
-        case PropsHelper::PROPID_GOLD:
-            return !(PropsHelper::GetGoldNum() < price);
-        default:
-            return false;  // a price no one can pay; the configuration check refuses it
-    }
+    return _skinConfig && _config && ManagerSkinAction::Query(_config->id, *_skinConfig).CanDo();
 }
 
 void ManagerSkinItem::UnlockBtnOnClick() {
-    if (!_skinConfig || !_config || !GameManager::I()->CanClickBtn() || !CheckUnlock()) return;
-    const std::string skin = std::to_string(_skinConfig->id);
-    const BigNum price(_skinConfig->priceValue);
-    switch (_skinConfig->priceType) {
-        case PropsHelper::PROPID_MANAGER_TICKET: {
-            const int tickets = MetaWidgets::IntOrZero(_skinConfig->priceValue);
-            PropsHelper::ChangeProp(PropsHelper::PROPID_MANAGER_TICKET, -tickets, false);
-            PropChangeEvent::Trigger(PropChangeType::ManagerTicket);
-            DKHelper::SendResUseReport(DKHelper::R_ID_exchange_card, DKHelper::R_Key_buy_skin_exchange,
-                                       tickets, skin);
-            break;
-        }
-        case PropsHelper::PROPID_DIAMOND:
-            PropsHelper::RemoveDiamondNum(price);
-            DKHelper::SendResUseReport(DKHelper::R_ID_diamond, DKHelper::R_Key_buy_skin_diamond,
-                                       MetaWidgets::IntOrZero(_skinConfig->priceValue), skin);
-            break;
-        case PropsHelper::PROPID_GOLD:
-            PropsHelper::RemoveGoldNum(price);
-            DKHelper::SendResUseReport(DKHelper::R_ID_cash, DKHelper::R_Key_buy_skin_cash,
-                                       MetaWidgets::IntOrZero(_skinConfig->priceValue), skin);
-            break;
-        default:
-            break;
-    }
-    ManagerHelper::AddManagerSkin(_config->id, _skinConfig->id);
-    ManagerHelper::ChangeManagerSkin(_config->id, _skinConfig->id);
+    if (!_skinConfig || !_config || !GameManager::I()->CanClickBtn()) return;
+    if (!ManagerSkinAction::Buy(_config->id, *_skinConfig)) return;
     if (UIManagerWindow* w = _window) {
         w->InitData();
         w->RefreshHeadIcon();

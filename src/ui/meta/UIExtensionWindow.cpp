@@ -10,17 +10,15 @@
 #include "core/StringFormat.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "events/AreaEvent.h"
 #include "events/EventRegister.h"
-#include "events/RedDotEvent.h"
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "save/SaveInfoManager.h"
+#include "sim/ExtensionAction.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
-#include "sim/TaskHelper.h"
 #include "ui/framework/NormalTipWindowContextData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
@@ -211,8 +209,10 @@ void UIExtensionWindow::CloseBtnOnClick() {
 
 void UIExtensionWindow::ConfirmBtnOnClick() {
     GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn() || !_config || _level >= _config->level) return;
-    if (!CheckCost()) {
+    if (!gm || !gm->CanClickBtn()) return;
+    const ExtensionAction::Quote quote = ExtensionAction::Query();
+    if (!quote.next) return;
+    if (!quote.costCovered) {
         auto tip = std::make_shared<NormalTipWindowContextData>();
         tip->tipStr = LangTextManager::GetText(LangTextKey::ui_progress_desc_cantbuild);
         ShowWindowData data;
@@ -220,19 +220,13 @@ void UIExtensionWindow::ConfirmBtnOnClick() {
         UIManager::I()->ShowWindow(WindowID::WindowID_NormalTip, data);
         return;
     }
-    const ProgressionConfig paid = *_config;
-    PlayerHelper::ProgressionLevelUp(1);
-    const int level = PlayerHelper::GetProgressionLevel();
-    UIManager* ui = UIManager::I();
-    if (UIMenuWindow* hud = ui->GetGameWindowScript<UIMenuWindow>(WindowID::WindowID_Menu))
-        hud->RefreshBtnShow();
-    PlayerHelper::PayCost(paid);
-    PlayerHelper::InitData();
-    UIOutManager::I()->CompleteLvTul(level - 1);
-    TaskHelper::ExecuteTask(TaskType::progress, {});
-    ui->HideAllShownWindow(true);
-    RedDotEvent::Trigger(RedDotType::Extension, false);
-    AreaEvent::ExtensionTrigger(level);
+    ExtensionAction::Execute([](int level) {
+        UIManager* ui = UIManager::I();
+        if (UIMenuWindow* hud = ui->GetGameWindowScript<UIMenuWindow>(WindowID::WindowID_Menu))
+            hud->RefreshBtnShow();
+        UIOutManager::I()->CompleteLvTul(level - 1);
+        ui->HideAllShownWindow(true);
+    });
 }
 
 void UIExtensionWindow::Fade(float from, float to, std::function<void()> onComplete) {
