@@ -14,12 +14,12 @@
 #include "engine/tween/Tweens.h"
 #include "game/GameManager.h"
 #include "lang/LangTextManager.h"
-#include "platform/DKHelper.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/CuttingDetailInfo.h"
 #include "save/ManagerDetailInfo.h"
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
+#include "sim/LevelUpAction.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PropsHelper.h"
 #include "tutorial/UITutorialWindow.h"
@@ -33,8 +33,6 @@
 #include "ui/meta/MetaWidgets.h"
 
 namespace Brenlow::UI {
-
-using NativeBridge::DKHelper;
 
 namespace {
 
@@ -143,10 +141,6 @@ void UIManagerWindow::InitData() {
     _nextLevelConfig = ManagerHelper::GetManagerLevelConfig(*_config, _info->Level + 1, variant);
 }
 
-bool UIManagerWindow::AtTopLevel() const {
-    return !_currentLevelConfig || !_nextLevelConfig || _currentLevelConfig->level >= _nextLevelConfig->level;
-}
-
 void UIManagerWindow::RefreshLevelData() {
     if (!_currentLevelConfig || !_nextLevelConfig || !_config) return;
     const auto& now = _currentLevelConfig->buffs;
@@ -200,11 +194,8 @@ void UIManagerWindow::SetOnce() {
     if (auto* icon = m_CardIcon.Get()) icon->SetSprite(SpriteManager::GetManagerSprite(_config->resIcon));
 }
 
-bool UIManagerWindow::CanPayLevelUp() const {
-    if (!_nextLevelConfig) return false;
-    return ManagerHelper::GetManagerTicketNum() >= MetaWidgets::IntOrZero(_nextLevelConfig->tokenValue) &&
-           ManagerHelper::GetManagerFragment(_managerID) >=
-               MetaWidgets::IntOrZero(_nextLevelConfig->cardValue);
+LevelUpQuote UIManagerWindow::LevelUpOffer() const {
+    return LevelUpAction::Query(LevelUpTarget::Manager(_managerID));
 }
 
 void UIManagerWindow::RefreshBtnShow() {
@@ -218,10 +209,11 @@ void UIManagerWindow::RefreshBtnShow() {
     Engine::UI::Image* top = n == 1   ? m_SingleEffectMaxBG.Get()
                              : n == 2 ? m_DoubleEffectMaxBG.Get()
                                       : nullptr;
-    if (!AtTopLevel()) {
+    const LevelUpQuote offer = LevelUpOffer();
+    if (!offer.topLevel) {
         SetActive(m_MaxLevelBtn.Get(), false);
         if (auto* t = m_LvUpBtnText.Get()) t->SetText(_nextLevelConfig->tokenValue);
-        const bool pay = CanPayLevelUp();
+        const bool pay = offer.canPay;
         if (lvUp) lvUp->SetInteractable(pay);
         SetActive(m_UnLvUpBtn.Get(), !pay);
         SetActive(normal, true);
@@ -275,15 +267,9 @@ void UIManagerWindow::RefreshItemBtnShow() {
 }
 
 void UIManagerWindow::LvUpBtnOnClick() {
-    if (!_nextLevelConfig || AtTopLevel() || !GameManager::I()->CanClickBtn() || !CanPayLevelUp()) return;
-    const int tickets = MetaWidgets::IntOrZero(_nextLevelConfig->tokenValue);
-    const int cards = MetaWidgets::IntOrZero(_nextLevelConfig->cardValue);
-    ManagerHelper::ChangeManagerTicketNum(-tickets, false);
-    ManagerHelper::ChangeManagerFragment(_managerID, -cards);
-    const std::string id = std::to_string(_managerID);
-    DKHelper::SendResUseReport(DKHelper::R_ID_manager_car, DKHelper::R_Key_manager_up, cards, id);
-    DKHelper::SendResUseReport(DKHelper::R_ID_exchange_card, DKHelper::R_Key_manager_up, tickets, id);
-    ManagerHelper::LvUpManager(_managerID, 1);
+    const LevelUpQuote offer = LevelUpOffer();
+    if (!offer.found || offer.topLevel || !GameManager::I()->CanClickBtn() || !offer.canPay) return;
+    if (!LevelUpAction::Execute(LevelUpTarget::Manager(_managerID)).done) return;
     InitData();
     RefreshLevelData();
     RefreshBtnShow();
@@ -291,12 +277,14 @@ void UIManagerWindow::LvUpBtnOnClick() {
 }
 
 std::string UIManagerWindow::ShortfallText() const {
-    if (!_nextLevelConfig || AtTopLevel()) return "";
-    if (ManagerHelper::GetManagerTicketNum() < MetaWidgets::IntOrZero(_nextLevelConfig->tokenValue))
-        return LangTextManager::GetText("manager_text_insufficient_token");
-    if (ManagerHelper::GetManagerFragment(_managerID) < MetaWidgets::IntOrZero(_nextLevelConfig->cardValue))
-        return LangTextManager::GetText("manager_text_insufficient_card");
-    return "";
+    switch (LevelUpOffer().shortfall) {
+        case LevelUpShortfall::Tickets:
+            return LangTextManager::GetText("manager_text_insufficient_token");
+        case LevelUpShortfall::Cards:
+            return LangTextManager::GetText("manager_text_insufficient_card");
+        default:
+            return "";
+    }
 }
 
 void UIManagerWindow::UnLvUpBtnOnClick() {

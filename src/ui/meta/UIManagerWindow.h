@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "events/MMEventListener.h"
 #include "events/PropChangeEvent.h"
+#include "sim/LevelUpAction.h"
 #include "ui/framework/IWindowAnimation.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/meta/ManagerWindowContextData.h"
@@ -29,8 +30,8 @@ class ManagerSkinItem;
 
 // The console of one hired manager: its level and name, the bonuses it gives its area now and at the
 // next level, its cards against those the next level needs, the diamonds and tickets held, a level-up
-// for tickets and cards (a tip names the first shortfall, tickets before cards), one row per skin to
-// buy, wear or take off, and the description pop-up. The window changes nothing itself: the manager
+// for tickets and cards by LevelUpAction (a tip names the first shortfall, tickets before cards), one row per
+// skin to buy, wear or take off, and the description pop-up. The window changes nothing itself: the manager
 // rules do, and it redraws from the saved record. Middle site, sortID 1, slides up from below; the HUD's
 // parts hide while it exists.
 class UIManagerWindow : public UIWindowBase,
@@ -132,8 +133,8 @@ public:
     const std::vector<Engine::Ref<ManagerSkinItem>>& SkinRows() const { return _itemList; }
 
 private:
-    bool CanPayLevelUp() const;
-    bool AtTopLevel() const;
+    // The level-up action's answer for this manager.
+    LevelUpQuote LevelUpOffer() const;
 
     int _managerID = 0;
     std::vector<Engine::Ref<ManagerSkinItem>> _itemList;

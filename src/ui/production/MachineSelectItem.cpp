@@ -1,31 +1,17 @@
 #include "ui/production/MachineSelectItem.h"
 
-#include <map>
-
 #include "config/ConfigManager.h"
 #include "config/MachineConfig.h"
-#include "core/BigNum.h"
 #include "core/SpriteManager.h"
 #include "core/StringFormat.h"
-#include "core/TimeUtility.h"
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
-#include "platform/AdjustHelper.h"
 #include "save/SaveInfoManager.h"
-#include "sim/PropsHelper.h"
+#include "sim/LevelUpAction.h"
 #include "ui/production/UIMachineSelectWindow.h"
 
 namespace Brenlow::UI {
-
-namespace {
-
-using NativeBridge::AdjustHelper;
-const std::map<int, const char*> BuildTokens = {{300001, AdjustHelper::Machine_Toy_Unlock_1},
-                                                {300002, AdjustHelper::Machine_Furniture_Unlock_1},
-                                                {300003, AdjustHelper::Machine_Musical_Unlock_1}};
-
-}  // namespace
 
 int MachineSelectItem::BuiltCount(int machineID) {
     SaveInfoManager* save = SaveInfoManager::I();
@@ -70,7 +56,8 @@ void MachineSelectItem::RefreshShow() {
     if (config->infos.empty()) return;
     if (m_MachineIcon)
         m_MachineIcon->SetSprite(SpriteManager::GetMachineSprite(config->infos.front().resKey));
-    if (m_UnlockText) m_UnlockText->SetText(BigNum(config->infos.front().priceValue).ToString());
+    if (m_UnlockText)
+        m_UnlockText->SetText(LevelUpAction::Query(LevelUpTarget::SlotBuild(areaID, id)).price.ToString());
 }
 
 void MachineSelectItem::SelfBtnOnClick() {
@@ -83,20 +70,9 @@ void MachineSelectItem::SelfBtnOnClick() {
 void MachineSelectItem::UnlockBtnOnClick() {
     GameManager* gm = GameManager::I();
     if (!gm || !gm->CanClickBtn() || !config || config->infos.empty() || state != Free) return;
-    const BigNum price(config->infos.front().priceValue);
-    if (PropsHelper::GetGoldNum() < price) return;
-    SaveInfoManager* save = SaveInfoManager::I();
-    MachineInfoSet* machines = save ? save->MachineInfo_Save() : nullptr;
-    MachineDetailInfo* slot = machines ? machines->TryGet(areaID) : nullptr;
-    if (!slot) return;
-    PropsHelper::RemoveGoldNum(price);
-    slot->id = id;
-    slot->level = 1;
-    slot->buildOverTime = TimeUtility::GetCurrentTimestamp() + config->buildTime;
-    save->WriteSaveInfo(SaveInfoType::Machine);
-    if (window) window->CloseWindow();
-    if (auto it = BuildTokens.find(id); it != BuildTokens.end())
-        NativeBridge::AdjustHelper::SendReport(it->second);
+    LevelUpAction::Execute(LevelUpTarget::SlotBuild(areaID, id), LevelUpPayment::Charge, [this] {
+        if (window) window->CloseWindow();
+    });
 }
 
 }  // namespace Brenlow::UI

@@ -2,7 +2,6 @@
 
 #include "config/ConfigManager.h"
 #include "core/SpriteManager.h"
-#include "sim/ProfitManager.h"
 #include "ui/area/CuttingWindowContextData.h"
 
 namespace Brenlow::UI {
@@ -36,11 +35,6 @@ int UICuttingWindow::CountBuilt() const {
     return SaveInfoManager::I()->GetCuttingUnlockNum(currentInfo->ID);
 }
 
-int UICuttingWindow::BuildTime(const CuttingLevelConfig&) const {
-    const CuttingConfig* kind = ConfigManager::I()->GetCuttingConfig(currentInfo->ID);
-    return kind ? kind->buildTime : 0;
-}
-
 std::shared_ptr<Engine::Sprite> UICuttingWindow::SkinSprite(int skinID) const {
     switch (currentInfo ? currentInfo->ID : 0) {
         case PlankKind:
@@ -63,10 +57,6 @@ void UICuttingWindow::DrawArea() {
     if (m_TitleText)
         m_TitleText->SetText(
             StringFormat::Format("LV{0} \u00b7 {1}", current->level, LangTextManager::GetText(name)));
-}
-
-void UICuttingWindow::OnBuildStarted() {
-    if (ProfitManager* profit = ProfitManager::I()) profit->RefreshProductList();
 }
 
 void UICuttingWindow::Release() {

@@ -33,13 +33,10 @@ protected:
     const std::vector<CuttingLevelConfig>* Table() const override;
     int CountBuilt() const override;
     double Seconds(const CuttingLevelConfig& row) const override { return row.cutSpeed; }
-    int BuildTime(const CuttingLevelConfig& firstLevel) const override;
-    SaveInfoType SaveKind() const override { return SaveInfoType::Cutting; }
     std::shared_ptr<Engine::Sprite> SkinSprite(int skinID) const override;
     void DrawArea() override;
-    void OnBuildStarted() override;
     bool BuildShownAtLimit() const override { return false; }
-    int LevelLimit(const ProgressionConfig& progression) const override { return progression.lvLimitCutting; }
+    LevelUpKind Kind() const override { return LevelUpKind::Cutting; }
     AreaType TutorialAreaType() const override { return AreaType::Cutting; }
     int GuideID() const override { return 3; }
     void Release() override;

@@ -30,10 +30,6 @@ const std::vector<HarvestConfig>& UIHarvestWindow::Table() const {
     return ConfigManager::I()->Harvest_Configs;
 }
 
-void UIHarvestWindow::NextLevel(HarvestDetailInfo& info, const HarvestConfig&) const {
-    info.level += 1;
-}
-
 std::string UIHarvestWindow::CrewName() const {
     return LangTextManager::GetText(LangTextKey::ui_GE_name_lumberjack);
 }

@@ -21,9 +21,7 @@ protected:
     HarvestInfoSet* Set() const override;
     const HarvestConfig* ConfigOf(int level) const override;
     const std::vector<HarvestConfig>& Table() const override;
-    void NextLevel(HarvestDetailInfo& info, const HarvestConfig& next) const override;
-    SaveInfoType SaveKind() const override { return SaveInfoType::Harveset; }
-    ForestAnimType AddType() const override { return ForestAnimType::AddHarvest; }
+    LevelUpKind Kind() const override { return LevelUpKind::Harvest; }
     std::string CrewName() const override;
     std::string SpeedLine(const HarvestConfig& row) const override;
     AreaType TutorialAreaType() const override { return AreaType::Harvest; }

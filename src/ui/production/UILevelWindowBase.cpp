@@ -6,15 +6,11 @@
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "engine/tween/Tweens.h"
-#include "events/AreaEvent.h"
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
-#include "platform/DKHelper.h"
 #include "save/SystemDefine.h"
-#include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
-#include "sim/TaskHelper.h"
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIMenuWindow.h"
@@ -119,7 +115,6 @@ void UILevelWindowBase::ShowWindow(std::shared_ptr<BaseWindowContextData> contex
         return;
     }
     if (IsMachine()) AdaptBanner();
-    factoryConfig = ConfigManager::I()->GetProgressionConfig(PlayerHelper::GetProgressionLevel());
     RefreshShow();
     if (!IsMachine()) AdaptBanner();
     EnterAnimation([this] { OnEntered(); });
@@ -203,9 +198,9 @@ void UILevelWindowBase::RefreshShow() {
         nextEffectConfig = GetNextEffectConfig();
         effectRecomputed = true;
     }
-    // A machine's level 0 reads the first row too: only a built machine is at the table's end.
-    const bool tableEnd = currentConfig.level == nextConfig.level && (!IsMachine() || level > 0);
-    isMaxLevel = tableEnd || (factoryConfig && level >= LevelLimit(*factoryConfig));
+    quote = LevelUpAction::Query(Target());
+    isMaxLevel = quote.topLevel;
+    price = quote.price;
     locked = IsMachine() && level < 1;
     SetActive(m_MaxLevelBtn, isMaxLevel);
     SetActive(m_DownBG, !isMaxLevel && !locked);
@@ -265,34 +260,32 @@ void UILevelWindowBase::DrawEffectPanel() {
 // ---- Charging ---------------------------------------------------------------------------------------------
 
 void UILevelWindowBase::LvUpBtnOnClick() {
-    if (isMaxLevel) return;
-    if (IsFreeBuild()) {
-        LevelUp();
+    const LevelUpQuote offer = LevelUpAction::Query(Target());
+    if (!offer.found || offer.topLevel) return;
+    if (offer.canPay) {
+        Commit(LevelUpPayment::Charge);
         return;
     }
-    const BigNum gold = PropsHelper::GetGoldNum();
-    if (gold < price) {
-        if (OffersDiamonds()) {
-            const BigNum diamonds = PropsHelper::GetDiamondForPriceSpread(price - gold);
-            Engine::Ref<UILevelWindowBase> self(this);
-            PropsHelper::ShowUseDiamondWindow(gold, diamonds, [self] {
-                if (self) self->LevelUp();
-            });
-        }
-        // A held button raises the prompt once.
-        if (m_PressingLvUpBtn) m_PressingLvUpBtn->ForceDownOrUp(false);
-        return;
+    if (OffersDiamonds()) {
+        Engine::Ref<UILevelWindowBase> self(this);
+        PropsHelper::ShowUseDiamondWindow(PropsHelper::GetGoldNum(), offer.diamondShortfall, [self] {
+            if (self) self->LevelUp();
+        });
     }
-    PropsHelper::RemoveGoldNum(price);
-    LevelUp();
+    // A held button raises the prompt once.
+    if (m_PressingLvUpBtn) m_PressingLvUpBtn->ForceDownOrUp(false);
 }
 
-void UILevelWindowBase::Announce(int level, int skinID, int toolID, bool changedSkin, bool changedTool,
-                                 double speedRatio) {
-    AreaEvent::LvUpTrigger(areaID, level, skinID, toolID, CommonEventType::LvUp, changedSkin, changedTool,
-                           speedRatio);
-    TaskHelper::ExecuteTask(TaskType::levelup, {areaID, std::to_string(level)});
-    NativeBridge::DKHelper::SendUpgradeReport(areaID, level);
+void UILevelWindowBase::LevelUp() {
+    Commit(LevelUpPayment::Settled);
+}
+
+void UILevelWindowBase::Commit(LevelUpPayment payment) {
+    LevelUpResult result = LevelUpAction::Execute(Target(), payment, [this] { RefreshShow(); });
+    if (!result.done) return;
+    const bool built = result.built;
+    lastLevelUp = std::move(result);
+    if (built) UIManager::I()->CloseWindow(ID());
 }
 
 }  // namespace Brenlow::UI

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "save/AreaType.h"
+#include "sim/LevelUpAction.h"
 #include "ui/framework/BaseAreaContextData.h"
 #include "ui/framework/CMProgress.h"
 #include "ui/framework/IWindowAnimation.h"
@@ -22,8 +23,6 @@
 #include "ui/framework/UIWindowBase.h"
 
 namespace Brenlow::UI {
-
-struct ProgressionConfig;
 
 // What the shared frame reads of one level row of any area table: the stage band, the gold price of
 // reaching the row's level, the look it brings, and the window's milestone measure (crew size, carriers,
@@ -56,9 +55,8 @@ struct BottomSlide {
 // The frame the five area level windows share (lumberjacks, planters, porters, peeling and cutting
 // machines): opened for one area by its context record, it hides the HUD's side and bottom parts while it
 // lives, slides in from below, shows the level bar within the stage, the next milestone and the level-up
-// offer, and charges each level-up in gold, or offers diamonds for a shortfall. A window reads the saved
-// record again at every drawing; each level-up changes the live record, rewrites its file and publishes
-// the area event (the windows' LevelUp).
+// offer, and asks LevelUpAction for each level-up in gold, or offers diamonds for a shortfall. A window
+// reads the saved record and the action's quote again at every drawing; the action changes the record.
 //
 //   class UIHarvestWindow : public UILevelWindowBase { ... LevelRow Row(int level) const override; ... };
 class UILevelWindowBase : public UIWindowBase, public IWindowAnimation {
@@ -126,10 +124,11 @@ public:
     // Reads the record and rows again and redraws everything.
     void RefreshShow();
     void CloseBtnOnClick();
-    // The level-up button (fired again every 0.15 s while held): charges and commits one level.
+    // The level-up button (fired again every 0.15 s while held): charges and commits one level, or offers
+    // diamonds for the gold short.
     void LvUpBtnOnClick();
-    // Commits one level; also the confirm action of the pay-with-diamonds dialog.
-    virtual void LevelUp() = 0;
+    // Commits one level already paid for: the confirm action of the pay-with-diamonds dialog.
+    void LevelUp();
 
     const std::string& AreaID() const { return areaID; }
     bool IsMaxLevel() const { return isMaxLevel; }
@@ -150,8 +149,8 @@ protected:
     virtual LevelRow Row(int level) const = 0;
     // The window's level table in order, for the milestone search.
     virtual std::vector<LevelRow> Rows() const = 0;
-    // The progression row's level limit of this area kind.
-    virtual int LevelLimit(const ProgressionConfig& progression) const = 0;
+    // What the level-up action raises for this window.
+    virtual LevelUpKind Kind() const = 0;
     // A row that is the next milestone after `current`.
     virtual bool IsMilestone(const LevelRow& row, const LevelRow& current) const {
         return row.level > current.level && row.measure > current.measure;
@@ -168,15 +167,14 @@ protected:
     virtual bool LocksCloseDuringSlide() const { return false; }
     // Machines: reads the first drawing's factory row later and treats level 0 as unbuilt.
     virtual bool IsMachine() const { return false; }
-    // Machines: the first of its family or kind, built for nothing.
-    virtual bool IsFreeBuild() const { return false; }
     // False where the window offers no diamonds for a shortfall (the lumberjacks in the tutorial).
     virtual bool OffersDiamonds() const { return true; }
     // The window's release when its slide-out has ended (atlases it no longer needs).
     virtual void Release() {}
 
-    // The common tail of a level-up: the area event, the level-up task and the upgrade report.
-    void Announce(int level, int skinID, int toolID, bool changedSkin, bool changedTool, double speedRatio);
+    LevelUpTarget Target() const { return LevelUpTarget::Area(Kind(), areaID); }
+    // Executes the level-up; the window redraws once it is saved, and closes after a construction.
+    void Commit(LevelUpPayment payment);
     void SetCloseButtonsInteractable(bool on);
 
     std::string areaID;
@@ -184,7 +182,10 @@ protected:
     LevelRow currentConfig;
     LevelRow nextConfig;
     std::optional<LevelRow> nextEffectConfig;
-    const ProgressionConfig* factoryConfig = nullptr;
+    // The last drawing's answer of the level-up action.
+    LevelUpQuote quote;
+    // What the last level-up of this window added.
+    LevelUpResult lastLevelUp;
     bool isMaxLevel = false;
     bool locked = false;
     BigNum price;

@@ -4,20 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "config/ProgressionConfig.h"
 #include "core/BigNum.h"
 #include "core/OrderedMap.h"
 #include "core/StringFormat.h"
-#include "core/TimeUtility.h"
 #include "engine/render/Sprite.h"
-#include "events/AreaEvent.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
-#include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
-#include "save/SaveInfoType.h"
-#include "save/UIBuildingState.h"
-#include "ui/framework/UIManager.h"
 #include "ui/production/UILevelWindowBase.h"
 
 namespace Brenlow::UI {
@@ -27,8 +20,8 @@ float MachineSkinFactor(int skinID);
 
 // What the peeling and cutting machine windows share beyond the level frame: the gold per minute and the
 // seconds per piece, and the build of an unbuilt machine (level 0), free for the first of its family or
-// kind, which starts the construction and closes the window. Info is the saved machine record, Config its
-// level row (`goldValue`, `speedRatio`).
+// kind: the level-up action starts the construction and the window closes. Info is the saved machine record,
+// Config its level row (`goldValue`, `speedRatio`).
 template <class Info, class Config>
 class UIMachineAreaWindow : public UILevelWindowBase {
 public:
@@ -66,37 +59,11 @@ public:
         if (m_GoldText) m_GoldText->SetText(StringFormat::Format(format, perMinute.ToString()));
         const float seconds = MachineSkinFactor(currentInfo->skinID) * static_cast<float>(Seconds(*current));
         if (m_SpeedText) m_SpeedText->SetText(StringFormat::Format("{0:0.0}s", seconds));
-        price = BigNum(std::string_view(next->priceValue));
         if (m_LvUpText) m_LvUpText->SetText(price.ToString());
         if (!isMaxLevel && !locked && m_NextLevelText)
             m_NextLevelText->SetText("+" +
                                      StringFormat::Format(format, (PerMinute(*next) - perMinute).ToString()));
         if (m_UnlockText) m_UnlockText->SetText(price.ToString());
-    }
-
-    void LevelUp() override {
-        if (!LoadRecord()) return;
-        const Config to = *next;
-        Info& info = *currentInfo;
-        info.level = to.level;
-        info.speedRatio = to.speedRatio;
-        const bool changedSkin = to.effectValue >= 1;
-        if (changedSkin) info.skinID = to.effectValue;
-        if (to.level < 2) {
-            const int buildTime = BuildTime(to);
-            info.state = UIBuildingState::Build;
-            info.buildOverTime = TimeUtility::GetCurrentTimestamp() + buildTime;
-            info.buildTotalTime = buildTime;
-            SaveInfoManager::I()->WriteSaveInfo(SaveKind());
-            AreaEvent::BuildTrigger(areaID, info.level, info.buildOverTime, buildTime, info.skinID);
-            OnBuildStarted();
-            NativeBridge::DKHelper::SendUpgradeReport(areaID, info.level);
-            UIManager::I()->CloseWindow(ID());
-            return;
-        }
-        SaveInfoManager::I()->WriteSaveInfo(SaveKind());
-        RefreshShow();
-        Announce(info.level, info.skinID, 0, changedSkin, false, info.speedRatio);
     }
 
 protected:
@@ -106,11 +73,8 @@ protected:
     virtual int CountBuilt() const = 0;
     // Seconds per piece of a row.
     virtual double Seconds(const Config& row) const = 0;
-    virtual int BuildTime(const Config& firstLevel) const = 0;
-    virtual SaveInfoType SaveKind() const = 0;
     virtual std::shared_ptr<Engine::Sprite> SkinSprite(int skinID) const = 0;
     virtual void WriteTitleInRefreshText() {}
-    virtual void OnBuildStarted() {}
     // Whether the build button shows for a locked machine at its level limit.
     virtual bool BuildShownAtLimit() const { return true; }
 
@@ -138,7 +102,6 @@ protected:
         return row.level > current.level && row.effectValue > 0 && row.effectValue != current.effectValue;
     }
     bool IsMachine() const override { return true; }
-    bool IsFreeBuild() const override { return unlockBuildingNum < 1; }
     bool LocksCloseDuringSlide() const override { return true; }
 
     void DrawArea() override {

@@ -1,39 +1,21 @@
 #include "ui/production/UIMachineWindow.h"
 
-#include <map>
 #include <utility>
 
 #include "config/ConfigManager.h"
 #include "config/MachineConfig.h"
-#include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "core/ResUtility.h"
 #include "core/StringFormat.h"
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
-#include "platform/AdjustHelper.h"
 #include "save/SaveInfoManager.h"
-#include "sim/PropsHelper.h"
+#include "sim/LevelUpAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/production/MachineWindowContextData.h"
 
 namespace Brenlow::UI {
-
-namespace {
-
-// Adjust tokens of the first level-ups of the three workshops, by machine and new level.
-using NativeBridge::AdjustHelper;
-const std::map<std::pair<int, int>, const char*> LevelTokens = {
-    {{300001, 2}, AdjustHelper::Machine_Toy_Unlock_2},
-    {{300001, 3}, AdjustHelper::Machine_Toy_Unlock_3},
-    {{300002, 2}, AdjustHelper::Machine_Furniture_Unlock_2},
-    {{300002, 3}, AdjustHelper::Machine_Furniture_Unlock_3},
-    {{300003, 2}, AdjustHelper::Machine_Musical_Unlock_2},
-    {{300003, 3}, AdjustHelper::Machine_Musical_Unlock_3},
-};
-
-}  // namespace
 
 void UIMachineWindow::SetWindowId() {
     windowID = WindowID::WindowID_Machine;
@@ -96,7 +78,9 @@ void UIMachineWindow::RefreshShow() {
     if (m_UnlockBtn) m_UnlockBtn->gameObject()->SetActive(nextConfig != nullptr);
     if (m_DesText) m_DesText->gameObject()->SetActive(nextConfig != nullptr);
     if (!nextConfig) return;
-    if (m_UnlockText) m_UnlockText->SetText(BigNum(nextConfig->priceValue).ToString());
+    if (m_UnlockText)
+        m_UnlockText->SetText(
+            LevelUpAction::Query(LevelUpTarget::Area(LevelUpKind::Machine, areaID)).price.ToString());
     const ProductConfig* product = ConfigManager::I()->GetProductConfig(nextConfig->productId);
     if (m_DesText)
         m_DesText->SetText(StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_machine_label_next),
@@ -138,15 +122,10 @@ void UIMachineWindow::RefreshList() {
 void UIMachineWindow::LvUpBtnOnClick() {
     GameManager* gm = GameManager::I();
     if (!gm || !gm->CanClickBtn() || !detail || !config || !nextConfig) return;
-    const BigNum price(nextConfig->priceValue);
-    if (PropsHelper::GetGoldNum() < price) return;
-    PropsHelper::RemoveGoldNum(price);
-    detail->level += 1;
-    if (auto it = LevelTokens.find({config->id, detail->level}); it != LevelTokens.end())
-        NativeBridge::AdjustHelper::SendReport(it->second);
-    SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::Machine);
-    RefreshShow();
-    RefreshList();
+    LevelUpAction::Execute(LevelUpTarget::Area(LevelUpKind::Machine, areaID), LevelUpPayment::Charge, [this] {
+        RefreshShow();
+        RefreshList();
+    });
 }
 
 void UIMachineWindow::CloseBtnOnClick() {

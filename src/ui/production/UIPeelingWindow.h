@@ -24,11 +24,9 @@ protected:
     const std::vector<PeelingConfig>* Table() const override;
     int CountBuilt() const override;
     double Seconds(const PeelingConfig& row) const override { return row.peelSpeed; }
-    int BuildTime(const PeelingConfig& firstLevel) const override { return firstLevel.buildTime; }
-    SaveInfoType SaveKind() const override { return SaveInfoType::Peeling; }
     std::shared_ptr<Engine::Sprite> SkinSprite(int skinID) const override;
     void WriteTitleInRefreshText() override;
-    int LevelLimit(const ProgressionConfig& progression) const override { return progression.lvLimitPeeling; }
+    LevelUpKind Kind() const override { return LevelUpKind::Peeling; }
     AreaType TutorialAreaType() const override { return AreaType::Peeling; }
     int GuideID() const override { return 2; }
     void Release() override;

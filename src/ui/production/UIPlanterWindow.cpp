@@ -29,10 +29,6 @@ const std::vector<PlanterConfig>& UIPlanterWindow::Table() const {
     return ConfigManager::I()->Planter_Configs;
 }
 
-void UIPlanterWindow::NextLevel(PlanterDetailInfo& info, const PlanterConfig& next) const {
-    info.level = next.level;
-}
-
 std::string UIPlanterWindow::CrewName() const {
     return LangTextManager::GetText(LangTextKey::ui_planter_title);
 }

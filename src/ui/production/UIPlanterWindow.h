@@ -17,9 +17,7 @@ protected:
     PlanterInfoSet* Set() const override;
     const PlanterConfig* ConfigOf(int level) const override;
     const std::vector<PlanterConfig>& Table() const override;
-    void NextLevel(PlanterDetailInfo& info, const PlanterConfig& next) const override;
-    SaveInfoType SaveKind() const override { return SaveInfoType::Planter; }
-    ForestAnimType AddType() const override { return ForestAnimType::AddPlanter; }
+    LevelUpKind Kind() const override { return LevelUpKind::Planter; }
     std::string CrewName() const override;
     std::string SpeedLine(const PlanterConfig& row) const override;
     AreaType TutorialAreaType() const override { return AreaType::Planter; }

@@ -1,14 +1,9 @@
 #include "ui/production/UIPorterWindow.h"
 
-#include <memory>
-
 #include "config/ConfigManager.h"
-#include "config/ProgressionConfig.h"
 #include "core/Debuger.h"
 #include "core/SpriteManager.h"
 #include "core/StringFormat.h"
-#include "events/AnimStartEvent.h"
-#include "events/anim/PorterAnimContext.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "save/SaveInfoManager.h"
@@ -86,19 +81,6 @@ std::vector<LevelRow> UIPorterWindow::Rows() const {
     return rows;
 }
 
-int UIPorterWindow::LevelLimit(const ProgressionConfig& progression) const {
-    switch (currentInfo ? currentInfo->type : UIPorterType::None) {
-        case UIPorterType::Stevedore:
-            return progression.lvLimitCarrier;
-        case UIPorterType::Forklift:
-            return progression.limitForklift;
-        case UIPorterType::LogTruck:
-            return progression.lvLimitLogtruck;
-        default:
-            return 0;
-    }
-}
-
 std::string UIPorterWindow::IconName() const {
     switch (currentInfo ? currentInfo->type : UIPorterType::None) {
         case UIPorterType::Stevedore:
@@ -161,64 +143,9 @@ void UIPorterWindow::RefreshText() {
     if (!current || !next) return;
     if (m_SpeedText) m_SpeedText->SetText(current->speed);
     if (isMaxLevel) return;
-    price = BigNum(std::string_view(next->priceValue));
     if (m_LvUpText) m_LvUpText->SetText(price.ToString());
     if (m_NextLevelText)
         m_NextLevelText->SetText(LangTextManager::GetText(LangTextKey::ui_carrier_label_speed) + next->speed);
-}
-
-void UIPorterWindow::LevelUp() {
-    if (!LoadRecord()) return;
-    const PorterConfig from = *current;  // the rows of the old and the new level
-    const PorterConfig to = *next;
-    PorterDetailInfo& info = *currentInfo;
-    SaveInfoManager* save = SaveInfoManager::I();
-    info.level += 1;
-    info.speedRatio = to.speedRatio;
-    addList.clear();
-    if (from.quantity < to.quantity) {
-        if (info.stevedores.empty()) {
-            Debuger::LogError(areaID + ": a porter route without carriers cannot number new ones");
-        } else {
-            const int first = info.stevedores[0].ID;
-            const UIRegionType region = save->GetPorterBornRegion(info.startRegion, info.endRegion);
-            const std::string born = save->GetPorterBornAreaID(region);
-            const std::vector<std::string>* endAreas = save->RegionToAreaDic().TryGet(info.endRegion);
-            const std::string from_area = endAreas && !endAreas->empty() ? endAreas->front() : std::string();
-            for (int k = from.quantity; k < to.quantity; ++k) {
-                Stevedore carrier;
-                carrier.areaID = info.areaID;
-                carrier.ID = first - first % 1000 + static_cast<int>(info.stevedores.size());
-                carrier.max = from.capacity;
-                carrier.state = UIStevedoreState::Free;
-                carrier.tarAreaID = born;
-                carrier.bornAreaID = born;
-                carrier.fromAreaID = from_area;
-                carrier.isOriginTarArea = region == info.endRegion;
-                info.stevedores.push_back(carrier);
-                addList.push_back(&info.stevedores.back());
-            }
-        }
-    }
-    if (from.capacity < to.capacity) {
-        info.max = to.capacity;
-        for (Stevedore& carrier : info.stevedores) carrier.max = to.capacity;
-    }
-    const bool changedSkin = to.effectValue >= 1;
-    if (changedSkin) info.skinID = to.effectValue;
-    save->WriteSaveInfo(SaveInfoType::Porter);
-    RefreshShow();
-    Announce(info.level, info.skinID, 0, changedSkin, false, info.speedRatio);
-    for (Stevedore* carrier : addList) {
-        auto context = std::make_shared<PorterAnimContext>();
-        context->areaID = carrier->areaID;
-        context->type = PorterAnimType::WalkToWaitPlace;
-        context->stevedore = carrier;
-        context->detailInfo = &info;
-        context->isOriginTarArea = carrier->isOriginTarArea;
-        AnimStartEvent::Trigger(UIAnimType::Porter, context);
-        Debuger::Log(StringFormat::Format("搬运 新增一个搬运工 区域id{0} ID:{1}", areaID, carrier->ID), 1);
-    }
 }
 
 }  // namespace Brenlow::UI

@@ -10,8 +10,8 @@
 namespace Brenlow::UI {
 
 // A porter route: its team on foot, forklift or log truck, the speed and, for vehicles, the load per trip
-// (with the manager's addition). A level-up can add carriers, which walk to their waiting place, and raise
-// every carrier's load. Routes of a kind without level rows (tracks, none) show no window.
+// (with the manager's addition). A level-up (LevelUpAction) can add carriers, which walk to their waiting
+// place, and raise every carrier's load. Routes of a kind without level rows (tracks, none) show no window.
 class UIPorterWindow : public UILevelWindowBase {
 public:
     Engine::Ref<Engine::GameObject> m_CapcityLabel;
@@ -26,10 +26,9 @@ public:
 
     void SetWindowId() override;
     void RefreshText() override;
-    void LevelUp() override;
 
     // The carriers the last level-up added.
-    const std::vector<Stevedore*>& AddList() const { return addList; }
+    const std::vector<Stevedore*>& AddList() const { return lastLevelUp.carriers; }
 
 protected:
     bool ReadContext(const BaseWindowContextData* contextData, BaseAreaContextData& out) const override;
@@ -37,7 +36,7 @@ protected:
     int RecordLevel() const override { return currentInfo ? currentInfo->level : 0; }
     LevelRow Row(int level) const override;
     std::vector<LevelRow> Rows() const override;
-    int LevelLimit(const ProgressionConfig& progression) const override;
+    LevelUpKind Kind() const override { return LevelUpKind::Porter; }
     void DrawArea() override;
     void FillEffectPanel() override;
     AreaType TutorialAreaType() const override { return AreaType::Porter; }
@@ -54,7 +53,6 @@ private:
     PorterDetailInfo* currentInfo = nullptr;
     const PorterConfig* current = nullptr;
     const PorterConfig* next = nullptr;
-    std::vector<Stevedore*> addList;
 };
 
 }  // namespace Brenlow::UI

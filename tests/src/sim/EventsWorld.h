@@ -71,6 +71,9 @@ protected:
     StorageDetailInfo& Storage(const char* id) { return *save().StorageInfo_Save()->TryGet(id); }
     EventDetailInfoSet& Live() { return *save().EventDetailInfo_Save(); }
 
+    // The records of every area as SetUp made them, for the next case of a table.
+    void RebuildWorld() { BuildWorld(); }
+
     // Builds or unbuilds a machine, as the machine rules do.
     void SetMachineLevel(BaseDetailInfo& machine, int level) {
         machine.level = level;
