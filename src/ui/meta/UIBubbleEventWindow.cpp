@@ -4,14 +4,11 @@
 #include "core/Debuger.h"
 #include "engine/core/GameObject.h"
 #include "game/GameManager.h"
-#include "platform/AdjustHelper.h"
-#include "sim/PropsHelper.h"
+#include "sim/BubbleEventAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/MetaWidgets.h"
 
 namespace Brenlow::UI {
-
-using NativeBridge::AdjustHelper;
 
 namespace {
 
@@ -69,9 +66,8 @@ void UIBubbleEventWindow::EnterAnimation(std::function<void()> onComplete) {
 }
 
 bool UIBubbleEventWindow::CanPay() const {
-    if (!data) return false;
-    if (data->propID != PropsHelper::PROPID_DIAMOND) return true;
-    return !(PropsHelper::GetDiamondNum() < BigNum(data->propStr));
+    return data && BubbleEventAction::Query(data->propID, data->propStr, nullptr).refusal !=
+                       ActionRefusal::ShortOfDiamonds;
 }
 
 void UIBubbleEventWindow::RefreshShow() {
@@ -109,28 +105,24 @@ void UIBubbleEventWindow::ADBtnOnClick() {
 
 void UIBubbleEventWindow::ADRewardAction() {
     if (IsClosing() || !data) return;
-    if (data->ADAction) data->ADAction();
-    AdjustHelper::SendReport(AdjustHelper::Video_Event_thirsty);
+    BubbleEventAction::RewardVideo(data->ADAction);
     UIManager::I()->CloseWindow(windowID);
 }
 
 void UIBubbleEventWindow::PropBtnOnClick() {
     if (!CanTap(*this) || !data) return;
     // Checked again now: the balance may have fallen, or the bubble ended, since the window opened.
-    if (!CanPay()) {
+    const ActionQuote quote = BubbleEventAction::Query(data->propID, data->propStr, data->IsLive);
+    if (quote.refusal == ActionRefusal::ShortOfDiamonds) {
         RefreshShow();
         return;
     }
-    if (data->IsLive && !data->IsLive()) {
+    if (!quote.CanDo()) {
         Debuger::Log("bubble event over before its price was paid; nothing charged");
         UIManager::I()->CloseWindow(windowID);
         return;
     }
-    if (data->propID == PropsHelper::PROPID_DIAMOND) {
-        PropsHelper::RemoveDiamondNum(BigNum(data->propStr));
-        AdjustHelper::SendReport(AdjustHelper::Video_Event_thirsty_diamond);
-    }
-    if (data->PropAction) data->PropAction();
+    BubbleEventAction::Pay(data->propID, data->propStr, data->IsLive, data->PropAction);
     UIManager::I()->CloseWindow(windowID);
 }
 

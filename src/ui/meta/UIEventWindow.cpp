@@ -9,26 +9,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/ColorUtility.h"
 #include "events/AnimStartEvent.h"
-#include "events/AreaEvent.h"
 #include "events/anim/PorterAnimContext.h"
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
-#include "platform/ADDefine.h"
-#include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
-#include "sim/EventHelper.h"
 #include "sim/ForestProduction.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
+#include "sim/SpecialEventAction.h"
 #include "ui/framework/MenuTipManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/MetaWidgets.h"
 
 namespace Brenlow::UI {
 
-using NativeBridge::AdjustHelper;
 using NativeBridge::DKHelper;
 
 namespace {
@@ -40,35 +36,20 @@ std::string Info(const EventConfig* config, size_t i) {
     return config && i < config->eventInfos.size() ? config->eventInfos[i] : std::string();
 }
 
-// What differs by the kind of event.
+// The texts of each kind of event.
 struct Kind {
     const char* title;
     const char* line;
-    const char* adID;
-    const char* adjust;  // sent after a video
-    const char* resUse;  // the target of the diamond report
     const char* profit;  // the HUD tip of the gold, none for the growth
 };
 
 const Kind* KindOf(UIEventType type) {
-    static const Kind sponsor{LangTextKey::ui_Event_title_shark,
-                              LangTextKey::ui_Event_text_shark01,
-                              NativeBridge::ADDefine::ADID_EVENT_SHARK,
-                              AdjustHelper::Video_Event_shark,
-                              DKHelper::R_Key_shark,
+    static const Kind sponsor{LangTextKey::ui_Event_title_shark, LangTextKey::ui_Event_text_shark01,
                               LangTextKey::ui_Event_text_shark_profit};
-    static const Kind buyer{LangTextKey::ui_Event_title_pig,
-                            LangTextKey::ui_Event_text_pig01,
-                            NativeBridge::ADDefine::ADID_EVENT_PIG,
-                            AdjustHelper::Video_Event_pig,
-                            DKHelper::R_Key_pig,
+    static const Kind buyer{LangTextKey::ui_Event_title_pig, LangTextKey::ui_Event_text_pig01,
                             LangTextKey::ui_Event_text_pig_profit};
     static const Kind growth{LangTextKey::ui_Event_title_instantgrow,
-                             LangTextKey::ui_Event_text_instantgrow01,
-                             NativeBridge::ADDefine::ADID_INSTANTGROW,
-                             AdjustHelper::Video_Event_instantgrow,
-                             DKHelper::R_Key_instantgrow,
-                             nullptr};
+                             LangTextKey::ui_Event_text_instantgrow01, nullptr};
     switch (type) {
         case UIEventType::richsponsor:
             return &sponsor;
@@ -121,11 +102,6 @@ void UIEventWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextDat
     EnterAnimation([] { SetEscapeValid(false); });
 }
 
-std::string UIEventWindow::PriceText() const {
-    const std::string price = Info(_config, 2);
-    return price.empty() ? "0" : price;
-}
-
 void UIEventWindow::PlayLoop(Engine::UI::SkeletonGraphic* graphic, const std::string& skin,
                              const std::string& clip) {
     if (!graphic) return;
@@ -146,10 +122,10 @@ void UIEventWindow::RefreshShow() {
     _config = live ? ConfigManager::I()->GetEventConfig(live->eventID) : nullptr;
     if (!_config) Debuger::LogError("UIEventWindow: no live event or row for " + data->id);
     const int limit = MetaWidgets::IntOrZero(Info(_config, 3));
-    cost = BigNum(PriceText());
+    cost = SpecialEventAction::QuerySkip(_config).price;
     SetText(m_SkipBtnText.Get(), cost.ToString());
     RefreshText();
-    if (const Kind* kind = KindOf(data->type)) ADID = kind->adID;
+    if (KindOf(data->type)) ADID = SpecialEventAction::VideoID(data->type);
     switch (data->type) {
         case UIEventType::richsponsor:
         case UIEventType::bossbuyall: {
@@ -184,60 +160,33 @@ void UIEventWindow::RefreshText() {
 
 void UIEventWindow::ADBtnOnClick() {
     if (IsClosing() || !data || !GameManager::I()->CanClickBtn()) return;
-    const Kind* kind = KindOf(data->type);
-    if (!kind) return;
+    if (!KindOf(data->type)) return;
     useAD = true;
-    GameManager::I()->ShowVideo(VideoTag, kind->adID, "WindowID_Event", "Main", "-1");
+    GameManager::I()->ShowVideo(VideoTag, SpecialEventAction::VideoID(data->type), "WindowID_Event", "Main",
+                                "-1");
 }
 
 void UIEventWindow::SKipBtnOnClick() {
     if (IsClosing() || !data || !GameManager::I()->CanClickBtn()) return;
-    const std::string price = PriceText();
-    if (!PropsHelper::CheckPrice(PropsHelper::PROPID_DIAMOND, price)) return;
-    PropsHelper::PayPrice(PropsHelper::PROPID_DIAMOND, price);
+    if (!SpecialEventAction::QuerySkip(_config).CanDo()) return;
     useAD = false;
     ADRewardAction();
 }
 
 void UIEventWindow::ADRewardAction() {
     if (IsClosing() || !data) return;
-    const Kind* kind = KindOf(data->type);
-    if (useAD) PlayerHelper::AddVideoCount(ADID);
-    if (kind) {
-        if (useAD)
-            AdjustHelper::SendReport(kind->adjust);
-        else
-            DKHelper::SendResUseReport(DKHelper::R_ID_diamond, kind->resUse,
-                                       MetaWidgets::IntOrZero(Info(_config, 2)), "");
-    }
+    const SpecialEventAction::Taken taken =
+        SpecialEventAction::Take(data->id, _config, data->type, data->coinNum, useAD);
+    if (!taken.done) return;
     static const Engine::Color kGoldTip = Engine::Color::FromRGB(0xFFD400);
-    switch (data->type) {
-        case UIEventType::richsponsor:
-            MenuTipManager::AddTip(LangTextManager::GetText(kind->profit), data->coinNum.ToString(),
-                                   kGoldTip);
-            PropsHelper::AddGoldNum(data->coinNum);
-            break;
-        case UIEventType::bossbuyall:
-            if (const auto* storages = SaveInfoManager::I()->AreasOfRegion(UIRegionType::ProductStorage_1))
-                for (const std::string& areaID : *storages) PropsHelper::ClearStorageResNum(areaID, true);
-            MenuTipManager::AddTip(LangTextManager::GetText(kind->profit), data->coinNum.ToString(),
-                                   kGoldTip);
-            PropsHelper::AddGoldNum(data->coinNum);
-            break;
-        case UIEventType::instantgrow:
-            InstantGrow();
-            break;
-        default:
-            break;
-    }
-    EventHelper::RemoveEvent(data->id, UIEventState::Complete);
+    const Kind* kind = KindOf(data->type);
+    if (kind && kind->profit)
+        MenuTipManager::AddTip(LangTextManager::GetText(kind->profit), data->coinNum.ToString(), kGoldTip);
+    if (taken.growthDue) GrowAfterTheFlight();
     UIManager::I()->CloseWindow(windowID);
 }
 
-void UIEventWindow::InstantGrow() {
-    std::string areaID, treeKey;
-    if (!EventHelper::GetInstantGrowFocus(areaID, treeKey)) return;  // logged: nothing to grow
-    AreaEvent::FocusTrigger(areaID, treeKey);
+void UIEventWindow::GrowAfterTheFlight() {
     GameManager::I()->SetDelayAction(
         [] {
             const int grown = ForestProduction::GrowAllNow();
@@ -248,7 +197,7 @@ void UIEventWindow::InstantGrow() {
 
 void UIEventWindow::CloseBtnOnClick() {
     if (IsClosing() || !data || !GameManager::I()->CanClickBtn()) return;
-    EventHelper::RemoveEvent(data->id, UIEventState::Cancel);
+    SpecialEventAction::Decline(data->id);
     UIManager::I()->CloseWindow(windowID);
 }
 

@@ -74,13 +74,11 @@ public:
     void SKipBtnOnClick();
     void CloseBtnOnClick();
 
-    // The diamond price text of the event's row, "0" without one.
-    std::string PriceText() const;
-
 private:
     void PlayLoop(Engine::UI::SkeletonGraphic* graphic, const std::string& skin, const std::string& clip);
     static void RestartPorters();
-    static void InstantGrow();
+    // The trees grow once the helicopter has flown to the one the camera went to.
+    static void GrowAfterTheFlight();
 };
 
 }  // namespace Brenlow::UI
