@@ -165,7 +165,7 @@ protected:
     virtual Engine::Ease SlideEase() const { return Engine::Ease::Flash; }
     // Close buttons off during the slide-in (with the slide-out re-enabling them).
     virtual bool LocksCloseDuringSlide() const { return false; }
-    // Machines: reads the first drawing's factory row later and treats level 0 as unbuilt.
+    // Machines: fit to the banner before the first drawing, and treat level 0 as unbuilt.
     virtual bool IsMachine() const { return false; }
     // False where the window offers no diamonds for a shortfall (the lumberjacks in the tutorial).
     virtual bool OffersDiamonds() const { return true; }
