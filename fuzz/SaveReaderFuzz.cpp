@@ -1,6 +1,6 @@
 // The save reader over every record kind: the first byte picks the kind, the rest is the file's text.
-// Whatever the text, reading answers (a set or an error) without a crash; a set that was read is written,
-// read again and written again, and the two texts agree.
+// Whatever the text, reading answers (a set, a newer version or an error) without a crash; a set that was
+// read is written, read again and written again, and the two texts agree.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "save/SaveFile.h"
 #include "save/SaveInfoType.h"
-#include "save/SaveJson.h"
 #include "save/SaveSets.h"
 
 namespace {
@@ -20,13 +20,15 @@ using namespace Brenlow::UI;
 template <class Set>
 void RoundTrip(std::string_view text) {
     std::unique_ptr<Set> first;
-    std::string error;
-    if (!SaveJson::FromText(text, first, error)) return;
-    const std::string written = SaveJson::ToText(first);
+    if (SaveFile::Read(text, first).outcome != SaveFile::Outcome::Read) return;
+    std::string written;
+    SaveFile::Append(written, first);
     std::unique_ptr<Set> second;
-    Fuzz::Check(SaveJson::FromText(written, second, error), "a written save file does not read back",
-                error + "\n" + written);
-    const std::string again = SaveJson::ToText(second);
+    const SaveFile::Loaded reread = SaveFile::Read(written, second);
+    Fuzz::Check(reread.outcome == SaveFile::Outcome::Read, "a written save file does not read back",
+                reread.reason + "\n" + written);
+    std::string again;
+    SaveFile::Append(again, second);
     Fuzz::Check(again == written, "a save file changes when read and written again", written + "\n" + again);
 }
 

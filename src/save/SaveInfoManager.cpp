@@ -16,7 +16,7 @@
 #include "engine/io/WallClock.h"
 #include "save/LayoutCheck.h"
 #include "save/PathUtilsEx.h"
-#include "save/SaveJson.h"
+#include "save/SaveFile.h"
 #include "save/SavedValueCheck.h"
 #include "sim/SaveDefaults.h"
 
@@ -146,9 +146,10 @@ SaveInfoManager::Loaded SaveInfoManager::LoadKind(SaveInfoType type, std::unique
     }
 
     std::unique_ptr<Set> set;
-    std::string error;
-    if (!SaveJson::FromText(*text, set, error)) {
-        SetAside(type, error);
+    const SaveFile::Loaded loaded = SaveFile::Read(*text, set);
+    if (loaded.outcome != SaveFile::Outcome::Read) {
+        // A newer build's file is kept as it is: this build would write it back without what it cannot read.
+        SetAside(type, loaded.reason, loaded.outcome == SaveFile::Outcome::Newer ? "newer" : "damaged");
         return Loaded::Fresh;
     }
     if (!set) {
@@ -171,9 +172,9 @@ SaveInfoManager::Prepared SaveInfoManager::Prepare(SaveInfoType type, std::uniqu
     return {false, topUp(*slot)};
 }
 
-bool SaveInfoManager::SetAside(SaveInfoType type, const std::string& reason) {
+bool SaveInfoManager::SetAside(SaveInfoType type, const std::string& reason, const char* why) {
     const std::string path = GetSavePath(type);
-    const std::string stem = path + ".damaged-" + std::to_string(Engine::WallClock::UtcNowSeconds());
+    const std::string stem = path + "." + why + "-" + std::to_string(Engine::WallClock::UtcNowSeconds());
     std::string aside = stem;
     for (int n = 2; Engine::FileSystem::FileExists(aside) || Engine::FileSystem::DirectoryExists(aside); ++n)
         aside = stem + "-" + std::to_string(n);
@@ -200,12 +201,8 @@ bool SaveInfoManager::SetAside(SaveInfoType type, const std::string& reason) {
 
 bool SaveInfoManager::SerializeSet(SaveInfoType type, std::string& out) const {
     auto emit = [&](const auto& slot) {
-        if (slot) {
-            SaveJson::Append(out, *slot);
-        } else {
-            Engine::Log::Error(std::string(SaveInfoKinds::SetName(type)) + " was null");
-            out += "null";
-        }
+        if (!slot) Engine::Log::Error(std::string(SaveInfoKinds::SetName(type)) + " was null");
+        SaveFile::Append(out, slot);  // an absent set as null
         return true;
     };
     switch (type) {

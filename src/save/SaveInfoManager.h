@@ -9,9 +9,10 @@
 //   hut->level++;
 //   save->WriteSaveInfo(SaveInfoType::Harveset);      // replaces that kind's whole file, atomically
 //
-// The files are "saved" + the kind's file name, directly in the "VantorSaved" folder. A file that cannot
-// be loaded is logged, set aside beside itself under a new name and its kind starts as new; the other
-// kinds load as usual. Records are shared by reference: callers keep pointers into the sets, which stay
+// The files are "saved" + the kind's file name, directly in the "VantorSaved" folder, each in the form of
+// SaveFile (which holds the format version). A file that cannot be loaded, or that a newer build wrote, is
+// logged, set aside beside itself under a new name and its kind starts as new; the other kinds load as
+// usual. Records are shared by reference: callers keep pointers into the sets, which stay
 // valid until the record is removed or its set replaced (every Initialize replaces them all).
 
 #include <array>
@@ -247,8 +248,9 @@ private:
     // LoadKind, then the fresh set from `make` or the top-up of the loaded one by `topUp`.
     template <class Set, class New, class TopUp>
     Prepared Prepare(SaveInfoType type, std::unique_ptr<Set>& slot, New make, TopUp topUp);
-    // Moves an unreadable file out of the way under a new name beside it; false when it could not.
-    bool SetAside(SaveInfoType type, const std::string& reason);
+    // Moves a file that is not read out of the way under a new name beside it, PATH.<why>-<time>: "damaged"
+    // for one that cannot be read, "newer" for one of a newer build. False when it could not.
+    bool SetAside(SaveInfoType type, const std::string& reason, const char* why = "damaged");
     bool SerializeSet(SaveInfoType type, std::string& out) const;
     using Kinds = std::bitset<SaveInfoKinds::Count + 1>;
     // Writes these kinds now, committed with the preferences in one transaction; kinds whose file could

@@ -263,6 +263,25 @@ std::string_view SaveJsonReader::ReadKey(std::string& scratch) {
     return scratch;
 }
 
+std::optional<int64_t> SaveJsonReader::LeadingInteger(std::string_view name) {
+    const char* start = p_;
+    try {
+        if (end_ - p_ >= 3 && std::string_view(p_, 3) == "\xEF\xBB\xBF") p_ += 3;  // a byte-order mark
+        if (Peek() == '{') {
+            ++p_;
+            std::string scratch;
+            if (Peek() == '"' && ReadKey(scratch) == name && Peek() == ':') {
+                ++p_;
+                const char c = Peek();
+                if (c == '-' || IsDigit(c)) return ReadInt64();
+            }
+        }
+    } catch (const Failure&) {
+    }
+    p_ = start;
+    return std::nullopt;
+}
+
 void SaveJsonReader::SkipValue() {
     switch (Peek()) {
         case '{':

@@ -40,6 +40,14 @@ public:
     template <class T>
     void Read(T& out);
 
+    // For a text that starts {"<name>":N, (a versioned save file): N, with the reader standing after it.
+    // None, with the reader left at the start, for any other text.
+    std::optional<int64_t> LeadingInteger(std::string_view name);
+    // After LeadingInteger: the next member, which must be `name`, read as T, then the object's end and
+    // nothing but white space.
+    template <class T>
+    bool ReadLastMember(std::string_view name, T& out, std::string& error);
+
 private:
     struct Failure {
         std::string path;
@@ -160,6 +168,30 @@ bool SaveJsonReader::ReadDocument(T& out, std::string& error) {
     try {
         if (end_ - p_ >= 3 && std::string_view(p_, 3) == "\xEF\xBB\xBF") p_ += 3;  // a byte-order mark
         Read(out);
+        if (Peek() != '\0') Fail("unexpected text after the value");
+        return true;
+    } catch (const Failure& f) {
+        error = (f.path.empty() ? std::string() : f.path + ": ") + f.what + " (at byte " +
+                std::to_string(f.offset) + ")";
+        return false;
+    }
+}
+
+template <class T>
+bool SaveJsonReader::ReadLastMember(std::string_view name, T& out, std::string& error) {
+    try {
+        Expect(',', "expected ',' after the version");
+        std::string scratch;
+        if (Peek() != '"' || ReadKey(scratch) != name)
+            Fail("expected the member \"" + std::string(name) + "\"");
+        Expect(':', "expected ':' after a member name");
+        try {
+            Read(out);
+        } catch (Failure& f) {
+            f.Prefix(name);
+            throw;
+        }
+        Expect('}', "expected '}' after the last member");
         if (Peek() != '\0') Fail("unexpected text after the value");
         return true;
     } catch (const Failure& f) {

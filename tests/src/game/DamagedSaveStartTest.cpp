@@ -9,6 +9,7 @@
 #include "engine/io/WallClock.h"
 #include "engine/json/Json.h"
 #include "game/StartupFailure.h"
+#include "save/SaveFile.h"
 #include "save/SaveInfoManager.h"
 #include "save/SaveJson.h"
 #include "sim/ProfitManager.h"
@@ -115,6 +116,62 @@ TEST_F(DamagedSaveStart, ALateGameSaveWithoutItsStorageFileStartsPlaysAndDropsTh
     }
     // The rest of the map plays: machines, porters and guests earn on.
     EXPECT_GT(PropsHelper::GetGoldNum(), goldBefore);
+}
+
+// A late-game save whose huts were last written by a newer build (the player went back to this one): the
+// game starts on the player's level and plays, the huts start as new, and the newer file is kept beside
+// the saves as it was through the whole run and the next start.
+TEST_F(DamagedSaveStart, AFileOfANewerBuildIsKeptAsItIsAndTheGamePlaysOnWithoutIt) {
+    TestSupport::FullLevelMap built(*runtime, 5);
+    std::string why;
+    ASSERT_TRUE(built.Boot(&why)) << why;
+    ASSERT_TRUE(built.BuildEverything(&why)) << why;
+    for (int i = 0; i < 300; ++i) built.Frame();
+    Quit();
+
+    StartAgain();
+    const std::string huts = SaveInfoManager::GetSavePath(SaveInfoType::Harveset);
+    std::string newer;
+    {
+        std::unique_ptr<HarvestInfoSet> set;
+        ASSERT_EQ(SaveFile::Read(*Engine::FileSystem::ReadAllText(huts), set).outcome,
+                  SaveFile::Outcome::Read);
+        SaveFile::Append(newer, set, SaveFile::Version + 1);
+        ASSERT_TRUE(Engine::FileSystem::WriteAllText(huts, newer));
+    }
+    const BigNum goldBefore = PropsHelper::GetGoldNum();
+    auto keptAs = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(huts).parent_path()))
+            if (e.path().filename().string().rfind("savedHarvestInfo.", 0) == 0) names.push_back(e.path());
+        return names;
+    };
+
+    {
+        TestSupport::LogCapture log;
+        TestSupport::FullLevelMap map(*runtime, 5);
+        GameStartup::Boot();
+        ASSERT_TRUE(map.RunUntilPlayable(5)) << "the map did not come up";
+        EXPECT_TRUE(
+            log.Has(Engine::LogType::Error, huts + " cannot be loaded: it was written by a newer version"));
+        for (int i = 0; i < 600; ++i) map.Frame();
+        EXPECT_FALSE(StartupFailure::Failed());
+        EXPECT_GE(PropsHelper::GetGoldNum(), goldBefore) << "the purse is the player's";
+        const std::vector<std::string> kept = keptAs();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_NE(kept[0].find(".newer-"), std::string::npos) << kept[0];
+        EXPECT_EQ(Engine::FileSystem::ReadAllText(kept[0]), newer);
+        Quit();
+    }
+    const std::vector<std::string> kept = keptAs();
+    StartAgain();
+    TestSupport::LogCapture log;
+    TestSupport::FullLevelMap map(*runtime, 5);
+    GameStartup::Boot();
+    ASSERT_TRUE(map.RunUntilPlayable(5));
+    EXPECT_FALSE(log.Has(Engine::LogType::Error, huts + " cannot be loaded"));
+    EXPECT_EQ(keptAs(), kept);
+    EXPECT_EQ(Engine::FileSystem::ReadAllText(kept[0]), newer);
 }
 
 }  // namespace

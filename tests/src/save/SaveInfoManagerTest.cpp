@@ -8,6 +8,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "save/PathUtilsEx.h"
+#include "save/SaveFile.h"
 #include "save/SaveInfoManager.h"
 #include "save/SaveJson.h"
 #include "support/ChildProcess.h"
@@ -358,6 +359,95 @@ TEST_F(SaveInfoManagerTest, AFolderInPlaceOfASaveFileIsSetAsideAndTheKindWritten
     EXPECT_FALSE(save.HasPendingWrites());
     EXPECT_EQ(log.Count(LogType::Error), 0);
     EXPECT_NE(TextOf(SaveInfoType::Storage)->find(R"("level":9)"), std::string::npos);
+}
+
+// A file that names the first version loads as the set alone does, and is written back as the set alone:
+// the form every existing save has and every older build reads.
+TEST_F(SaveInfoManagerTest, FilesThatNameTheFirstVersionLoadAsTheSetAloneDoes) {
+    for (SaveInfoType type : kAllKinds) {
+        if (type == SaveInfoType::Machine) continue;
+        ASSERT_TRUE(FileSystem::WriteAllText(PathOf(type),
+                                             R"({"$version":1,"data":)" + FixtureText(FileOf(type)) + "}"));
+    }
+    Engine::PlayerPrefs::SetString("CheckPorterBornAreaID", "value");
+    TestSupport::LogCapture log;
+    save.Initialize(FixtureLayout());
+    ASSERT_TRUE(save.InitializeOver());
+    EXPECT_FALSE(log.Has(LogType::Error, " cannot be loaded: "));
+    EXPECT_EQ(save.SettingInfo_Save()->language, 3);
+    for (SaveInfoType type : kAllKinds) {
+        if (type == SaveInfoType::Machine) continue;
+        SCOPED_TRACE(FileOf(type));
+        ASSERT_TRUE(save.WriteSaveInfo(type));
+        EXPECT_EQ(TextOf(type), FixtureText(FileOf(type)));
+    }
+}
+
+// A file a newer build wrote is not read: it is named in the log, kept beside the saves as it is and never
+// written over, and its kind starts as new while every other kind is the player's. A table over a map of
+// areas, a record and a list, whole or in a form this build has never seen.
+TEST_F(SaveInfoManagerTest, AFileOfANewerVersionIsSetAsideAndNeverOverwritten) {
+    const std::string newer = std::to_string(SaveFile::Version + 1);
+    struct Case {
+        SaveInfoType type;
+        std::string text;
+    };
+    const Case cases[] = {
+        {SaveInfoType::Harveset,
+         R"({"$version":)" + newer + R"(,"data":)" + FixtureText("savedHarvestInfo") + "}"},
+        {SaveInfoType::Setting, R"({"$version":)" + newer + R"(,"data":{"language":9,"theme":"dusk"}})"},
+        {SaveInfoType::Manager, R"({"$version":)" + newer + R"(,"data":[{"ID":3,"Level":40}],"sum":"9f2c"})"},
+        {SaveInfoType::Area, R"({"$version":)" + newer + R"(,"packed":"AAECAwQ="})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FileOf(c.type));
+        fs::remove_all(PathUtilsEx::FilesDir());
+        PathUtilsEx::InitDir();
+        CopyFixtures();
+        ASSERT_TRUE(FileSystem::WriteAllText(PathOf(c.type), c.text));
+        auto setAside = [&] {
+            std::vector<std::string> names;
+            for (const std::string& name : FilesInSaveFolder())
+                if (name.find(".newer-") != std::string::npos || name.find(".damaged-") != std::string::npos)
+                    names.push_back(name);
+            return names;
+        };
+        {
+            TestSupport::LogCapture log;
+            save.Initialize(FixtureLayout());
+            ASSERT_TRUE(save.InitializeOver());
+            EXPECT_TRUE(log.Has(LogType::Error, PathOf(c.type) +
+                                                    " cannot be loaded: it was written by a newer version of "
+                                                    "the game (save format " +
+                                                    newer + "; this version reads formats up to " +
+                                                    std::to_string(SaveFile::Version) + "). It is kept as " +
+                                                    PathOf(c.type) + ".newer-"));
+            int named = 0;
+            for (const auto& e : log.Entries())
+                named += e.text.find(" cannot be loaded: ") != std::string::npos;
+            EXPECT_EQ(named, 1) << "no other file is set aside";
+        }
+        const std::vector<std::string> aside = setAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0].rfind(FileOf(c.type) + ".newer-", 0), 0u);
+        const std::string kept = PathUtilsEx::FilesDir() + "/" + aside[0];
+        EXPECT_EQ(FileSystem::ReadAllText(kept), c.text);
+
+        // The kind starts as new, in this build's form; the rest is the player's.
+        EXPECT_NE(TextOf(c.type), c.text);
+        EXPECT_EQ(save.SettingInfo_Save()->language, c.type == SaveInfoType::Setting ? -1 : 3);
+        EXPECT_EQ(TextOf(SaveInfoType::Forest), FixtureText("savedForestInfo"));
+        if (c.type != SaveInfoType::Harveset) {
+            EXPECT_EQ(save.GetHarvestAreaInfo("harvest_01")->workers.size(), 2u);
+        }
+
+        // Play writes the kind again and again; the next start reads this build's file. The newer one stays.
+        ASSERT_TRUE(save.WriteSaveInfo(c.type));
+        save.Initialize(FixtureLayout());
+        ASSERT_TRUE(save.WriteSaveInfo(c.type));
+        EXPECT_EQ(setAside(), aside);
+        EXPECT_EQ(FileSystem::ReadAllText(kept), c.text);
+    }
 }
 
 // A write that fails stays marked and is made once it can be; what a killed writer left half made is
