@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "platform/ProductBean.h"
 #include "platform/ProductType.h"
+#include "sim/OfflinePayout.h"
 #include "ui/framework/DialogWindowBase.h"
-#include "ui/meta/OfflinePayout.h"
 #include "ui/meta/OfflineWindowContextData.h"
 
 namespace Brenlow::UI {

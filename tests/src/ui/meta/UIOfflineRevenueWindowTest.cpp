@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/io/PlayerPrefs.h"
+#include "sim/OfflinePayout.h"
 #include "sim/PropsHelper.h"
 #include "support/Diamonds.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
-#include "ui/meta/OfflinePayout.h"
 #include "ui/meta/UIOfflineRevenueWindow.h"
 
 using namespace Brenlow::UI;

@@ -1,4 +1,4 @@
-#include "ui/meta/OfflinePayout.h"
+#include "sim/OfflinePayout.h"
 
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
