@@ -216,6 +216,69 @@ TEST_F(FactoryControlTest, EveryOperatorStateOfBothFamiliesPlaysItsStepsAndAnswe
     }
 }
 
+// Where the two lines' records differ, each line plays its own way: whether the machine goes idle as the
+// worker sets off for a log, whether the worker idles once it has loaded the machine, whether it turns
+// to put the product down, and where it waits for a full pile that is turned.
+TEST_F(FactoryControlTest, EachLinePlaysItsOwnWayWhereTheLinesDiffer) {
+    Saw("cut_h_01", 1);
+    Peeler("woodPeel_01", 1);
+    cutting->InitData();
+    peeling->InitData();
+    struct Line {
+        const char* name;
+        FactoryMachine* machine;
+        const char* in;
+        const char* out;
+        bool idlesOnFetch;
+        const char* afterLoading;  // the mobile worker's clip once the machine has taken the log
+        bool turnsToPutDown;
+        bool waitsAtPileStart;
+    };
+    const Line lines[] = {
+        {"saw", sawH, "cut_h_01_res", "cut_h_01_pro", false, "idle", true, true},
+        {"peeler", peel, "woodPeel_01_res", "woodPeel_01_pro", true, "fangxia", false, false},
+    };
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.name);
+        FactoryWorker* mobile = l.machine->MobileWorker();
+        auto request = [&](S state, const std::string& target) {
+            ends.all.clear();
+            if (l.machine == peel)
+                Request<PeelingAnimContext>(*save->PeelingInfo_Save()->TryGet("woodPeel_01"), state, target);
+            else
+                Request<CuttingAnimContext>(*save->CuttingInfo_Save()->TryGet("cut_h_01"), state, target);
+        };
+        auto answered = [&] { return !ends.all.empty(); };
+        auto facesRight = [&] {
+            Engine::Transform* body = mobile->transform()->Find("Sort/Pic/Body");
+            return body && body->localScale().x > 0.0f;
+        };
+
+        l.machine->FixWorkState(true, true, {});
+        request(S::MoveToRes, l.in);
+        EXPECT_EQ(l.machine->IsDoing(), !l.idlesOnFetch);
+        ASSERT_TRUE(StepUntil(answered));
+
+        request(S::MoveBack, "");
+        ASSERT_TRUE(StepUntil(answered));
+        EXPECT_EQ(BodyClip(mobile), l.afterLoading);
+
+        mobile->FixOrientation(-1);
+        request(S::PutInStorage, l.out);
+        EXPECT_EQ(facesRight(), l.turnsToPutDown);
+        ASSERT_TRUE(StepUntil(answered));
+
+        BaseSaveArea* pile = Pile(l.out);
+        pile->transform()->SetLocalEulerAngles({0, 180, 0});
+        ASSERT_NE(FactoryControl::StorePoint(*pile), pile->GetStartPosition());
+        request(S::WaitPutInStorage, l.out);
+        ASSERT_TRUE(StepUntil(answered));
+        const Engine::Vector3 wait =
+            l.waitsAtPileStart ? pile->GetStartPosition() : FactoryControl::StorePoint(*pile);
+        EXPECT_LT(Distance(mobile->transform()->position(), wait), 0.01f);
+    }
+}
+
 TEST_F(FactoryControlTest, TheSawsCarryTheOtherGoodAndATurnedPileSwapsItsEnds) {
     Saw("cut_h_01", 1);
     Saw("cut_v_01", 1);
