@@ -6,27 +6,19 @@
 #include "config/CuttingLevelConfig.h"
 
 #include "config/ConfigRule.h"
+#include "config/MachineKindRow.h"
 
 namespace Brenlow::UI {
 
 // One cutting machine kind (asset "Cutting"): 230001 planks, 230002 strips.
-struct CuttingConfig {
-    int id = 0;
-    std::string nameKey;
-    int unlockTypeKey = 0;
-    int unlockValue = 0;
-    int buildTime = 0;
+struct CuttingConfig : MachineKindRow {
     int brenlowType = 0;
     int brenlowValue = 0;
     std::vector<CuttingLevelConfig> infos;
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id, Rule::Id);
-        v("nameKey", nameKey, Rule::TextKey);
-        v("unlockTypeKey", unlockTypeKey);
-        v("unlockValue", unlockValue);
-        v("buildTime", buildTime, Rule::AtLeast(0));
+        KindFields(v);
         v("brenlowType", brenlowType);
         v("brenlowValue", brenlowValue, Rule::Positive);
         v("infos", infos);

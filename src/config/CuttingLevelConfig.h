@@ -2,18 +2,13 @@
 
 #include <string>
 
+#include "config/AreaLevelRow.h"
 #include "config/ConfigRule.h"
 
 namespace Brenlow::UI {
 
 // One level of a cutting machine kind (rows of `CuttingConfig::infos`).
-struct CuttingLevelConfig {
-    int level = 0;
-    int stage = 0;
-    int minLevel = 0;
-    int maxLevel = 0;
-    int priceType = 0;
-    std::string priceValue;
+struct CuttingLevelConfig : AreaLevelRow {
     double speedRatio = 0.0;
     double cutSpeed = 0.0;
     std::string goldValue;
@@ -22,13 +17,7 @@ struct CuttingLevelConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("level", level);
-        v("stage", stage, Rule::AtLeast(1));
-        v("minLevel", minLevel, Rule::AtLeast(1));
-        v("maxLevel", maxLevel, Rule::AtLeast(1));
-        v("priceType", priceType,
-          Rule::OneOf(Rule::LevelCurrencies, "must be gold (level-ups are paid in gold)"));
-        v("priceValue", priceValue, Rule::Digits);
+        LevelFields(v);
         v("speedRatio", speedRatio, Rule::Positive);
         v("cutSpeed", cutSpeed, Rule::Positive);
         v("goldValue", goldValue, Rule::Digits);

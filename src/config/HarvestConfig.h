@@ -2,18 +2,13 @@
 
 #include <string>
 
+#include "config/AreaLevelRow.h"
 #include "config/ConfigRule.h"
 
 namespace Brenlow::UI {
 
 // One lumberjack hut level (asset "Harvest").
-struct HarvestConfig {
-    int level = 0;
-    int stage = 0;
-    int minLevel = 0;
-    int maxLevel = 0;
-    int priceType = 0;
-    std::string priceValue;
+struct HarvestConfig : AreaLevelRow {
     std::string goldValue;
     int attackDamage = 0;
     double attackSpeed = 0.0;
@@ -25,13 +20,7 @@ struct HarvestConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("level", level);
-        v("stage", stage, Rule::AtLeast(1));
-        v("minLevel", minLevel, Rule::AtLeast(1));
-        v("maxLevel", maxLevel, Rule::AtLeast(1));
-        v("priceType", priceType,
-          Rule::OneOf(Rule::LevelCurrencies, "must be gold (level-ups are paid in gold)"));
-        v("priceValue", priceValue, Rule::Digits);
+        LevelFields(v);
         v("goldValue", goldValue, Rule::Digits);
         v("attackDamage", attackDamage, Rule::Positive);
         v("attackSpeed", attackSpeed, Rule::Positive);

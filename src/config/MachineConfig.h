@@ -6,25 +6,17 @@
 #include "config/MachineLevelConfig.h"
 
 #include "config/ConfigRule.h"
+#include "config/MachineKindRow.h"
 
 namespace Brenlow::UI {
 
 // One furniture machine (asset "Machine").
-struct MachineConfig {
-    int id = 0;
-    std::string nameKey;
-    int unlockTypeKey = 0;
-    int unlockValue = 0;
-    int buildTime = 0;
+struct MachineConfig : MachineKindRow {
     std::vector<MachineLevelConfig> infos;
 
     template <class V>
     void JsonFields(V& v) {
-        v("id", id, Rule::Id);
-        v("nameKey", nameKey, Rule::TextKey);
-        v("unlockTypeKey", unlockTypeKey);
-        v("unlockValue", unlockValue);
-        v("buildTime", buildTime, Rule::AtLeast(0));
+        KindFields(v);
         v("infos", infos);
     }
 };

@@ -2,18 +2,13 @@
 
 #include <string>
 
+#include "config/AreaLevelRow.h"
 #include "config/ConfigRule.h"
 
 namespace Brenlow::UI {
 
 // One peeling machine level (asset "Peeling").
-struct PeelingConfig {
-    int level = 0;
-    int stage = 0;
-    int minLevel = 0;
-    int maxLevel = 0;
-    int priceType = 0;
-    std::string priceValue;
+struct PeelingConfig : AreaLevelRow {
     int buildTime = 0;
     double speedRatio = 0.0;
     double peelSpeed = 0.0;
@@ -25,13 +20,7 @@ struct PeelingConfig {
 
     template <class V>
     void JsonFields(V& v) {
-        v("level", level);
-        v("stage", stage, Rule::AtLeast(1));
-        v("minLevel", minLevel, Rule::AtLeast(1));
-        v("maxLevel", maxLevel, Rule::AtLeast(1));
-        v("priceType", priceType,
-          Rule::OneOf(Rule::LevelCurrencies, "must be gold (level-ups are paid in gold)"));
-        v("priceValue", priceValue, Rule::Digits);
+        LevelFields(v);
         v("buildTime", buildTime, Rule::AtLeast(0));
         v("speedRatio", speedRatio, Rule::Positive);
         v("peelSpeed", peelSpeed, Rule::Positive);
