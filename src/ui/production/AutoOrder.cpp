@@ -9,6 +9,7 @@
 #include "lang/LangTextManager.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
+#include "sim/AutoOrderAction.h"
 #include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
@@ -21,19 +22,12 @@ using Brenlow::NativeBridge::DKHelper;
 
 namespace {
 
-constexpr int GV_ManagerPrice = 21;
-
 void SetActive(Engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
 void SetActive(const Engine::Ref<Engine::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
-}
-
-BigNum ManagerPrice() {
-    const std::string* text = ConfigManager::I()->GetGlobalValue(GV_ManagerPrice);
-    return text ? BigNum(std::string_view(*text)) : BigNum(0);
 }
 
 bool AnyProductCanBeMade() {
@@ -113,13 +107,14 @@ void AutoOrder::Redraw() {
     }
 
     SetActive(m_BtnList, true);
-    buyCost = ManagerPrice();
+    const ActionQuote quote = AutoOrderAction::QueryBuy();
+    buyCost = quote.price;
     SetActive(m_BuyBtn.Get(), true);
     if (m_BuyBtnText) m_BuyBtnText->SetText(buyCost.ToString());
     const bool rentable = over && PropsHelper::CanGetTempGlobalManager(ManagerID);
     SetActive(m_TempHireBtn.Get(), rentable);
     if (rentable) DKHelper::AdBtnShowReport(RentAdID, WindowName);
-    if (m_BuyBtn) m_BuyBtn->SetInteractable(PropsHelper::GetDiamondNum() >= buyCost);
+    if (m_BuyBtn) m_BuyBtn->SetInteractable(quote.CanDo());
     if (m_DialogText) m_DialogText->SetText(LangTextManager::GetText(LangTextKey::ui_manage_desc_order));
 }
 
@@ -136,9 +131,7 @@ void AutoOrder::ShowCountDown() {
 }
 
 void AutoOrder::BuyBtnOnClick() {
-    if (PropsHelper::GetDiamondNum() < buyCost) return;
-    PropsHelper::RemoveDiamondNum(buyCost);
-    PropsHelper::AddGlobalManager(ManagerID, false);
+    if (!AutoOrderAction::Buy()) return;
     RefreshShow();
 }
 
@@ -148,7 +141,7 @@ void AutoOrder::TempHireBtnOnClick() {
 }
 
 void AutoOrder::TempHire() {
-    PropsHelper::AddGlobalManager(ManagerID, true);
+    AutoOrderAction::Rent();
     RefreshShow();
 }
 

@@ -1,0 +1,39 @@
+#include "sim/AutoOrderAction.h"
+
+#include <string>
+#include <string_view>
+
+#include "config/ConfigManager.h"
+#include "sim/PropsHelper.h"
+
+namespace Brenlow::UI {
+
+namespace {
+constexpr int GV_ManagerPrice = 21;
+}  // namespace
+
+ActionQuote AutoOrderAction::QueryBuy() {
+    const ConfigManager* config = ConfigManager::I();
+    const std::string* text = config ? config->GetGlobalValue(GV_ManagerPrice) : nullptr;
+    ActionQuote quote{PropsHelper::PROPID_DIAMOND, text ? BigNum(std::string_view(*text)) : BigNum(0),
+                      ActionRefusal::None};
+    if (PropsHelper::HasGlobalManager(PropsHelper::MID_AutoOrder))
+        quote.refusal = ActionRefusal::Owned;
+    else if (PropsHelper::GetDiamondNum() < quote.price)
+        quote.refusal = ActionRefusal::ShortOfDiamonds;
+    return quote;
+}
+
+bool AutoOrderAction::Buy() {
+    const ActionQuote quote = QueryBuy();
+    if (!quote.CanDo()) return false;
+    PropsHelper::RemoveDiamondNum(quote.price);
+    PropsHelper::AddGlobalManager(PropsHelper::MID_AutoOrder, false);
+    return true;
+}
+
+void AutoOrderAction::Rent() {
+    PropsHelper::AddGlobalManager(PropsHelper::MID_AutoOrder, true);
+}
+
+}  // namespace Brenlow::UI
