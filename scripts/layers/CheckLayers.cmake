@@ -14,7 +14,11 @@ set(LAYERS
   "save"
   "platform"
   "sim"
-  "ui lang scene tutorial devtools"
+  "lang"
+  "ui"
+  "scene"
+  "tutorial"
+  "devtools"
   "game")
 
 cmake_minimum_required(VERSION 3.25)

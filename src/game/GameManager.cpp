@@ -25,7 +25,7 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
-#include "tutorial/UITutorialWindow.h"
+#include "tutorial/TutorialOverlay.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
 #include "ui/meta/UIShopWindow.h"
@@ -175,30 +175,15 @@ void GameManager::SetDelayAction(std::function<void()> action, float delay) {
 }
 
 UITutorialWindow* GameManager::TutorialWindow() const {
-    UITutorialWindow* window = tutorialWindow.Get();
-    return window && !window->IsDestroying() && !window->gameObject()->IsDestroying() ? window : nullptr;
+    return TutorialOverlay::Current();
+}
+
+UITutorialWindow* GameManager::MadeTutorialWindow() const {
+    return TutorialOverlay::Made();
 }
 
 UITutorialWindow* GameManager::GetTutorialWindow() {
-    if (UITutorialWindow* window = TutorialWindow()) return window;
-    tutorialWindow = nullptr;
-    auto prefab = ResUtility::LoadUIResource<Engine::GameObject>("UITutorialWindow");
-    Engine::Transform* root = UIManager::I() ? UIManager::I()->UITopWidowRoot.Get() : nullptr;
-    if (!prefab || !root) {
-        Debuger::LogError(std::string("The tutorial overlay cannot be made: ") +
-                          (prefab ? "no top window root" : "no template UIPrefab/UITutorialWindow"));
-        return nullptr;
-    }
-    Engine::GameObject* go = Engine::Object::Instantiate(prefab.get(), root);
-    UITutorialWindow* window = go ? go->GetComponent<UITutorialWindow>() : nullptr;
-    if (!window) {
-        Debuger::LogError("The template UIPrefab/UITutorialWindow has no UITutorialWindow");
-        if (go) Engine::Object::Destroy(go);
-        return nullptr;
-    }
-    go->transform()->SetAsLastSibling();
-    tutorialWindow = window;
-    return window;
+    return TutorialOverlay::Get();
 }
 
 void GameManager::OnLangChange(int) {

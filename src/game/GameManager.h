@@ -69,12 +69,10 @@ public:
 
     // Runs the action once after `delay` seconds of game time (unless the game manager goes first).
     void SetDelayAction(std::function<void()> action, float delay);
-    // The tutorial overlay, made from its template under the window manager's top root when there is
-    // none (an overlay that closed counts as none); null when the template is missing.
+    // The tutorial overlay, kept by the tutorial (TutorialOverlay): made when there is none, made
+    // without making it, and the one up (null once it closed).
     Brenlow::UI::UITutorialWindow* GetTutorialWindow();
-    // The overlay when it has been made, without making it.
-    Brenlow::UI::UITutorialWindow* MadeTutorialWindow() const { return tutorialWindow.Get(); }
-    // The overlay last made, or null once it closed. Windows test it before they report to the overlay.
+    Brenlow::UI::UITutorialWindow* MadeTutorialWindow() const;
     Brenlow::UI::UITutorialWindow* TutorialWindow() const;
 
     void OnLangChange(int lang) override;
@@ -91,6 +89,5 @@ private:
 
     bool iniOver = false;
     bool firstStartUp = true;  // no start-up of this process has finished yet
-    Engine::Ref<Brenlow::UI::UITutorialWindow> tutorialWindow;
     float _SpeedUpRate = 1.0f;
 };

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/GameManager.h"
 #include "tutorial/TutorialContextData.h"
+#include "tutorial/TutorialOverlay.h"
 #include "ui/framework/UIManager.h"
 
 namespace Brenlow::UI {
@@ -55,6 +56,7 @@ void UITutorialWindow::StepRun::End() {
 }
 
 void UITutorialWindow::Awake() {
+    MMEventManager::AddListener<TargetWindowShownEvent>(this);
     if (Engine::UI::Button* b = m_DialogBtn.Get()) b->onClick().AddListener([this] { DialogBtnOnClick(); });
     AdaptBanner();
     sharkRT = RectOf(m_SharkImg.Get());
@@ -273,6 +275,10 @@ void UITutorialWindow::ShowedTarWindow(AreaType type) {
     if (bool* shown = waitWindowDic.TryGet(type)) *shown = true;
 }
 
+void UITutorialWindow::OnMMEvent(const TargetWindowShownEvent& e) {
+    if (TutorialOverlay::Made() == this) ShowedTarWindow(e.area);
+}
+
 void UITutorialWindow::SetGameActionState(bool state) {
     gameActionOver = state;
     Debuger::Log(StringFormat::Format("教程 游戏端操作完成:{0}", state ? "True" : "False"), 4);
@@ -296,7 +302,7 @@ void UITutorialWindow::OnDisable() {
     // An overlay that already closed may go while its successor runs: only the current one clears the flag.
     GameManager* gm = GameManager::Find();
     if (!gm) return;
-    UITutorialWindow* current = gm->TutorialWindow();
+    UITutorialWindow* current = TutorialOverlay::Current();
     if (!current || current == this) gm->IsInTutorial = false;
 }
 

@@ -16,9 +16,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
+#include "events/MMEventManager.h"
 #include "save/AreaType.h"
 #include "save/TutorialStep.h"
 #include "tutorial/HollowOutImage.h"
+#include "ui/framework/TargetWindowShownEvent.h"
 
 namespace Brenlow::UI {
 
@@ -27,12 +29,13 @@ class BaseWindowContextData;
 // The layer on which the tutorial talks to the player, above the windows: a mask and a cover that take
 // every touch, the highlight, two tip boxes, a click hand placed over a target, and a dialog box in which
 // a character slides in and shows texts one after another. It hosts one step's routine at a time and the
-// flags those routines wait on. Not one of the window manager's windows: the game manager makes it from
+// flags those routines wait on. Not one of the window manager's windows: TutorialOverlay makes it from
 // the built-in template "UITutorialWindow" on demand, and it destroys itself when a step sequence ends.
+// Windows tell it on the bus that a window a step waits for has slid in.
 //
 //   GameManager::I()->IsInTutorial = true;
-//   GameManager::I()->GetTutorialWindow()->ShowWindow(TutorialContextData(TutorialStep::Tul_1, {}, true));
-class UITutorialWindow : public Engine::Component {
+//   TutorialOverlay::Get()->ShowWindow(TutorialContextData(TutorialStep::Tul_1, {}, true));
+class UITutorialWindow : public Engine::Component, public MMEventListener<TargetWindowShownEvent> {
 public:
     // Builds, without starting, the routine of one step.
     using StepRoutine = std::function<Engine::Routine(UITutorialWindow&)>;
@@ -111,6 +114,8 @@ public:
 
     void SetWaitWindowOpen(AreaType type);
     void ShowedTarWindow(AreaType type);
+    // A window's report, taken by the overlay made last only.
+    void OnMMEvent(const TargetWindowShownEvent& e) override;
     void SetGameActionState(bool state);
 
     // A world position in root-canvas units.

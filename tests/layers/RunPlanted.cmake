@@ -1,5 +1,6 @@
-# The layer check fails on a tree with an engine-to-game include, an upward include, two engine modules
-# that include each other and a stale allowance, naming each.
+# The layer check fails on a tree with an engine-to-game include, upward includes (one into the rules, and
+# one across each boundary of the floors above them), two engine modules that include each other and a
+# stale allowance, naming each; the downward includes beside them pass.
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -DROOT=${PLANTED} -DALLOWED=${PLANTED}/Allowed.txt -P ${CHECK}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -11,13 +12,28 @@ foreach(expected
     "engine/render/Planted.h: includes sim/PlayerHelper.h: the engine includes only engine/ and the system"
     "src/save/Planted.h: includes sim/SaveDefaults.h: sim is a higher layer than save"
     "engine/render includes engine/text (engine/render/Loop.h), whose includes lead back to engine/render"
-    "no longer needed: src/save/Planted.h sim/SaveHelper.h")
+    "no longer needed: src/save/Planted.h sim/SaveHelper.h"
+    "src/lang/Planted.h: includes ui/framework/UIManager.h: ui is a higher layer than lang"
+    "src/ui/Planted.h: includes scene/GameControl.h: scene is a higher layer than ui"
+    "src/ui/Planted.h: includes tutorial/UITutorialWindow.h: tutorial is a higher layer than ui"
+    "src/scene/Planted.h: includes tutorial/TutorialControl.h: tutorial is a higher layer than scene"
+    "src/tutorial/Planted.h: includes devtools/TestHelper.h: devtools is a higher layer than tutorial"
+    "src/devtools/Planted.h: includes game/GameManager.h: game is a higher layer than devtools")
   string(FIND "${all}" "${expected}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the layer check's report lacks '${expected}':\n${all}")
   endif()
 endforeach()
-string(FIND "${all}" "engine/core/Component.h" at)
-if(at GREATER_EQUAL 0)
-  message(FATAL_ERROR "the layer check reported a downward include:\n${all}")
-endif()
+foreach(downward
+    "src/save/Planted.h: includes engine/core/Component.h"
+    "src/lang/Planted.h: includes core/Singleton.h"
+    "src/ui/Planted.h: includes lang/LangTextKey.h"
+    "src/scene/Planted.h: includes ui/framework/UIOutManager.h"
+    "src/tutorial/Planted.h: includes lang/LangTextKey.h"
+    "src/tutorial/Planted.h: includes ui/framework/UIManager.h"
+    "src/devtools/Planted.h: includes tutorial/UITutorialWindow.h")
+  string(FIND "${all}" "${downward}" at)
+  if(at GREATER_EQUAL 0)
+    message(FATAL_ERROR "the layer check reported a downward include (${downward}):\n${all}")
+  endif()
+endforeach()

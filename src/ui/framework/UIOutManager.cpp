@@ -25,8 +25,6 @@
 #include "sim/PropsHelper.h"
 #include "sim/SaveHelper.h"
 #include "sim/TrainHelper.h"
-#include "tutorial/TutorialContextData.h"
-#include "tutorial/UITutorialWindow.h"
 #include "ui/area/ADSKipWindowContextData.h"
 #include "ui/area/CuttingWindowContextData.h"
 #include "ui/area/HarvestWindowContextData.h"
@@ -341,9 +339,7 @@ void UIOutManager::CheckTulSaveKey() {
 }
 
 void UIOutManager::ChangeGameActionState(bool complete) {
-    GameManager* gm = GameManager::Find();
-    if (UITutorialWindow* overlay = gm ? gm->TutorialWindow() : nullptr)
-        overlay->SetGameActionState(complete);
+    if (tutorialOverlay) tutorialOverlay->SetGameActionState(complete);
 }
 
 void UIOutManager::EndTutorialStep(const std::string& why) {
@@ -352,12 +348,11 @@ void UIOutManager::EndTutorialStep(const std::string& why) {
     GameManager* gm = GameManager::Find();
     if (!gm) return;
     gm->ForbidEnterWindow(false);
-    UITutorialWindow* overlay = gm->TutorialWindow();
-    if (!overlay) return;
-    if (const TutorialStep step = overlay->RunningStep(); step != TutorialStep::None)
+    if (!IsTutorialOverlayUp()) return;
+    if (const TutorialStep step = tutorialOverlay->RunningStep(); step != TutorialStep::None)
         SystemDefine::WriteTutorial(step);
-    overlay->SetGameActionState(true);
-    overlay->DestoryWindow();
+    tutorialOverlay->SetGameActionState(true);
+    tutorialOverlay->Close();
 }
 
 namespace {
@@ -424,9 +419,7 @@ bool UIOutManager::CheckTutorial() {
         CheckTulSaveKey();
         return false;
     }
-    GameManager* gm = GameManager::Find();
-    if (UITutorialWindow* overlay = gm ? gm->TutorialWindow() : nullptr; overlay && overlay->OnShow())
-        return false;
+    if (tutorialOverlay && tutorialOverlay->IsShowing()) return false;
     CheckTulSaveKey();
     if (ProfitManager* profit = ProfitManager::Find(); profit && profit->offlineWindowShowed) return false;
     // A window on its way would show over the step's overlay and cover what it points at; the step
@@ -451,17 +444,13 @@ bool UIOutManager::StartTutorialFromWindow(TutorialStep step) {
     GameManager* gm = GameManager::Find();
     if (!gm) return false;
     // An overlay without the step's routine would hold the window ban with nothing to lift it.
-    if (!UITutorialWindow::HasStepRoutine(step)) return false;
-    if (UITutorialWindow* running = gm->TutorialWindow();
-        running && (running->OnShow() || running->IsStepRunning()))
-        return false;
+    if (!tutorialOverlay || !tutorialOverlay->HasStepRoutine(step)) return false;
+    if (tutorialOverlay->IsShowing() || tutorialOverlay->IsStepRunning()) return false;
     gm->IsInTutorial = true;
-    UITutorialWindow* overlay = gm->GetTutorialWindow();
-    if (!overlay) {
+    if (!tutorialOverlay->Open(step)) {
         gm->IsInTutorial = false;
         return false;
     }
-    overlay->ShowWindow(TutorialContextData(step, {}, true));
     return true;
 }
 

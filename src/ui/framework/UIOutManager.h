@@ -10,6 +10,7 @@
 #include "save/AreaType.h"
 #include "save/TutorialStep.h"
 #include "ui/framework/BaseAreaContextData.h"
+#include "ui/framework/ITutorialOverlay.h"
 
 enum class PorterAnimType;
 
@@ -82,6 +83,12 @@ public:
     // A tutorial step's start condition.
     using CheckTutoralAction = std::function<bool()>;
 
+    // The tutorial's overlay, which the tutorial hands in when the program starts; null without one.
+    static void SetTutorialOverlay(ITutorialOverlay* overlay) { tutorialOverlay = overlay; }
+    static ITutorialOverlay* TutorialOverlay() { return tutorialOverlay; }
+    // An overlay is up (made and not closing).
+    static bool IsTutorialOverlayUp() { return tutorialOverlay && tutorialOverlay->IsUp(); }
+
     // The tutorial scheduler, once per second of play: on levels 1 to 3 the first step of the level that
     // is still to do is the only candidate, and it opens the overlay when its condition holds. True when
     // the overlay was opened.
@@ -112,6 +119,7 @@ private:
     // Sends every saved porter the move request (StopMove or StartMove).
     static void MoveEveryPorter(PorterAnimType type);
 
+    static inline ITutorialOverlay* tutorialOverlay = nullptr;
     bool iniOver = false;
 };
 

@@ -4,6 +4,7 @@
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
 #include "engine/core/GameObject.h"
+#include "events/MMEventManager.h"
 #include "game/GameManager.h"
 #include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
@@ -12,8 +13,9 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/SaveHelper.h"
-#include "tutorial/UITutorialWindow.h"
+#include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIOutManager.h"
 
 namespace Brenlow::UI {
 
@@ -84,8 +86,7 @@ void UIADSkipWindow::InitWindowCoreData() {
 }
 
 bool UIADSkipWindow::BuildingTutorialPending() {
-    GameManager* gm = GameManager::I();
-    return gm && gm->TutorialWindow() &&
+    return GameManager::I() && UIOutManager::IsTutorialOverlayUp() &&
            (SystemDefine::HasTutorial(TutorialStep::Tul_6) || SystemDefine::HasTutorial(TutorialStep::Tul_7));
 }
 
@@ -110,11 +111,11 @@ void UIADSkipWindow::InitWindowOnAwake() {
     }
     enterAnimShowOver = false;
     // A building tutorial waits for this window before it points at the free button.
-    if (UITutorialWindow* tutorial = GameManager::I() ? GameManager::I()->TutorialWindow() : nullptr) {
+    if (GameManager::I()) {
         if (SystemDefine::HasTutorial(TutorialStep::Tul_6))
-            tutorial->ShowedTarWindow(AreaType::Peeling);
+            MMEventManager::TriggerEvent(TargetWindowShownEvent{AreaType::Peeling});
         else if (SystemDefine::HasTutorial(TutorialStep::Tul_7))
-            tutorial->ShowedTarWindow(AreaType::Cutting);
+            MMEventManager::TriggerEvent(TargetWindowShownEvent{AreaType::Cutting});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/StringFormat.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
+#include "events/MMEventManager.h"
 #include "game/GameManager.h"
 #include "lang/LangTextManager.h"
 #include "platform/NativeBridgeManager.h"
@@ -22,9 +23,9 @@
 #include "sim/LevelUpAction.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PropsHelper.h"
-#include "tutorial/UITutorialWindow.h"
 #include "ui/framework/CommonTipWindowContextData.h"
 #include "ui/framework/DialogWindowBase.h"
+#include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIMenuWindow.h"
 #include "ui/meta/ManagerDesWindowContextData.h"
@@ -127,7 +128,7 @@ void UIManagerWindow::LoadComplete(const std::shared_ptr<Engine::GameObject>& re
     EnterAnimation([] {
         GameManager* gm = GameManager::I();
         if (!gm || !gm->IsInTutorial || !SystemDefine::HasTutorial(TutorialStep::Tul_20)) return;
-        if (UITutorialWindow* tutorial = gm->TutorialWindow()) tutorial->ShowedTarWindow(AreaType::Manager);
+        MMEventManager::TriggerEvent(TargetWindowShownEvent{AreaType::Manager});
     });
 }
 

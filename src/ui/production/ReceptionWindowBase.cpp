@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ResUtility.h"
+#include "events/MMEventManager.h"
 #include "events/anim/ReceptionAnimContext.h"
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
@@ -12,9 +13,9 @@
 #include "save/SystemDefine.h"
 #include "sim/OrderComparer.h"
 #include "sim/PropsHelper.h"
-#include "tutorial/UITutorialWindow.h"
 #include "ui/area/ReceptionWindowContextData.h"
 #include "ui/framework/MenuTipManager.h"
+#include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
 #include "ui/production/UILevelWindowBase.h"
 
@@ -57,9 +58,8 @@ std::pair<int, int> StockedGoods() {
 
 // Tells a tutorial step that waits for the reception that its window has slid in.
 void ReportShownToTutorial() {
-    GameManager* gm = GameManager::I();
-    UITutorialWindow* tutorial = gm ? gm->MadeTutorialWindow() : nullptr;
-    if (tutorial && SystemDefine::HasTutorial(ReceptionGuide)) tutorial->ShowedTarWindow(AreaType::Reception);
+    if (SystemDefine::HasTutorial(ReceptionGuide))
+        MMEventManager::TriggerEvent(TargetWindowShownEvent{AreaType::Reception});
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "engine/tween/Tweens.h"
+#include "events/MMEventManager.h"
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "save/SystemDefine.h"
 #include "sim/PropsHelper.h"
-#include "tutorial/UITutorialWindow.h"
+#include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIMenuWindow.h"
 
@@ -155,9 +156,8 @@ void UILevelWindowBase::QuitAnimation(std::function<void()> onComplete) {
 
 void UILevelWindowBase::OnEntered() {
     // A tutorial step waiting for this window goes on once it has slid in.
-    GameManager* gm = GameManager::I();
-    UITutorialWindow* tutorial = gm ? gm->MadeTutorialWindow() : nullptr;
-    if (tutorial && SystemDefine::HasTutorial(GuideID())) tutorial->ShowedTarWindow(TutorialAreaType());
+    if (SystemDefine::HasTutorial(GuideID()))
+        MMEventManager::TriggerEvent(TargetWindowShownEvent{TutorialAreaType()});
 }
 
 void UILevelWindowBase::AdaptBanner() {

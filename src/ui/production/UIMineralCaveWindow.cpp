@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "events/MMEventManager.h"
 #include "events/anim/MineralAnimContext.h"
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
@@ -21,7 +22,7 @@
 #include "save/SystemDefine.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PropsHelper.h"
-#include "tutorial/UITutorialWindow.h"
+#include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/MineralCaveWindowContextData.h"
 
@@ -93,10 +94,8 @@ void UIMineralCaveWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> cont
     AudioManager::PlayAudioFromKey(AudioClipKey::Se_Mining, true);
     UIWindowBase::ShowWindow(contextData);
     EnterAnimation({});
-    GameManager* gm = GameManager::I();
-    UITutorialWindow* tutorial = gm ? gm->MadeTutorialWindow() : nullptr;
-    if (tutorial && SystemDefine::HasTutorial(TutorialStep::Tul_21))
-        tutorial->ShowedTarWindow(AreaType::MineralCave);
+    if (SystemDefine::HasTutorial(TutorialStep::Tul_21))
+        MMEventManager::TriggerEvent(TargetWindowShownEvent{AreaType::MineralCave});
 }
 
 void UIMineralCaveWindow::EnterAnimation(std::function<void()> onComplete) {

@@ -7,6 +7,7 @@
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
+#include "events/MMEventManager.h"
 #include "events/anim/MineralAnimContext.h"
 #include "events/anim/TrainAnimContext.h"
 #include "game/GameManager.h"
@@ -19,10 +20,10 @@
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "sim/TrainHelper.h"
-#include "tutorial/UITutorialWindow.h"
 #include "ui/area/TrainWindowContextData.h"
 #include "ui/framework/CommonTipWindowContextData.h"
 #include "ui/framework/NormalTipWindowContextData.h"
+#include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UIMenuWindow.h"
 #include "ui/production/UILevelWindowBase.h"
@@ -116,10 +117,8 @@ void UITrainWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextDat
 }
 
 void UITrainWindow::OnEntered() {
-    GameManager* gm = GameManager::I();
-    UITutorialWindow* tutorial = gm ? gm->MadeTutorialWindow() : nullptr;
-    if (tutorial && SystemDefine::HasTutorial(TutorialStep::Tul_21))
-        tutorial->ShowedTarWindow(AreaType::Train);
+    if (SystemDefine::HasTutorial(TutorialStep::Tul_21))
+        MMEventManager::TriggerEvent(TargetWindowShownEvent{AreaType::Train});
 }
 
 void UITrainWindow::EnterAnimation(std::function<void()> onComplete) {
