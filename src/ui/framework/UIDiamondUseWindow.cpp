@@ -2,7 +2,7 @@
 
 #include "core/Debuger.h"
 #include "game/GameManager.h"
-#include "sim/PropsHelper.h"
+#include "sim/DiamondUseAction.h"
 #include "ui/framework/UIManager.h"
 
 namespace Brenlow::UI {
@@ -36,8 +36,7 @@ void UIDiamondUseWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> conte
 
 void UIDiamondUseWindow::ConfirmBtnOnClick() {
     if (IsClosing() || !GameManager::I()->CanClickBtn() || !data) return;
-    if (PropsHelper::GetDiamondNum() < data->num) return;
-    PropsHelper::RemoveDiamondNum(data->num);
+    if (!DiamondUseAction::Pay(data->num)) return;
     hideAction = data->confirmAction;
     UIManager::I()->CloseWindow(windowID);
 }
