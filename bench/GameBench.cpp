@@ -11,13 +11,13 @@
 #include "engine/io/Log.h"
 #include "engine/io/WallClock.h"
 #include "engine/render/RenderSystem.h"
+#include "events/window/WindowID.h"
 #include "game/GameStartup.h"
 #include "game/StartupFailure.h"
 #include "scene/GameControl.h"
 #include "scene/GameLayer.h"
 #include "support/FullLevelMap.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/WindowID.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/io/WallClock.h"
+#include "events/window/WindowID.h"
 #include "game/StartupFailure.h"
 #include "save/SaveInfoManager.h"
 #include "sim/SaveHelper.h"
 #include "support/FullLevelMap.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/WindowID.h"
 #include "ui/hud/SpeedUpBtn.h"
 #include "ui/hud/UIMenuWindow.h"
 

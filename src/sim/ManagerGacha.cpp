@@ -9,12 +9,12 @@
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
 #include "core/GameUtility.h"
+#include "events/window/ManagerGachaWindowContextData.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PlayerHelper.h"
-#include "ui/framework/UIManager.h"
-#include "ui/meta/ManagerGachaWindowContextData.h"
+#include "sim/WindowDoor.h"
 
 namespace Brenlow::UI {
 
@@ -150,9 +150,7 @@ bool ManagerGacha::Draw(int gachaID, ManagerGachaWindowContextData& result) {
 bool ManagerGacha::GetManagerGacha(int gachaID) {
     auto window = std::make_shared<ManagerGachaWindowContextData>();
     if (!Draw(gachaID, *window)) return false;
-    ShowWindowData data;
-    data.contextData = window;
-    UIManager::I()->ShowWindow(WindowID::WindowID_ManagerGacha, data);
+    WindowDoor::I().OpenWindow(WindowID::WindowID_ManagerGacha, std::move(window));
     return true;
 }
 

@@ -16,11 +16,11 @@
 #include "events/AreaEvent.h"
 #include "events/PropChangeEvent.h"
 #include "events/anim/MineralAnimContext.h"
-#include "lang/LangTextManager.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/PlayerHelper.h"
 #include "sim/TrainHelper.h"
+#include "sim/WindowDoor.h"
 
 namespace Brenlow::UI {
 
@@ -213,17 +213,18 @@ bool MineralCaveHelper::CanCaveUnlock(const MineralCaveConfig& config, const std
 }
 
 std::string MineralCaveHelper::GetUnlockTip(const std::string& caveAreaID) {
-    auto levelText = [](const std::string& value) {
-        return StringFormat::Format(LangTextManager::GetText("mine_tip_locked_01"), value);
+    const IWindowDoor& door = WindowDoor::I();
+    auto levelText = [&door](const std::string& value) {
+        return StringFormat::Format(door.GetText("mine_tip_locked_01"), value);
     };
     if (PlayerHelper::GetProgressionLevel() <= 2) return levelText("3");
-    if (caveAreaID.empty()) return LangTextManager::GetText("GE_tip_coming_soon");
+    if (caveAreaID.empty()) return door.GetText("GE_tip_coming_soon");
     const MineralCaveDetailInfo* cave = GetMineralCaveInfo(caveAreaID);
     const MineralCaveConfig* row = cave ? GetMineralCaveConfig(cave->id) : nullptr;
     if (row)
         for (const StringKeyValue& condition : row->unlockPrice) {
             if (condition.key == "1")
-                return StringFormat::Format(LangTextManager::GetText("mine_tip_locked_02"), condition.value);
+                return StringFormat::Format(door.GetText("mine_tip_locked_02"), condition.value);
             if (condition.key == "2") return levelText(condition.value);
         }
     return levelText("3");

@@ -15,16 +15,13 @@
 #include "events/AnimStartEvent.h"
 #include "events/RedDotEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
-#include "lang/LangTextManager.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "sim/TaskHelper.h"
-#include "ui/framework/MenuTipManager.h"
-#include "ui/framework/NormalTipWindowContextData.h"
-#include "ui/framework/UIManager.h"
+#include "sim/WindowDoor.h"
 
 namespace Brenlow::UI {
 
@@ -73,13 +70,6 @@ int PiecesPerUnit(int propID) {
 
 int64_t Now() {
     return TimeUtility::GetCurrentTimestamp();
-}
-
-void ShowWindow(WindowID id, std::optional<ShowWindowData> data = std::nullopt) {
-    if (UIManager* ui = UIManager::I())
-        ui->ShowWindow(id, std::move(data));
-    else
-        Debuger::LogError("订单 no window manager for window " + std::to_string(static_cast<int>(id)));
 }
 
 void CountReport(const char* counter, const char* report) {
@@ -293,12 +283,10 @@ void OrderHelper::CheckOrderSeat(const std::string& id) {
                 Publish(Request(areaID, ReceptionAnimType::EnterSeat, order));
                 RedDotEvent::Trigger(RedDotType::Order, false);
                 if (PlayerHelper::GetTarDataCount(PlayerHelper::Add_ReceiveOrder_SaveKey, 0) == 3)
-                    ShowWindow(WindowID::WindowID_Rate);
+                    WindowDoor::I().OpenWindow(WindowID::WindowID_Rate, nullptr);
                 return;
             }
-            auto tip = std::make_shared<NormalTipWindowContextData>();
-            tip->tipStr = LangTextManager::GetText("GE_tip_norecruit");
-            ShowWindow(WindowID::WindowID_NormalTip, ShowWindowData{.contextData = tip});
+            WindowDoor::I().ShowTip("GE_tip_norecruit");
             Publish(Request(areaID, ReceptionAnimType::MaxOrderSeat, order));
             return;
         }
@@ -418,8 +406,8 @@ void OrderHelper::GetAllCompleteOrderReward(bool notify) {
         request->total = gold;
         Publish(std::move(request));
     }
-    MenuTipManager::AddTip(LangTextManager::GetText("stats_label_orders") + ":", gold.ToString(),
-                           Engine::Color::White());
+    IWindowDoor& door = WindowDoor::I();
+    door.AddMenuTip(door.GetText("stats_label_orders") + ":", gold.ToString(), Engine::Color::White());
 }
 
 void OrderHelper::ClearMakingOrderList() {
@@ -507,8 +495,8 @@ void OrderHelper::CompleteAutoOrder(OrderInfo& order) {
     PropsHelper::AddFame(fame, false);
     save->WriteSaveInfo(SaveInfoType::AutoOrder);
     SetAutoOrderCoolDown();
-    MenuTipManager::AddTip(LangTextManager::GetText("GE_tip_autoorder_finish"), gold.ToString(),
-                           Engine::Color::White());
+    IWindowDoor& door = WindowDoor::I();
+    door.AddMenuTip(door.GetText("GE_tip_autoorder_finish"), gold.ToString(), Engine::Color::White());
     CountReport(PlayerHelper::Add_AutoOrderComplete_SaveKey, "auto_order");
 }
 

@@ -11,9 +11,8 @@
 #include "events/RedDotEvent.h"
 #include "events/anim/SpecialEventAnimContext.h"
 #include "events/anim/SpeedUpAnimContext.h"
-#include "game/GameManager.h"
-#include "lang/LangTextKey.h"
-#include "lang/LangTextManager.h"
+#include "events/window/BubbleEventWindowContextData.h"
+#include "events/window/OfflineWindowContextData.h"
 #include "platform/ADDefine.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
@@ -21,9 +20,7 @@
 #include "sim/EventHelper.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PlayerHelper.h"
-#include "ui/framework/UIManager.h"
-#include "ui/meta/BubbleEventWindowContextData.h"
-#include "ui/meta/OfflineWindowContextData.h"
+#include "sim/WindowDoor.h"
 
 namespace Brenlow::UI {
 
@@ -61,14 +58,14 @@ void WithLiveEvent(const std::string& id, int configID,
 }
 
 void OpenThirstyWindow(const EventDetailInfo& info, const EventConfig& config) {
+    IWindowDoor& door = WindowDoor::I();
     auto window = std::make_shared<BubbleEventWindowContextData>();
     const int propID = InfoInt(config, 1);
     window->type = propID < 1 ? 1 : 2;
     window->ADID = ADDefine::ADID_BUBBLEEVENT;
-    window->titleStr = LangTextManager::GetText(LangTextKey::ui_Event_title_thirsty);
-    window->desStr = StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_Event_text_thirsty),
-                                          InfoText(config, 3));
-    window->closeStr = LangTextManager::GetText(LangTextKey::ui_Event_btn01_thirsty);
+    window->titleStr = door.GetText("Event_title_thirsty");
+    window->desStr = StringFormat::Format(door.GetText("Event_text_thirsty"), InfoText(config, 3));
+    window->closeStr = door.GetText("Event_btn01_thirsty");
     window->propStr = InfoText(config, 2);
     window->propID = propID;
     const std::string id = info.id;
@@ -87,9 +84,7 @@ void OpenThirstyWindow(const EventDetailInfo& info, const EventConfig& config) {
         // The removal lets the worker go as well.
         EventHelper::RemoveEvent(id, UIEventState::Cancel);
     };
-    ShowWindowData data;
-    data.contextData = window;
-    UIManager::I()->ShowWindow(WindowID::WindowID_BubbleEvent, data);
+    door.OpenWindow(WindowID::WindowID_BubbleEvent, std::move(window));
 }
 
 }  // namespace
@@ -142,7 +137,7 @@ void ProductionEventHelper::ChangeEvent(const SpecialEventAnimContext& context) 
         EventHelper::RemoveEvent(info->id, UIEventState::Complete);
         return;
     }
-    if (info->type == UIEventType::thirsty && GameManager::I()->CanEnterWindow())
+    if (info->type == UIEventType::thirsty && WindowDoor::I().CanEnterWindow())
         OpenThirstyWindow(*info, *config);
 }
 
@@ -178,8 +173,8 @@ int64_t ProductionEventHelper::MeasureTimeAway() {
 }
 
 void ProductionEventHelper::CheckOffline(bool& offlineWindowShowed, std::optional<int64_t>& timeAway) {
-    GameManager* game = GameManager::I();
-    if (!game->CanEnterWindow() || game->IsInTutorial || offlineWindowShowed ||
+    IWindowDoor& door = WindowDoor::I();
+    if (!door.CanEnterWindow() || door.IsInTutorial() || offlineWindowShowed ||
         SystemDefine::HasTutorial(TutorialStep::Tul_15))
         return;
     if (!timeAway) return;  // nothing measured since the last check: no time away
@@ -193,9 +188,7 @@ void ProductionEventHelper::CheckOffline(bool& offlineWindowShowed, std::optiona
     offlineWindowShowed = true;
     auto window = std::make_shared<OfflineWindowContextData>();
     window->offlineTime = away;
-    ShowWindowData data;
-    data.contextData = window;
-    UIManager::I()->ShowWindow(WindowID::WindowID_Offline, data);
+    door.OpenWindow(WindowID::WindowID_Offline, std::move(window));
 }
 
 }  // namespace Brenlow::UI

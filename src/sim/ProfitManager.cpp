@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/Debuger.h"
+#include "core/UpdateList.h"
 #include "events/MMEventManager.h"
 #include "events/anim/CuttingAnimContext.h"
 #include "events/anim/ForestAnimContext.h"
@@ -13,7 +14,6 @@
 #include "events/anim/ReceptionAnimContext.h"
 #include "events/anim/SpecialEventAnimContext.h"
 #include "events/anim/TrainAnimContext.h"
-#include "game/GameManager.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/EventHelper.h"
@@ -27,8 +27,7 @@
 #include "sim/SaveHelper.h"
 #include "sim/TradePorterTransport.h"
 #include "sim/TrainHelper.h"
-#include "ui/framework/UIManager.h"
-#include "ui/framework/UIOutManager.h"
+#include "sim/WindowDoor.h"
 
 namespace Brenlow::UI {
 
@@ -37,15 +36,12 @@ using Brenlow::NativeBridge::DKHelper;
 // ---- Life ----
 
 void ProfitManager::OnEnable() {
-    ticker = GameManager::I();
-    if (GameManager* gm = ticker.Get()) gm->RegisterUpdateableObject(this);
+    UpdateList::RegisterUpdateableObject(this);
     MMEventManager::AddListener<AnimEndEvent>(this);
 }
 
 void ProfitManager::OnDisable() {
-    // The game manager may be gone already when the scene closes.
-    if (GameManager* gm = ticker.Get()) gm->DeregisterUpdateableObject(this);
-    ticker = nullptr;
+    UpdateList::DeregisterUpdateableObject(this);
     MMEventManager::RemoveListener<AnimEndEvent>(this);
 }
 
@@ -100,7 +96,7 @@ void ProfitManager::OnUpdate(float at, float pt) {
         ptTimer_Second = 0.0f;  // the rest of a long frame is dropped
         CheckPtSecond = true;
         Trace("second");
-        if (UIOutManager* ui = UIOutManager::I()) ui->CheckTutorial();
+        WindowDoor::I().CheckTutorial();
         PlayerHelper::AddTotalGameTime(1);
         PlayerHelper::CheckPlayerCouldExtension();
     }
@@ -459,8 +455,7 @@ void ProfitManager::OnSpecialEvent(const AnimEndEvent& e) {
     }
     bool open = event->randomID == 1;
     if (event->randomID == 2) {
-        UIManager* ui = UIManager::I();
-        open = !(ui && ui->IsAnyWindowShowed()) || forceEnter;
+        open = !WindowDoor::I().IsAnyWindowShowed() || forceEnter;
     }
     if (!open) return;
     Trace("ChangeEvent", c->id);

@@ -14,7 +14,6 @@
 #include "sim/MachineProduction.h"
 #include "sim/PorterTransport.h"
 
-class GameManager;
 class SpecialEventAnimContext;
 
 namespace Brenlow::UI {
@@ -180,7 +179,6 @@ private:
     bool speedUp = false;
     bool stopEventCountDown = false;
     bool menuLoadOver = false;
-    Engine::Ref<GameManager> ticker;  // ticks the engine while it is enabled
     // The rules of the production floor, over the state above.
     ForestProduction forest{storagePreLoad};
     PorterTransport porters{storagePutDownDic, LogTruckSequence};

@@ -18,16 +18,14 @@
 #include "events/AnimStartEvent.h"
 #include "events/PropChangeEvent.h"
 #include "events/anim/StorageAnimContext.h"
-#include "lang/LangTextKey.h"
-#include "lang/LangTextManager.h"
+#include "events/window/CommonTipWindowContextData.h"
 #include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ManagerHelper.h"
 #include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"
-#include "ui/framework/CommonTipWindowContextData.h"
-#include "ui/framework/UIManager.h"
+#include "sim/WindowDoor.h"
 
 namespace Brenlow::UI {
 
@@ -462,18 +460,18 @@ BigNum PropsHelper::GetDiamondForPriceSpread(const BigNum& tarNum) {
 
 void PropsHelper::ShowUseDiamondWindow(const BigNum& curgold, const BigNum& diamond,
                                        std::function<void()> confirmAction) {
+    IWindowDoor& door = WindowDoor::I();
     auto tip = std::make_shared<CommonTipWindowContextData>();
     if (diamond > GetDiamondNum()) {
         tip->commonTipStyle = CommonTipStyle::Default;
-        tip->title = LangTextManager::GetText(LangTextKey::ui_GE_title_needgem);
-        tip->content = LangTextManager::GetText(LangTextKey::ui_GE_text_insufficient_gem);
-        tip->buttonText = LangTextManager::GetText(LangTextKey::ui_GE_name_buy);
-        tip->confirmAction = [] { UIManager::I()->ShowWindow(WindowID::WindowID_Shop); };
+        tip->title = door.GetText("GE_title_needgem");
+        tip->content = door.GetText("GE_text_insufficient_gem");
+        tip->buttonText = door.GetText("GE_name_buy");
+        tip->confirmAction = [] { WindowDoor::I().OpenWindow(WindowID::WindowID_Shop, nullptr); };
     } else {
         tip->commonTipStyle = CommonTipStyle::Diamond;
-        tip->title = LangTextManager::GetText(LangTextKey::ui_GE_title_needcash);
-        tip->content = StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_GE_text_needcoin),
-                                            diamond.ToString());
+        tip->title = door.GetText("GE_title_needcash");
+        tip->content = StringFormat::Format(door.GetText("GE_text_needcoin"), diamond.ToString());
         tip->buttonText = diamond.ToString();
         tip->confirmAction = [curgold, diamond, confirmAction = std::move(confirmAction)] {
             RemoveDiamondNum(diamond);
@@ -487,9 +485,7 @@ void PropsHelper::ShowUseDiamondWindow(const BigNum& curgold, const BigNum& diam
             DKHelper::SendResUseReport(DKHelper::R_ID_diamond, DKHelper::R_Key_coins, ClampToInt(amount), "");
         };
     }
-    ShowWindowData data;
-    data.contextData = tip;
-    UIManager::I()->ShowWindow(WindowID::WindowID_CommonTip, data);
+    door.OpenWindow(WindowID::WindowID_CommonTip, std::move(tip));
 }
 
 const char* PropsHelper::GetPropsSpriteName(int id, int type) {

@@ -7,10 +7,10 @@
 
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
+#include "events/window/WindowID.h"
 #include "save/AreaType.h"
 #include "save/TutorialStep.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/WindowID.h"
 
 namespace Engine {
 class Component;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "events/window/ShowWindowData.h"
 #include "save/TutorialStep.h"
-#include "ui/framework/ShowWindowData.h"
 
 namespace Brenlow::UI {
 

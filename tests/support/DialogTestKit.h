@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "events/window/ShowWindowData.h"
 #include "support/EngineTest.h"
 #include "support/WindowKit.h"
-#include "ui/framework/ShowWindowData.h"
 
 namespace TestSupport {
 

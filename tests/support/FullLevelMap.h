@@ -22,6 +22,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "events/window/WindowID.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
 #include "save/SaveInfoManager.h"
@@ -36,7 +37,6 @@
 #include "sim/PropsHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
-#include "ui/framework/WindowID.h"
 #include "ui/meta/UIExtensionWindow.h"
 #include "ui/production/UILevelWindowBase.h"
 

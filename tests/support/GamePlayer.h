@@ -6,7 +6,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "ui/framework/WindowID.h"
+#include "events/window/WindowID.h"
 
 namespace Brenlow::Game {
 class BaseRes;

@@ -7,6 +7,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
 #include "engine/render/Camera.h"
+#include "events/window/WindowID.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
 #include "game/StartupFailure.h"
@@ -17,7 +18,6 @@
 #include "sim/ProfitManager.h"
 #include "support/ProductionTest.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/WindowID.h"
 
 namespace TestSupport {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "events/window/WindowID.h"
 #include "support/TempFolder.h"
 #include "ui/framework/WindowCoreData.h"
-#include "ui/framework/WindowID.h"
 
 namespace TestSupport {
 

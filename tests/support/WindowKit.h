@@ -6,10 +6,10 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "ui/framework/ShowWindowData.h"
+#include "events/window/ShowWindowData.h"
+#include "events/window/WindowID.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowBase.h"
-#include "ui/framework/WindowID.h"
 
 namespace TestSupport {
 

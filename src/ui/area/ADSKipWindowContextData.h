@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "events/window/ShowWindowData.h"
 #include "save/AreaType.h"
-#include "ui/framework/ShowWindowData.h"
 
 namespace Brenlow::UI {
 

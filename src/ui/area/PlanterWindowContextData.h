@@ -1,7 +1,7 @@
 #pragma once
 
+#include "events/window/ShowWindowData.h"
 #include "ui/framework/BaseAreaContextData.h"
-#include "ui/framework/ShowWindowData.h"
 
 namespace Brenlow::UI {
 

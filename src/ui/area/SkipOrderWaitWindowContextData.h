@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/framework/ShowWindowData.h"
+#include "events/window/ShowWindowData.h"
 
 namespace Brenlow::UI {
 

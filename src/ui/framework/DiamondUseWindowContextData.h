@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/BigNum.h"
-#include "ui/framework/ShowWindowData.h"
+#include "events/window/ShowWindowData.h"
 
 namespace Brenlow::UI {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/framework/ShowWindowData.h"
+#include "events/window/ShowWindowData.h"
 
 class UIMapLoadingWindow;
 

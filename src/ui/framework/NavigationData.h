@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "ui/framework/WindowID.h"
+#include "events/window/WindowID.h"
 
 namespace Brenlow::UI {
 

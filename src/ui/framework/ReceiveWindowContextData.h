@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/BigNum.h"
-#include "ui/framework/ShowWindowData.h"
+#include "events/window/ShowWindowData.h"
 
 namespace Brenlow::UI {
 

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/CommonTipWindowContextData.h"
+#include "events/window/CommonTipWindowContextData.h"
 #include "ui/framework/DialogWindowBase.h"
 
 namespace Brenlow::UI {

@@ -8,10 +8,10 @@
 #include "core/Singleton.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "ui/framework/ShowWindowData.h"
+#include "events/window/ShowWindowData.h"
+#include "events/window/WindowID.h"
 #include "ui/framework/UIManagerBase.h"
 #include "ui/framework/WindowCoreData.h"
-#include "ui/framework/WindowID.h"
 
 namespace Engine {
 class Camera;

@@ -8,10 +8,10 @@
 #include "core/Debuger.h"
 #include "core/OrderedMap.h"
 #include "engine/core/Component.h"
+#include "events/window/ShowWindowData.h"
+#include "events/window/WindowID.h"
 #include "ui/framework/NavigationData.h"
-#include "ui/framework/ShowWindowData.h"
 #include "ui/framework/UIWindowBase.h"
-#include "ui/framework/WindowID.h"
 
 namespace Engine {
 class GameObject;

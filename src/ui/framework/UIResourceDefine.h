@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "ui/framework/WindowID.h"
+#include "events/window/WindowID.h"
 
 namespace Brenlow::UI {
 

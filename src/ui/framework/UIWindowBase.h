@@ -7,9 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/framework/ShowWindowData.h"
+#include "events/window/ShowWindowData.h"
+#include "events/window/WindowID.h"
 #include "ui/framework/WindowCoreData.h"
-#include "ui/framework/WindowID.h"
 
 namespace Engine::UI {
 class CanvasGroup;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/BigNum.h"
+#include "events/window/ShowWindowData.h"
 #include "save/EventDetailInfo.h"
-#include "ui/framework/ShowWindowData.h"
 
 namespace Brenlow::UI {
 

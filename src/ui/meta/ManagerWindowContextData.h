@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/framework/ShowWindowData.h"
+#include "events/window/ShowWindowData.h"
 
 namespace Brenlow::UI {
 

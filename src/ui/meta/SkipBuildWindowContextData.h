@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "events/window/ShowWindowData.h"
 #include "save/AreaType.h"
 #include "ui/framework/BaseAreaContextData.h"
-#include "ui/framework/ShowWindowData.h"
 
 namespace Brenlow::UI {
 

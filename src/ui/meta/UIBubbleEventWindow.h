@@ -6,9 +6,9 @@
 #include "engine/ui/Text.h"
 #include "events/MMEventListener.h"
 #include "events/PropChangeEvent.h"
+#include "events/window/BubbleEventWindowContextData.h"
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/TextUnderLine.h"
-#include "ui/meta/BubbleEventWindowContextData.h"
 
 namespace Brenlow::UI {
 

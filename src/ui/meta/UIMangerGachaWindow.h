@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
+#include "events/window/ManagerGachaItem.h"
+#include "events/window/ManagerGachaWindowContextData.h"
 #include "ui/framework/IWindowAnimation.h"
 #include "ui/framework/UIWindowBase.h"
-#include "ui/meta/ManagerGachaItem.h"
-#include "ui/meta/ManagerGachaWindowContextData.h"
 
 namespace Brenlow::UI {
 

@@ -8,11 +8,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/window/OfflineWindowContextData.h"
 #include "platform/ProductBean.h"
 #include "platform/ProductType.h"
 #include "sim/OfflinePayout.h"
 #include "ui/framework/DialogWindowBase.h"
-#include "ui/meta/OfflineWindowContextData.h"
 
 namespace Brenlow::UI {
 

@@ -9,6 +9,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "events/window/WindowID.h"
 #include "game/GameStartup.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
@@ -19,7 +20,6 @@
 #include "support/LogCapture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UINormalTipWindow.h"
-#include "ui/framework/WindowID.h"
 
 using namespace Brenlow::UI;
 using Engine::LogType;

@@ -15,6 +15,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
 #include "engine/render/Camera.h"
+#include "events/window/WindowID.h"
 #include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
 #include "save/TutorialStep.h"
@@ -40,7 +41,6 @@
 #include "support/TutorialPlayer.h"
 #include "support/TutorialStepsOn.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/WindowID.h"
 #include "ui/meta/TaskItem.h"
 #include "ui/production/UILevelWindowBase.h"
 

@@ -40,11 +40,11 @@ std::vector<fs::path> FilesUnder(const fs::path& folder, const std::set<std::str
     return files;
 }
 
-// The key-shaped string literals handed to a text lookup, a label or a floating tip, and every literal
-// naming a tutorial text.
+// The key-shaped string literals handed to a text lookup, a label, a floating tip or the rules' tip, and
+// every literal naming a tutorial text.
 std::vector<std::string> KeysNamedIn(const std::string& source) {
     static const std::regex call(
-        R"re(\b(GetText|HasTextKey|SetLabelKey|ShowWarm|ShowWarmTip)\s*\(([^;]*))re");
+        R"re(\b(GetText|HasTextKey|SetLabelKey|ShowWarm|ShowWarmTip|ShowTip)\s*\(([^;]*))re");
     static const std::regex literal(R"re("([A-Za-z]+(?:_[A-Za-z0-9]+)+)")re");
     static const std::regex tutorial(R"re("(tutorial_[A-Za-z0-9_]*)")re");
     std::vector<std::string> keys;

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/text/TextMesh.h"
+#include "events/window/WindowID.h"
 #include "save/PorterDetailInfo.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"
@@ -18,7 +19,6 @@
 #include "sim/PropsHelper.h"
 #include "support/GamePlayer.h"
 #include "support/GameRun.h"
-#include "ui/framework/WindowID.h"
 
 // Carriers on the real map: where they rest and whether their levels can be read.
 

@@ -16,6 +16,7 @@
 #include "events/AnimEndEvent.h"
 #include "events/anim/MineralAnimContext.h"
 #include "events/anim/TrainAnimContext.h"
+#include "events/window/WindowID.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"
 #include "scene/GameLayer.h"
@@ -39,7 +40,6 @@
 #include "support/Screenshot.h"
 #include "support/SimTest.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/WindowID.h"
 
 using namespace Brenlow::Game;
 using Brenlow::UI::MineralCaveAnimState;

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextMesh.h"
+#include "events/window/WindowID.h"
 #include "save/SaveInfoManager.h"
 #include "scene/BaseSaveAreaGroup.h"
 #include "scene/FactoryMachine.h"
@@ -26,7 +27,6 @@
 #include "support/ScenarioLength.h"
 #include "support/Screenshot.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/WindowID.h"
 #include "ui/production/UILevelWindowBase.h"
 
 using namespace Brenlow::Game;

@@ -7,11 +7,11 @@
 #include "events/AnimStartEvent.h"
 #include "events/MMEventManager.h"
 #include "events/anim/ManagerAnimContext.h"
+#include "events/window/ManagerGachaWindowContextData.h"
 #include "sim/ManagerGacha.h"
 #include "sim/ManagerHelper.h"
 #include "support/LogCapture.h"
 #include "ui/framework/UIManager.h"
-#include "ui/meta/ManagerGachaWindowContextData.h"
 
 namespace EventsTests {
 namespace {

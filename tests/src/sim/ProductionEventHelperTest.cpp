@@ -14,6 +14,8 @@
 #include "events/RedDotEvent.h"
 #include "events/anim/SpecialEventAnimContext.h"
 #include "events/anim/SpeedUpAnimContext.h"
+#include "events/window/BubbleEventWindowContextData.h"
+#include "events/window/OfflineWindowContextData.h"
 #include "game/GameManager.h"
 #include "save/TutorialStep.h"
 #include "sim/EventHelper.h"
@@ -22,8 +24,6 @@
 #include "support/SceneStandIn.h"
 #include "support/StandInWindow.h"
 #include "ui/framework/UIManager.h"
-#include "ui/meta/BubbleEventWindowContextData.h"
-#include "ui/meta/OfflineWindowContextData.h"
 
 namespace EventsTests {
 namespace {

@@ -9,12 +9,12 @@
 #include "events/AnimStartEvent.h"
 #include "events/PropChangeEvent.h"
 #include "events/anim/StorageAnimContext.h"
+#include "events/window/CommonTipWindowContextData.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "support/LogCapture.h"
 #include "support/SimTest.h"
-#include "ui/framework/CommonTipWindowContextData.h"
 #include "ui/framework/UIManager.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "events/AnimEndEvent.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
+#include "events/window/WindowID.h"
 #include "save/CuttingDetailInfo.h"
 #include "save/PeelingDetailInfo.h"
 #include "save/SaveInfoManager.h"
@@ -35,7 +36,6 @@
 #include "support/Screenshot.h"
 #include "support/SimTest.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/WindowID.h"
 
 using namespace Brenlow::Game;
 using Brenlow::UI::SaveInfoManager;

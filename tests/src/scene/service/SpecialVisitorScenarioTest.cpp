@@ -11,6 +11,7 @@
 #include "events/AnimEndEvent.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/SpecialEventAnimContext.h"
+#include "events/window/WindowID.h"
 #include "save/EventDetailInfo.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"
@@ -27,7 +28,6 @@
 #include "support/ShippedActor.h"
 #include "support/SimTest.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/WindowID.h"
 
 using namespace Brenlow::Game;
 using Brenlow::UI::EventDetailInfo;

@@ -8,12 +8,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "events/window/ShowWindowData.h"
 #include "game/GameManager.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "support/StandInWindow.h"
 #include "support/WindowKit.h"
-#include "ui/framework/ShowWindowData.h"
 #include "ui/framework/UIResourceDefine.h"
 #include "ui/framework/WindowCoreData.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "MetaWindowFixture.h"
+#include "events/window/ShowWindowData.h"
 #include "game/BuildConfig.h"
 #include "game/GameManager.h"
 #include "lang/GlobalManager.h"
@@ -16,7 +17,6 @@
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
 #include "support/WindowKit.h"
-#include "ui/framework/ShowWindowData.h"
 #include "ui/framework/UIManager.h"
 
 namespace MetaTest {

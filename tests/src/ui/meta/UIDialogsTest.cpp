@@ -5,8 +5,8 @@
 
 #include "MetaWindowFixture.h"
 #include "engine/core/Runtime.h"
+#include "events/window/ShowWindowData.h"
 #include "game/GameManager.h"
-#include "ui/framework/ShowWindowData.h"
 #include "ui/meta/DialogTweens.h"
 #include "ui/meta/RateWindowContext.h"
 #include "ui/meta/UIExitWindow.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "GameWindowFixture.h"
+#include "events/window/ManagerGachaWindowContextData.h"
 #include "ui/meta/MMAnimItem.h"
 #include "ui/meta/MMShowItem.h"
 #include "ui/meta/MTAnimItem.h"
-#include "ui/meta/ManagerGachaWindowContextData.h"
 #include "ui/meta/UIMangerGachaWindow.h"
 
 namespace {

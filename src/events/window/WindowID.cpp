@@ -1,4 +1,4 @@
-#include "ui/framework/WindowID.h"
+#include "events/window/WindowID.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/framework/ShowWindowData.h"
+#include "events/window/ShowWindowData.h"
 
 namespace Brenlow::UI {
 

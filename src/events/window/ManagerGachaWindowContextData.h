@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ui/framework/ShowWindowData.h"
-#include "ui/meta/ManagerGachaItem.h"
+#include "events/window/ManagerGachaItem.h"
+#include "events/window/ShowWindowData.h"
 
 namespace Brenlow::UI {
 
