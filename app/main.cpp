@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "core/StartupFailure.h"
 #include "devtools/harness/HarnessDataRoot.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Application.h"
@@ -16,7 +17,6 @@
 #include "game/BuildConfig.h"
 #include "game/GameStartup.h"
 #include "game/HarnessStartup.h"
-#include "game/StartupFailure.h"
 
 namespace {
 

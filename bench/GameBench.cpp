@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/StartupFailure.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/io/WallClock.h"
 #include "engine/render/RenderSystem.h"
 #include "events/window/WindowID.h"
 #include "game/GameStartup.h"
-#include "game/StartupFailure.h"
 #include "scene/GameControl.h"
 #include "scene/GameLayer.h"
 #include "support/FullLevelMap.h"

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "core/StartupFailure.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
 #include "engine/io/WallClock.h"
 #include "events/window/WindowID.h"
-#include "game/StartupFailure.h"
 #include "save/SaveInfoManager.h"
 #include "sim/SaveHelper.h"
 #include "support/FullLevelMap.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Anything the game manager ticks once per frame, in registration order.
+// Anything the update list (core/UpdateList.h) ticks once per frame, in registration order.
 class IUpdateable {
 public:
     virtual ~IUpdateable() = default;

@@ -11,7 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "events/AreaEvent.h"
 #include "events/RedDotEvent.h"
-#include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
 #include "sim/EventHelper.h"
@@ -23,6 +22,7 @@
 #include "ui/framework/NormalTipWindowContextData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/DialogTweens.h"
 
 namespace Brenlow::UI {
@@ -122,7 +122,7 @@ void UITestWindow::RefreshText() {}
 
 void UITestWindow::BeforeDestroyWindow() {
     enterTwn.Kill();
-    if (GameManager* gm = GameManager::I()) gm->ForbidEnterWindow(false);
+    UIWindowGuard::ForbidEnterWindow(false);
 }
 
 void UITestWindow::EnterAnimation(std::function<void()> onComplete) {
@@ -135,8 +135,7 @@ void UITestWindow::QuitAnimation(std::function<void()> onComplete) {
 }
 
 void UITestWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(ID());
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(ID());
 }
 
 void UITestWindow::Tip(const std::string& text) {

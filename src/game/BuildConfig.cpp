@@ -3,10 +3,10 @@
 #include <string>
 
 #include "config/ConfigManager.h"
+#include "core/StartupFailure.h"
 #include "devtools/ShowFPS.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "game/StartupFailure.h"
 #include "lang/GlobalManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "sim/PlayerHelper.h"

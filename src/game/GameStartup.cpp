@@ -1,11 +1,11 @@
 #include "game/GameStartup.h"
 
 #include "core/Debuger.h"
+#include "core/StartupFailure.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "game/BuildConfig.h"
 #include "game/GameManager.h"
-#include "game/StartupFailure.h"
 #include "lang/LangComponentTypes.h"
 #include "platform/AudioManager.h"
 #include "platform/HandleLogManager.h"

@@ -1,10 +1,10 @@
 #include "game/HarnessStartup.h"
 
+#include "core/StartupFailure.h"
 #include "devtools/harness/HarnessDataRoot.h"
 #include "devtools/harness/HarnessScene.h"
 #include "engine/io/FileSystem.h"
 #include "game/GameStartup.h"
-#include "game/StartupFailure.h"
 
 void HarnessStartup::Boot() {
     const std::string& data = Engine::FileSystem::PersistentDataPath();

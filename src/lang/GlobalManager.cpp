@@ -6,8 +6,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/text/NumberSeparators.h"
 #include "engine/text/TextLayout.h"
-#include "game/BuildConfig.h"
 #include "lang/LangTextManager.h"
+#include "lang/LanguageChoice.h"
 
 void GlobalManager::AddLangCallback(OnLangCallback* callback) {
     onLangCallbacks.Add(callback);
@@ -18,13 +18,13 @@ void GlobalManager::RemoveLangCallback(OnLangCallback* callback) {
 }
 
 void GlobalManager::SetLanguage(int lang) {
-    if (lang == BuildConfig::_curLanguage) return;
-    BuildConfig::_curLanguage = lang;
+    if (lang == LanguageChoice::_curLanguage) return;
+    LanguageChoice::_curLanguage = lang;
     LanguageChangeCallback();
 }
 
 int GlobalManager::CurrentLanguage() {
-    return BuildConfig::_curLanguage;
+    return LanguageChoice::_curLanguage;
 }
 
 void GlobalManager::Init() {
@@ -32,7 +32,7 @@ void GlobalManager::Init() {
 }
 
 void GlobalManager::ApplyWritingOfTheLanguage() {
-    const std::string code = LangTextManager::CodeOf(BuildConfig::_curLanguage);
+    const std::string code = LangTextManager::CodeOf(LanguageChoice::_curLanguage);
     Engine::TextLayout::SetDefaultLanguage(code);
     const Engine::NumberSeparators& numbers = Engine::NumberSeparators::Of(code);
     StringFormat::SetNumberSeparators(numbers.group, numbers.decimal, numbers.minimumGrouping);
@@ -40,7 +40,7 @@ void GlobalManager::ApplyWritingOfTheLanguage() {
 
 void GlobalManager::LanguageChangeCallback() {
     ApplyWritingOfTheLanguage();
-    onLangCallbacks.ForEach([](OnLangCallback* l) { l->OnLangChange(BuildConfig::_curLanguage); });
+    onLangCallbacks.ForEach([](OnLangCallback* l) { l->OnLangChange(LanguageChoice::_curLanguage); });
 }
 
 void GlobalManager::Destory() {

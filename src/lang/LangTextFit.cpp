@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/BuildConfig.h"
+#include "lang/LanguageChoice.h"
 
 void LangTextFit::Awake() {
     tarText = gameObject()->GetComponent<Engine::UI::Text>();
@@ -15,5 +15,5 @@ void LangTextFit::OnEnable() {
 
 void LangTextFit::Apply() {
     if (!tarText) tarText = gameObject()->GetComponent<Engine::UI::Text>();
-    if (tarText) tarText->SetResizeTextForBestFit(BestFitIn(BuildConfig::_curLanguage));
+    if (tarText) tarText->SetResizeTextForBestFit(BestFitIn(LanguageChoice::_curLanguage));
 }

@@ -5,9 +5,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
-#include "game/BuildConfig.h"
 #include "lang/LangEN.h"
 #include "lang/LangTables.h"
+#include "lang/LanguageChoice.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ bool LangTextManager::HasOwnTable(int languageId) {
 }
 
 std::string LangTextManager::LabelAndValue(const std::string& label, const std::string& value) {
-    const std::string_view code = CodeOf(BuildConfig::_curLanguage);
+    const std::string_view code = CodeOf(LanguageChoice::_curLanguage);
     const char* colon = code == "zh" || code == "zh-Hant" || code == "ja" ? "\uff1a"
                         : code == "fr"                                    ? "\u00a0: "
                                                                           : ": ";
@@ -83,7 +83,7 @@ const char* LangTextManager::CodeOf(int languageId) {
 }
 
 BaseLangText& LangTextManager::CurrentTable(const char*& code) {
-    const LanguageEntry& entry = EntryOf(BuildConfig::_curLanguage);
+    const LanguageEntry& entry = EntryOf(LanguageChoice::_curLanguage);
     code = entry.code;
     auto it = map.find(code);
     if (it == map.end()) it = map.emplace(code, entry.create()).first;

@@ -8,7 +8,7 @@
 
 #include "lang/BaseLangText.h"
 
-// The texts of the current language by key (BuildConfig::_curLanguage). Each language's table is built
+// The texts of the current language by key (LanguageChoice::_curLanguage). Each language's table is built
 // on the first lookup made while it is current and kept for the process; a language never chosen costs
 // nothing.
 //

@@ -5,6 +5,7 @@
 #include "core/Debuger.h"
 #include "core/LoadUtil.h"
 #include "core/PathConstant.h"
+#include "core/StartupFailure.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Camera.h"
 #include "events/MMEventManager.h"
 #include "game/GameManager.h"
-#include "game/StartupFailure.h"
 #include "platform/NativeBridgeManager.h"
 #include "scene/BaseRes.h"
 #include "scene/GameControl.h"
@@ -23,9 +23,11 @@
 #include "ui/framework/MapLoadingWindowContextData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIMapLoadingWindow.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::Game {
 
+using Brenlow::UI::UIWindowGuard;
 using Engine::Input;
 using Engine::Vector2;
 using Engine::Vector3;
@@ -75,7 +77,7 @@ void GameLayer::LoadGamePrefab() {
     data->hideAction = [self] {
         if (self) self->m_loadingWindow = nullptr;
     };
-    if (GameManager* gm = GameManager::I()) gm->ForbidEnterWindow(false);
+    UIWindowGuard::ForbidEnterWindow(false);
     UI::ShowWindowData request;
     request.contextData = data;
     UI::UIManager::I()->ShowWindow(WindowID::WindowID_MapLoading, request);

@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "events/TutorialEvent.h"
 #include "events/TutorialOperate.h"
-#include "game/GameManager.h"
 #include "lang/LangTextManager.h"
 #include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
@@ -22,6 +21,7 @@
 #include "sim/PlayerHelper.h"
 #include "tutorial/UITutorialWindow.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/hud/UIMenuWindow.h"
 
 namespace Brenlow::UI {
@@ -45,11 +45,11 @@ void StepKit::Begin(const std::string& startLine) {
 }
 
 void StepKit::ForbidWindows(bool forbid) {
-    if (GameManager* gm = GameManager::Find()) gm->ForbidEnterWindow(forbid);
+    UIWindowGuard::ForbidEnterWindow(forbid);
 }
 
 void StepKit::InTutorial(bool on) {
-    if (GameManager* gm = GameManager::Find()) gm->IsInTutorial = on;
+    UIWindowGuard::IsInTutorial = on;
 }
 
 int StepKit::Level() {

@@ -8,10 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "game/GameManager.h"
+#include "platform/ADManager.h"
 #include "tutorial/TutorialContextData.h"
 #include "tutorial/TutorialOverlay.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -69,10 +72,9 @@ void UITutorialWindow::Awake() {
 void UITutorialWindow::AdaptBanner() {
     Engine::GameObject* root = m_DialogWindow.Get();
     auto* rt = root ? Engine::UI::RectTransform::Of(root) : nullptr;
-    GameManager* gm = GameManager::Find();
-    if (!rt || !gm) return;
+    if (!rt) return;
     const Engine::Vector2 s = rt->sizeDelta();
-    rt->SetSizeDelta({s.x, s.y - static_cast<float>(gm->GetBannerHeight())});
+    rt->SetSizeDelta({s.x, s.y - static_cast<float>(ADManager::GetBannerHeight())});
 }
 
 void UITutorialWindow::ShowWindow(const BaseWindowContextData& context) {
@@ -86,10 +88,8 @@ void UITutorialWindow::ShowWindow(const BaseWindowContextData& context) {
                           " is not started");
         return;
     }
-    if (GameManager* gm = GameManager::Find()) {
-        gm->IsInTutorial = true;
-        gm->ForbidEnterWindow(true);
-    }
+    UIWindowGuard::IsInTutorial = true;
+    UIWindowGuard::ForbidEnterWindow(true);
     callback = data->onComplete;
     gameObject()->SetActive(true);
     onShow = true;
@@ -294,16 +294,14 @@ Engine::Vector2 UITutorialWindow::WorldToScreenPos(Engine::Vector2 srcPos) const
 
 void UITutorialWindow::DestoryWindow() {
     onShow = false;
-    if (GameManager* gm = GameManager::Find()) gm->IsInTutorial = false;
+    UIWindowGuard::IsInTutorial = false;
     Engine::Object::Destroy(gameObject());
 }
 
 void UITutorialWindow::OnDisable() {
     // An overlay that already closed may go while its successor runs: only the current one clears the flag.
-    GameManager* gm = GameManager::Find();
-    if (!gm) return;
     UITutorialWindow* current = TutorialOverlay::Current();
-    if (!current || current == this) gm->IsInTutorial = false;
+    if (!current || current == this) UIWindowGuard::IsInTutorial = false;
 }
 
 void UITutorialWindow::OnDestroy() {

@@ -33,7 +33,7 @@ class BaseWindowContextData;
 // the built-in template "UITutorialWindow" on demand, and it destroys itself when a step sequence ends.
 // Windows tell it on the bus that a window a step waits for has slid in.
 //
-//   GameManager::I()->IsInTutorial = true;
+//   UIWindowGuard::IsInTutorial = true;
 //   TutorialOverlay::Get()->ShowWindow(TutorialContextData(TutorialStep::Tul_1, {}, true));
 class UITutorialWindow : public Engine::Component, public MMEventListener<TargetWindowShownEvent> {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "core/Debuger.h"
+#include "core/StartupFailure.h"
 #include "core/TimeUtil.h"
 #include "engine/core/Input.h"
 #include "engine/io/PlayerPrefs.h"
@@ -10,7 +11,6 @@
 #include "events/window/WindowID.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
-#include "game/StartupFailure.h"
 #include "scene/GameControl.h"
 #include "scene/GameLayer.h"
 #include "scene/GestureControl.h"

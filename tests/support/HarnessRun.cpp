@@ -6,6 +6,7 @@
 
 #include "core/DateTime.h"
 #include "core/Debuger.h"
+#include "core/StartupFailure.h"
 #include "core/TimeUtil.h"
 #include "devtools/harness/HarnessDataRoot.h"
 #include "engine/core/InputScript.h"
@@ -16,7 +17,6 @@
 #include "engine/platform/StandInNativeLayer.h"
 #include "game/GameManager.h"
 #include "game/HarnessStartup.h"
-#include "game/StartupFailure.h"
 #include "platform/NativeBridgeManager.h"
 #include "support/WindowKit.h"
 #include "ui/framework/UIOutManager.h"

@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "core/UpdateList.h"
 #include "devtools/harness/Test.h"
 #include "events/AnimEndEvent.h"
 #include "events/anim/SpecialEventAnimContext.h"
-#include "game/GameManager.h"
+#include "platform/ADManager.h"
 #include "ui/framework/BaseAreaContextData.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
@@ -52,21 +54,19 @@ bool TestPanel::OpenAreaWindow(AreaType type, const std::string& areaID, bool th
 }
 
 bool TestPanel::CanClickBtn() {
-    GameManager* gm = GameManager::I();
-    return gm && gm->CanClickBtn();
+    return UIWindowGuard::CanClickBtn();
 }
 
 void TestPanel::RegisterUpdateable(IUpdateable* obj) {
-    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(obj);
+    UpdateList::RegisterUpdateableObject(obj);
 }
 
 void TestPanel::DeregisterUpdateable(IUpdateable* obj) {
-    if (GameManager* gm = GameManager::Find()) gm->DeregisterUpdateableObject(obj);
+    UpdateList::DeregisterUpdateableObject(obj);
 }
 
 int TestPanel::GameBannerHeight() {
-    GameManager* gm = GameManager::I();
-    return gm ? gm->GetBannerHeight() : 0;
+    return NativeBridge::ADManager::GetBannerHeight();
 }
 
 }  // namespace Brenlow::UI

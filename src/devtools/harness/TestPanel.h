@@ -78,9 +78,9 @@ public:
     // throttle lets the click pass.
     static bool OpenAreaWindow(AreaType type, const std::string& areaID, bool throttled,
                                std::vector<std::function<void()>> actions = {});
-    // The game manager's click throttle.
+    // The window guard's click throttle.
     static bool CanClickBtn();
-    // The game manager's per-frame list (ticked once the game is initialised).
+    // The per-frame update list (ticked once the game is initialised).
     static void RegisterUpdateable(IUpdateable* obj);
     static void DeregisterUpdateable(IUpdateable* obj);
     // The banner's height on screen, as the native layer reports it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/BuildInfo.h"
 #include "core/Debuger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -10,7 +11,6 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "engine/platform/Platform.h"
-#include "game/BuildConfig.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void API_1::Awake() {
 }
 
 void API_1::Start() {
-    Debuger::Log("version:" + BuildConfig::GetVantorResVersionName());
+    Debuger::Log("version:" + BuildInfo::GetVantorResVersionName());
     Debuger::Log("vantorVersion:engine");
     Debuger::Log("refreshRate:" + std::to_string(Engine::Screen::refreshRate()));
     Debuger::Log("sandboxType:NotSandboxed");  // a desktop program runs outside any sandbox

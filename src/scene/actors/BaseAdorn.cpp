@@ -1,11 +1,11 @@
 #include "scene/actors/BaseAdorn.h"
 
+#include "core/BuildInfo.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Random.h"
-#include "game/BuildConfig.h"
 
 namespace Brenlow::Game {
 
@@ -18,7 +18,7 @@ void BaseAdorn::FixState() {
     if (m_IsInitedState) return;
     m_IsInitedState = true;
     m_waitingTime = Engine::Random::Range(1.0f, 2.5f);
-    m_useLow = BuildConfig::m_IsLowOs || Engine::Random::Range(0, 10) > 4;
+    m_useLow = BuildInfo::m_IsLowOs || Engine::Random::Range(0, 10) > 4;
     OnFixState();
 }
 

@@ -5,7 +5,7 @@
 namespace Brenlow::UI {
 
 // The enter and quit animations every window plays from its own ShowWindow and HideWindow. Both clear
-// the game manager's EscapeValid when they start, set it when they end, then call onComplete (may be
+// the window guard's EscapeValid when they start, set it when they end, then call onComplete (may be
 // empty).
 class IWindowAnimation {
 public:

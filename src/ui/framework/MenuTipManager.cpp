@@ -1,9 +1,9 @@
 #include "ui/framework/MenuTipManager.h"
 
+#include "core/UpdateList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/ColorUtility.h"
-#include "game/GameManager.h"
 #include "ui/framework/MenuTipItem.h"
 
 namespace {
@@ -44,12 +44,12 @@ void MenuTipManager::Clear() {
 }
 
 void MenuTipManager::Awake() {
-    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
+    UpdateList::RegisterUpdateableObject(this);
     if (MenuTipItem* tip = item.Get()) tip->gameObject()->SetActive(false);
 }
 
 void MenuTipManager::OnDestroy() {
-    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
+    UpdateList::DeregisterUpdateableObject(this);
 }
 
 void MenuTipManager::OnUpdate(float /*at*/, float /*pt*/) {

@@ -2,8 +2,8 @@
 
 #include "core/Debuger.h"
 #include "engine/core/GameObject.h"
-#include "game/GameManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
@@ -71,7 +71,7 @@ void UICommonTipWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contex
 }
 
 void UICommonTipWindow::CloseWith(std::function<void()> action) {
-    if (IsClosing() || !GameManager::I()->CanClickBtn()) return;
+    if (IsClosing() || !UIWindowGuard::CanClickBtn()) return;
     hideAction = std::move(action);
     UIManager::I()->CloseWindow(windowID);
 }

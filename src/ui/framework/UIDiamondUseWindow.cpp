@@ -1,9 +1,9 @@
 #include "ui/framework/UIDiamondUseWindow.h"
 
 #include "core/Debuger.h"
-#include "game/GameManager.h"
 #include "sim/DiamondUseAction.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
@@ -35,14 +35,14 @@ void UIDiamondUseWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> conte
 }
 
 void UIDiamondUseWindow::ConfirmBtnOnClick() {
-    if (IsClosing() || !GameManager::I()->CanClickBtn() || !data) return;
+    if (IsClosing() || !UIWindowGuard::CanClickBtn() || !data) return;
     if (!DiamondUseAction::Pay(data->num)) return;
     hideAction = data->confirmAction;
     UIManager::I()->CloseWindow(windowID);
 }
 
 void UIDiamondUseWindow::CloseBtnOnClick() {
-    if (IsClosing() || !GameManager::I()->CanClickBtn()) return;
+    if (IsClosing() || !UIWindowGuard::CanClickBtn()) return;
     hideAction = data ? data->closeAction : nullptr;
     UIManager::I()->CloseWindow(windowID);
 }

@@ -11,8 +11,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameManager.h"
 #include "ui/framework/UIResourceDefine.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
@@ -88,8 +88,7 @@ void UIManager::ShowWindow(WindowID id, Request showData) {
     // A manager made on demand, without its canvas (the game's rules run without a UI in tests), has
     // nowhere to show a window: it keeps the request only.
     if (!CanvasTf || !CanvasTf->GetComponent<Engine::UI::Canvas>()) return;
-    GameManager* gm = GameManager::I();
-    if (!gm || gm->ForbidEnterWindow() || id == currentID) return;
+    if (UIWindowGuard::ForbidEnterWindow() || id == currentID) return;
     const std::string* name = UIResourceDefine::TemplateName(id);
     if (!name) return;
     // The loader drops a request for a template already on its way without calling back: such a request
@@ -98,8 +97,8 @@ void UIManager::ShowWindow(WindowID id, Request showData) {
     currentID = id;
     currentShowData = showData;
     ShowLoadingMask(true);
-    gm->ForbidEnterWindow(true);
-    gm->EscapeValid = false;
+    UIWindowGuard::ForbidEnterWindow(true);
+    UIWindowGuard::EscapeValid = false;
     Engine::Ref<UIManager> self = this;
     const std::string templateName = *name;
     ResUtility::LoadUIResource<Engine::GameObject>(
@@ -113,10 +112,8 @@ void UIManager::ShowWindow(WindowID id, Request showData) {
 }
 
 void UIManager::EndLoading() {
-    if (GameManager* gm = GameManager::I()) {
-        gm->ForbidEnterWindow(false);
-        gm->EscapeValid = true;
-    }
+    UIWindowGuard::ForbidEnterWindow(false);
+    UIWindowGuard::EscapeValid = true;
     ShowLoadingMask(false);
 }
 

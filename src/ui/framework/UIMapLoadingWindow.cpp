@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/GameManager.h"
 #include "ui/framework/MapLoadingWindowContextData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 using namespace Brenlow::UI;
 
@@ -102,6 +102,5 @@ void UIMapLoadingWindow::SetProgressOf(UIMapLoadingWindow* window, float end,
 }
 
 void UIMapLoadingWindow::CloseWindow() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_MapLoading);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_MapLoading);
 }

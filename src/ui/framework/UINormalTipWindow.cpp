@@ -2,8 +2,8 @@
 
 #include "core/Debuger.h"
 #include "engine/core/Time.h"
-#include "game/GameManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
@@ -31,7 +31,7 @@ void UINormalTipWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contex
 }
 
 void UINormalTipWindow::CloseBtnOnClick() {
-    if (closed || !GameManager::I()->CanClickBtn()) return;
+    if (closed || !UIWindowGuard::CanClickBtn()) return;
     closed = true;
     UIManager::I()->CloseWindow(windowID);
 }

@@ -36,6 +36,7 @@
 #include "ui/area/TrainWindowContextData.h"
 #include "ui/framework/UICompensationWindow.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/EventWindowContextData.h"
 #include "ui/meta/ManagerWindowContextData.h"
 #include "ui/meta/MineralCaveWindowContextData.h"
@@ -150,8 +151,7 @@ void UIOutManager::GrantCompensation() {
 }
 
 bool UIOutManager::ShowAreaWindow(AreaType type, const BaseAreaContextData& contextData) {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanEnterWindow()) return false;
+    if (!UIWindowGuard::CanEnterWindow()) return false;
     if (IsAnyWindowShowed()) return false;
     if (!TarAreaDic.empty()) {
         auto it = TarAreaDic.find(type);
@@ -347,7 +347,7 @@ void UIOutManager::EndTutorialStep(const std::string& why) {
     TarAreaDic.clear();
     GameManager* gm = GameManager::Find();
     if (!gm) return;
-    gm->ForbidEnterWindow(false);
+    UIWindowGuard::ForbidEnterWindow(false);
     if (!IsTutorialOverlayUp()) return;
     if (const TutorialStep step = tutorialOverlay->RunningStep(); step != TutorialStep::None)
         SystemDefine::WriteTutorial(step);
@@ -446,9 +446,9 @@ bool UIOutManager::StartTutorialFromWindow(TutorialStep step) {
     // An overlay without the step's routine would hold the window ban with nothing to lift it.
     if (!tutorialOverlay || !tutorialOverlay->HasStepRoutine(step)) return false;
     if (tutorialOverlay->IsShowing() || tutorialOverlay->IsStepRunning()) return false;
-    gm->IsInTutorial = true;
+    UIWindowGuard::IsInTutorial = true;
     if (!tutorialOverlay->Open(step)) {
-        gm->IsInTutorial = false;
+        UIWindowGuard::IsInTutorial = false;
         return false;
     }
     return true;

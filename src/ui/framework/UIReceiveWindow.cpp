@@ -3,9 +3,9 @@
 #include "core/Debuger.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "game/GameManager.h"
 #include "platform/AudioManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
@@ -103,7 +103,7 @@ void UIReceiveWindow::SetMoreInfo(const std::vector<ReceiveInfo>& list) {
 }
 
 void UIReceiveWindow::CloseBtnOnClick() {
-    if (IsClosing() || !GameManager::I()->CanClickBtn() || !m_canClose) return;
+    if (IsClosing() || !UIWindowGuard::CanClickBtn() || !m_canClose) return;
     if (Engine::Transform* light = m_lightTf.Get()) Tweens::Kill(light);
     hideAction = data ? data->closeAction : nullptr;
     UIManager::I()->CloseWindow(windowID);

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/GameManager.h"
 #include "platform/NativeBridgeManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
@@ -103,7 +103,7 @@ bool UIWindowBase::IsAlive(const UIWindowBase* window) {
 }
 
 void UIWindowBase::SetEscapeValid(bool valid) {
-    if (GameManager* gm = GameManager::I()) gm->EscapeValid = valid;
+    UIWindowGuard::EscapeValid = valid;
 }
 
 void UIWindowBase::PlaceBelowNotch(Engine::UI::RectTransform* top) {

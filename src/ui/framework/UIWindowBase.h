@@ -115,7 +115,7 @@ public:
     static bool IsAlive(const Engine::Ref<UIWindowBase>& window) { return IsAlive(window.Get()); }
 
 protected:
-    // Sets the game manager's EscapeValid (the back key acts only while it is set).
+    // Sets the window guard's EscapeValid (the back key acts only while it is set).
     static void SetEscapeValid(bool valid);
     // Moves a window's top block down by the screen's unsafe top strip (a notch), when there is one; a
     // window calls it once, when it is made.

@@ -5,13 +5,14 @@
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
+#include "core/UpdateList.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "events/MMEventManager.h"
 #include "events/anim/SpecialEventAnimContext.h"
-#include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
@@ -30,7 +31,7 @@ bool IsOverallKind(UIEventType type) {
 
 void MenuEvent::Awake() {
     MMEventManager::AddListener<AnimStartEvent>(this);
-    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
+    UpdateList::RegisterUpdateableObject(this);
     if (Engine::UI::Button* button = m_EventBtn.Get())
         button->onClick().AddListener([this] { EventBtnOnClick(); });
     if (Engine::UI::Text* label = m_CountDownText.Get()) label->gameObject()->SetActive(false);
@@ -41,7 +42,7 @@ void MenuEvent::Awake() {
 void MenuEvent::OnDestroy() {
     tw.Kill();
     MMEventManager::RemoveListener<AnimStartEvent>(this);
-    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
+    UpdateList::DeregisterUpdateableObject(this);
 }
 
 void MenuEvent::SetIcons(bool shark, bool pig, bool grow) {
@@ -148,8 +149,7 @@ void MenuEvent::HideAnim() {
 }
 
 void MenuEvent::EventBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn() || !info) return;
+    if (!UIWindowGuard::CanClickBtn() || !info) return;
     // The facade opens the window with the event's reward and stops the porters for the boss only once
     // that window is really up.
     if (UIOutManager* facade = UIOutManager::I()) facade->ShowSpecialEventWindow(info->id);

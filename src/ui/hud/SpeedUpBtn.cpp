@@ -4,14 +4,15 @@
 #include <memory>
 
 #include "config/ConfigManager.h"
+#include "core/UpdateList.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "game/GameManager.h"
 #include "platform/AudioManager.h"
 #include "save/SystemDefine.h"
 #include "sim/SaveHelper.h"
 #include "ui/area/ADSKipWindowContextData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
@@ -30,13 +31,13 @@ void Show(Engine::GameObject* go, bool on) {
 void SpeedUpBtn::Awake() {
     HideSpeedUpCover();
     if (Engine::UI::Button* b = m_selfBtn.Get()) b->onClick().AddListener([this] { SpeedUpBtnOnClick(); });
-    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
+    UpdateList::RegisterUpdateableObject(this);
 }
 
 void SpeedUpBtn::OnDestroy() {
     readySq.Kill();
     tw.Kill();
-    if (GameManager* gm = GameManager::Find()) gm->DeregisterUpdateableObject(this);
+    UpdateList::DeregisterUpdateableObject(this);
 }
 
 void SpeedUpBtn::Apply() {
@@ -121,8 +122,7 @@ void SpeedUpBtn::Tick() {
 }
 
 void SpeedUpBtn::SpeedUpBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn()) return;
+    if (!UIWindowGuard::CanClickBtn()) return;
     if (state == SpeedUpState::Ready) {
         SaveHelper::StartSpeedUp();
         RefreshShow(false);

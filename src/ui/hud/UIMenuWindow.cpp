@@ -6,13 +6,13 @@
 #include "core/Debuger.h"
 #include "core/LogUtil.h"
 #include "core/StringFormat.h"
+#include "core/UpdateList.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "events/HudInsetEvent.h"
 #include "events/MMEventManager.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "platform/DKHelper.h"
@@ -24,6 +24,7 @@
 #include "ui/framework/NormalTipWindowContextData.h"
 #include "ui/framework/UIGoodsFlyAnimation.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 using namespace Brenlow::UI;
 
@@ -35,8 +36,7 @@ void Open(WindowID id) {
 
 // A menu button opens nothing during the tutorial or inside the window throttle.
 bool Guard() {
-    GameManager* gm = GameManager::I();
-    return gm && !gm->IsInTutorial && gm->CanEnterWindow();
+    return !UIWindowGuard::IsInTutorial && UIWindowGuard::CanEnterWindow();
 }
 
 Engine::Vector2 WorldPoint(Engine::Transform* icon) {
@@ -84,7 +84,7 @@ void UIMenuWindow::InitWindowOnAwake() {
     }
     AdaptNotch();
     AdaptBanner();
-    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
+    UpdateList::RegisterUpdateableObject(this);
     MMEventManager::AddListener<PropChangeEvent>(this);
     if (Engine::Transform* tip = m_GoldAddTipRoot.Get()) tip->gameObject()->SetActive(false);
 }
@@ -104,7 +104,7 @@ void UIMenuWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
     seq.Kill();
     enter.Kill();
-    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
+    UpdateList::DeregisterUpdateableObject(this);
     MMEventManager::RemoveListener<PropChangeEvent>(this);
 }
 

@@ -4,14 +4,14 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
 namespace {
 
 void SetBackKey(bool valid) {
-    if (GameManager* gm = GameManager::I()) gm->EscapeValid = valid;
+    UIWindowGuard::EscapeValid = valid;
 }
 
 // Back key off now, on again at the end; the curve of the kind, when the scene has its holder.

@@ -9,11 +9,11 @@
 #include "core/Debuger.h"
 #include "core/SpriteManager.h"
 #include "engine/core/GameObject.h"
-#include "game/GameManager.h"
 #include "lang/LangTextManager.h"
 #include "save/ManagerDetailInfo.h"
 #include "sim/ManagerSkinAction.h"
 #include "sim/PropsHelper.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/ManagerEffect.h"
 #include "ui/meta/MetaWidgets.h"
 #include "ui/meta/UIManagerWindow.h"
@@ -115,7 +115,7 @@ bool ManagerSkinItem::CheckUnlock() const {
 }
 
 void ManagerSkinItem::UnlockBtnOnClick() {
-    if (!_skinConfig || !_config || !GameManager::I()->CanClickBtn()) return;
+    if (!_skinConfig || !_config || !UIWindowGuard::CanClickBtn()) return;
     if (!ManagerSkinAction::Buy(_config->id, *_skinConfig)) return;
     if (UIManagerWindow* w = _window) {
         w->InitData();
@@ -125,7 +125,7 @@ void ManagerSkinItem::UnlockBtnOnClick() {
 }
 
 void ManagerSkinItem::UseBtnOnClick() {
-    if (!_skinConfig || !_config || !GameManager::I()->CanClickBtn()) return;
+    if (!_skinConfig || !_config || !UIWindowGuard::CanClickBtn()) return;
     ManagerHelper::ChangeManagerSkin(_config->id, _skinConfig->id);
     if (UIManagerWindow* w = _window) {
         w->InitData();
@@ -135,7 +135,7 @@ void ManagerSkinItem::UseBtnOnClick() {
 }
 
 void ManagerSkinItem::TakeOffBtnOnClick() {
-    if (!_config || !GameManager::I()->CanClickBtn()) return;
+    if (!_config || !UIWindowGuard::CanClickBtn()) return;
     ManagerHelper::ChangeManagerSkin(_config->id, 0);
     RefreshShow();
     if (UIManagerWindow* w = _window) {

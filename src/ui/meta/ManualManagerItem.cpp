@@ -6,13 +6,13 @@
 #include "core/SpriteManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/ColorUtility.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "save/ManagerDetailInfo.h"
 #include "sim/ManagerHelper.h"
 #include "ui/framework/NormalTipWindowContextData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/ManagerDesWindowContextData.h"
 #include "ui/meta/MetaWidgets.h"
 
@@ -98,7 +98,7 @@ void ManualManagerItem::Show(int managerID, bool hired) {
 }
 
 void ManualManagerItem::OnClick() {
-    if (!GameManager::I()->CanClickBtn()) return;
+    if (!UIWindowGuard::CanClickBtn()) return;
     ShowWindowData data;
     if (unlock && _config) {
         auto record = std::make_shared<ManagerDesWindowContextData>();

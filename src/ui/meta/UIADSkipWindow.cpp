@@ -3,9 +3,10 @@
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
+#include "core/UpdateList.h"
 #include "engine/core/GameObject.h"
 #include "events/MMEventManager.h"
-#include "game/GameManager.h"
+#include "platform/ADManager.h"
 #include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
@@ -16,6 +17,9 @@
 #include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/framework/UIWindowGuard.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -86,7 +90,7 @@ void UIADSkipWindow::InitWindowCoreData() {
 }
 
 bool UIADSkipWindow::BuildingTutorialPending() {
-    return GameManager::I() && UIOutManager::IsTutorialOverlayUp() &&
+    return UIOutManager::IsTutorialOverlayUp() &&
            (SystemDefine::HasTutorial(TutorialStep::Tul_6) || SystemDefine::HasTutorial(TutorialStep::Tul_7));
 }
 
@@ -102,21 +106,19 @@ void UIADSkipWindow::InitWindowOnAwake() {
     bind(m_ADBtn, &UIADSkipWindow::ADBtnOnClick);
     bind(m_CloseBtn, &UIADSkipWindow::CloseBtnOnClick);
     bind(m_FreeBtn, &UIADSkipWindow::ADRewardAction);
-    if (GameManager* gm = GameManager::I()) {
-        gm->RegisterUpdateableObject(this);
+    UpdateList::RegisterUpdateableObject(this);
+    if (ADManager* ads = ADManager::I()) {
         for (const char* tag : {SPEED_UP, MACHINE_BUILD})
-            gm->RegistVideoAction(tag, this, [self] {
+            ads->RegistVideoAction(tag, this, [self] {
                 if (UIADSkipWindow* w = self.Get()) w->ADRewardAction();
             });
     }
     enterAnimShowOver = false;
     // A building tutorial waits for this window before it points at the free button.
-    if (GameManager::I()) {
-        if (SystemDefine::HasTutorial(TutorialStep::Tul_6))
-            MMEventManager::TriggerEvent(TargetWindowShownEvent{AreaType::Peeling});
-        else if (SystemDefine::HasTutorial(TutorialStep::Tul_7))
-            MMEventManager::TriggerEvent(TargetWindowShownEvent{AreaType::Cutting});
-    }
+    if (SystemDefine::HasTutorial(TutorialStep::Tul_6))
+        MMEventManager::TriggerEvent(TargetWindowShownEvent{AreaType::Peeling});
+    else if (SystemDefine::HasTutorial(TutorialStep::Tul_7))
+        MMEventManager::TriggerEvent(TargetWindowShownEvent{AreaType::Cutting});
 }
 
 void UIADSkipWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
@@ -132,8 +134,7 @@ void UIADSkipWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextDa
 }
 
 void UIADSkipWindow::RefreshShow() {
-    GameManager* gm = GameManager::I();
-    const bool tutorial = gm && gm->IsInTutorial;
+    const bool tutorial = UIWindowGuard::IsInTutorial;
     if (m_ADBtn) m_ADBtn->gameObject()->SetActive(!tutorial);
     if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(!tutorial);
     if (m_FreeBtn) m_FreeBtn->gameObject()->SetActive(tutorial);
@@ -188,10 +189,9 @@ void UIADSkipWindow::Tick() {
 }
 
 void UIADSkipWindow::ADBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || IsClosing() || !gm->CanClickBtn() || !data) return;
+    if (IsClosing() || !UIWindowGuard::CanClickBtn() || !data) return;
     if (data->type < 1 || data->type > 3) return;
-    gm->ShowVideo(VideoTag(data->type), AdId(data->type), AreaId, "Main", "-1");
+    ADManager::ShowVideo(VideoTag(data->type), AdId(data->type), AreaId, "Main", "-1");
 }
 
 void UIADSkipWindow::ADRewardAction() {
@@ -221,8 +221,7 @@ void UIADSkipWindow::ADRewardAction() {
 }
 
 void UIADSkipWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && !IsClosing() && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_ADSkip);
+    if (!IsClosing() && UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_ADSkip);
 }
 
 void UIADSkipWindow::SetBtnInteractable(bool interactable) {
@@ -239,10 +238,10 @@ void UIADSkipWindow::AddHideAction(std::function<void()> action) {
 
 void UIADSkipWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
-    if (GameManager* gm = GameManager::I()) {
-        gm->DeregisterUpdateableObject(this);
-        gm->DeregisterVideoAction(SPEED_UP, this);
-        gm->DeregisterVideoAction(MACHINE_BUILD, this);
+    UpdateList::DeregisterUpdateableObject(this);
+    if (ADManager* ads = ADManager::Find()) {
+        ads->DeregisterVideoAction(SPEED_UP, this);
+        ads->DeregisterVideoAction(MACHINE_BUILD, this);
     }
 }
 

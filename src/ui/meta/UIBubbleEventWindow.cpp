@@ -3,10 +3,13 @@
 #include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "engine/core/GameObject.h"
-#include "game/GameManager.h"
+#include "platform/ADManager.h"
 #include "sim/BubbleEventAction.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/MetaWidgets.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -15,8 +18,7 @@ namespace {
 using MetaWidgets::SetActive;
 
 bool CanTap(const DialogWindowBase& w) {
-    GameManager* gm = GameManager::I();
-    return !w.IsClosing() && gm && gm->CanClickBtn();
+    return !w.IsClosing() && UIWindowGuard::CanClickBtn();
 }
 
 }  // namespace
@@ -36,15 +38,14 @@ void UIBubbleEventWindow::InitWindowOnAwake() {
     if (auto* b = m_CloseBtn.Get()) b->onClick().AddListener([this] { CloseBtnOnClick(); });
     if (auto* b = m_ADBtn.Get()) b->onClick().AddListener([this] { ADBtnOnClick(); });
     if (auto* b = m_PropBtn.Get()) b->onClick().AddListener([this] { PropBtnOnClick(); });
-    if (GameManager* gm = GameManager::I())
-        gm->RegistVideoAction(VideoTag, this, [this] { ADRewardAction(); });
+    if (ADManager* ads = ADManager::I()) ads->RegistVideoAction(VideoTag, this, [this] { ADRewardAction(); });
     MMEventManager::AddListener<PropChangeEvent>(this);
 }
 
 void UIBubbleEventWindow::BeforeDestroyWindow() {
     DialogWindowBase::BeforeDestroyWindow();
     SetEscapeValid(true);
-    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(VideoTag, this);
+    if (ADManager* ads = ADManager::Find()) ads->DeregisterVideoAction(VideoTag, this);
     MMEventManager::RemoveListener<PropChangeEvent>(this);
 }
 
@@ -100,7 +101,7 @@ void UIBubbleEventWindow::OnMMEvent(const PropChangeEvent& e) {
 
 void UIBubbleEventWindow::ADBtnOnClick() {
     if (!CanTap(*this) || !data) return;
-    GameManager::I()->ShowVideo(VideoTag, data->ADID, "WindowID_BubbleEvent", "Main", "-1");
+    ADManager::ShowVideo(VideoTag, data->ADID, "WindowID_BubbleEvent", "Main", "-1");
 }
 
 void UIBubbleEventWindow::ADRewardAction() {

@@ -13,6 +13,7 @@
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
+#include "platform/ADManager.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ForestProduction.h"
@@ -21,7 +22,10 @@
 #include "sim/SpecialEventAction.h"
 #include "ui/framework/MenuTipManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/MetaWidgets.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -80,13 +84,12 @@ void UIEventWindow::InitWindowOnAwake() {
     if (auto* b = m_CloseBtn.Get()) b->onClick().AddListener([this] { CloseBtnOnClick(); });
     if (auto* b = m_SkipBtn.Get()) b->onClick().AddListener([this] { SKipBtnOnClick(); });
     SetActive(m_GrowBG.Get(), false);
-    if (GameManager* gm = GameManager::I())
-        gm->RegistVideoAction(VideoTag, this, [this] { ADRewardAction(); });
+    if (ADManager* ads = ADManager::I()) ads->RegistVideoAction(VideoTag, this, [this] { ADRewardAction(); });
 }
 
 void UIEventWindow::BeforeDestroyWindow() {
     DialogWindowBase::BeforeDestroyWindow();
-    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(VideoTag, this);
+    if (ADManager* ads = ADManager::Find()) ads->DeregisterVideoAction(VideoTag, this);
 }
 
 void UIEventWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
@@ -159,15 +162,14 @@ void UIEventWindow::RefreshText() {
 }
 
 void UIEventWindow::ADBtnOnClick() {
-    if (IsClosing() || !data || !GameManager::I()->CanClickBtn()) return;
+    if (IsClosing() || !data || !UIWindowGuard::CanClickBtn()) return;
     if (!KindOf(data->type)) return;
     useAD = true;
-    GameManager::I()->ShowVideo(VideoTag, SpecialEventAction::VideoID(data->type), "WindowID_Event", "Main",
-                                "-1");
+    ADManager::ShowVideo(VideoTag, SpecialEventAction::VideoID(data->type), "WindowID_Event", "Main", "-1");
 }
 
 void UIEventWindow::SKipBtnOnClick() {
-    if (IsClosing() || !data || !GameManager::I()->CanClickBtn()) return;
+    if (IsClosing() || !data || !UIWindowGuard::CanClickBtn()) return;
     if (!SpecialEventAction::QuerySkip(_config).CanDo()) return;
     useAD = false;
     ADRewardAction();
@@ -196,7 +198,7 @@ void UIEventWindow::GrowAfterTheFlight() {
 }
 
 void UIEventWindow::CloseBtnOnClick() {
-    if (IsClosing() || !data || !GameManager::I()->CanClickBtn()) return;
+    if (IsClosing() || !data || !UIWindowGuard::CanClickBtn()) return;
     SpecialEventAction::Decline(data->id);
     UIManager::I()->CloseWindow(windowID);
 }

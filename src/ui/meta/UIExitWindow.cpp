@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "game/GameManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/DialogTweens.h"
 
 namespace Brenlow::UI {
@@ -29,7 +29,7 @@ void UIExitWindow::InitWindowOnAwake() {
 }
 
 void UIExitWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
-    if (GameManager* gm = GameManager::I()) gm->ForbidEnterWindow(true);
+    UIWindowGuard::ForbidEnterWindow(true);
     UIWindowBase::ShowWindow(std::move(contextData));
     EnterAnimation({});
 }
@@ -48,7 +48,7 @@ void UIExitWindow::RefreshText() {
 }
 
 void UIExitWindow::BeforeDestroyWindow() {
-    if (GameManager* gm = GameManager::I()) gm->ForbidEnterWindow(false);
+    UIWindowGuard::ForbidEnterWindow(false);
 }
 
 void UIExitWindow::EnterAnimation(std::function<void()> onComplete) {
@@ -61,13 +61,11 @@ void UIExitWindow::QuitAnimation(std::function<void()> onComplete) {
 }
 
 void UIExitWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Exit);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Exit);
 }
 
 void UIExitWindow::ConfirmBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) NativeBridge::NativeBridgeManager::ClickBack();
+    if (UIWindowGuard::CanClickBtn()) NativeBridge::NativeBridgeManager::ClickBack();
 }
 
 }  // namespace Brenlow::UI

@@ -8,10 +8,10 @@
 #include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
+#include "core/UpdateList.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "events/EventRegister.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "save/SaveInfoManager.h"
@@ -22,6 +22,7 @@
 #include "ui/framework/NormalTipWindowContextData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/hud/UIMenuWindow.h"
 
 namespace Brenlow::UI {
@@ -58,7 +59,7 @@ void UIExtensionWindow::InitWindowOnAwake() {
         placedBelowNotch = true;
         PlaceBelowNotch(m_TopRoot.Get());
     }
-    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
+    UpdateList::RegisterUpdateableObject(this);
     EventRegister::MMEventStartListening<PropChangeEvent>(this);
 }
 
@@ -203,13 +204,11 @@ void UIExtensionWindow::OnMMEvent(const PropChangeEvent& e) {
 }
 
 void UIExtensionWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Extension);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Extension);
 }
 
 void UIExtensionWindow::ConfirmBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn()) return;
+    if (!UIWindowGuard::CanClickBtn()) return;
     const ExtensionAction::Quote quote = ExtensionAction::Query();
     if (!quote.next) return;
     if (!quote.costCovered) {
@@ -270,7 +269,7 @@ void UIExtensionWindow::HideWindowDirectly() {
 
 void UIExtensionWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
-    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
+    UpdateList::DeregisterUpdateableObject(this);
     EventRegister::MMEventStopListening<PropChangeEvent>(this);
 }
 

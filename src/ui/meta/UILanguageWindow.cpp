@@ -6,14 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "game/BuildConfig.h"
-#include "game/GameManager.h"
 #include "lang/GlobalManager.h"
 #include "lang/LangTextKey.h"
+#include "lang/LanguageChoice.h"
 #include "lang/ResText.h"
 #include "save/UIData.h"
 #include "ui/framework/QWButton.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
@@ -80,7 +80,7 @@ int UILanguageWindow::LanguageIdOf(const std::string& code) {
 
 void UILanguageWindow::OnClickLanguageChange(const std::string& langName) {
     GlobalManager::SetLanguage(LanguageIdOf(langName));
-    database::UIData::FixLanguageId(BuildConfig::GetLanguage());
+    database::UIData::FixLanguageId(LanguageChoice::GetLanguage());
 }
 
 void UILanguageWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
@@ -89,7 +89,7 @@ void UILanguageWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> context
 }
 
 void UILanguageWindow::CloseBtnOnClick() {
-    if (GameManager::I()->CanClickBtn()) UIManager::I()->CloseWindow(windowID);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(windowID);
 }
 
 void UILanguageWindow::Slide(std::optional<float> from, float to, float seconds,

@@ -2,8 +2,8 @@
 
 #include "core/Debuger.h"
 #include "core/SpriteManager.h"
-#include "game/GameManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
@@ -37,7 +37,7 @@ void UIManagerDesWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> conte
 }
 
 void UIManagerDesWindow::CloseBtnOnClick() {
-    if (IsClosing() || !GameManager::I()->CanClickBtn()) return;
+    if (IsClosing() || !UIWindowGuard::CanClickBtn()) return;
     UIManager::I()->CloseWindow(windowID);
 }
 

@@ -13,8 +13,8 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "events/window/CommonTipWindowContextData.h"
-#include "game/GameManager.h"
 #include "lang/LangTextManager.h"
+#include "platform/ADManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/CuttingDetailInfo.h"
 #include "save/ManagerDetailInfo.h"
@@ -26,11 +26,14 @@
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/hud/UIMenuWindow.h"
 #include "ui/meta/ManagerDesWindowContextData.h"
 #include "ui/meta/ManagerEffect.h"
 #include "ui/meta/ManagerSkinItem.h"
 #include "ui/meta/MetaWidgets.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -109,7 +112,7 @@ void UIManagerWindow::LoadComplete(const std::shared_ptr<Engine::GameObject>& re
     if (Engine::UI::RectTransform* panel = m_Container.Get()) {
         panel->gameObject()->SetActive(true);
         Engine::Vector2 size = panel->sizeDelta();
-        size.y += static_cast<float>(GameManager::I()->GetBannerHeight());
+        size.y += static_cast<float>(ADManager::GetBannerHeight());
         panel->SetSizeDelta(size);
     }
     InitData();
@@ -125,8 +128,7 @@ void UIManagerWindow::LoadComplete(const std::shared_ptr<Engine::GameObject>& re
     SetOnce();
     // The manager guide waits for this window to be up.
     EnterAnimation([] {
-        GameManager* gm = GameManager::I();
-        if (!gm || !gm->IsInTutorial || !SystemDefine::HasTutorial(TutorialStep::Tul_20)) return;
+        if (!UIWindowGuard::IsInTutorial || !SystemDefine::HasTutorial(TutorialStep::Tul_20)) return;
         MMEventManager::TriggerEvent(TargetWindowShownEvent{AreaType::Manager});
     });
 }
@@ -268,7 +270,7 @@ void UIManagerWindow::RefreshItemBtnShow() {
 
 void UIManagerWindow::LvUpBtnOnClick() {
     const LevelUpQuote offer = LevelUpOffer();
-    if (!offer.found || offer.topLevel || !GameManager::I()->CanClickBtn() || !offer.canPay) return;
+    if (!offer.found || offer.topLevel || !UIWindowGuard::CanClickBtn() || !offer.canPay) return;
     if (!LevelUpAction::Execute(LevelUpTarget::Manager(_managerID)).done) return;
     InitData();
     RefreshLevelData();
@@ -288,7 +290,7 @@ std::string UIManagerWindow::ShortfallText() const {
 }
 
 void UIManagerWindow::UnLvUpBtnOnClick() {
-    if (!GameManager::I()->CanClickBtn()) return;
+    if (!UIWindowGuard::CanClickBtn()) return;
     const std::string content = ShortfallText();
     if (content.empty()) return;
     auto tip = std::make_shared<CommonTipWindowContextData>();
@@ -302,7 +304,7 @@ void UIManagerWindow::UnLvUpBtnOnClick() {
 }
 
 void UIManagerWindow::DetailBtnOnClick() {
-    if (!_config || !_info || !GameManager::I()->CanClickBtn()) return;
+    if (!_config || !_info || !UIWindowGuard::CanClickBtn()) return;
     auto record = std::make_shared<ManagerDesWindowContextData>();
     record->TitleStr = TextOr(_config->nameKey, "经理xx");
     record->DesStr = TextOr(_config->descKey, "经理xx");
@@ -352,8 +354,7 @@ void UIManagerWindow::OnMMEvent(const PropChangeEvent& e) {
 }
 
 void UIManagerWindow::EnterAnimation(std::function<void()> onComplete) {
-    GameManager* gm = GameManager::I();
-    const bool tutorial = gm && gm->IsInTutorial;
+    const bool tutorial = UIWindowGuard::IsInTutorial;
     for (auto* b : {m_CloseBtn.Get(), m_CloseBtn2.Get()})
         if (b && tutorial) b->SetInteractable(false);
     SetEscapeValid(false);
@@ -409,7 +410,7 @@ void UIManagerWindow::BeforeDestroyWindow() {
 }
 
 void UIManagerWindow::CloseBtnOnClick() {
-    if (GameManager::I()->CanClickBtn()) UIManager::I()->CloseWindow(windowID);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(windowID);
 }
 
 }  // namespace Brenlow::UI

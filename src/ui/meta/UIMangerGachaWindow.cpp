@@ -6,12 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
-#include "game/GameManager.h"
 #include "platform/AudioManager.h"
 #include "save/SystemDefine.h"
 #include "sim/PlayerHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/MMAnimItem.h"
 #include "ui/meta/MMShowItem.h"
 #include "ui/meta/MTAnimItem.h"
@@ -199,15 +199,13 @@ MMShowItem* UIMangerGachaWindow::MakeCell(const ManagerGachaItem& entry, Engine:
 }
 
 void UIMangerGachaWindow::SkipBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn()) return;
+    if (!UIWindowGuard::CanClickBtn()) return;
     if (m_MMAnimItem && m_MMAnimItem->onShow) m_MMAnimItem->ShowOver();
     if (m_MTAnimItem && m_MTAnimItem->onShow) m_MTAnimItem->ShowOver();
 }
 
 void UIMangerGachaWindow::SkipAllBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn()) return;
+    if (!UIWindowGuard::CanClickBtn()) return;
     SetActive(m_SkipAllBtn, false);
     skipAll = true;
     if (m_MMAnimItem && m_MMAnimItem->onShow) m_MMAnimItem->Hide();
@@ -215,8 +213,7 @@ void UIMangerGachaWindow::SkipAllBtnOnClick() {
 }
 
 void UIMangerGachaWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn()) return;
+    if (!UIWindowGuard::CanClickBtn()) return;
     // After the first draw the manager step takes over, and its start hides this window. It starts only
     // on the level it belongs to and when no other step runs; otherwise the window just closes.
     if (SystemDefine::HasTutorial(TutorialStep::Tul_20) && PlayerHelper::GetProgressionLevel() == 2 &&

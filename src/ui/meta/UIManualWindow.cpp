@@ -5,12 +5,12 @@
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "engine/core/Object.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "sim/ManagerHelper.h"
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/ManualManagerItem.h"
 
 namespace Brenlow::UI {
@@ -30,7 +30,7 @@ void UIManualWindow::InitWindowOnAwake() {
     if (auto* b = m_CloseBtn.Get()) b->onClick().AddListener([this] { CloseBtnOnClick(); });
     if (auto* b = m_GetMoreBtn.Get())
         b->onClick().AddListener([] {
-            if (GameManager::I()->CanClickBtn()) UIManager::I()->ShowWindow(WindowID::WindowID_Shop);
+            if (UIWindowGuard::CanClickBtn()) UIManager::I()->ShowWindow(WindowID::WindowID_Shop);
         });
     MMEventManager::AddListener<PropChangeEvent>(this);
     PlaceBelowNotch(m_TopRoot.Get());
@@ -103,7 +103,7 @@ void UIManualWindow::OnMMEvent(const PropChangeEvent& e) {
 }
 
 void UIManualWindow::CloseBtnOnClick() {
-    if (GameManager::I()->CanClickBtn()) UIManager::I()->CloseWindow(windowID);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(windowID);
 }
 
 void UIManualWindow::HideWindow(std::function<void()> action) {

@@ -7,16 +7,19 @@
 #include "engine/ui/Image.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/ManagerAnimContext.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
+#include "platform/ADManager.h"
 #include "platform/MessageManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "sim/CurrencyDefine.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/hud/UIMenuWindow.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -86,8 +89,8 @@ void UIOfflineRevenueWindow::InitWindowOnAwake() {
     bind(m_CloseBtn, &UIOfflineRevenueWindow::CloseBtnOnClick);
     bind(m_DiamondBtn, &UIOfflineRevenueWindow::DiamondBtnOnClick);
     bind(m_BuyBtn, &UIOfflineRevenueWindow::BuyBtnOnClick);
-    if (GameManager* gm = GameManager::I())
-        gm->RegistVideoAction(AD_OFFLINE, this, [self] {
+    if (ADManager* ads = ADManager::I())
+        ads->RegistVideoAction(AD_OFFLINE, this, [self] {
             if (UIOfflineRevenueWindow* w = self.Get()) w->ADRewardAction();
         });
     if (!PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine)) {
@@ -181,14 +184,12 @@ void UIOfflineRevenueWindow::Collect(int multiple, Engine::UI::Button* from) {
 }
 
 void UIOfflineRevenueWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) Collect(1, m_CloseBtn.Get());
+    if (UIWindowGuard::CanClickBtn()) Collect(1, m_CloseBtn.Get());
 }
 
 void UIOfflineRevenueWindow::ADBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || payout_.chosen() || IsClosing() || !gm->CanClickBtn()) return;
-    gm->ShowVideo(AD_OFFLINE, "ADID_OFFLINE", "WindowID_Offline", "Main", "-1");
+    if (payout_.chosen() || IsClosing() || !UIWindowGuard::CanClickBtn()) return;
+    ADManager::ShowVideo(AD_OFFLINE, "ADID_OFFLINE", "WindowID_Offline", "Main", "-1");
 }
 
 void UIOfflineRevenueWindow::ADRewardAction() {
@@ -196,8 +197,7 @@ void UIOfflineRevenueWindow::ADRewardAction() {
 }
 
 void UIOfflineRevenueWindow::DiamondBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn()) return;
+    if (!UIWindowGuard::CanClickBtn()) return;
     if (PropsHelper::GetDiamondNum() < BigNum(diamond)) return;
     Collect(3, m_DiamondBtn.Get());
 }
@@ -254,7 +254,7 @@ void UIOfflineRevenueWindow::OnBuyInAppHistory(ProductType type, const ProductBe
 void UIOfflineRevenueWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
     SetEscapeValid(true);
-    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(AD_OFFLINE, this);
+    if (ADManager* ads = ADManager::Find()) ads->DeregisterVideoAction(AD_OFFLINE, this);
     if (listening) {
         MessageManager::RemoveProductBuySuccessCallback(this);
         MessageManager::RemoveGetProductInfoCallback(this);

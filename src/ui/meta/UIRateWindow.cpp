@@ -1,10 +1,10 @@
 #include "ui/meta/UIRateWindow.h"
 
 #include "engine/core/GameObject.h"
-#include "game/GameManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/BindButton.h"
 #include "ui/meta/DialogTweens.h"
 
@@ -53,8 +53,7 @@ void UIRateWindow::QuitAnimation(std::function<void()> onComplete) {
 }
 
 void UIRateWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Rate);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Rate);
 }
 
 void UIRateWindow::OnClickRate() {

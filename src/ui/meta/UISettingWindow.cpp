@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "game/GameManager.h"
 #include "platform/AudioManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/UIData.h"
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/BindButton.h"
 
 namespace Brenlow::UI {
@@ -103,8 +103,7 @@ void UISettingWindow::RefreshSwitches() {
 }
 
 void UISettingWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Setting);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Setting);
 }
 
 void UISettingWindow::OnClickSound() {

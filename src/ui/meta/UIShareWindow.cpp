@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "game/GameManager.h"
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/BindButton.h"
 #include "ui/meta/DialogTweens.h"
 
@@ -64,8 +64,7 @@ void UIShareWindow::QuitAnimation(std::function<void()> onComplete) {
 }
 
 void UIShareWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Share);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Share);
 }
 
 void UIShareWindow::OnClickShareType(const std::string& type) {

@@ -11,10 +11,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "events/window/CommonTipWindowContextData.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "lang/ResText.h"
+#include "platform/ADManager.h"
 #include "platform/AdjustHelper.h"
 #include "platform/EventReportManager.h"
 #include "platform/NativeBridgeManager.h"
@@ -27,9 +27,12 @@
 #include "sim/VideoLimitBean.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/hud/TopInfo.h"
 #include "ui/hud/UIMenuWindow.h"
 #include "ui/meta/ShopItem.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -40,11 +43,11 @@ void UIShopWindow::OnOfflineManagerStateChange() {
 }
 
 void UIShopWindow::KeepVideoActions() {
-    GameManager* gm = GameManager::I();
-    if (!gm) return;
+    ADManager* ads = ADManager::I();
+    if (!ads) return;
     static const char shopTags = 0;  // held for good, whether or not a shop is open
     for (const char* tag : {AD_CASH, AD_DIAMOND, AD_MARKET})
-        gm->RegistVideoAction(tag, &shopTags, [tag = std::string(tag)] {
+        ads->RegistVideoAction(tag, &shopTags, [tag = std::string(tag)] {
             const std::optional<BigNum> amount = ShopAction::GrantVideoReward(tag);
             if (!amount) return;
             if (UIShopWindow* shop = Live()) {
@@ -252,8 +255,7 @@ void UIShopWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData
         row->UpFragmentFreeButtonView();
     }
     // The shop guides its first draw: the step starts here unless a tutorial runs already.
-    GameManager* gm = GameManager::I();
-    if (boxes && gm && !gm->IsInTutorial && SystemDefine::HasTutorial(TutorialStep::Tul_19))
+    if (boxes && !UIWindowGuard::IsInTutorial && SystemDefine::HasTutorial(TutorialStep::Tul_19))
         UIOutManager::I()->StartTutorialFromWindow(TutorialStep::Tul_19);
 }
 
@@ -335,11 +337,10 @@ void UIShopWindow::SetDiamondItemInfo() {
 
 void UIShopWindow::OnClickItem(ShopItemInfo& info) {
     if (m_isShowFragmentGuide && info.key != CurrencyDefine::ItemFragment1) return;
-    GameManager* gm = GameManager::I();
     if (info.key == CurrencyDefine::ItemCash1) {
-        if (gm) gm->ShowVideo(AD_CASH, "ad_shop_cash", AreaId, "Main", "");
+        ADManager::ShowVideo(AD_CASH, "ad_shop_cash", AreaId, "Main", "");
     } else if (info.key == CurrencyDefine::ItemDiamond1) {
-        if (gm) gm->ShowVideo(AD_DIAMOND, "ad_shop_diamond", AreaId, "Main", "");
+        ADManager::ShowVideo(AD_DIAMOND, "ad_shop_diamond", AreaId, "Main", "");
     } else if (info.key == CurrencyDefine::ItemCash2 || info.key == CurrencyDefine::ItemCash3) {
         const ActionQuote quote = ShopAction::QueryExchangeCash(info.key);
         if (!quote.CanDo()) {
@@ -397,9 +398,8 @@ void UIShopWindow::OfflineBtnOnClick() {
 
 void UIShopWindow::MarketVideoBtnOnClick() {
     if (PropsHelper::HasGlobalManager(PropsHelper::MID_AutoOrder)) return;
-    if (GameManager* gm = GameManager::I())
-        gm->ShowVideo(CurrencyDefine::SpecialInfos().at(CurrencyDefine::ItemMarket).m_tag,
-                      "ADID_TEMPHIRE_AUTOORDER", AreaId, "Main", "");
+    ADManager::ShowVideo(CurrencyDefine::SpecialInfos().at(CurrencyDefine::ItemMarket).m_tag,
+                         "ADID_TEMPHIRE_AUTOORDER", AreaId, "Main", "");
 }
 
 void UIShopWindow::MarketDiamondBtnOnClick() {
@@ -557,8 +557,7 @@ void UIShopWindow::OnMMEvent(const PropChangeEvent& e) {
 
 void UIShopWindow::CloseBtnOnClick() {
     if (m_isShowFragmentGuide) return;
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Shop);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Shop);
 }
 
 void UIShopWindow::EnterAnimation(std::function<void()> onComplete) {

@@ -27,7 +27,7 @@ class TopInfo;
 
 // The shop: manager boxes (from progression level 2), cash, diamonds and the two global managers, for
 // rewarded videos, diamonds or store purchases. On the first visit from level 2 the box guide locks
-// everything but the free first box. The shop's video tags are kept by the game manager for the whole
+// everything but the free first box. The shop's video tags are kept by the ads registry for the whole
 // run, so a video that pays out after the shop has closed still grants its reward (with the reward popup
 // and the icons flying to the HUD then). Middle site, sortID 10, no entrance animation.
 //
@@ -48,7 +48,7 @@ public:
     // (ShopAction::GrantOfflineManager).
     static void OnOfflineManagerStateChange();
 
-    // Registers the shop's video tags with the game manager, for the rest of the run.
+    // Registers the shop's video tags with the ads registry, for the rest of the run.
     static void KeepVideoActions();
 
     // --- the window -----------------------------------------------------------------------------

@@ -2,10 +2,13 @@
 
 #include "core/Debuger.h"
 #include "core/SpriteManager.h"
-#include "game/GameManager.h"
+#include "platform/ADManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ProfitManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -31,8 +34,8 @@ void UISkipBuildWindow::InitWindowOnAwake() {
             if (UISkipBuildWindow* w = self.Get()) w->ADBtnOnClick();
         });
     // Replaces the action another window registered under the tag.
-    if (GameManager* gm = GameManager::I())
-        gm->RegistVideoAction(MACHINE_BUILD, this, [self] {
+    if (ADManager* ads = ADManager::I())
+        ads->RegistVideoAction(MACHINE_BUILD, this, [self] {
             if (UISkipBuildWindow* w = self.Get()) w->ADRewardAction();
         });
 }
@@ -67,9 +70,9 @@ void UISkipBuildWindow::RefreshShow() {
 }
 
 void UISkipBuildWindow::ADBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && !IsClosing() && gm->CanClickBtn())
-        gm->ShowVideo(MACHINE_BUILD, "ADID_SKIP_MACHINE_BUILD", "WindowID_SkipBuildWindow", "Main", "-1");
+    if (!IsClosing() && UIWindowGuard::CanClickBtn())
+        ADManager::ShowVideo(MACHINE_BUILD, "ADID_SKIP_MACHINE_BUILD", "WindowID_SkipBuildWindow", "Main",
+                             "-1");
 }
 
 void UISkipBuildWindow::ADRewardAction() {
@@ -83,8 +86,7 @@ void UISkipBuildWindow::ADRewardAction() {
 }
 
 void UISkipBuildWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && !IsClosing() && gm->CanClickBtn())
+    if (!IsClosing() && UIWindowGuard::CanClickBtn())
         UIManager::I()->CloseWindow(WindowID::WindowID_SkipBuildWindow);
 }
 
@@ -92,7 +94,7 @@ void UISkipBuildWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
     SpriteManager::RemoveAtlas(AtlasType::Plank);
     SpriteManager::RemoveAtlas(AtlasType::Strip);
-    if (GameManager* gm = GameManager::I()) gm->DeregisterVideoAction(MACHINE_BUILD, this);
+    if (ADManager* ads = ADManager::Find()) ads->DeregisterVideoAction(MACHINE_BUILD, this);
 }
 
 }  // namespace Brenlow::UI

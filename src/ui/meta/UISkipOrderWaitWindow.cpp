@@ -3,13 +3,17 @@
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
-#include "game/GameManager.h"
+#include "core/UpdateList.h"
+#include "platform/ADManager.h"
 #include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
 #include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -38,12 +42,11 @@ void UISkipOrderWaitWindow::InitWindowOnAwake() {
         m_CloseBtn->onClick().AddListener([self] {
             if (UISkipOrderWaitWindow* w = self.Get()) w->CloseBtnOnClick();
         });
-    if (GameManager* gm = GameManager::I()) {
-        gm->RegisterUpdateableObject(this);
-        gm->RegistVideoAction(ORDER_WAIT, this, [self] {
+    UpdateList::RegisterUpdateableObject(this);
+    if (ADManager* ads = ADManager::I())
+        ads->RegistVideoAction(ORDER_WAIT, this, [self] {
             if (UISkipOrderWaitWindow* w = self.Get()) w->ADRewardAction();
         });
-    }
 }
 
 void UISkipOrderWaitWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
@@ -81,9 +84,8 @@ void UISkipOrderWaitWindow::Tick() {
 }
 
 void UISkipOrderWaitWindow::ADBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && !IsClosing() && gm->CanClickBtn())
-        gm->ShowVideo(ORDER_WAIT, "ADID_SKIP_ORDER_WAIT", "WindowID_SkipOrderWait", "Main", "-1");
+    if (!IsClosing() && UIWindowGuard::CanClickBtn())
+        ADManager::ShowVideo(ORDER_WAIT, "ADID_SKIP_ORDER_WAIT", "WindowID_SkipOrderWait", "Main", "-1");
 }
 
 void UISkipOrderWaitWindow::ADRewardAction() {
@@ -98,17 +100,14 @@ void UISkipOrderWaitWindow::ADRewardAction() {
 }
 
 void UISkipOrderWaitWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && !IsClosing() && gm->CanClickBtn())
+    if (!IsClosing() && UIWindowGuard::CanClickBtn())
         UIManager::I()->CloseWindow(WindowID::WindowID_SkipOrderWait);
 }
 
 void UISkipOrderWaitWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
-    if (GameManager* gm = GameManager::I()) {
-        gm->DeregisterUpdateableObject(this);
-        gm->DeregisterVideoAction(ORDER_WAIT, this);
-    }
+    UpdateList::DeregisterUpdateableObject(this);
+    if (ADManager* ads = ADManager::Find()) ads->DeregisterVideoAction(ORDER_WAIT, this);
 }
 
 }  // namespace Brenlow::UI

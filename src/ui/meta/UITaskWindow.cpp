@@ -6,11 +6,11 @@
 #include "core/Debuger.h"
 #include "core/ResUtility.h"
 #include "engine/core/Object.h"
-#include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIGoodsFlyAnimation.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/TaskItem.h"
 
 namespace Brenlow::UI {
@@ -142,8 +142,7 @@ void UITaskWindow::OnMMEvent(const PropChangeEvent& e) {
 }
 
 void UITaskWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(windowID);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(windowID);
 }
 
 void UITaskWindow::JumpToWindow(std::function<void()> action) {

@@ -4,9 +4,10 @@
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
-#include "game/GameManager.h"
+#include "core/UpdateList.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
+#include "platform/ADManager.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/AutoOrderAction.h"
@@ -14,10 +15,12 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/production/OrderMakingItemProp.h"
 
 namespace Brenlow::UI {
 
+using Brenlow::NativeBridge::ADManager;
 using Brenlow::NativeBridge::DKHelper;
 
 namespace {
@@ -41,12 +44,12 @@ void AutoOrder::Awake() {
     if (m_BuyBtn) m_BuyBtn->onClick().AddListener([this] { BuyBtnOnClick(); });
     if (m_ADBtn) m_ADBtn->onClick().AddListener([this] { ADBtnOnClick(); });
     if (m_TempHireBtn) m_TempHireBtn->onClick().AddListener([this] { TempHireBtnOnClick(); });
-    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
+    UpdateList::RegisterUpdateableObject(this);
     RefreshText();
 }
 
 void AutoOrder::OnDestroy() {
-    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
+    UpdateList::DeregisterUpdateableObject(this);
 }
 
 void AutoOrder::RefreshText() {
@@ -136,8 +139,7 @@ void AutoOrder::BuyBtnOnClick() {
 }
 
 void AutoOrder::TempHireBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) gm->ShowVideo(RentVideoTag, RentAdID, WindowName, "Main", "-1");
+    if (UIWindowGuard::CanClickBtn()) ADManager::ShowVideo(RentVideoTag, RentAdID, WindowName, "Main", "-1");
 }
 
 void AutoOrder::TempHire() {
@@ -146,8 +148,7 @@ void AutoOrder::TempHire() {
 }
 
 void AutoOrder::ADBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) gm->ShowVideo(SkipVideoTag, SkipAdID, WindowName, "Main", "-1");
+    if (UIWindowGuard::CanClickBtn()) ADManager::ShowVideo(SkipVideoTag, SkipAdID, WindowName, "Main", "-1");
 }
 
 void AutoOrder::ADReward() {

@@ -7,9 +7,9 @@
 #include "config/ProductConfig.h"
 #include "core/SpriteManager.h"
 #include "engine/math/ColorUtility.h"
-#include "game/GameManager.h"
 #include "lang/LangTextManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/production/ProductDetailWindowContextData.h"
 #include "ui/production/UIMachineWindow.h"
 
@@ -62,8 +62,7 @@ void MachineProductItem::RefreshShow() {
 }
 
 void MachineProductItem::SelfBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn() || !window) return;
+    if (!UIWindowGuard::CanClickBtn() || !window) return;
     auto record = std::make_shared<ProductDetailWindowContextData>();
     record->id = id;
     record->unlock = unlock;

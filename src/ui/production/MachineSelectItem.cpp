@@ -4,11 +4,11 @@
 #include "config/MachineConfig.h"
 #include "core/SpriteManager.h"
 #include "core/StringFormat.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/LevelUpAction.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/production/UIMachineSelectWindow.h"
 
 namespace Brenlow::UI {
@@ -61,15 +61,13 @@ void MachineSelectItem::RefreshShow() {
 }
 
 void MachineSelectItem::SelfBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn() || !window) return;
+    if (!UIWindowGuard::CanClickBtn() || !window) return;
     if (state == Limit) window->ShowTip(LangTextManager::GetText(LangTextKey::ui_machine_popup_limit));
     if (state == Locked) window->ShowTip(LangTextManager::GetText(LangTextKey::ui_machine_popup_locked));
 }
 
 void MachineSelectItem::UnlockBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn() || !config || config->infos.empty() || state != Free) return;
+    if (!UIWindowGuard::CanClickBtn() || !config || config->infos.empty() || state != Free) return;
     LevelUpAction::Execute(LevelUpTarget::SlotBuild(areaID, id), LevelUpPayment::Charge, [this] {
         if (window) window->CloseWindow();
     });

@@ -7,12 +7,12 @@
 #include "core/SpriteManager.h"
 #include "core/StringFormat.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "platform/DKHelper.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PropsHelper.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/production/UIMineralCaveWindow.h"
 
 namespace Brenlow::UI {
@@ -118,8 +118,7 @@ void MinerItem::RefreshShow() {
 }
 
 void MinerItem::UnlockBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn() || !_currentConfig || !_info || _info->unlock) return;
+    if (!UIWindowGuard::CanClickBtn() || !_currentConfig || !_info || _info->unlock) return;
     if (!PropsHelper::CheckPrice(_currentConfig->priceType, _currentConfig->priceValue)) return;
     if (_currentConfig->priceType == PropsHelper::PROPID_DIAMOND)
         NativeBridge::DKHelper::SendResUseReport(

@@ -7,11 +7,11 @@
 #include "core/TimeUtility.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
-#include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ProfitManager.h"
 #include "ui/framework/DiamondUseWindowContextData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/production/UIReceptionWindow.h"
 
 namespace Brenlow::UI {
@@ -107,8 +107,7 @@ void OrderItem2::RewardBtnOnClick() {
 }
 
 void OrderItem2::PriorityBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn() || !Waiting(id)) return;
+    if (!UIWindowGuard::CanClickBtn() || !Waiting(id)) return;
     const std::string* price = ConfigManager::I()->GetGlobalValue(GV_PriorityPrice);
     Engine::Ref<OrderItem2> self = this;
     const std::string orderID = id;
@@ -127,8 +126,7 @@ void OrderItem2::PriorityBtnOnClick() {
 }
 
 void OrderItem2::CancelBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn()) return;
+    if (!UIWindowGuard::CanClickBtn()) return;
     SaveInfoManager* save = SaveInfoManager::I();
     OrderInfoSet* waiting = save->WaitingOrderInfo_Save();
     OrderInfo* seated = waiting ? waiting->TryGet(id) : nullptr;

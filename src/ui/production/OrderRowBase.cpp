@@ -3,8 +3,8 @@
 #include "config/ConfigManager.h"
 #include "core/SpriteManager.h"
 #include "core/TimeUtility.h"
-#include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/production/OrderItemProp.h"
 #include "ui/production/OrderMakingItemProp.h"
 
@@ -68,8 +68,7 @@ void OrderRowBase::ShowMaking(const OrderInfo& info, bool greyed) {
 }
 
 OrderInfo* OrderRowBase::TappedFinishedOrder() const {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn()) return nullptr;
+    if (!UIWindowGuard::CanClickBtn()) return nullptr;
     OrderInfoSet* complete = SaveInfoManager::I()->CompleteOrderInfo_Save();
     return complete ? complete->TryGet(id) : nullptr;
 }

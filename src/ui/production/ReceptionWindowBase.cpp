@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "core/ResUtility.h"
+#include "core/UpdateList.h"
 #include "events/MMEventManager.h"
 #include "events/anim/ReceptionAnimContext.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
+#include "platform/ADManager.h"
 #include "platform/AudioManager.h"
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
@@ -17,7 +18,10 @@
 #include "ui/framework/MenuTipManager.h"
 #include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/production/UILevelWindowBase.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -29,8 +33,7 @@ constexpr int ReceptionGuide = 4;
 // Grows the container by the native banner's height; the height added.
 float AddBannerHeight(Engine::UI::RectTransform* container) {
     if (!container) return 0.0f;
-    GameManager* gm = GameManager::I();
-    const float banner = gm ? static_cast<float>(gm->GetBannerHeight()) : 0.0f;
+    const float banner = static_cast<float>(ADManager::GetBannerHeight());
     Engine::Vector2 size = container->sizeDelta();
     size.y += banner;
     container->SetSizeDelta(size);
@@ -83,7 +86,7 @@ void ReceptionWindowBase::InitWindowOnAwake() {
     if (m_CloseBtn) m_CloseBtn->onClick().AddListener([this] { CloseBtnOnClick(); });
     MMEventManager::AddListener<AnimStartEvent>(this);
     MMEventManager::AddListener<AnimEndEvent>(this);
-    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
+    UpdateList::RegisterUpdateableObject(this);
 }
 
 void ReceptionWindowBase::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
@@ -139,7 +142,7 @@ void ReceptionWindowBase::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
     MMEventManager::RemoveListener<AnimStartEvent>(this);
     MMEventManager::RemoveListener<AnimEndEvent>(this);
-    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
+    UpdateList::DeregisterUpdateableObject(this);
     AudioManager::StopSoundFromKey(AudioClipKey::reception_click);
 }
 
@@ -161,8 +164,7 @@ void ReceptionWindowBase::RefreshText() {
 }
 
 void ReceptionWindowBase::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(windowID);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(windowID);
 }
 
 std::vector<OrderInfo*> ReceptionWindowBase::SortedOrders(std::initializer_list<OrderInfoSet*> sets) {

@@ -6,13 +6,14 @@
 #include "core/Debuger.h"
 #include "core/SpriteManager.h"
 #include "core/StringFormat.h"
-#include "game/GameManager.h"
+#include "core/UpdateList.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/SaveHelper.h"
 #include "ui/area/ForestWindowContextData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/production/UILevelWindowBase.h"
 
 namespace Brenlow::UI {
@@ -38,7 +39,7 @@ void UIForestWindow::InitWindowOnAwake() {
     if (m_RightBtn) m_RightBtn->onClick().AddListener([this] { RightBtnOnClick(); });
     if (m_AssigningSlider)
         m_AssigningSlider->onValueChanged().AddListener([this](float v) { SliderValueChanged(v); });
-    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
+    UpdateList::RegisterUpdateableObject(this);
 }
 
 void UIForestWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
@@ -164,8 +165,7 @@ void UIForestWindow::SliderValueChanged(float value) {
 }
 
 void UIForestWindow::StepTreeKind(int step) {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn() || !config) return;
+    if (!UIWindowGuard::CanClickBtn() || !config) return;
     int id = config->id + step;
     if (id < minConfigID) id = maxConfigID;
     if (id > maxConfigID) id = minConfigID;
@@ -182,8 +182,7 @@ void UIForestWindow::RightBtnOnClick() {
 }
 
 void UIForestWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Forest);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Forest);
 }
 
 void UIForestWindow::EnterAnimation(std::function<void()> onComplete) {
@@ -212,7 +211,7 @@ void UIForestWindow::HideWindowDirectly() {
 
 void UIForestWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
-    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
+    UpdateList::DeregisterUpdateableObject(this);
 }
 
 }  // namespace Brenlow::UI

@@ -1,8 +1,8 @@
 #include "ui/production/UIHarvestWindow.h"
 
 #include "config/ConfigManager.h"
-#include "game/GameManager.h"
 #include "ui/area/HarvestWindowContextData.h"
+#include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
 
@@ -39,13 +39,11 @@ std::string UIHarvestWindow::SpeedLine(const HarvestConfig& row) const {
 }
 
 bool UIHarvestWindow::LocksCloseDuringSlide() const {
-    GameManager* gm = GameManager::I();
-    return gm && gm->IsInTutorial;
+    return UIWindowGuard::IsInTutorial;
 }
 
 bool UIHarvestWindow::OffersDiamonds() const {
-    GameManager* gm = GameManager::I();
-    return !(gm && gm->IsInTutorial);
+    return !UIWindowGuard::IsInTutorial;
 }
 
 }  // namespace Brenlow::UI

@@ -10,11 +10,15 @@
 #include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
+#include "platform/ADManager.h"
 #include "save/SystemDefine.h"
 #include "sim/PropsHelper.h"
 #include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/hud/UIMenuWindow.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -30,7 +34,7 @@ UIMenuWindow* Hud() {
 }
 
 void HoldBackKey(bool held) {
-    if (GameManager* gm = GameManager::I()) gm->EscapeValid = !held;
+    UIWindowGuard::EscapeValid = !held;
 }
 
 // onEnd with the back key given back first.
@@ -163,8 +167,7 @@ void UILevelWindowBase::OnEntered() {
 void UILevelWindowBase::AdaptBanner() {
     if (bannerAdapted || !m_Container) return;
     bannerAdapted = true;
-    GameManager* gm = GameManager::I();
-    const float banner = gm ? static_cast<float>(gm->GetBannerHeight()) : 0.0f;
+    const float banner = static_cast<float>(ADManager::GetBannerHeight());
     Engine::Vector2 size = m_Container->sizeDelta();
     size.y += banner;
     m_Container->SetSizeDelta(size);
@@ -178,8 +181,7 @@ void UILevelWindowBase::SetCloseButtonsInteractable(bool on) {
 }
 
 void UILevelWindowBase::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(ID());
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(ID());
 }
 
 // ---- Drawing ----------------------------------------------------------------------------------------------

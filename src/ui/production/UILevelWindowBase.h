@@ -42,7 +42,7 @@ struct LevelRow {
 };
 
 // Slides an area window's panel in from below its resting height (0.1 s), or back down, holding the back
-// key (GameManager::EscapeValid) from the start until just before onEnd runs. Shared by the level windows,
+// key (UIWindowGuard::EscapeValid) from the start until just before onEnd runs. Shared by the level windows,
 // the forest, train and reception windows.
 struct BottomSlide {
     static constexpr float Seconds = 0.1f;

@@ -7,8 +7,9 @@
 #include "core/Debuger.h"
 #include "core/ResUtility.h"
 #include "core/SpriteManager.h"
-#include "game/GameManager.h"
+#include "core/UpdateList.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/production/MachineWindowContextData.h"
 
 namespace Brenlow::UI {
@@ -25,11 +26,11 @@ void UIMachineSelectWindow::InitWindowOnAwake() {
 }
 
 void UIMachineSelectWindow::OnEnable() {
-    if (GameManager* gm = GameManager::I()) gm->RegisterUpdateableObject(this);
+    UpdateList::RegisterUpdateableObject(this);
 }
 
 void UIMachineSelectWindow::OnDisable() {
-    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
+    UpdateList::DeregisterUpdateableObject(this);
 }
 
 void UIMachineSelectWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
@@ -121,8 +122,7 @@ void UIMachineSelectWindow::CloseWindow() {
 }
 
 void UIMachineSelectWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) CloseWindow();
+    if (UIWindowGuard::CanClickBtn()) CloseWindow();
 }
 
 void UIMachineSelectWindow::OnHidden() {

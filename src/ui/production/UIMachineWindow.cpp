@@ -7,12 +7,12 @@
 #include "core/Debuger.h"
 #include "core/ResUtility.h"
 #include "core/StringFormat.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/LevelUpAction.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/production/MachineWindowContextData.h"
 
 namespace Brenlow::UI {
@@ -120,8 +120,7 @@ void UIMachineWindow::RefreshList() {
 }
 
 void UIMachineWindow::LvUpBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn() || !detail || !config || !nextConfig) return;
+    if (!UIWindowGuard::CanClickBtn() || !detail || !config || !nextConfig) return;
     LevelUpAction::Execute(LevelUpTarget::Area(LevelUpKind::Machine, areaID), LevelUpPayment::Charge, [this] {
         RefreshShow();
         RefreshList();
@@ -129,8 +128,7 @@ void UIMachineWindow::LvUpBtnOnClick() {
 }
 
 void UIMachineWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Machine);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_Machine);
 }
 
 }  // namespace Brenlow::UI

@@ -24,6 +24,7 @@
 #include "sim/PropsHelper.h"
 #include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/meta/MineralCaveWindowContextData.h"
 
 namespace Brenlow::UI {
@@ -35,8 +36,7 @@ void SetActive(Engine::GameObject* object, bool on) {
 }
 
 bool ClickAccepted() {
-    GameManager* gm = GameManager::I();
-    return gm && gm->CanClickBtn();
+    return UIWindowGuard::CanClickBtn();
 }
 
 int CapOf(const MineralCaveLevelConfig* row) {

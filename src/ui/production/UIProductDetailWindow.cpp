@@ -8,9 +8,9 @@
 #include "core/Debuger.h"
 #include "core/SpriteManager.h"
 #include "engine/math/ColorUtility.h"
-#include "game/GameManager.h"
 #include "lang/LangTextManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/production/ProductDetailWindowContextData.h"
 
 namespace Brenlow::UI {
@@ -85,8 +85,7 @@ void UIProductDetailWindow::RefreshText() {
 }
 
 void UIProductDetailWindow::CloseBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (gm && gm->CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_ProductDetail);
+    if (UIWindowGuard::CanClickBtn()) UIManager::I()->CloseWindow(WindowID::WindowID_ProductDetail);
 }
 
 }  // namespace Brenlow::UI

@@ -5,18 +5,21 @@
 #include "core/StringFormat.h"
 #include "events/AreaEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
+#include "platform/ADManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "ui/area/ReceptionWindowContextData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/hud/UIMenuWindow.h"
 #include "ui/production/AutoOrder.h"
 #include "ui/production/OrderItem3.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -42,9 +45,9 @@ void UIReception2Window::InitWindowOnAwake() {
     if (m_RightBtn) m_RightBtn->onClick().AddListener([this] { RightBtnOnClick(); });
     if (m_EmptyBtn) m_EmptyBtn->onClick().AddListener([this] { EmptyBtnOnClick(); });
     if (AutoOrder* panel = autoOrder.Get()) panel->window = this;
-    if (GameManager* gm = GameManager::I()) {
-        gm->RegistVideoAction(AutoOrder::SkipVideoTag, this, [this] { ADRewardAction(); });
-        gm->RegistVideoAction(AutoOrder::RentVideoTag, this, [this] { TempHireAction(); });
+    if (ADManager* ads = ADManager::I()) {
+        ads->RegistVideoAction(AutoOrder::SkipVideoTag, this, [this] { ADRewardAction(); });
+        ads->RegistVideoAction(AutoOrder::RentVideoTag, this, [this] { TempHireAction(); });
     }
     if (UIMenuWindow* hud = Hud()) hud->HideMenu(false, true, true);
 }
@@ -69,16 +72,15 @@ void UIReception2Window::ShowRows() {
 
 void UIReception2Window::BeforeDestroyWindow() {
     ReceptionWindowBase::BeforeDestroyWindow();
-    if (GameManager* gm = GameManager::I()) {
-        gm->DeregisterVideoAction(AutoOrder::SkipVideoTag, this);
-        gm->DeregisterVideoAction(AutoOrder::RentVideoTag, this);
+    if (ADManager* ads = ADManager::Find()) {
+        ads->DeregisterVideoAction(AutoOrder::SkipVideoTag, this);
+        ads->DeregisterVideoAction(AutoOrder::RentVideoTag, this);
     }
     if (UIMenuWindow* hud = Hud()) hud->ShowMenu();
 }
 
 void UIReception2Window::EnterAnimation(std::function<void()> onComplete) {
-    GameManager* gm = GameManager::I();
-    const bool lockClose = gm && gm->IsInTutorial;
+    const bool lockClose = UIWindowGuard::IsInTutorial;
     for (Engine::UI::Button* close : {m_CloseBtn.Get(), m_CloseBtn2.Get()})
         if (close && lockClose) close->SetInteractable(false);
     ReceptionWindowBase::EnterAnimation([this, onComplete = std::move(onComplete)] {
@@ -186,8 +188,7 @@ void UIReception2Window::GetReward(OrderInfo& order) {
 }
 
 void UIReception2Window::EmptyBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn()) return;
+    if (!UIWindowGuard::CanClickBtn()) return;
     if (const ReceptionDetailInfo* reception = SaveInfoManager::I()->GetReceptionAreaInfo())
         AreaEvent::FocusTrigger(reception->areaID, "");
     UIManager::I()->CloseWindow(windowID);

@@ -4,12 +4,12 @@
 
 #include "core/TimeUtility.h"
 #include "events/anim/ReceptionAnimContext.h"
-#include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/OrderHelper.h"
 #include "sim/PropsHelper.h"
 #include "ui/area/SkipOrderWaitWindowContextData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/production/OrderItem2.h"
 
 namespace Brenlow::UI {
@@ -74,8 +74,7 @@ void UIReceptionWindow::GetReward(OrderInfo& order) {
 }
 
 void UIReceptionWindow::RecruitBtnOnClick() {
-    GameManager* gm = GameManager::I();
-    if (!gm || !gm->CanClickBtn()) return;
+    if (!UIWindowGuard::CanClickBtn()) return;
     TransparencyWindow(true, 0.0f);
     auto record = std::make_shared<SkipOrderWaitWindowContextData>();
     record->areaID = areaID;

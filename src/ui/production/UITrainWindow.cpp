@@ -7,13 +7,14 @@
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
+#include "core/UpdateList.h"
 #include "events/MMEventManager.h"
 #include "events/anim/MineralAnimContext.h"
 #include "events/anim/TrainAnimContext.h"
 #include "events/window/CommonTipWindowContextData.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
+#include "platform/ADManager.h"
 #include "platform/DKHelper.h"
 #include "save/SystemDefine.h"
 #include "save/TrainDetailInfo.h"
@@ -25,8 +26,11 @@
 #include "ui/framework/NormalTipWindowContextData.h"
 #include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowGuard.h"
 #include "ui/hud/UIMenuWindow.h"
 #include "ui/production/UILevelWindowBase.h"
+
+using Brenlow::NativeBridge::ADManager;
 
 namespace Brenlow::UI {
 
@@ -47,8 +51,7 @@ UIMenuWindow* Hud() {
 }
 
 bool ClickAccepted() {
-    GameManager* gm = GameManager::I();
-    return gm && gm->CanClickBtn();
+    return UIWindowGuard::CanClickBtn();
 }
 
 }  // namespace
@@ -69,8 +72,7 @@ void UITrainWindow::InitWindowOnAwake() {
     UIWindowBase::InitWindowOnAwake();
     MMEventManager::AddListener<AnimEndEvent>(this);
     MMEventManager::AddListener<AnimStartEvent>(this);
-    GameManager* gm = GameManager::I();
-    if (gm) gm->RegisterUpdateableObject(this);
+    UpdateList::RegisterUpdateableObject(this);
     for (Engine::UI::Button* close : {m_CloseBtn.Get(), m_CloseBtn2.Get()})
         if (close) close->onClick().AddListener([this] { CloseBtnOnClick(); });
     if (m_GetBtn) m_GetBtn->onClick().AddListener([this] { GetBtnOnClick(); });
@@ -85,9 +87,9 @@ void UITrainWindow::InitWindowOnAwake() {
     SetActive(m_TrainOrderItem, false);
     SetActive(m_PropItem, false);
     // The panel reaches down over the banner; the slide starts below the panel's own height.
-    if (m_Container && gm) {
+    if (m_Container) {
         Engine::Vector2 size = m_Container->sizeDelta();
-        size.y += static_cast<float>(gm->GetBannerHeight());
+        size.y += static_cast<float>(ADManager::GetBannerHeight());
         m_Container->SetSizeDelta(size);
     }
     if (UIMenuWindow* hud = Hud()) hud->HideMenu(false, true, true);
@@ -108,8 +110,8 @@ void UITrainWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextDat
     // A reward that comes after the window has gone still skips this train's wait: the train windows hold
     // the tag as one owner, each replacing the last one's action.
     static const char trainWindows = 0;
-    if (GameManager* gm = GameManager::I())
-        gm->RegistVideoAction(VideoTag, &trainWindows, [areaID = _areaID] { ADRewardAction(areaID); });
+    if (ADManager* ads = ADManager::I())
+        ads->RegistVideoAction(VideoTag, &trainWindows, [areaID = _areaID] { ADRewardAction(areaID); });
     RefreshShow();
     RefreshReward();
     UIWindowBase::ShowWindow(contextData);
@@ -122,8 +124,7 @@ void UITrainWindow::OnEntered() {
 }
 
 void UITrainWindow::EnterAnimation(std::function<void()> onComplete) {
-    GameManager* gm = GameManager::I();
-    const bool lockClose = gm && gm->IsInTutorial;
+    const bool lockClose = UIWindowGuard::IsInTutorial;
     if (lockClose) SetCloseButtonsInteractable(false);
     enterTwn = BottomSlide::In(m_Container.Get(), windowY, rectSizeY, Engine::Ease::Flash,
                                [this, lockClose, onComplete = std::move(onComplete)] {
@@ -153,7 +154,7 @@ void UITrainWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
     MMEventManager::RemoveListener<AnimEndEvent>(this);
     MMEventManager::RemoveListener<AnimStartEvent>(this);
-    if (GameManager* gm = GameManager::I()) gm->DeregisterUpdateableObject(this);
+    UpdateList::DeregisterUpdateableObject(this);
     if (UIMenuWindow* hud = Hud()) hud->ShowMenu();
 }
 
@@ -406,7 +407,7 @@ void UITrainWindow::SKipBtnOnClick() {
 
 void UITrainWindow::ADBtnOnClick() {
     if (!ClickAccepted()) return;
-    GameManager::I()->ShowVideo(VideoTag, VideoAdID, ToString(WindowID::WindowID_Train), "Main", "-1");
+    ADManager::ShowVideo(VideoTag, VideoAdID, ToString(WindowID::WindowID_Train), "Main", "-1");
 }
 
 void UITrainWindow::RewardBtnOnClick() {

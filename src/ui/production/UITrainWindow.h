@@ -119,7 +119,7 @@ public:
     void RewardBtnOnClick();
     void CloseBtnOnClick();
 
-    // The video's reward, kept by the game manager beyond the window's life: it names the train by its
+    // The video's reward, kept by the ads registry beyond the window's life: it names the train by its
     // area id, never the window.
     static void ADRewardAction(const std::string& trainAreaID);
 

@@ -8,7 +8,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/WallClock.h"
 #include "engine/json/Json.h"
-#include "game/StartupFailure.h"
+#include "core/StartupFailure.h"
 #include "save/SaveFile.h"
 #include "save/SaveInfoManager.h"
 #include "save/SaveJson.h"

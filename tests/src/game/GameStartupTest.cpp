@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/StartupFailure.h"
 #include "engine/assets/Resources.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/MMEventManager.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
-#include "game/StartupFailure.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "ui/framework/UIOutManager.h"

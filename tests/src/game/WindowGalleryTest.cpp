@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/StartupFailure.h"
 #include "core/TimeUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/WallClock.h"
@@ -18,7 +19,6 @@
 #include "events/window/OfflineWindowContextData.h"
 #include "events/window/WindowID.h"
 #include "game/BuildConfig.h"
-#include "game/StartupFailure.h"
 #include "lang/GlobalManager.h"
 #include "lang/LangTextManager.h"
 #include "save/SaveInfoManager.h"

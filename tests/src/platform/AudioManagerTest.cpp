@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/StartupFailure.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/WallClock.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
-#include "game/StartupFailure.h"
 #include "platform/AudioManager.h"
 #include "save/UIData.h"
 #include "support/EngineTest.h"

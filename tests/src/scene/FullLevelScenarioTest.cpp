@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/StartupFailure.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/InputScript.h"
@@ -12,7 +13,6 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextMesh.h"
-#include "game/StartupFailure.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"
 #include "scene/GamePresenter.h"

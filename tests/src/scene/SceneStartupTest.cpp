@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ICameraState.h"
+#include "core/StartupFailure.h"
 #include "core/StateManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -15,7 +16,6 @@
 #include "events/MMEventManager.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
-#include "game/StartupFailure.h"
 #include "save/SaveInfoManager.h"
 #include "scene/AreaControl.h"
 #include "scene/BaseControl.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/StartupFailure.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
-#include "game/StartupFailure.h"
 #include "lang/GlobalManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TutorialFixture.h"
+#include "core/StartupFailure.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
@@ -12,7 +13,6 @@
 #include "events/TutorialEvent.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
-#include "game/StartupFailure.h"
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
 #include "scene/ClickControl.h"

@@ -1,4 +1,4 @@
-#include "game/StartupFailure.h"
+#include "core/StartupFailure.h"
 
 #include "core/Debuger.h"
 #include "engine/core/Runtime.h"
