@@ -7,7 +7,6 @@
 #include "core/StringFormat.h"
 #include "engine/tween/Tweens.h"
 #include "events/MMEventManager.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "platform/ADManager.h"

@@ -13,7 +13,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "events/MMEventManager.h"
 #include "events/anim/MineralAnimContext.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "platform/AudioManager.h"
