@@ -4,11 +4,11 @@
 #include <map>
 #include <string>
 
+#include "core/StartupFailure.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/WallClock.h"
 #include "engine/json/Json.h"
-#include "core/StartupFailure.h"
 #include "save/SaveFile.h"
 #include "save/SaveInfoManager.h"
 #include "save/SaveJson.h"
