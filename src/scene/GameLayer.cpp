@@ -21,8 +21,8 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "ui/framework/MapLoadingWindowContextData.h"
-#include "ui/framework/UIManager.h"
 #include "ui/framework/UIMapLoadingWindow.h"
+#include "ui/framework/UIOutManager.h"
 #include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::Game {
@@ -78,9 +78,7 @@ void GameLayer::LoadGamePrefab() {
         if (self) self->m_loadingWindow = nullptr;
     };
     UIWindowGuard::ForbidEnterWindow(false);
-    UI::ShowWindowData request;
-    request.contextData = data;
-    UI::UIManager::I()->ShowWindow(WindowID::WindowID_MapLoading, request);
+    UI::UIOutManager::I()->OpenWindow(WindowID::WindowID_MapLoading, data);
 }
 
 void GameLayer::OnShowLoadingWindow(UIMapLoadingWindow* window) {
@@ -119,7 +117,7 @@ void GameLayer::OnMapLoadFailed(const std::string& address, const std::string& w
     // Nothing is left held: the bus delivers, production may run and the loading window goes.
     MMEventManager::StopMessage = false;
     HoldProduction(false);
-    if (GetLoadingWindow()) UI::UIManager::I()->CloseWindowDirectly(WindowID::WindowID_MapLoading);
+    if (GetLoadingWindow()) UI::UIOutManager::I()->CloseWindowDirectly(WindowID::WindowID_MapLoading);
     m_loadingWindow = nullptr;
     StartupFailure::Report("the map of progression level " +
                            std::to_string(UI::PlayerHelper::GetProgressionLevel()) + " (" + address +

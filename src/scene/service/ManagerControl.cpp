@@ -27,14 +27,12 @@
 #include "sim/PropsHelper.h"
 #include "ui/area/ReceptionWindowContextData.h"
 #include "ui/framework/NormalTipWindowContextData.h"
-#include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
 
 namespace Brenlow::Game {
 
 using UI::ManagerHelper;
 using UI::PropsHelper;
-using UI::UIManager;
 
 namespace {
 
@@ -48,9 +46,7 @@ int ToInt(const std::string& text) {
 }
 
 void Open(WindowID id, std::shared_ptr<UI::BaseWindowContextData> context) {
-    UI::ShowWindowData data;
-    data.contextData = std::move(context);
-    UIManager::I()->ShowWindow(id, data);
+    UI::UIOutManager::I()->OpenWindow(id, std::move(context));
 }
 
 }  // namespace

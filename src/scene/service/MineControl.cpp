@@ -23,7 +23,6 @@
 #include "sim/TrainHelper.h"
 #include "ui/framework/BaseAreaContextData.h"
 #include "ui/framework/NormalTipWindowContextData.h"
-#include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
 
 namespace Brenlow::Game {
@@ -285,9 +284,7 @@ bool MineControl::OnClickCave(BaseRes* res) {
     } else if (cave->GetLevel() < 1) {
         auto tip = std::make_shared<UI::NormalTipWindowContextData>();
         tip->tipStr = UI::MineralCaveHelper::GetUnlockTip(cave->key());
-        UI::ShowWindowData data;
-        data.contextData = tip;
-        UI::UIManager::I()->ShowWindow(WindowID::WindowID_NormalTip, data);
+        UI::UIOutManager::I()->OpenWindow(WindowID::WindowID_NormalTip, tip);
     } else {
         UI::UIOutManager::I()->ShowAreaWindow(UI::AreaType::MineralCave,
                                               UI::BaseAreaContextData(cave->key()));

@@ -233,6 +233,14 @@ bool UIOutManager::OpenAreaWindow(AreaType type, const BaseAreaContextData& cont
     return false;
 }
 
+void UIOutManager::OpenWindow(WindowID id, std::shared_ptr<BaseWindowContextData> record) {
+    Open(id, std::move(record));
+}
+
+void UIOutManager::CloseWindowDirectly(WindowID id) {
+    if (UIManager* ui = UIManager::I()) ui->CloseWindowDirectly(id);
+}
+
 void UIOutManager::ShowSpecialEventWindow(const std::string& id) {
     EventDetailInfo* info = SaveInfoManager::I()->GetEventDetialInfo(id);
     if (!info) {

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/OrderedMap.h"
 #include "core/Singleton.h"
+#include "events/window/ShowWindowData.h"
+#include "events/window/WindowID.h"
 #include "save/AreaType.h"
 #include "save/TutorialStep.h"
 #include "ui/framework/BaseAreaContextData.h"
@@ -68,6 +71,11 @@ public:
     // while its window is up or on its way, and starts them again when its load shows no window.
     void ShowSpecialEventWindow(const std::string& id);
     void ShowSkipOrderWaitWindow(const std::string& areaID);
+    // A window the scene opens itself (the reception for its manager, the scene's tips), by id with its
+    // record; none for a window that takes none.
+    void OpenWindow(WindowID id, std::shared_ptr<BaseWindowContextData> record = nullptr);
+    // Closes the window at once, without its closing slide (the map's loading window after a failed load).
+    void CloseWindowDirectly(WindowID id);
 
     static bool IsSpeedUp();
     // The configured speed-up ratio while a speed-up runs, else 1.
