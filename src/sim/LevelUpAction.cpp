@@ -105,17 +105,7 @@ auto PlanterStep(const std::string& areaID) {
 
 // Porter routes of kinds without level rows (tracks, none) have no level-up.
 const PorterConfig* PorterRow(const PorterDetailInfo& route, int level) {
-    ConfigManager* config = ConfigManager::I();
-    switch (route.type) {
-        case UIPorterType::Stevedore:
-            return config->GetCarrierConfig(level);
-        case UIPorterType::Forklift:
-            return config->GetForkliftConfig(level);
-        case UIPorterType::LogTruck:
-            return config->GetLogTruckConfig(level);
-        default:
-            return nullptr;
-    }
+    return LevelUpAction::PorterRow(route.type, level);
 }
 
 auto PorterStep(const std::string& areaID) {
@@ -515,6 +505,20 @@ LevelUpResult LevelUpAction::Execute(const LevelUpTarget& target, LevelUpPayment
         }
     }
     return {};
+}
+
+const PorterConfig* LevelUpAction::PorterRow(UIPorterType type, int level) {
+    ConfigManager* config = ConfigManager::I();
+    switch (type) {
+        case UIPorterType::Stevedore:
+            return config->GetCarrierConfig(level);
+        case UIPorterType::Forklift:
+            return config->GetForkliftConfig(level);
+        case UIPorterType::LogTruck:
+            return config->GetLogTruckConfig(level);
+        default:
+            return nullptr;
+    }
 }
 
 Tree* LevelUpAction::GetFreeCrewTree() {

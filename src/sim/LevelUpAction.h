@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "core/BigNum.h"
+#include "save/UIPorterType.h"
 
 namespace Brenlow::UI {
 
+struct PorterConfig;
 struct Stevedore;
 struct Tree;
 struct Worker;
@@ -85,6 +87,9 @@ struct LevelUpAction {
     // order until four or more are found, one of them drawn with the engine's random source. Null when no
     // forest has a free tree.
     static Tree* GetFreeCrewTree();
+    // The level row of a porter route of the kind (carriers, forklifts, log trucks); null for a kind
+    // without level rows or a level past the table.
+    static const PorterConfig* PorterRow(UIPorterType type, int level);
 };
 
 }  // namespace Brenlow::UI

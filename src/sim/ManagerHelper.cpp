@@ -19,6 +19,7 @@
 #include "platform/DKHelper.h"
 #include "platform/ReportValues.h"
 #include "save/SaveInfoManager.h"
+#include "sim/LevelUpAction.h"
 #include "sim/ManagerGacha.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
@@ -101,20 +102,6 @@ int HutQuantity(AreaType kind, int level) {
     return row ? row->quantity : 0;
 }
 
-const PorterConfig* PorterRow(UIPorterType type, int level) {
-    const ConfigManager* config = ConfigManager::I();
-    switch (type) {
-        case UIPorterType::Stevedore:
-            return config->GetCarrierConfig(level);
-        case UIPorterType::Forklift:
-            return config->GetForkliftConfig(level);
-        case UIPorterType::LogTruck:
-            return config->GetLogTruckConfig(level);
-        default:
-            return nullptr;
-    }
-}
-
 // New workers of a hut up to `target`; the ones added, in order.
 template <class Hut>
 std::vector<Worker*> AddWorkers(Hut& hut, AreaType kind, int target) {
@@ -144,7 +131,7 @@ std::vector<Stevedore*> AddPorters(PorterDetailInfo& route, int target) {
         pattern = route.stevedores.front();
     } else {
         const UIRegionType bornRegion = save->GetPorterBornRegion(route.startRegion, route.endRegion);
-        const PorterConfig* row = PorterRow(route.type, route.level);
+        const PorterConfig* row = LevelUpAction::PorterRow(route.type, route.level);
         pattern.max = row ? row->capacity : 0;
         pattern.bornAreaID = save->GetPorterBornAreaID(bornRegion);
         pattern.isOriginTarArea = route.endRegion == bornRegion;
@@ -476,7 +463,7 @@ void ManagerHelper::ChangeAreaManagerAddition(int managerID) {
             newWorkers = AddWorkers(*planter, AreaType::Planter,
                                     record->managerWorker + HutQuantity(AreaType::Planter, planter->level));
         else if (porter) {
-            const PorterConfig* row = PorterRow(porter->type, porter->level);
+            const PorterConfig* row = LevelUpAction::PorterRow(porter->type, porter->level);
             newPorters = AddPorters(*porter, record->managerWorker + (row ? row->quantity : 0));
         }
     }

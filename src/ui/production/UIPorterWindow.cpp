@@ -7,6 +7,7 @@
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "save/SaveInfoManager.h"
+#include "sim/LevelUpAction.h"
 #include "ui/area/PorterWindowContextData.h"
 
 namespace Brenlow::UI {
@@ -38,17 +39,7 @@ const std::vector<PorterConfig>* UIPorterWindow::Table() const {
 }
 
 const PorterConfig* UIPorterWindow::ConfigOf(int level) const {
-    ConfigManager* config = ConfigManager::I();
-    switch (currentInfo ? currentInfo->type : UIPorterType::None) {
-        case UIPorterType::Stevedore:
-            return config->GetCarrierConfig(level);
-        case UIPorterType::Forklift:
-            return config->GetForkliftConfig(level);
-        case UIPorterType::LogTruck:
-            return config->GetLogTruckConfig(level);
-        default:
-            return nullptr;
-    }
+    return LevelUpAction::PorterRow(currentInfo ? currentInfo->type : UIPorterType::None, level);
 }
 
 bool UIPorterWindow::LoadRecord() {
