@@ -33,6 +33,15 @@ protected:
         StartupFailure::Reset();
         EngineTest::TearDown();
     }
+    // A fifth-level map with every area built, played 300 frames and quit: the save the tests then damage.
+    void PlayALateGameAndQuit() {
+        TestSupport::FullLevelMap built(*runtime, 5);
+        std::string why;
+        ASSERT_TRUE(built.Boot(&why)) << why;
+        ASSERT_TRUE(built.BuildEverything(&why)) << why;
+        for (int i = 0; i < 300; ++i) built.Frame();
+        Quit();
+    }
     // Ends this run as the program's quit does; the next one starts on the same folder.
     void Quit() {
         now = Engine::WallClock::UtcNowMs();
@@ -54,12 +63,7 @@ protected:
 // and plays on (the trucks once bounced between stops at the world origin inside one call until the
 // stack ran out).
 TEST_F(DamagedSaveStart, ALateGameSaveWithoutItsStorageFileStartsPlaysAndDropsTheRouteItCannotDrive) {
-    TestSupport::FullLevelMap built(*runtime, 5);
-    std::string why;
-    ASSERT_TRUE(built.Boot(&why)) << why;
-    ASSERT_TRUE(built.BuildEverything(&why)) << why;
-    for (int i = 0; i < 300; ++i) built.Frame();
-    Quit();
+    ASSERT_NO_FATAL_FAILURE(PlayALateGameAndQuit());
 
     // The piles of another layout, and the trucks on their way to them.
     StartAgain();
@@ -122,12 +126,7 @@ TEST_F(DamagedSaveStart, ALateGameSaveWithoutItsStorageFileStartsPlaysAndDropsTh
 // game starts on the player's level and plays, the huts start as new, and the newer file is kept beside
 // the saves as it was through the whole run and the next start.
 TEST_F(DamagedSaveStart, AFileOfANewerBuildIsKeptAsItIsAndTheGamePlaysOnWithoutIt) {
-    TestSupport::FullLevelMap built(*runtime, 5);
-    std::string why;
-    ASSERT_TRUE(built.Boot(&why)) << why;
-    ASSERT_TRUE(built.BuildEverything(&why)) << why;
-    for (int i = 0; i < 300; ++i) built.Frame();
-    Quit();
+    ASSERT_NO_FATAL_FAILURE(PlayALateGameAndQuit());
 
     StartAgain();
     const std::string huts = SaveInfoManager::GetSavePath(SaveInfoType::Harveset);
