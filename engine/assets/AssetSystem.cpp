@@ -1,10 +1,10 @@
-#include "engine/assets/AssetSystem.h"
+#include "engine/assets/private/AssetSystem.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/Resources.h"
-#include "engine/assets/TemplateLoader.h"
+#include "engine/assets/private/TemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

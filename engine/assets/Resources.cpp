@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/assets/AssetSystem.h"
+#include "engine/assets/private/AssetSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"

@@ -1,11 +1,11 @@
-#include "engine/assets/TemplateLoader.h"
+#include "engine/assets/private/TemplateLoader.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/assets/AssetSystem.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateFields.h"
+#include "engine/assets/private/AssetSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 

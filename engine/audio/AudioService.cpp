@@ -1,8 +1,8 @@
 #include "engine/audio/AudioService.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/audio/private/MixerAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/path/NavigationGrid.h"
-#include "engine/path/PathSeeker.h"
+#include "engine/path/private/PathSeeker.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/path/PathSeeker.h"
+#include "engine/path/private/PathSeeker.h"
 
 #include "engine/core/Object.h"
 

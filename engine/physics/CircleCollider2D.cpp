@@ -1,4 +1,4 @@
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/private/CircleCollider2D.h"
 
 #include <algorithm>
 #include <cmath>

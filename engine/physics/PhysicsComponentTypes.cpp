@@ -2,8 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/private/CircleCollider2D.h"
+#include "engine/physics/private/PolygonCollider2D.h"
 
 namespace Engine {
 

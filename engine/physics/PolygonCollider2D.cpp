@@ -1,7 +1,7 @@
-#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/private/PolygonCollider2D.h"
 
 #include "engine/core/Transform.h"
-#include "engine/physics/Shapes2D.h"
+#include "engine/physics/private/Shapes2D.h"
 
 namespace Engine {
 

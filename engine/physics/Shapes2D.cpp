@@ -1,4 +1,4 @@
-#include "engine/physics/Shapes2D.h"
+#include "engine/physics/private/Shapes2D.h"
 
 #include <algorithm>
 #include <cmath>

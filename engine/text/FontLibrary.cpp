@@ -1,4 +1,4 @@
-#include "engine/text/FontLibrary.h"
+#include "engine/text/private/FontLibrary.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

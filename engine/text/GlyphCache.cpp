@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/text/FontLibrary.h"
+#include "engine/text/private/FontLibrary.h"
 
 namespace Engine {
 

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "engine/io/Log.h"
-#include "engine/text/FontLibrary.h"
+#include "engine/text/private/FontLibrary.h"
 
 namespace Engine {
 

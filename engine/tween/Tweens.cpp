@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/tween/private/TweenManager.h"
 
 namespace Engine {
 

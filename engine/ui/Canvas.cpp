@@ -6,9 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIHierarchy.h"
-#include "engine/ui/UIRoles.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/private/UIHierarchy.h"
+#include "engine/ui/private/UIRoles.h"
+#include "engine/ui/private/UISystem.h"
 
 namespace Engine::UI {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
-#include "engine/ui/UIRoles.h"
+#include "engine/ui/private/UIRoles.h"
 
 namespace Engine::UI {
 

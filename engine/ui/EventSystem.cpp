@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/private/ExecuteEvents.h"
 
 namespace Engine::UI {
 

@@ -10,9 +10,9 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UIRenderer.h"
-#include "engine/ui/UIRoles.h"
+#include "engine/ui/private/UIHierarchy.h"
+#include "engine/ui/private/UIRoles.h"
 
 namespace Engine::UI {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/private/UISystem.h"
 
 namespace Engine::UI {
 

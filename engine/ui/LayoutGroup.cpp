@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIRoles.h"
+#include "engine/ui/private/UIRoles.h"
 
 namespace Engine::UI {
 

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIRoles.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/private/UIRoles.h"
+#include "engine/ui/private/UISystem.h"
 
 namespace Engine::UI {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIBehaviour.h"
-#include "engine/ui/UIHierarchy.h"
+#include "engine/ui/private/UIHierarchy.h"
 
 namespace Engine::UI {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/private/UISystem.h"
 
 namespace Engine::UI {
 

@@ -1,8 +1,8 @@
-#include "engine/ui/Toggle.h"
+#include "engine/ui/private/Toggle.h"
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/private/ToggleGroup.h"
 
 namespace Engine::UI {
 

@@ -1,8 +1,8 @@
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/private/ToggleGroup.h"
 
 #include <algorithm>
 
-#include "engine/ui/Toggle.h"
+#include "engine/ui/private/Toggle.h"
 
 namespace Engine::UI {
 

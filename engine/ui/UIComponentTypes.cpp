@@ -31,11 +31,11 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIColorEffect.h"
 #include "engine/ui/UIComponentFields.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/private/Toggle.h"
+#include "engine/ui/private/ToggleGroup.h"
 
 namespace Engine::UI {
 

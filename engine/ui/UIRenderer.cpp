@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/private/UISystem.h"
 
 namespace Engine::UI {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/UIRoles.h"
+#include "engine/ui/private/UIRoles.h"
 
 #include <cstdint>
 #include <typeinfo>

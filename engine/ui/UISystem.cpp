@@ -1,4 +1,4 @@
-#include "engine/ui/UISystem.h"
+#include "engine/ui/private/UISystem.h"
 
 #include <algorithm>
 

@@ -5,6 +5,9 @@
 # - A file of src/ includes only its own layer and the layers below it, engine/ first of all; an
 #   upward include passes only when the allow-list names it with a reason.
 # - The modules of engine/ (its folders) include each other without a cycle.
+# - The headers in a module's private/ folder are the module's own: no other module and no file
+#   outside engine/ includes them (tests/engine/, which tests the engine's insides, may). The rest
+#   of engine/ is the public surface.
 # - Every allow-list line must still be needed, so the list only ever shrinks.
 #
 # The layers of src/, lowest first; folders of one layer may include each other.
@@ -62,10 +65,27 @@ set(used_pairs "")
 
 file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/engine/*.h" "${ROOT}/engine/*.cpp"
      "${ROOT}/src/*.h" "${ROOT}/src/*.cpp")
+# Everything else that builds against the engine, checked for private includes alone.
+set(users_globs "")
+foreach(dir app tools bench fuzz tests)
+  list(APPEND users_globs "${ROOT}/${dir}/*.h" "${ROOT}/${dir}/*.cpp")
+endforeach()
+file(GLOB_RECURSE users RELATIVE "${ROOT}" ${users_globs})
+list(FILTER users EXCLUDE REGEX "^tests/(engine|data)/")
+list(APPEND files ${users})
 list(SORT files)
 foreach(f IN LISTS files)
   file(STRINGS "${ROOT}/${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   string(REGEX MATCH "^[^/]+" tree "${f}")
+  if(NOT tree STREQUAL "engine" AND NOT tree STREQUAL "src")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "include[ \t]*[\"<](engine/([^/]+)/private/[^\">]+)[\">]")
+        list(APPEND problems
+             "${f}: includes ${CMAKE_MATCH_1}: engine/${CMAKE_MATCH_2}/private/ is the module's own")
+      endif()
+    endforeach()
+    continue()
+  endif()
   if(tree STREQUAL "src")
     string(REGEX REPLACE "^src/([^/]+)/.*$" "\\1" mine "${f}")
     if(NOT DEFINED LEVEL_${mine} OR mine STREQUAL "engine")
@@ -87,6 +107,12 @@ foreach(f IN LISTS files)
     # A system header: <...> naming nothing of ours.
     if(quoted STREQUAL "<" AND NOT DEFINED LEVEL_${top})
       continue()
+    endif()
+    if(inc MATCHES "^engine/([^/]+)/private/")
+      set(owner "${CMAKE_MATCH_1}")
+      if(NOT f MATCHES "^engine/${owner}/")
+        list(APPEND problems "${f}: includes ${inc}: engine/${owner}/private/ is the module's own")
+      endif()
     endif()
     if(tree STREQUAL "engine")
       if(NOT top STREQUAL "engine")

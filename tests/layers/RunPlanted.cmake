@@ -1,6 +1,8 @@
 # The layer check fails on a tree with an engine-to-game include, upward includes (one into the rules, and
-# one across each boundary of the floors above them), two engine modules that include each other and a
-# stale allowance, naming each; the downward includes beside them pass.
+# one across each boundary of the floors above them), two engine modules that include each other, a stale
+# allowance, and includes of an engine module's private header from another module, a sample, the game
+# and a game test, naming each; the downward includes beside them, the module's own include of its
+# private header and the engine test's pass.
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -DROOT=${PLANTED} -DALLOWED=${PLANTED}/Allowed.txt -P ${CHECK}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -18,22 +20,30 @@ foreach(expected
     "src/ui/Planted.h: includes tutorial/UITutorialWindow.h: tutorial is a higher layer than ui"
     "src/scene/Planted.h: includes tutorial/TutorialControl.h: tutorial is a higher layer than scene"
     "src/tutorial/Planted.h: includes devtools/TestHelper.h: devtools is a higher layer than tutorial"
-    "src/devtools/Planted.h: includes game/GameManager.h: game is a higher layer than devtools")
+    "src/devtools/Planted.h: includes game/GameManager.h: game is a higher layer than devtools"
+    "engine/audio/Planted.h: includes engine/render/private/Rasterizer.h: engine/render/private/ is the module's own"
+    "engine/samples/Planted.h: includes engine/render/private/Rasterizer.h: engine/render/private/ is the module's own"
+    "src/platform/Planted.h: includes engine/render/private/Rasterizer.h: engine/render/private/ is the module's own"
+    "tests/src/Planted.h: includes engine/render/private/Rasterizer.h: engine/render/private/ is the module's own")
   string(FIND "${all}" "${expected}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the layer check's report lacks '${expected}':\n${all}")
   endif()
 endforeach()
-foreach(downward
+foreach(passing
     "src/save/Planted.h: includes engine/core/Component.h"
     "src/lang/Planted.h: includes core/Singleton.h"
     "src/ui/Planted.h: includes lang/LangTextKey.h"
     "src/scene/Planted.h: includes ui/framework/UIOutManager.h"
     "src/tutorial/Planted.h: includes lang/LangTextKey.h"
     "src/tutorial/Planted.h: includes ui/framework/UIManager.h"
-    "src/devtools/Planted.h: includes tutorial/UITutorialWindow.h")
-  string(FIND "${all}" "${downward}" at)
+    "src/devtools/Planted.h: includes tutorial/UITutorialWindow.h"
+    "src/platform/Planted.h: includes engine/render/Public.h"
+    "engine/audio/Planted.h: includes engine/render/Public.h"
+    "engine/render/Public.h: includes engine/render/private/Rasterizer.h"
+    "tests/engine/render/Planted.h: includes engine/render/private/Rasterizer.h")
+  string(FIND "${all}" "${passing}" at)
   if(at GREATER_EQUAL 0)
-    message(FATAL_ERROR "the layer check reported a downward include (${downward}):\n${all}")
+    message(FATAL_ERROR "the layer check reported an include it should pass (${passing}):\n${all}")
   endif()
 endforeach()

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/gesture/SimpleTap.h"
-#include "engine/path/PathSeeker.h"
+#include "engine/path/private/PathSeeker.h"
 #include "engine/physics/BoxCollider2D.h"
 
 using namespace Engine;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/path/PathSeeker.h"
 #include "engine/path/PathService.h"
+#include "engine/path/private/PathSeeker.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

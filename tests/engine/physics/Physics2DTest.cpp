@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/private/CircleCollider2D.h"
+#include "engine/physics/private/PolygonCollider2D.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

@@ -5,9 +5,9 @@
 #include <set>
 #include <tuple>
 
-#include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/private/FontLibrary.h"
 
 namespace {
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Planted: a header of the render module alone.
+struct Rasterizer {};
