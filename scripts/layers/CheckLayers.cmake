@@ -29,6 +29,8 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "CheckLayers: give -DROOT=<source tree>")
 endif()
+# The globs below need an absolute root: with -DROOT=. they would find no files.
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 if(NOT DEFINED ALLOWED)
   set(ALLOWED "${CMAKE_CURRENT_LIST_DIR}/Allowed.txt")
 endif()
