@@ -355,3 +355,5 @@ float ConfigManager::GetGlobalFloat(int id, float fallback) const {
 }
 
 }  // namespace Brenlow::UI
+
+template class Singleton<Brenlow::UI::ConfigManager>;

@@ -178,3 +178,5 @@ private:
 };
 
 }  // namespace Brenlow::UI
+
+extern template class Singleton<Brenlow::UI::ConfigManager>;

@@ -20,25 +20,15 @@
 //
 // Find() answers the same instance but never makes one: null when none lives. Teardown paths (quit,
 // OnDestroy) and services that may be absent use it, so that a late call does not bring a service back.
+//
+// Each service's header ends with `extern template class Singleton<ProfitManager>;` and its source
+// instantiates it (`template class Singleton<ProfitManager>;`): the making of the service (its
+// constructors, its component set-up) is then compiled once, not in every file that calls I().
 template <class T, class Base = Engine::Component>
 class Singleton : public Base {
 public:
-    static T* Find() {
-        if (T* t = _instance.Get(); t && !t->IsDestroying()) return t;
-        if (T* found = Engine::FindObjectOfType<T>()) {
-            _instance = found;
-            return found;
-        }
-        return nullptr;
-    }
-
-    static T* I() {
-        if (T* found = Find()) return found;
-        Engine::GameObject* go = Engine::GameObject::Create();
-        if (!go) return nullptr;
-        _instance = go->AddComponent<T>();
-        return _instance.Get();
-    }
+    static T* Find();
+    static T* I();
 
     void Awake() override {
         Base::Awake();
@@ -48,3 +38,22 @@ public:
 protected:
     static inline Engine::Ref<T> _instance;
 };
+
+template <class T, class Base>
+T* Singleton<T, Base>::Find() {
+    if (T* t = _instance.Get(); t && !t->IsDestroying()) return t;
+    if (T* found = Engine::FindObjectOfType<T>()) {
+        _instance = found;
+        return found;
+    }
+    return nullptr;
+}
+
+template <class T, class Base>
+T* Singleton<T, Base>::I() {
+    if (T* found = Find()) return found;
+    Engine::GameObject* go = Engine::GameObject::Create();
+    if (!go) return nullptr;
+    _instance = go->AddComponent<T>();
+    return _instance.Get();
+}

@@ -134,3 +134,5 @@ namespace {
 // The atlases belong to the runtime that loaded them.
 const Engine::Runtime::StaticReset kReset([] { SpriteManager::atlasDic.clear(); });
 }  // namespace
+
+template class Singleton<SpriteManager>;

@@ -92,3 +92,5 @@ private:
     static Engine::SpriteAtlas* SetAtlas(AtlasType type);
     static SpritePtr Lookup(AtlasType type, const std::string& spriteName);
 };
+
+extern template class Singleton<SpriteManager>;

@@ -227,3 +227,5 @@ void GameManager::OnApplicationQuit() {
     }
     DKHelper::ClearSendInThisTimeKey();
 }
+
+template class Singleton<GameManager>;

@@ -91,3 +91,5 @@ private:
     bool firstStartUp = true;  // no start-up of this process has finished yet
     float _SpeedUpRate = 1.0f;
 };
+
+extern template class Singleton<GameManager>;

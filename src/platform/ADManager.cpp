@@ -47,3 +47,5 @@ int ADManager::GetBannerHeight() {
 }
 
 }  // namespace Brenlow::NativeBridge
+
+template class Singleton<Brenlow::NativeBridge::ADManager>;

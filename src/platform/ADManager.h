@@ -41,3 +41,5 @@ private:
 };
 
 }  // namespace Brenlow::NativeBridge
+
+extern template class Singleton<Brenlow::NativeBridge::ADManager>;

@@ -795,3 +795,5 @@ BigNum SaveInfoManager::GetCuttingPropPrice(int propId) const {
 }
 
 }  // namespace Brenlow::UI
+
+template class Singleton<Brenlow::UI::SaveInfoManager>;

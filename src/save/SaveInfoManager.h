@@ -314,3 +314,5 @@ private:
 };
 
 }  // namespace Brenlow::UI
+
+extern template class Singleton<Brenlow::UI::SaveInfoManager>;

@@ -664,3 +664,5 @@ void ProfitManager::MeasureTimeAway() {
 }
 
 }  // namespace Brenlow::UI
+
+template class Singleton<Brenlow::UI::ProfitManager>;

@@ -248,3 +248,5 @@ void Test::ChangeBannerHeight(const std::string&) {}
 void Test::ShowBannerBtnOnClick() {}
 
 }  // namespace Brenlow::UI
+
+template class Singleton<Brenlow::UI::Test>;

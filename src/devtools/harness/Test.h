@@ -123,3 +123,5 @@ private:
 };
 
 }  // namespace Brenlow::UI
+
+extern template class Singleton<Brenlow::UI::Test>;

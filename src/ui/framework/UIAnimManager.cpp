@@ -18,3 +18,5 @@ void UIAnimManager::HideAll() {
 }
 
 }  // namespace Brenlow::UI
+
+template class Singleton<Brenlow::UI::UIAnimManager>;

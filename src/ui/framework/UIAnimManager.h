@@ -20,3 +20,5 @@ public:
 };
 
 }  // namespace Brenlow::UI
+
+extern template class Singleton<Brenlow::UI::UIAnimManager>;

@@ -230,3 +230,5 @@ bool UIManager::PopNavigationWindow() {
 }
 
 }  // namespace Brenlow::UI
+
+template class Singleton<Brenlow::UI::UIManager, Brenlow::UI::UIManagerBase>;

@@ -119,3 +119,5 @@ private:
 };
 
 }  // namespace Brenlow::UI
+
+extern template class Singleton<Brenlow::UI::UIManager, Brenlow::UI::UIManagerBase>;

@@ -463,3 +463,5 @@ bool UIOutManager::StartTutorialFromWindow(TutorialStep step) {
 }
 
 }  // namespace Brenlow::UI
+
+template class Singleton<Brenlow::UI::UIOutManager>;

@@ -132,3 +132,5 @@ private:
 };
 
 }  // namespace Brenlow::UI
+
+extern template class Singleton<Brenlow::UI::UIOutManager>;
