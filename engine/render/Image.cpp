@@ -103,7 +103,9 @@ PngRead ReadPng(png_structp png, png_infop info, FILE* file, Image& img, std::ve
 bool WritePng(png_structp png, png_infop info, FILE* file, int width, int height, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, file);
-    png_set_compression_level(png, 6);
+    // The fastest deflate: the pictures written are screenshots and generated art, written far more
+    // often than they are kept (most of the tests' picture time was deflate at level 6).
+    png_set_compression_level(png, 1);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
