@@ -33,9 +33,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Engine::Json {
+#include "engine/json/JsonFwd.h"
 
-using Value = nlohmann::ordered_json;
+namespace Engine::Json {
 
 class Error : public std::runtime_error {
 public:

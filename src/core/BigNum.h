@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/json/JsonFwd.h"
 
 class BigNum {
 public:
@@ -101,8 +101,8 @@ private:
 // JSON form (engine/json/Json.h): {"TempValue": mantissa, "Unit": unit}. Reading takes both members
 // first and normalises once, so every stored value comes back as it was written. A stored unit outside
 // 0..MaxUnit is clamped with an error log.
-void JsonRead(const nlohmann::ordered_json& j, BigNum& out);
-nlohmann::ordered_json JsonWrite(const BigNum& value);
+void JsonRead(const Engine::Json::Value& j, BigNum& out);
+Engine::Json::Value JsonWrite(const BigNum& value);
 
 template <>
 struct std::hash<BigNum> {

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/json/JsonFwd.h"
 
 class DateTime {
 public:
@@ -79,5 +79,5 @@ private:
 };
 
 // JSON form: the invariant text.
-void JsonRead(const nlohmann::ordered_json& j, DateTime& out);
-nlohmann::ordered_json JsonWrite(const DateTime& value);
+void JsonRead(const Engine::Json::Value& j, DateTime& out);
+Engine::Json::Value JsonWrite(const DateTime& value);

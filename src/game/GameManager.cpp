@@ -20,6 +20,7 @@
 #include "platform/DKHelper.h"
 #include "platform/MessageManager.h"
 #include "platform/NativeBridgeManager.h"
+#include "save/KeyValue.h"
 #include "save/SaveInfoManager.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"

@@ -7,6 +7,7 @@
 #include "platform/EventReportManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "platform/ReportValues.h"
+#include "save/KeyValue.h"
 
 namespace Brenlow::NativeBridge {
 

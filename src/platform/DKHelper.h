@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "platform/ReportItem.h"
-#include "save/KeyValue.h"
+
+namespace Brenlow::UI {
+struct KeyValue;
+}
 
 namespace Brenlow::NativeBridge {
 

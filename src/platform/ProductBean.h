@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/json/JsonFwd.h"
 
 #include "platform/ProductType.h"
 
@@ -34,7 +34,7 @@ public:
     static std::optional<ProductBean> FromText(const std::string& text, std::string& error);
     // Reads a JSON array of objects with "code", "price" and optionally "orderId" (keys in any case; strings
     // or numbers). None, with the reason, for any other value.
-    static std::optional<ProductBean> FromJson(const nlohmann::ordered_json& list, std::string& error);
+    static std::optional<ProductBean> FromJson(const Engine::Json::Value& list, std::string& error);
 
     const std::vector<ProductInfo>& lists() const { return lists_; }
 

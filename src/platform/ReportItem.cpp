@@ -1,5 +1,7 @@
 #include "platform/ReportItem.h"
 
+#include "engine/json/Json.h"
+
 namespace Brenlow::NativeBridge {
 
 ReportItem ReportItem::FromJson(const Engine::Json::Value& value) {

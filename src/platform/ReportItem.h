@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace Brenlow::NativeBridge {
 

@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace Brenlow::UI {
 
@@ -52,17 +53,8 @@ private:
     bool null_ = true;
 };
 
-inline void JsonRead(const Engine::Json::Value& j, NullableString& out) {
-    if (j.is_null()) {
-        out = nullptr;
-        return;
-    }
-    if (!j.is_string()) throw Engine::Json::Error("expected a string or null");
-    out = j.get_ref<const std::string&>();
-}
-
-inline Engine::Json::Value JsonWrite(const NullableString& in) {
-    return in.IsNull() ? Engine::Json::Value(nullptr) : Engine::Json::Value(in.str());
-}
+// JSON form: null when absent, else the text.
+void JsonRead(const Engine::Json::Value& j, NullableString& out);
+Engine::Json::Value JsonWrite(const NullableString& in);
 
 }  // namespace Brenlow::UI

@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json/Json.h"
-
 namespace Brenlow::UI {
 
 // A list held by the save system: of a record's workers, trees or porters, or a whole list-shaped set.
@@ -18,7 +16,7 @@ namespace Brenlow::UI {
 // records). It reads like a std::vector of its elements.
 //
 // A list may also be absent, which the save files write as null: a default-built list is absent until
-// something is added to it; Empty() makes a present, empty one.
+// something is added to it; Empty() makes a present, empty one. Its JSON form is in SaveListJson.h.
 template <class T>
 class SaveList {
     using Nodes = std::vector<std::unique_ptr<T>>;
@@ -158,26 +156,5 @@ template <class T>
 struct IsSaveList : std::false_type {};
 template <class T>
 struct IsSaveList<SaveList<T>> : std::true_type {};
-
-template <class T>
-void JsonRead(const Engine::Json::Value& j, SaveList<T>& out) {
-    if (j.is_null()) {
-        out.SetNull();
-        return;
-    }
-    if (!j.is_array()) throw Engine::Json::Error("expected an array or null");
-    out.clear();
-    out.reserve(j.size());
-    for (size_t i = 0; i < j.size(); ++i)
-        Engine::Json::Read(j[i], out.emplace_back(), "[" + std::to_string(i) + "]");
-}
-
-template <class T>
-Engine::Json::Value JsonWrite(const SaveList<T>& in) {
-    if (in.IsNull()) return Engine::Json::Value(nullptr);
-    Engine::Json::Value a = Engine::Json::Value::array();
-    for (const T& item : in) a.push_back(Engine::Json::Write(item));
-    return a;
-}
 
 }  // namespace Brenlow::UI

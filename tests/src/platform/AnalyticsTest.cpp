@@ -10,6 +10,7 @@
 #include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
 #include "platform/EventReportManager.h"
+#include "save/KeyValue.h"
 #include "src/platform/PlatformFixture.h"
 #include "support/LogCapture.h"
 

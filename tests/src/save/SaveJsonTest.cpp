@@ -3,13 +3,16 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/json/Json.h"
 #include "engine/text/Utf8.h"
 #include "save/EventDetailInfo.h"
+#include "save/ForestDetailInfo.h"
 #include "save/HarvestDetailInfo.h"
 #include "save/OrderInfo.h"
 #include "save/PeelingDetailInfo.h"
 #include "save/PorterDetailInfo.h"
 #include "save/SaveJson.h"
+#include "save/SaveListJson.h"
 #include "save/SettingInfo.h"
 #include "save/Stevedore.h"
 #include "save/TrainDetailInfo.h"
@@ -121,6 +124,25 @@ TEST(SaveJson, AbsentTextsListsAndRecordsStayAbsent) {
     EXPECT_FALSE(machine.resStorageID.IsNull());
     machine.proStorageID = nullptr;
     EXPECT_TRUE(machine.proStorageID.IsNull());
+}
+
+// The engine's JSON form of a record agrees with the save form on absent and present texts and lists.
+TEST(SaveJson, TheEngineFormWritesAndReadsTheSameText) {
+    ForestDetailInfo absent;
+    ForestDetailInfo present;
+    present.areaID = "f1";
+    present.productStorageID = "";
+    present.trees = SaveList<Tree>::Empty();
+    present.trees.emplace_back().areaID = "f1";
+    present.trees.emplace_back().key = "t2";
+    for (const ForestDetailInfo* forest : {&absent, &present}) {
+        const std::string text = SaveJson::ToText(*forest);
+        EXPECT_EQ(Engine::Json::ToText(*forest), text);
+        ForestDetailInfo back;
+        std::string error;
+        ASSERT_TRUE(Engine::Json::FromText(text, back, error)) << error;
+        EXPECT_EQ(SaveJson::ToText(back), text);
+    }
 }
 
 TEST(SaveJson, DateTimesUseTheInvariantForm) {
