@@ -12,7 +12,7 @@
 #include "config/ConfigCheck.h"
 #include "config/ConfigDefine.h"
 #include "config/ConfigManager.h"
-#include "core/ResUtility.h"
+#include "core/ResUtilityJson.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "config/ConfigDefine.h"
 #include "config/GlobalConfig.h"
 #include "core/Debuger.h"
-#include "core/ResUtility.h"
+#include "core/ResUtilityJson.h"
 #include "engine/io/Log.h"
 
 namespace Brenlow::UI {

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Log.h"
+#include "engine/json/Json.h"
 
 namespace Brenlow::UI {
 

@@ -9,7 +9,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace Brenlow::UI {
 
@@ -70,6 +70,7 @@ public:
 
     // Reads the built-in text "Configs/" + name and maps its JSON onto T. A table (std::vector) is
     // mapped row by row so that a failure names the row. On failure: none, with the reason in `error`.
+    // These two are defined in core/ResUtilityJson.h, which the readers of configuration texts include.
     template <class T>
     static std::optional<T> ReadResourcesCfg(const std::string& name, std::string* error = nullptr);
     // The same for a text at hand, `name` naming it in errors.
@@ -100,48 +101,5 @@ private:
     // ("row 3 (id 1004): costTime: "), or "" when it stopped outside the rows.
     static std::string FailingRow(const std::string& text);
 };
-
-template <class T>
-std::optional<T> ResUtility::ReadResourcesCfg(const std::string& name, std::string* error) {
-    auto text = ReadConfigText(name, error);
-    if (!text) return std::nullopt;
-    return ParseResourcesCfg<T>(name, *text, error);
-}
-
-template <class T>
-std::optional<T> ResUtility::ParseResourcesCfg(const std::string& name, const std::string& text,
-                                               std::string* error) {
-    Engine::Json::Value json;
-    std::string why;
-    if (!Engine::Json::Parse(text, json, why)) {
-        const std::string row = Engine::Json::IsVector<T>::value ? FailingRow(text) : std::string();
-        Fail(name, row + "not valid JSON: " + why, error);
-        return std::nullopt;
-    }
-    if (json.is_null()) {
-        Fail(name, "not found", error);
-        return std::nullopt;
-    }
-    T out{};
-    if constexpr (Engine::Json::IsVector<T>::value) {
-        if (!json.is_array()) {
-            Fail(name, "expected an array of rows", error);
-            return std::nullopt;
-        }
-        out.reserve(json.size());
-        for (size_t i = 0; i < json.size(); ++i) {
-            typename T::value_type row{};
-            if (!Engine::Json::FromValue(json[i], row, why)) {
-                Fail(name, RowLabel(json[i], i) + ": " + why, error);
-                return std::nullopt;
-            }
-            out.push_back(std::move(row));
-        }
-    } else if (!Engine::Json::FromValue(json, out, why)) {
-        Fail(name, why, error);
-        return std::nullopt;
-    }
-    return out;
-}
 
 }  // namespace Brenlow::UI

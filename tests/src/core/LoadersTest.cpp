@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/PathConstant.h"
-#include "core/ResUtility.h"
+#include "core/ResUtilityJson.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/GameObject.h"
 #include "support/LogCapture.h"
