@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/assets/TemplateFields.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "scene/BaseTimeDown.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/assets/TemplateFields.h"
+#include "engine/core/Object.h"
 #include "scene/BaseVarRes.h"
 
 namespace Brenlow::Game {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/OnCallback.h"
-#include "engine/assets/TemplateFields.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "events/AnimStartEvent.h"
 #include "events/AreaEvent.h"

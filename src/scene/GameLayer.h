@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/OnCallback.h"
-#include "engine/assets/TemplateFields.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/OnCallback.h"
-#include "engine/assets/TemplateFields.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/TemplateFields.h"
+#include "engine/core/Object.h"
 #include "scene/BaseCar.h"
 #include "scene/BaseRole.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/TemplateFields.h"
+#include "engine/core/Object.h"
 #include "scene/BaseRole.h"
 
 namespace Brenlow::Game {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/OnCallback.h"
-#include "engine/assets/TemplateFields.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/OnCallback.h"
-#include "engine/assets/TemplateFields.h"
+#include "engine/core/Object.h"
 #include "scene/BaseRes.h"
 
 namespace Engine {
