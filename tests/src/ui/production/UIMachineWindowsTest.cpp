@@ -101,7 +101,11 @@ TEST_F(MachineWindows, TheMachineWindowsRowsAndLevelUp) {
         EXPECT_FLOAT_EQ(row.m_ProductIcon->color().a, rows[i].alpha);
         EXPECT_FLOAT_EQ(row.m_SelectedImg->color().a, rows[i].target ? 1.0f : 0.0f);
     }
-    ExpectLayoutInEveryLanguage(*w, "UIMachineWindow", [w] { w->RefreshShow(); });
+    // A window opened in a language names its products in it: each language redraws the rows too.
+    ExpectLayoutInEveryLanguage(*w, "UIMachineWindow", [w] {
+        w->RefreshShow();
+        w->RefreshList();
+    });
 
     // One short of the price: nothing. Exactly the price: level 3 and its report, 0 gold left.
     const BigNum price(tables.infos[2].priceValue);
