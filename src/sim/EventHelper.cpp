@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "config/ConfigCheck.h"
 #include "config/ConfigManager.h"
@@ -26,6 +27,7 @@
 #include "save/SystemDefine.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PlayerHelper.h"
+#include "sim/ProductionEventHelper.h"
 #include "sim/PropsHelper.h"
 
 namespace Brenlow::UI {
@@ -33,6 +35,13 @@ namespace Brenlow::UI {
 namespace {
 
 constexpr int DebugOverallInterval = 30;
+
+// Seconds each bubble not yet started has waited for its bearer, by event id. Not saved: after a load a
+// waiting bubble waits again.
+std::unordered_map<std::string, int>& BubbleWaits() {
+    static std::unordered_map<std::string, int> waits;
+    return waits;
+}
 
 int64_t Now() {
     return TimeUtility::GetCurrentTimestamp();
@@ -73,6 +82,21 @@ AreaType AreaKind(const std::string& areaID) {
     AreaInfoSet* areas = save ? save->AreaInfo_Save() : nullptr;
     const BaseAreaInfo* area = areas ? areas->TryGet(areaID) : nullptr;
     return area ? area->type : AreaType::Invaild;
+}
+
+// The longest wait a row's next check time may hold: its own interval, or one of the shorter intervals of a
+// debug build and the test switches.
+int64_t LongestInterval(int rowID) {
+    int64_t longest = std::max(
+        {DebugOverallInterval, TestHelper::TestOverallEventInterval, TestHelper::TestBubbleInterval});
+    if (const ConfigManager* tables = ConfigManager::I())
+        for (const EventRandomConfig& row : tables->EventRandom_Configs)
+            if (row.id == rowID && !row.triggerValue.empty()) {
+                int interval = 0;
+                if (ConfigCheck::ParseInt(row.triggerValue[0], interval))
+                    longest = std::max<int64_t>(longest, interval);
+            }
+    return longest;
 }
 
 bool Listed(const std::vector<std::string>& list, const std::string& text) {
@@ -419,6 +443,15 @@ bool EventHelper::CanCreateOverAllEvent(int id) {
     }
     const int64_t now = Now();
     if (id == 1) Debuger::LogFormat(1, "事件 overall 还差时间:{0}s", now - next);
+    if (next - now > LongestInterval(id)) {
+        // Stored under a clock that was ahead: waiting for it would hold the row for as long as that clock
+        // was out. Due now, and stored so.
+        Debuger::LogWarning(StringFormat::Format(
+            "events: row {0} is next due {1} s from now, past its interval; a clock was ahead, due now", id,
+            next - now));
+        Engine::PlayerPrefs::SetString(OverAllEventCheckLastTime + std::to_string(id), std::to_string(now));
+        return true;
+    }
     return now >= next;
 }
 
@@ -595,7 +628,10 @@ void EventHelper::StartEvent(const std::string& id) {
 
 void EventHelper::MinusEventTime(int sec) {
     EventDetailInfoSet* live = Live();
-    if (!live || live->empty()) return;
+    if (!live || live->empty()) {
+        BubbleWaits().clear();
+        return;
+    }
     const int64_t now = Now();
     // Removals during the pass (and anything the bus's listeners do) must not skip or revisit an event:
     // walk a snapshot of the records and skip those no longer live.
@@ -605,9 +641,16 @@ void EventHelper::MinusEventTime(int sec) {
         return std::any_of(live->begin(), live->end(), [&](const EventDetailInfo& e) { return &e == p; });
     };
     std::vector<std::string> ended;
+    std::vector<std::string> overdue;
     for (EventDetailInfo* item : snapshot) {
         if (!stillLive(item)) continue;
         EventDetailInfo& e = *item;
+        if (e.state == UIEventState::Enter && IsBubbleKind(e.type)) {
+            int& waited = BubbleWaits()[e.id];
+            waited += sec;
+            if (waited >= BubbleStartWait) overdue.push_back(e.id);
+            continue;
+        }
         if ((e.state != UIEventState::Start && e.state != UIEventState::Effect) || e.duration <= 0) continue;
         if (IsBubbleKind(e.type)) {
             e.endTime = std::max<int64_t>(0, e.endTime - sec);
@@ -624,11 +667,35 @@ void EventHelper::MinusEventTime(int sec) {
         } else if (IsGlobalKind(e.type)) {
             Debuger::LogFormat(1, "事件 overall {0} 减少事件id:{1}的剩余时间:{2}", e.type, e.id,
                                e.endTime - now);
-            if (now >= e.endTime) ended.push_back(e.id);
+            if (now >= e.endTime) {
+                ended.push_back(e.id);
+            } else if (e.endTime - now > e.duration) {
+                // Set by a clock that was ahead: it would stay for as long as that clock was out.
+                Debuger::LogWarning(StringFormat::Format(
+                    "events: event {0} ends {1} s from now, past its {2} s; a clock was ahead, it ends now",
+                    e.id, e.endTime - now, e.duration));
+                ended.push_back(e.id);
+            }
         }
     }
     WriteEvents();
     for (const std::string& id : ended) RemoveEvent(id, UIEventState::UnComplete);
+    // A bubble waits for its bearer's next check, the moment it would start new work. A bearer held where
+    // none comes (an operator waiting for room at a full pile) would keep it unseen and uncounted for good:
+    // after a short wait it starts anyway, shown over the bearer and counted down from there.
+    for (const std::string& id : overdue) {
+        BubbleWaits().erase(id);
+        if (const EventDetailInfo* e = FindEvent(id); e && e->state == UIEventState::Enter) {
+            Debuger::LogFormat(1, "events: bubble {0} waited {1} s for its bearer to start new work; started",
+                               id, BubbleStartWait);
+            ProductionEventHelper::StartBubbleEvent(id);
+        }
+    }
+    // Forget the waits of bubbles that started or ended meanwhile.
+    std::erase_if(BubbleWaits(), [&](const auto& wait) {
+        const EventDetailInfo* e = FindEvent(wait.first);
+        return !e || e->state != UIEventState::Enter;
+    });
 }
 
 void EventHelper::RemoveEvent(const std::string& id, UIEventState state) {
@@ -874,5 +941,6 @@ namespace {
 const Engine::Runtime::StaticReset kReset([] {
     Brenlow::UI::EventHelper::bubbleAreaIDList.clear();
     Brenlow::UI::EventHelper::bubbleSubIDList.clear();
+    Brenlow::UI::BubbleWaits().clear();
 });
 }  // namespace

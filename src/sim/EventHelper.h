@@ -30,6 +30,8 @@ struct EventHelper {
     static constexpr const char* OverAllEventCheckLastTime = "OverAllEventCheckLastTime";  // + row id
     static constexpr int TutorialBubbleEventID = 610015;
     static constexpr int BubbleRandomID = 2;  // the row HasStartedBubbleEvent looks at
+    // Seconds a new bubble waits for its bearer to start new work before it starts anyway.
+    static constexpr int BubbleStartWait = 10;
 
     // The `areaID` and `subID` of every live bubble event, in list order (RefreshBubbleAreaList).
     static inline std::vector<std::string> bubbleAreaIDList;
@@ -39,7 +41,8 @@ struct EventHelper {
     static void CheckCreateOverAllEvent();
     // Stores now + interval as the row's next check time.
     static void SetOverAllEventCheckNextTime(int id, int interval);
-    // Whether now has reached the row's next check time (none stored: at once).
+    // Whether now has reached the row's next check time (none stored: at once). A stored time further
+    // ahead than the row's interval was set under a clock that was ahead: it is due now.
     static bool CanCreateOverAllEvent(int id);
     // Live events created by that row.
     static int GetTarEventRandomTypeCount(int randomID);
@@ -53,7 +56,9 @@ struct EventHelper {
     static void SetBubbleEventToTar(const EventDetailInfo& data);
     // A global event whose visitor arrived: Start, counted down from now.
     static void StartEvent(const std::string& id);
-    // Counts every running event down by `sec` seconds and ends those whose time ran out.
+    // Counts every running event down by `sec` seconds and ends those whose time ran out, or whose end lies
+    // further ahead than their duration (stored under a clock that was ahead). A bubble still waiting for
+    // its bearer starts once it has waited BubbleStartWait seconds.
     static void MinusEventTime(int sec);
     // Ends a live event with the given end state. A bubble event's target is released.
     static void RemoveEvent(const std::string& id, UIEventState state);

@@ -377,13 +377,11 @@ void MineralCaveHelper::SetOfflineMineralProduceTime() {
     const DateTime now = TimeUtility::GetCurrentServerTime();
     const std::string nowText = TimeUtility::DateTimeToString(now);
     const std::string stored = Engine::PlayerPrefs::GetString(Offline_MineralCaveProduceTime_SaveKey, "");
-    if (!stored.empty() && TimeUtility::StringToDateTime(stored) > now) {
-        if (Debuger::EnableDebug())
-            Debuger::Log(
-                StringFormat::Format("矿洞离线 上次离线时间last:{0} 比本次离线时间{1} 更晚", stored, nowText),
-                1);
-        return;
-    }
+    // A leave time later than now was stored under a clock that was ahead: counting from it would give
+    // nothing until that clock's time comes round. The time away counts from now instead.
+    if (!stored.empty() && TimeUtility::StringToDateTime(stored) > now)
+        Debuger::LogWarning("cave: the stored leave time " + stored + " is later than now (" + nowText +
+                            "); the time away counts from now");
     Engine::PlayerPrefs::SetString(Offline_MineralCaveProduceTime_SaveKey, nowText);
     if (Debuger::EnableDebug())
         Debuger::Log(StringFormat::Format("矿洞离线 设置离线时间now:{0}", nowText), 1);
@@ -392,6 +390,7 @@ void MineralCaveHelper::SetOfflineMineralProduceTime() {
 void MineralCaveHelper::CheckOfflineMineralProduce() {
     if (!offlineCheckDue) return;  // playing since the last check: nothing was away
     const int minutes = GetOfflineMineralProduceTime();
+    if (minutes < 0) SetOfflineMineralProduceTime();  // a leave time in the future: from now on
     if (minutes < 1) {
         offlineCheckDue = false;
         return;

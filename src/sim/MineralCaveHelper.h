@@ -78,7 +78,8 @@ struct MineralCaveHelper {
     // Offline production. The leave time is stored at pause and quit (and by each paying check) as a local
     // date text; a check pays for the whole minutes since then, but only once per time away: the first
     // check after start-up, a resume or a stored leave time. A check in the middle of play (the HUD opens
-    // after every map load) finds nothing due, so time spent playing is never paid as time away.
+    // after every map load) finds nothing due, so time spent playing is never paid as time away. A stored
+    // leave time later than now (a clock that was ahead) gives way to now: the time away counts from there.
     static int GetOfflineMineralProduceTime();
     static void SetOfflineMineralProduceTime();
     static void CheckOfflineMineralProduce();

@@ -517,6 +517,136 @@ TEST_F(EventHelperTest, TargetSearchWithoutCandidatesChoosesNothing) {
     EXPECT_TRUE(Live().empty());
 }
 
+// A bubble waits for its bearer's next check, but a bearer held where none comes (an operator waiting for
+// room at a full pile, a porter waiting at one) never reaches it: the bubble starts after its wait anyway,
+// shown and counted down from there, and ends releasing its bearer; a managed area still drops a pausing one.
+TEST_F(EventHelperTest, ABubbleWhoseBearerStartsNoNewWorkStartsAfterItsWait) {
+    SetMachineLevel(Peeler(StandardLayout::Peeling2), 1);
+    const struct {
+        const char* what;
+        int eventID;
+        UIEventType type;
+        const char* area;
+        const char* sub;
+        bool managed;
+    } cases[] = {
+        {"a stuck operator at a full output pile", 610006, UIEventType::stuck, StandardLayout::Peeling2, "",
+         false},
+        {"a daydreaming porter waiting at a full pile", 610009, UIEventType::daydream,
+         StandardLayout::Porters[1], "302001", false},
+        {"a resting lumberjack of a managed hut", 610004, UIEventType::rest, StandardLayout::Harvest,
+         "101000", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Peeler(StandardLayout::Peeling2).mOperator->state = UIOperatorState::WaitPutInStorage;
+        Route(1).stevedores[1].state = UIStevedoreState::WaitForMoveToRes;
+        save().ManagerInfo_Save()->clear();
+        if (c.managed) {
+            ManagerDetailInfo m;
+            m.ID = 510001;
+            m.Level = 1;
+            m.TarArea = c.area;
+            save().ManagerInfo_Save()->push_back(m);
+        }
+        const int duration = config().GetEventConfig(c.eventID)->duration;
+        const std::string id =
+            AddEvent(c.eventID, 2, c.type, UIEventState::Enter, duration, duration, c.area, c.sub).id;
+        Heard<AnimStartEvent> heard;
+        for (int i = 1; i < EventHelper::BubbleStartWait; ++i) EventHelper::MinusEventTime(1);
+        ASSERT_EQ(Live().size(), 1u);
+        EXPECT_EQ(Live().front().state, UIEventState::Enter) << "its bearer may still come to its check";
+        EXPECT_TRUE(Published<SpecialEventAnimContext>(heard).empty());
+
+        EventHelper::MinusEventTime(1);
+        if (c.managed) {
+            EXPECT_TRUE(Live().empty()) << "a managed area never pauses";
+            EXPECT_EQ(Hut().workers[0].eventID, "");
+            continue;
+        }
+        ASSERT_EQ(Live().size(), 1u);
+        EXPECT_EQ(Live().front().state, UIEventState::Start);
+        EXPECT_EQ(Live().front().endTime, duration) << "counted from its start";
+        auto shown = Published<SpecialEventAnimContext>(heard);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].state, UIEventState::Start);
+        EXPECT_EQ(shown[0].id, id);
+        EXPECT_EQ(shown[0].areaID, c.area);
+        EXPECT_EQ(shown[0].subID, c.sub);
+
+        for (int i = 1; i < duration; ++i) EventHelper::MinusEventTime(1);
+        ASSERT_EQ(Live().size(), 1u);
+        EventHelper::MinusEventTime(1);
+        EXPECT_TRUE(Live().empty()) << "no event outlives its duration";
+        EXPECT_EQ(Published<SpecialEventAnimContext>(heard).back().state, UIEventState::UnComplete);
+        EXPECT_EQ(Peeler(StandardLayout::Peeling2).mOperator->eventID, "");
+        EXPECT_EQ(Route(1).stevedores[1].eventID, "");
+    }
+}
+
+// One run under a clock ten years ahead stores the rows' next checks and a live event's end in that future.
+// Back on the right clock, a stored time further ahead than its row's interval (or an end further than its
+// event's duration) is due now; one within it is kept, as on a clock that never moved.
+TEST_F(EventHelperTest, AClockAheadForOneRunHoldsNoRowPastItsInterval) {
+    ReleaseBuild();  // the rows' own intervals: 300 s and 45 s
+    constexpr int64_t Day = 86400;
+    const struct {
+        const char* what;
+        int64_t ahead;
+        bool atOnce;  // the next pass on the right clock creates
+    } cases[] = {
+        {"the right clock: the whole interval", 0, false},
+        {"a day ahead", Day, true},
+        {"ten years ahead", 3653 * Day, true},
+    };
+    const EventRandomConfig visitors = Row(1), bubbles = Row(2);
+    for (int rowID : {1, 2}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (rowID == 1 ? ", visitors' row" : ", bubbles' row"));
+            Engine::PlayerPrefs::DeleteKey("OverAllEventCheckLastTime" + std::to_string(rowID));
+            config().EventRandom_Configs = {rowID == 1 ? visitors : bubbles};
+            AdvanceSeconds(c.ahead);
+            EventHelper::CheckCreateOverAllEvent();
+            ASSERT_EQ(Live().size(), 1u);
+            // The visitor is seen off under that clock, which sets the row's next check.
+            EventHelper::RemoveEvent(Live().front().id, UIEventState::Cancel);
+            ASSERT_TRUE(Live().empty());
+            AdvanceSeconds(-c.ahead);
+
+            const int interval = rowID == 1 ? 300 : 45;
+            EventHelper::CheckCreateOverAllEvent();
+            EXPECT_EQ(Live().size(), c.atOnce ? 1u : 0u);
+            if (!c.atOnce) {
+                AdvanceSeconds(interval - 1);
+                EventHelper::CheckCreateOverAllEvent();
+                EXPECT_TRUE(Live().empty());
+                AdvanceSeconds(1);
+                EventHelper::CheckCreateOverAllEvent();
+                EXPECT_EQ(Live().size(), 1u) << "the next event comes within its interval";
+            }
+            for (EventDetailInfo& e : Live()) EventHelper::ReleaseWorker(e);
+            Live().clear();
+            EventHelper::RefreshBubbleAreaList();
+        }
+    }
+
+    // A visitor started under that clock would stay for ten years; one within its duration stays.
+    config().EventRandom_Configs = {visitors};
+    AddEvent(610001, 1, UIEventType::richsponsor, UIEventState::Start, Now() + 3653 * Day + 120, 120,
+             StandardLayout::Reception);
+    AddEvent(610002, 1, UIEventType::bossbuyall, UIEventState::Start, Now() + 120, 120,
+             StandardLayout::Reception);
+    Heard<AnimStartEvent> heard;
+    EventHelper::MinusEventTime(1);
+    ASSERT_EQ(Live().size(), 1u);
+    EXPECT_EQ(Live().front().type, UIEventType::bossbuyall);
+    ASSERT_FALSE(Published<SpecialEventAnimContext>(heard).empty());
+    EXPECT_EQ(Published<SpecialEventAnimContext>(heard).back().state, UIEventState::UnComplete);
+    AdvanceSeconds(120);
+    EventHelper::MinusEventTime(1);
+    EXPECT_TRUE(Live().empty());
+}
+
 // The events file set aside at load (or a record lost from it): the workers, porters and operators it
 // had marked are freed instead of resting for good, and the freeing reaches their files.
 class EventsAtLoadTest : public TestSupport::SimTest {};

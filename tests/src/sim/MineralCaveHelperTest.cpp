@@ -247,12 +247,39 @@ TEST_F(MineralCaveTest, UnderAMinuteAwayPaysNothingAndKeepsTheLeaveTime) {
     EXPECT_EQ(Engine::PlayerPrefs::GetString(Cave::Offline_MineralCaveProduceTime_SaveKey), stored);
 }
 
-TEST_F(MineralCaveTest, ALeaveTimeLaterThanNowStays) {
-    Cave::SetOfflineMineralProduceTime();
-    const std::string later = Engine::PlayerPrefs::GetString(Cave::Offline_MineralCaveProduceTime_SaveKey);
-    AdvanceSeconds(-3600);
-    Cave::SetOfflineMineralProduceTime();
-    EXPECT_EQ(Engine::PlayerPrefs::GetString(Cave::Offline_MineralCaveProduceTime_SaveKey), later);
+// A leave time stored under a clock that was ahead (or before this one was set back) lies in the future:
+// the time away counts from now, at the next leave or at the check that finds it, never from that future.
+TEST_F(MineralCaveTest, ALeaveTimeLaterThanNowGivesWayToNow) {
+    constexpr int64_t Day = 86400;
+    const struct {
+        const char* what;
+        int64_t ahead;    // how far the stored leave time lies ahead of now
+        bool checkFirst;  // the resume's check finds it, before any leave
+    } cases[] = {
+        {"an hour", 3600, false},
+        {"a day, found at the next leave", Day, false},
+        {"ten years, found by the resume's check", 3653 * Day, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MineralCaveDetailInfo& cave = OpenCave1(10);
+        cave.mineralCapCur = 0;
+        AdvanceSeconds(c.ahead);
+        Cave::SetOfflineMineralProduceTime();  // the run whose clock was ahead leaves
+        AdvanceSeconds(-c.ahead);              // the clock is right again
+        Cave::OfflineCheckDue(true);
+        if (c.checkFirst) {
+            Cave::CheckOfflineMineralProduce();
+            EXPECT_EQ(cave.mineralCapCur, 0) << "nothing for time that never passed";
+        } else {
+            Cave::SetOfflineMineralProduceTime();
+        }
+        EXPECT_EQ(Cave::GetOfflineMineralProduceTime(), 0);
+        AdvanceSeconds(10 * 60);
+        Cave::OfflineCheckDue(true);
+        Cave::CheckOfflineMineralProduce();
+        EXPECT_EQ(cave.mineralCapCur, 50) << "ten minutes away pay ten minutes";
+    }
 }
 
 // A map switch in the middle of play opens the HUD again: the time played since the last check is not away.

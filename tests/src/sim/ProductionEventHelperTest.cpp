@@ -371,6 +371,7 @@ TEST_F(OfflineCheckTest, AwayTimeAndItsCap) {
         {"29 min 59 s under 30 min", 29 * 60 + 59, 30, -1},
         {"30 min", 30 * 60, 30, 1800},
         {"clock set back", -600, 0, -1},
+        {"the quit stored under a clock ten years ahead", -3653 * 86400LL, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "config/ConfigManager.h"
 #include "core/TimeUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/WallClock.h"
 #include "events/AnimEndEvent.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/SpecialEventAnimContext.h"
@@ -43,11 +45,25 @@ class SpecialVisitorScenario : public TestSupport::GameRun {
 protected:
     // The level-2 game, whose visitors' row (1) creates no event of its own while the test runs.
     void Boot() {
-        Engine::PlayerPrefs::SetString(std::string(Brenlow::UI::EventHelper::OverAllEventCheckLastTime) + "1",
-                                       "4000000000");
+        WaitWhileStarting();
         ASSERT_NO_FATAL_FAILURE(Start(2));
         ASSERT_TRUE(SaveInfoManager::I()->EventDetailInfo_Save()->empty());
+        HoldVisitors();
     }
+    // The row's next check at its whole interval, while a start loads the shipped tables.
+    static void WaitWhileStarting() {
+        Engine::PlayerPrefs::SetString(Key(), std::to_string(Engine::WallClock::UtcNowSeconds() + 300));
+    }
+    // The row's interval made longer than the test, and its next check that far out.
+    static void HoldVisitors() {
+        for (Brenlow::UI::EventRandomConfig& row : Brenlow::UI::ConfigManager::I()->EventRandom_Configs)
+            if (row.id == 1) row.triggerValue = {std::to_string(LongWait)};
+        Engine::PlayerPrefs::SetString(Key(), std::to_string(Engine::WallClock::UtcNowSeconds() + LongWait));
+    }
+    static std::string Key() {
+        return std::string(Brenlow::UI::EventHelper::OverAllEventCheckLastTime) + "1";
+    }
+    static constexpr int LongWait = 100000;
     std::shared_ptr<SpecialEventAnimContext> Request(UIEventState state, UIEventType type,
                                                      const std::string& id, const std::string& area = Desk) {
         auto c = std::make_shared<SpecialEventAnimContext>();
@@ -67,7 +83,7 @@ protected:
         e.areaID = Desk;
         e.state = state;
         e.duration = 120;
-        e.interval = 100000;  // the row's next event comes after the test
+        e.interval = LongWait;  // the row's next event comes after the test
         e.endTime = Brenlow::UI::TimeUtility::GetCurrentTimestamp() + 120;
         SaveInfoManager::I()->EventDetailInfo_Save()->push_back(std::move(e));
     }
@@ -158,8 +174,10 @@ TEST_F(SpecialVisitorScenario, AfterALoadTheBossStandsAtOnceAndEndingWalksOffWit
     // A running boss event re-shown after a load: straight to a spot, standing and tappable, no walk.
     AddEvent("boss_1", UIEventType::bossbuyall, UIEventState::Start);
     SaveInfoManager::I()->WriteSaveInfo(Brenlow::UI::SaveInfoType::SpecialEvent);
+    WaitWhileStarting();
     ASSERT_NO_FATAL_FAILURE(Restart());
     ASSERT_TRUE(Restored());
+    HoldVisitors();
     for (int frames = 0; frames < 50 && Brenlow::UI::ProfitManager::I()->StopUpdate(); ++frames) Frame();
     NobleGuest* boss = Visitor(UIEventType::bossbuyall);
     ASSERT_NE(boss, nullptr);
