@@ -192,7 +192,16 @@ void FactoryMachine::ShowLvUpAnimation(Quorvel::Delegate::OnCallback<> onCallbac
 }
 
 Engine::Vector3 FactoryMachine::GetBubblePosition() const {
-    return m_state_Animation ? m_state_Animation->transform()->position() : transform()->position();
+    const Engine::SkeletonAnimation* bubble = GetBubbleSkeleton();
+    return bubble ? bubble->transform()->position() : transform()->position();
+}
+
+Engine::SkeletonAnimation* FactoryMachine::GetBubbleSkeleton() const {
+    auto shown = [](const Engine::SkeletonAnimation* s) { return s && s->gameObject()->activeInHierarchy(); };
+    if (shown(m_state_Animation.Get())) return m_state_Animation.Get();
+    for (const FactoryWorker* w : {FixedWorker(), MobileWorker()})
+        if (w && shown(w->GetBubbleSkeleton())) return w->GetBubbleSkeleton();
+    return m_state_Animation.Get();
 }
 
 void FactoryMachine::SetBubbleState(BubbleEvent bubbleState, int state, bool loop,

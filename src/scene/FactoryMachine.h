@@ -59,7 +59,8 @@ public:
     void UpgradeLevelSkin(int look, bool anim) override;
     void ShowLvUpAnimation(Quorvel::Delegate::OnCallback<> onCallback) override;
     Engine::Vector3 GetBubblePosition() const override;
-    Engine::SkeletonAnimation* GetBubbleSkeleton() const override { return m_state_Animation.Get(); }
+    // The bubble shown: the machine's own for a stuck machine, a worker's mood for the other kinds.
+    Engine::SkeletonAnimation* GetBubbleSkeleton() const override;
     void SetBubbleState(BubbleEvent bubbleState, int state, bool loop,
                         Quorvel::Delegate::OnCallback<> onCallback) override;
 

@@ -54,6 +54,7 @@ public:
 
     void SetSpeedRation(float speedRatio) override;
     Engine::Vector3 GetBubblePosition() const override;
+    Engine::SkeletonAnimation* GetBubbleSkeleton() const override { return m_state_Animation.Get(); }
     void SetBubbleState(BubbleEvent bubbleState, int state, bool loop,
                         Quorvel::Delegate::OnCallback<> onCallback) override;
     void OnRunStateChange() override;
