@@ -5,6 +5,7 @@
 
 #include "config/ConfigCheck.h"
 #include "config/ConfigManager.h"
+#include "config/TaskConfig.h"
 #include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
@@ -196,11 +197,29 @@ bool TaskHelper::CompleteTask(int id) {
 }
 
 bool TaskHelper::HasCompleteTask() {
-    const TaskDetailInfo* tasks = Tasks();
-    if (!tasks) return false;
-    for (const TaskInfo& task : tasks->infos)
-        if (task.state == TaskState::Complete) return true;
+    for (const TaskInfo* task : ShownTasks())
+        if (task->state == TaskState::Complete) return true;
     return false;
+}
+
+bool TaskHelper::IsTargetOnMap(const TaskInfo& task) {
+    if ((task.type == TaskType::build || task.type == TaskType::levelup) && !KnownArea(task.tarAreaID))
+        return false;
+    const ConfigManager* config = ConfigManager::I();
+    const TaskConfig* row = config ? config->GetTaskConfig(task.id) : nullptr;
+    if (!row || row->jumpTarget.size() < 2 || row->jumpTarget[1].empty()) return true;
+    // Kind 0 leads to the expansion window, no area.
+    int kind = 0;
+    if (!ConfigCheck::ParseInt(row->jumpTarget[0], kind) || kind == 0) return true;
+    return KnownArea(row->jumpTarget[1]);
+}
+
+std::vector<const TaskInfo*> TaskHelper::ShownTasks() {
+    std::vector<const TaskInfo*> shown;
+    if (const TaskDetailInfo* tasks = Tasks())
+        for (const TaskInfo& task : tasks->infos)
+            if (IsTargetOnMap(task)) shown.push_back(&task);
+    return shown;
 }
 
 void TaskHelper::AppendTask(TaskDetailInfo& tasks, const TaskConfig& row) {

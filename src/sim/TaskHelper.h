@@ -26,7 +26,15 @@ struct TaskHelper {
     // Claims an active task in state Complete: removes it, appends the next row, pays the reward. Any other
     // id (not active, or not complete yet) is refused with an error log, so a double tap pays once.
     static bool CompleteTask(int id);
+    // Whether a task the window lists (ShownTasks) is complete: what the HUD's red dot shows.
     static bool HasCompleteTask();
+
+    // Whether every area the task names is on this map (in the saved area table): the area a build or
+    // level-up task is about, and the area its Go leads to. A row offered before its map (the table runs
+    // ahead of the level) waits in the list, unlisted, until a map with its area loads.
+    static bool IsTargetOnMap(const TaskInfo& task);
+    // The active tasks the task window lists, in list order: those whose target is on this map.
+    static std::vector<const TaskInfo*> ShownTasks();
 
     // Brings a new task up to the state of the game, without saving or publishing: built areas and area
     // levels, the progression level; counted tasks start from 0.

@@ -6,7 +6,7 @@
 #include "core/Debuger.h"
 #include "core/ResUtility.h"
 #include "engine/core/Object.h"
-#include "save/SaveInfoManager.h"
+#include "sim/TaskHelper.h"
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/framework/UIGoodsFlyAnimation.h"
 #include "ui/framework/UIManager.h"
@@ -81,17 +81,16 @@ void UITaskWindow::LoadComplete(const std::shared_ptr<Engine::GameObject>& res) 
 
 void UITaskWindow::RefreshShow() {
     if (!resObj) return;
-    TaskDetailInfo* tasks = SaveInfoManager::I()->TaskInfo_Save();
-    if (!tasks) return;
-    for (const TaskInfo& task : tasks->infos) {
-        if (TaskItem* row = RowOf(task.id)) {
+    // Only the tasks whose target is on this map: the others wait for theirs.
+    for (const TaskInfo* task : TaskHelper::ShownTasks()) {
+        if (TaskItem* row = RowOf(task->id)) {
             row->RefreshShow();
             continue;
         }
         TaskItem* row = GetTaskItem();
         if (!row) return;
-        row->Init(task.id, this);
-        taskDic[task.id] = row;
+        row->Init(task->id, this);
+        taskDic[task->id] = row;
     }
 }
 

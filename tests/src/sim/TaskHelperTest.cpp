@@ -163,4 +163,34 @@ TEST_F(TaskTest, ALoadTopsTheListUpToThree) {
     EXPECT_EQ(Tasks().index, 4);
 }
 
+// The table runs ahead of the map: at the first level it offers the saw's tasks, whose saw comes with the
+// second map. Such a task waits in the list unlisted (its row would name nothing and its Go lead nowhere)
+// and lights no red dot; the map that has its area lists it.
+TEST_F(TaskTest, ATaskWhoseAreaIsNotOnThisMapWaitsUnlisted) {
+    save().AreaInfo_Save()->erase(StandardLayout::CuttingPlank1);
+    Tasks().infos.clear();
+    // Reach the second level; build the saw; make planks (Go: the saw); complete orders (Go: the desk).
+    for (int id : {900009, 900010, 900011, 900012})
+        TaskHelper::AppendTask(Tasks(), *config().GetTaskConfig(id));
+    auto shown = [] {
+        std::vector<int> ids;
+        for (const TaskInfo* t : TaskHelper::ShownTasks()) ids.push_back(t->id);
+        return ids;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{900009, 900012}));
+    EXPECT_FALSE(TaskHelper::IsTargetOnMap(Tasks().infos[1]));
+    EXPECT_FALSE(TaskHelper::IsTargetOnMap(Tasks().infos[2])) << "its Go leads off the map";
+
+    Tasks().infos[2].state = TaskState::Complete;
+    EXPECT_FALSE(TaskHelper::HasCompleteTask()) << "an unlisted task lights no red dot";
+    Tasks().infos[3].state = TaskState::Complete;
+    EXPECT_TRUE(TaskHelper::HasCompleteTask());
+
+    BaseAreaInfo saw;
+    saw.areaID = StandardLayout::CuttingPlank1;
+    saw.type = AreaType::Cutting;
+    save().AreaInfo_Save()->insert_or_assign(saw.areaID, saw);  // the next map brings it
+    EXPECT_EQ(shown(), (std::vector<int>{900009, 900010, 900011, 900012}));
+}
+
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(TaskWindowTest, EachTaskKindHasItsDescription) {
         {900014, "Set 2 prior orders"},
         {numbered, "Build No.2 Peeling Machine"},
         {unknownGood, ""},
-        {lockedCutter, "Build "},  // no saved machine to name: logged, no name
+        {lockedCutter, nullptr},  // its machine is not on this map: not listed, nothing logged
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -100,10 +100,12 @@ TEST_F(TaskWindowTest, EachTaskKindHasItsDescription) {
         UITaskWindow* w = OpenTasks();
         ASSERT_NE(w, nullptr);
         TaskItem* row = Row(*w, c.id);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->m_TaskDesText->text(), c.text);
-        if (c.id == lockedCutter) {
-            EXPECT_TRUE(log.Has(Engine::LogType::Error, "cut_gone"));
+        if (!c.text) {
+            EXPECT_EQ(row, nullptr);
+            EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+        } else {
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->m_TaskDesText->text(), c.text);
         }
         kit->manager().CloseWindow(WindowID::WindowID_Task);
         kit->Step(2);
