@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -67,7 +68,14 @@ TEST_F(HarnessEconomy, TenMinutesRunWithEveryRequestAnsweredInTime) {
     const std::string input = machine->resStorageID;
     PropsHelper::ChangeStorageResNum(input, 40, false, save->StorageInfo_Save()->TryGet(input)->props[0].id);
 
-    Seconds(600);
+    // Porters carry the peeled logs on from the output pile: it is looked at every ten seconds, at its
+    // fullest.
+    const std::string output = machine->proStorageID;
+    int heldAtMost = 0;
+    for (int t = 0; t < 60; ++t) {
+        Seconds(10);
+        heldAtMost = std::max(heldAtMost, save->StorageInfo_Save()->TryGet(output)->props[0].num);
+    }
 
     int felled = 0, peeled = 0;
     for (const AnswerLog::Entry& a : log.answers) {
@@ -90,8 +98,7 @@ TEST_F(HarnessEconomy, TenMinutesRunWithEveryRequestAnsweredInTime) {
     EXPECT_GT(felled, 30) << "the forests stood still";
     EXPECT_GT(peeled, 3) << "the peeling machine stood still";
     EXPECT_GT(PropsHelper::GetGoldNum(), gold);
-    const std::string output = machine->proStorageID;
-    EXPECT_GT(save->StorageInfo_Save()->TryGet(output)->props[0].num, 0);
+    EXPECT_GT(heldAtMost, 0);
     ASSERT_NO_FATAL_FAILURE(TestSupport::SaveScreenshot("harness_after_ten_minutes"));
 }
 

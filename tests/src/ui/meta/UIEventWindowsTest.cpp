@@ -8,6 +8,7 @@
 
 #include "MetaGameFixture.h"
 #include "core/BigNum.h"
+#include "core/TimeUtility.h"
 #include "engine/ui/Button.h"
 #include "events/AnimStartEvent.h"
 #include "events/AreaEvent.h"
@@ -47,8 +48,10 @@ protected:
         e.eventID = eventID;
         e.type = type;
         e.state = state;
-        e.endTime = 9'999'999'999;
         e.duration = 120;
+        // A visitor's end is a calendar time; a bubble's, the seconds left.
+        e.endTime =
+            EventHelper::IsGlobalKind(type) ? TimeUtility::GetCurrentTimestamp() + e.duration : 9'999'999'999;
         e.areaID = areaID;
         e.subID = subID;
         EventDetailInfo& added = save().EventDetailInfo_Save()->push_back(e);
