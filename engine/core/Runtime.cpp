@@ -37,7 +37,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     Input::Reset();
     FileSystem::SetDataRoot(options_.dataRoot.empty() ? FileSystem::DefaultDataRoot() : options_.dataRoot);
     if (options_.logToFile)
-        Log::SetFile(FileSystem::Combine(FileSystem::PersistentDataPath(), "brenlow.log"));
+        Log::StartFile(FileSystem::Combine(FileSystem::PersistentDataPath(), "brenlow.log"));
     if (options_.usePreferenceFile) {
         PlayerPrefs::Open(FileSystem::Combine(FileSystem::PersistentDataPath(), "prefs.db"));
     } else {
@@ -190,6 +190,7 @@ void Runtime::SendApplicationFocus(bool focused) {
 void Runtime::SendApplicationQuit() {
     if (quitDelivered_) return;
     quitDelivered_ = true;
+    PlayerPrefs::BeginQuit();
     Broadcast([](Component& c) { c.OnApplicationQuit(); });
     PlayerPrefs::Flush();
 }

@@ -1,6 +1,7 @@
 #include "engine/io/Log.h"
 
 #include <execinfo.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -30,6 +31,8 @@ struct LogState {
     int nextToken = 1;
     std::FILE* file = nullptr;
     std::string path;
+    int64_t fileSize = 0;  // bytes in the file, up to the cap
+    bool capped = false;   // the file reached its cap: it takes no more lines
     bool echo = true;
 };
 
@@ -37,6 +40,30 @@ struct LogState {
 LogState& State() {
     static LogState* state = new LogState;
     return *state;
+}
+
+// Kept free below the cap for the line that says the file reached it.
+constexpr int64_t kCapNoteRoom = 256;
+
+// Opens `path` for appending; "" closes. With the lock held.
+std::string OpenFile(LogState& s, const std::string& path) {
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    s.path.clear();
+    s.fileSize = 0;
+    s.capped = false;
+    if (path.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    s.file = std::fopen(path.c_str(), "ae");
+    if (!s.file) return std::strerror(errno);
+    s.path = path;
+    struct stat st {};
+    if (::fstat(fileno(s.file), &st) == 0) s.fileSize = static_cast<int64_t>(st.st_size);
+    // A file already at its cap (an older build's) takes nothing more.
+    s.capped = s.fileSize >= Log::FileCap - kCapNoteRoom;
+    return {};
 }
 
 // Messages logged by a listener are written but not delivered again, so a listener that logs cannot
@@ -115,8 +142,17 @@ void Log::Write(LogType type, std::string_view text, std::string_view stackTrace
     {
         std::lock_guard lock(s.mutex);
         if (s.echo) std::fwrite(line.data(), 1, line.size(), stderr);
-        if (s.file) {
-            std::fwrite(line.data(), 1, line.size(), s.file);
+        if (s.file && !s.capped) {
+            if (s.fileSize + static_cast<int64_t>(line.size()) <= Log::FileCap - kCapNoteRoom) {
+                std::fwrite(line.data(), 1, line.size(), s.file);
+            } else {
+                s.capped = true;
+                const std::string note = Stamp() + " [Warning] Log: this file reached its cap of " +
+                                         std::to_string(Log::FileCap / (1024 * 1024)) +
+                                         " MB; the run's later lines go to standard error only\n";
+                std::fwrite(note.data(), 1, note.size(), s.file);
+            }
+            s.fileSize += static_cast<int64_t>(line.size());
             std::fflush(s.file);
         }
         if (t_delivering == 0) slots = s.slots;
@@ -169,20 +205,34 @@ void Log::SetFile(const std::string& path) {
     std::string failure;
     {
         std::lock_guard lock(s.mutex);
-        if (s.file) std::fclose(s.file);
-        s.file = nullptr;
-        s.path.clear();
-        if (path.empty()) return;
-        std::error_code ec;
-        const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        s.file = std::fopen(path.c_str(), "ae");
-        if (s.file)
-            s.path = path;
-        else
-            failure = std::strerror(errno);
+        failure = OpenFile(s, path);
     }
     if (!failure.empty()) Error("Log: cannot open the log file " + path + ": " + failure);
+}
+
+void Log::StartFile(const std::string& path) {
+    LogState& s = State();
+    std::string notKept, failure;
+    {
+        std::lock_guard lock(s.mutex);
+        OpenFile(s, "");
+        std::error_code ec;
+        if (!path.empty() && std::filesystem::exists(path, ec))
+            std::filesystem::rename(path, PreviousFile(path), ec);
+        if (ec) notKept = ec.message();
+        failure = OpenFile(s, path);
+    }
+    if (!notKept.empty())
+        Warning("Log: cannot keep the last run's log as " + PreviousFile(path) + " (" + notKept +
+                "); this run appends to " + path);
+    if (!failure.empty()) Error("Log: cannot open the log file " + path + ": " + failure);
+}
+
+std::string Log::PreviousFile(const std::string& path) {
+    const std::filesystem::path p(path);
+    std::filesystem::path previous = p;
+    previous.replace_filename(p.stem().string() + ".prev" + p.extension().string());
+    return previous.string();
 }
 
 const std::string& Log::FilePath() {

@@ -29,8 +29,17 @@ public:
     static int Subscribe(Listener listener);
     static void Unsubscribe(int token);
 
-    // Opens (appends to) the log file; "" closes it. Called by the runtime with the data folder.
+    // Opens (appends to) the log file; "" closes it.
     static void SetFile(const std::string& path);
+    // The log file of a new run, called by the runtime with the data folder: the file at `path`, the last
+    // run's, is kept beside it as PreviousFile(path) (in place of the one before), and a new one opened.
+    static void StartFile(const std::string& path);
+    // "brenlow.log" -> "brenlow.prev.log".
+    static std::string PreviousFile(const std::string& path);
+    // The most a log file grows to: a bug report needs the start-up, the first faults and what led to them,
+    // and at the developer log's heaviest (about 14 lines a second) 4 MB holds some 45 minutes of play.
+    // At the cap the file says so once and takes no more lines; standard error still gets them all.
+    static constexpr int64_t FileCap = 4 * 1024 * 1024;
     static const std::string& FilePath();
     // Off by default in tests that expect errors; on by default.
     static void SetEchoToStderr(bool on);

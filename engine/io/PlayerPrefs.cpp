@@ -56,6 +56,8 @@ struct Store {
     // again only once a retry interval has passed.
     bool busy = false;
     int64_t busyTriedMs = 0;
+    // The last Close left changed values uncommitted.
+    bool leftUncommitted = false;
 };
 
 // How long a commit off the frame waits for another connection to let the store go, and how often the
@@ -69,10 +71,18 @@ thread_local bool t_waitWhenBusy = true;
 
 std::atomic<void (*)(bool)> busyHook{nullptr};
 
+// The program is quitting (BeginQuit): once one commit's wait for a held store has run out, the quit's
+// later commits do not wait again.
+std::atomic<bool> quitting{false};
+std::atomic<bool> quitWaitedOut{false};
+
 int OnBusy(void*, int count) {
-    const bool waits = t_waitWhenBusy && count < kBusyWaitMs / kBusySleepMs;
+    const bool waits = t_waitWhenBusy && count < kBusyWaitMs / kBusySleepMs && !(quitting && quitWaitedOut);
     if (auto* hook = busyHook.load()) hook(waits);
-    if (!waits) return 0;
+    if (!waits) {
+        if (t_waitWhenBusy && quitting) quitWaitedOut = true;
+        return 0;
+    }
     sqlite3_sleep(kBusySleepMs);
     return 1;
 }
@@ -668,6 +678,9 @@ bool PlayerPrefs::Open(const std::string& path) {
     Close();
     Untaken().reset();  // the files of another store
     s.hold = false;
+    s.leftUncommitted = false;
+    quitting = false;
+    quitWaitedOut = false;
     if (path.empty()) return true;
     if (!s.atExitRegistered) {
         s.atExitRegistered = true;
@@ -701,11 +714,17 @@ void PlayerPrefs::Close() {
     std::lock_guard lock(s.mutex);
     SettleBeforeUse(s);
     if (!s.db) return;
-    if (s.hold)
+    const bool changed = !s.dirty.empty() || s.wipe;
+    if (s.hold) {
         Log::Warning("PlayerPrefs: closing " + s.path +
                      " while its values wait for save files; they are not committed without them");
-    else
-        Commit(s);
+        s.leftUncommitted = changed;
+    } else if (!Commit(s)) {
+        s.leftUncommitted = changed;
+        if (s.busy)
+            Log::Error("PlayerPrefs: closing " + s.path +
+                       " while another program holds it: the values changed since it was held are lost");
+    }
     CloseDb(s);
     s.dirty.clear();
     s.wipe = false;
@@ -726,6 +745,17 @@ void PlayerPrefs::Flush() {
     NoWaitWhenBusy frame;
     Commit(s);
     s.busyTriedMs = now;
+}
+
+void PlayerPrefs::BeginQuit() {
+    quitWaitedOut = false;
+    quitting = true;
+}
+
+bool PlayerPrefs::LeftUncommitted() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    return s.leftUncommitted;
 }
 
 void PlayerPrefs::SetBusyHook(void (*hook)(bool waits)) {

@@ -71,6 +71,13 @@ public:
     // (none: nothing). The end-of-frame flush never waits: it leaves its values pending and tries again a
     // second later; the other commits wait up to 2 s. Tests see where the waits happen.
     static void SetBusyHook(void (*hook)(bool waits));
+    // The program is quitting: its commits wait for a held store once, not each in turn (the quit's
+    // save, the save system's last one, the close). Once one commit's wait has run out, the later ones
+    // find the store busy at once. Open ends it.
+    static void BeginQuit();
+    // Whether the last Close left changed values uncommitted (held for save files that were not
+    // written, the store held by another program, a commit that failed): progress that was not saved.
+    static bool LeftUncommitted();
 };
 
 }  // namespace Engine

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "support/TempFolder.h"
@@ -119,6 +122,80 @@ TEST_F(LogTest, FileReceivesEveryLineAndIsAppendedTo) {
     EXPECT_EQ(Log::FilePath(), "");
     Log::Info("after close");
     EXPECT_EQ(FileSystem::ReadAllText(path).value_or("").find("after close"), std::string::npos);
+}
+
+// The data folder's logs over many starts and a long run: the last run's log is kept beside the current
+// one, nothing older, and neither grows past the cap, which the file says once.
+TEST_F(LogTest, StartsKeepTheLastRunsLogAndARunStopsAtTheCap) {
+    TempFolder root;
+    const std::string data = root.File("data");
+    const std::string log = data + "/brenlow.log", previous = data + "/brenlow.prev.log";
+    EXPECT_EQ(Log::PreviousFile(log), previous);
+    auto logs = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(data))
+            if (e.path().filename().string().find(".log") != std::string::npos)
+                names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    for (int start = 1; start <= 10; ++start) {
+        Engine::RuntimeOptions o;
+        o.dataRoot = root.Path();
+        o.usePreferenceFile = false;
+        Engine::Runtime runtime(o);
+        ASSERT_EQ(Log::FilePath(), log);
+        Log::Info("run " + std::to_string(start));
+    }
+    EXPECT_EQ(logs(), (std::vector<std::string>{"brenlow.log", "brenlow.prev.log"}));
+    EXPECT_NE(FileSystem::ReadAllText(log).value_or("").find("] run 10\n"), std::string::npos);
+    EXPECT_EQ(FileSystem::ReadAllText(log).value_or("").find("] run 9\n"), std::string::npos);
+    EXPECT_NE(FileSystem::ReadAllText(previous).value_or("").find("] run 9\n"), std::string::npos);
+
+    // A long run: twice the cap in lines.
+    {
+        Engine::RuntimeOptions o;
+        o.dataRoot = root.Path();
+        o.usePreferenceFile = false;
+        Engine::Runtime runtime(o);
+        const std::string line(200, 'x');
+        for (int64_t written = 0; written < 2 * Log::FileCap; written += 230) Log::Info(line);
+        Log::Error("the fault at the end");
+        const auto size = static_cast<int64_t>(std::filesystem::file_size(log));
+        EXPECT_LE(size, Log::FileCap);
+        EXPECT_GT(size, Log::FileCap - 1024) << "the file is filled up to its cap";
+        const std::string text = FileSystem::ReadAllText(log).value_or("");
+        size_t notes = 0;
+        for (size_t at = text.find("reached its cap"); at != std::string::npos;
+             at = text.find("reached its cap", at + 1))
+            ++notes;
+        EXPECT_EQ(notes, 1u) << "said once";
+        const std::string last = text.substr(text.rfind('\n', text.size() - 2) + 1);
+        EXPECT_NE(last.find("[Warning] Log: this file reached its cap"), std::string::npos)
+            << "the note is the file's last line: " << last;
+        EXPECT_EQ(text.find("the fault at the end"), std::string::npos);
+    }
+    // The next start keeps the capped run's log and begins a small one.
+    {
+        Engine::RuntimeOptions o;
+        o.dataRoot = root.Path();
+        o.usePreferenceFile = false;
+        Engine::Runtime runtime(o);
+        Log::Info("after the long run");
+        EXPECT_LE(static_cast<int64_t>(std::filesystem::file_size(previous)), Log::FileCap);
+        EXPECT_LT(std::filesystem::file_size(log), 1024u);
+    }
+    EXPECT_EQ(logs(), (std::vector<std::string>{"brenlow.log", "brenlow.prev.log"}));
+}
+
+// A file an older build let grow past the cap, reopened for appending, takes no more lines.
+TEST_F(LogTest, FileAlreadyPastTheCapTakesNoMore) {
+    TempFolder dir;
+    const std::string path = dir.File("player.log");
+    ASSERT_TRUE(FileSystem::WriteAllText(path, std::string(static_cast<size_t>(Log::FileCap) + 10, 'o')));
+    Log::SetFile(path);
+    Log::Info("one more");
+    EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(path)), Log::FileCap + 10);
 }
 
 TEST_F(LogTest, UnopenableFileIsReported) {

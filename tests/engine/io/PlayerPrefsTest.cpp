@@ -229,6 +229,60 @@ TEST_F(PlayerPrefsTest, AStoreHeldByAnotherProgramNeverHoldsTheFrameUp) {
     Engine::WallClock::UseSystem();
 }
 
+// What the quit meets while another program holds the store.
+struct QuitWaits {
+    static inline std::atomic<int> waits{0}, waitsAfterGivingUp{0}, givenUp{0};
+    static void Hook(bool waits_) {
+        if (!waits_)
+            ++givenUp;
+        else if (givenUp > 0)
+            ++waitsAfterGivingUp;
+        else
+            ++waits;
+    }
+};
+
+// The quit's commits (the files in the background, the save, the save system's last one, the close) wait
+// for a held store once, not each in turn; what could not be committed is told, and another open starts
+// without the mark.
+TEST_F(PlayerPrefsTest, AQuitWaitsForAHeldStoreOnceAndTellsWhatWasNotCommitted) {
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    PlayerPrefs::SetInt("gold", 1);
+    PlayerPrefs::Flush();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QuitWaits::waits = QuitWaits::waitsAfterGivingUp = QuitWaits::givenUp = 0;
+    PlayerPrefs::SetBusyHook(&QuitWaits::Hook);
+    LogCapture log;
+
+    PlayerPrefs::BeginQuit();
+    PlayerPrefs::SetInt("gold", 2);
+    const std::string file = dir_.File("savedAreaInfo");
+    ASSERT_TRUE(PlayerPrefs::BeginCommitWithFiles({{file, "area"}}));
+    EXPECT_EQ(PlayerPrefs::FinishCommit(true), std::vector<bool>{false});
+    PlayerPrefs::SetInt("gold", 3);
+    EXPECT_EQ(PlayerPrefs::CommitWithFiles({{file, "area"}}), std::vector<bool>{false});
+    EXPECT_EQ(PlayerPrefs::CommitWithFiles({{file, "area"}}), std::vector<bool>{false});
+    EXPECT_FALSE(PlayerPrefs::LeftUncommitted());
+    PlayerPrefs::Close();
+    PlayerPrefs::SetBusyHook(nullptr);
+
+    EXPECT_GT(QuitWaits::waits, 0) << "the quit gave the other program no time at all";
+    EXPECT_EQ(QuitWaits::waitsAfterGivingUp, 0) << "a later commit of the quit waited again";
+    EXPECT_EQ(QuitWaits::givenUp, 4) << "each commit asked the held store";
+    EXPECT_TRUE(PlayerPrefs::LeftUncommitted());
+    EXPECT_TRUE(log.Has(LogType::Error, path_ + " while another program holds it"));
+    EXPECT_FALSE(FileSystem::FileExists(file));
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(StoredText(path_, "gold"), "1");
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::LeftUncommitted());
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 1);
+}
+
 // A commit begun in the background leaves the caller free while the disk is slow: values set meanwhile
 // wait for a later flush, the files appear when it is done, and its outcome (a failed file included, its
 // error logged on the caller's thread) is taken once.
