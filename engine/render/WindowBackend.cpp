@@ -154,6 +154,11 @@ bool WindowBackend::Open(const Options& options, std::string& error) {
     return true;
 }
 
+bool WindowBackend::ShowMessage(const std::string& title, const std::string& text) {
+    [[maybe_unused]] SystemVideoCalls calls;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 WindowBackend::~WindowBackend() {
     [[maybe_unused]] SystemVideoCalls calls;
     if (pumpToken_ && Runtime::Exists()) Runtime::Current().RemoveSystem(pumpToken_);

@@ -31,6 +31,9 @@ public:
     // Opens the window and makes it the current runtime's render back end; false with a message when no
     // window can be opened (no display).
     static bool Open(const Options& options, std::string& error);
+    // A message box the player must close, for what the program says when it stops (also before any
+    // window is open, or after it closed); false when none can be shown (no display).
+    static bool ShowMessage(const std::string& title, const std::string& text);
 
     ~WindowBackend() override;
     const char* name() const override { return accelerated_ ? "window (accelerated)" : "window (software)"; }
