@@ -28,6 +28,9 @@ struct ShowWindowData {
     bool checkNavigation = false;
     // Push no back-stack entry for this opening.
     bool ignoreAddNavData = false;
+    // A notice the player must see (progress not being saved): shown also while the tutorial forbids
+    // opening windows, though never while another window loads.
+    bool overForbid = false;
     std::shared_ptr<BaseWindowContextData> contextData;
     // Runs when the template load this request started ends without the window shown (the template did
     // not load, or made no window of the id). A request dropped at once never runs it.

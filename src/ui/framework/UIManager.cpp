@@ -85,17 +85,13 @@ void UIManager::ShowLoadingMask(bool show) {
 void UIManager::ShowWindow(WindowID id, Request showData) {
     requestedWindows.push_back({id, showData});
     if (requestedWindows.size() > RequestMemory) requestedWindows.pop_front();
-    // A manager made on demand, without its canvas (the game's rules run without a UI in tests), has
-    // nowhere to show a window: it keeps the request only.
-    if (!CanvasTf || !CanvasTf->GetComponent<Engine::UI::Canvas>()) return;
-    if (UIWindowGuard::ForbidEnterWindow() || id == currentID) return;
+    if (!TakesRequest(id, showData && showData->overForbid)) return;
     const std::string* name = UIResourceDefine::TemplateName(id);
-    if (!name) return;
-    // The loader drops a request for a template already on its way without calling back: such a request
-    // would never end, so it is not made.
-    if (ResUtility::LoadingKey() == *name) return;
     currentID = id;
     currentShowData = showData;
+    // A notice over the tutorial's ban leaves the ban as it found it.
+    forbidBeforeLoad = UIWindowGuard::ForbidEnterWindow();
+    escapeBeforeLoad = !forbidBeforeLoad || UIWindowGuard::EscapeValid;
     ShowLoadingMask(true);
     UIWindowGuard::ForbidEnterWindow(true);
     UIWindowGuard::EscapeValid = false;
@@ -111,9 +107,22 @@ void UIManager::ShowWindow(WindowID id, Request showData) {
         });
 }
 
+bool UIManager::TakesRequest(WindowID id, bool overForbid) const {
+    // A manager made on demand, without its canvas (the game's rules run without a UI in tests), has
+    // nowhere to show a window: it keeps the request only.
+    if (!CanvasTf || !CanvasTf->GetComponent<Engine::UI::Canvas>()) return false;
+    if ((UIWindowGuard::ForbidEnterWindow() && (!overForbid || IsLoading())) || id == currentID) return false;
+    const std::string* name = UIResourceDefine::TemplateName(id);
+    // The loader drops a request for a template already on its way without calling back: such a request
+    // would never end, so it is not made.
+    return name && ResUtility::LoadingKey() != *name;
+}
+
 void UIManager::EndLoading() {
-    UIWindowGuard::ForbidEnterWindow(false);
-    UIWindowGuard::EscapeValid = true;
+    UIWindowGuard::ForbidEnterWindow(forbidBeforeLoad);
+    UIWindowGuard::EscapeValid = escapeBeforeLoad;
+    forbidBeforeLoad = false;
+    escapeBeforeLoad = true;
     ShowLoadingMask(false);
 }
 

@@ -64,6 +64,9 @@ public:
     void InitWindowManager() override;
     void InitWindowControl() override;
     void ShowWindow(WindowID id, Request showData = std::nullopt) override;
+    // Whether ShowWindow would take a request for `id` now, not drop it (another window loading, opening
+    // forbidden unless `overForbid`, no canvas): a request that must not be lost waits for it.
+    bool TakesRequest(WindowID id, bool overForbid = false) const;
     // The synchronous variant, from the built-in template "UIPrefab/{name}".
     UIWindowBase* ReadyToShowBaseWindow(WindowID id, const Request& showData) override;
     // Prepares the window of a loaded template; none when nothing is to be shown.
@@ -114,6 +117,9 @@ private:
 
     Engine::Ref<Engine::UI::Canvas> canvas;
     WindowID currentID = WindowID::WindowID_Invaild;
+    // The ban on opening windows and the back key's state before the load under way.
+    bool forbidBeforeLoad = false;
+    bool escapeBeforeLoad = true;
     Request currentShowData;
     std::deque<WindowRequest> requestedWindows;
 };

@@ -222,14 +222,32 @@ void UIMenuWindow::CheckSaveNotice(float pt) {
         saveNoticeTimer = 0.0f;
         return;
     }
+    UIManager* ui = UIManager::I();
+    // Behind the map's loading window nothing is seen.
+    const bool mapLoading = ui->IsWindowShown(WindowID::WindowID_MapLoading);
+    // A notice hidden at once (a tutorial step beginning hides the windows) was not seen: it is asked for
+    // again. One the player closes stays closed.
+    if (saveNoticeSeen >= 0.0f) {
+        if (ui->IsWindowShown(WindowID::WindowID_NormalTip)) {
+            if (!mapLoading) saveNoticeSeen += pt;
+        } else if (ui->CurrentID() != WindowID::WindowID_NormalTip) {  // not loading either
+            if (saveNoticeSeen < SaveNoticeGlance) saveNoticeTimer = 0.0f;
+            saveNoticeSeen = -1.0f;
+        }
+        if (saveNoticeSeen >= SaveNoticeGlance) saveNoticeSeen = -1.0f;
+    }
     saveNoticeTimer -= pt;
     if (saveNoticeTimer > 0.0f) return;
+    // While another window loads the request would be dropped: the notice waits for its turn.
+    if (mapLoading || !ui->TakesRequest(WindowID::WindowID_NormalTip, true)) return;
     saveNoticeTimer = SaveNoticeInterval;
+    saveNoticeSeen = 0.0f;
     auto tip = std::make_shared<NormalTipWindowContextData>();
     tip->tipStr = LangTextManager::GetText(LangTextKey::ui_GE_tip_notsaved);
     ShowWindowData data;
+    data.overForbid = true;
     data.contextData = tip;
-    UIManager::I()->ShowWindow(WindowID::WindowID_NormalTip, data);
+    ui->ShowWindow(WindowID::WindowID_NormalTip, data);
 }
 
 void UIMenuWindow::ShowGoldTip() {

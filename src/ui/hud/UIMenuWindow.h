@@ -31,6 +31,8 @@ public:
     static constexpr int MineFieldLevel = 5;
     // While progress is not being saved the player is told so again after this long.
     static constexpr float SaveNoticeInterval = 60.0f;
+    // A notice up for less than this was hidden before the player could read it.
+    static constexpr float SaveNoticeGlance = 0.5f;
 
     Engine::Ref<Engine::UI::RectTransform> m_TopRoot;
     Engine::Ref<Engine::UI::RectTransform> m_DownRoot;
@@ -148,6 +150,7 @@ private:
 
     float timer = 0.0f;
     float saveNoticeTimer = 0.0f;  // until the next notice while saves fail; 0: at once
+    float saveNoticeSeen = -1.0f;  // how long the notice asked for has been up; < 0: not watched
     Engine::TweenRef seq;
     Engine::TweenRef enter;
     bool goldTipShowing = false;
