@@ -68,6 +68,18 @@ struct Shaped {
     std::vector<float> absSize;  // per character: its markup size, 0 for the base size
 };
 
+// Languages written from right to left: a paragraph of theirs that holds right-to-left letters reads
+// from the right even when it starts with a number or a Latin word ("22.6M / min" in Arabic).
+bool IsRightToLeft(const std::string& language) {
+    for (const char* code : {"ar", "he", "fa", "ur"}) {
+        const size_t n = std::char_traits<char>::length(code);
+        if (language.compare(0, n, code) == 0 &&
+            (language.size() == n || language[n] == '-' || language[n] == '_'))
+            return true;
+    }
+    return false;
+}
+
 bool IsJapanese(const std::string& language) {
     return language == "ja" || language.rfind("ja-", 0) == 0 || language.rfind("ja_", 0) == 0;
 }
@@ -139,6 +151,9 @@ void ShapeParagraph(Shaped& s, Paragraph& p, bool boldText, const std::string& l
         fribidi_get_bidi_types(fc, n, types.data());
         fribidi_get_bracket_types(fc, n, types.data(), brackets.data());
         FriBidiParType base = FRIBIDI_PAR_ON;
+        if (IsRightToLeft(language) &&
+            std::any_of(types.begin(), types.end(), [](FriBidiCharType t) { return FRIBIDI_IS_RTL(t); }))
+            base = FRIBIDI_PAR_RTL;
         std::vector<FriBidiLevel> levels(static_cast<size_t>(n));
         if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) == 0)
             std::fill(levels.begin(), levels.end(), 0);
@@ -163,6 +178,24 @@ void ShapeParagraph(Shaped& s, Paragraph& p, bool boldText, const std::string& l
             scripts[static_cast<size_t>(i)] = next;
         else
             next = scripts[static_cast<size_t>(i)];
+    }
+    // A bracket read right to left is mirrored by the shaper in the run of the right-to-left letters around
+    // it; after a Latin word ("3h25m (...)") it would join the Latin run and keep its left-to-right shape.
+    for (int i = 0; i < n; ++i) {
+        const uint8_t level = p.levels[static_cast<size_t>(i)];
+        FriBidiChar mirrored = 0;
+        if (!(level & 1) || !fribidi_get_mirror_char(chars[i], &mirrored)) continue;
+        auto sameLevelScript = [&](int from, int step) {
+            for (int k = from; k >= 0 && k < n; k += step) {
+                if (p.levels[static_cast<size_t>(k)] != level) continue;
+                const hb_script_t sc = hb_unicode_script(uf, chars[k]);
+                if (sc != HB_SCRIPT_COMMON && sc != HB_SCRIPT_INHERITED && sc != HB_SCRIPT_UNKNOWN) return sc;
+            }
+            return HB_SCRIPT_INVALID;
+        };
+        hb_script_t sc = sameLevelScript(i - 1, -1);
+        if (sc == HB_SCRIPT_INVALID) sc = sameLevelScript(i + 1, 1);
+        if (sc != HB_SCRIPT_INVALID) scripts[static_cast<size_t>(i)] = sc;
     }
 
     // Faces per character; marks stay with the face of their base.
@@ -215,7 +248,12 @@ void ShapeParagraph(Shaped& s, Paragraph& p, bool boldText, const std::string& l
             hb_buffer_set_direction(buffer, (r.level & 1) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
             hb_buffer_set_script(buffer, script);
             hb_buffer_set_language(buffer, hb_language_from_string(language.c_str(), -1));
-            hb_shape(r.face->hb, buffer, nullptr, 0);
+            // The Arabic UI face kerns ر and ز before an isolated ع a word's space apart ("المزار ع"):
+            // Arabic is shaped without the face's pair kerning.
+            static const hb_feature_t noKerning{HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START,
+                                                HB_FEATURE_GLOBAL_END};
+            const bool arabic = script == HB_SCRIPT_ARABIC;
+            hb_shape(r.face->hb, buffer, arabic ? &noKerning : nullptr, arabic ? 1u : 0u);
             unsigned count = 0;
             const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
             const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);

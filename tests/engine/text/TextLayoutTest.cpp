@@ -96,7 +96,7 @@ TEST(TextLayoutTest, FontsAreChosenPerScriptWithFallbackInsideOneString) {
         families.insert(g.face->family);
     }
     EXPECT_TRUE(families.count("Noto Sans"));
-    EXPECT_TRUE(families.count("Noto Sans Arabic UI"));
+    EXPECT_TRUE(families.count("Noto Sans Arabic UI"));  // tall scripts in their UI faces
     EXPECT_TRUE(families.count("Noto Sans Devanagari UI"));
     EXPECT_TRUE(families.count("Noto Sans Thai UI"));
     EXPECT_TRUE(families.count("Noto Sans CJK SC"));  // Han, in the default language
@@ -164,6 +164,77 @@ TEST(TextLayoutTest, LatinInsideArabicKeepsItsOwnOrder) {
     const int s = static_cast<int>(r.text.find(U'S')), g = static_cast<int>(r.text.find(U'R'));
     EXPECT_LT(MeanX(r, s, s + 5), MeanX(r, g, g + 5));
     EXPECT_GT(MeanX(r, 0, 4), MeanX(r, s, g + 5));
+}
+
+// A letter that joins nothing on its left (ر, ز, ا) leaves no gap before the next letter of its word: each
+// word is as wide as its letters laid out alone.
+TEST(TextLayoutTest, ArabicWordsShowNoGapAfterALetterThatDoesNotJoin) {
+    for (const char* word : {"\u0627\u0632\u0631\u0639", "\u0627\u0644\u0645\u0632\u0627\u0631\u0639",
+                             "\u0623\u0633\u0631\u0639", "\u0632\u0639"}) {
+        for (bool bold : {false, true}) {
+            SCOPED_TRACE(std::string(word) + (bold ? " bold" : ""));
+            TextSettings whole = Settings(word, 100.0f);
+            whole.fontStyle = bold ? FontStyle::Bold : FontStyle::Normal;
+            std::string head = word;
+            head.resize(head.size() - 2);  // the last letter, ع, is two bytes
+            TextSettings first = whole, last = whole;
+            first.text = head;
+            last.text = "\u0639";
+            EXPECT_NEAR(TextLayout::PreferredWidth(whole),
+                        TextLayout::PreferredWidth(first) + TextLayout::PreferredWidth(last), 4.0f);
+        }
+    }
+}
+
+// In a right-to-left language a paragraph holding its letters reads from the right even when it starts with
+// a number: "22.6M / minute" shows the number rightmost, then the unit. Elsewhere the first strong letter
+// decides, and a number alone stays as it is.
+TEST(TextLayoutTest, RightToLeftLanguageReadsAParagraphStartingWithANumberFromTheRight) {
+    const std::string text = "22.6M / \u062f\u0642\u064a\u0642\u0629";
+    struct Case {
+        const char* language;
+        bool numberRightmost;
+    } cases[] = {{"ar", true}, {"en", false}, {"de", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        TextSettings s = Settings(text.c_str());
+        s.language = c.language;
+        const TextLayoutResult r = Lay(s);
+        const int unit = static_cast<int>(r.text.size()) - 5;
+        EXPECT_EQ(MeanX(r, 0, 5) > MeanX(r, unit, unit + 5), c.numberRightmost);
+        EXPECT_LT(MeanX(r, 0, 1), MeanX(r, 4, 5)) << "the number keeps its own order";
+    }
+    TextSettings number = Settings("22.6M");
+    number.language = "ar";
+    const TextLayoutResult alone = Lay(number);
+    EXPECT_LT(MeanX(alone, 0, 1), MeanX(alone, 4, 5));
+}
+
+// Brackets read right to left show mirrored, also when a Latin word stands before the opening one: in
+// "text 3h25m (text 10)" the opening bracket stands right of its text and shows as ")".
+TEST(TextLayoutTest, BracketsInRightToLeftTextAreMirrored) {
+    const TextLayoutResult latin = Lay(Settings("()"));
+    ASSERT_EQ(latin.glyphs.size(), 2u);
+    const uint32_t opening = latin.glyphs[0].glyph, closing = latin.glyphs[1].glyph;
+    const std::string text = "\u0646\u062a 3h25m (\u0623\u0642\u0635\u0649 10)";
+    for (const char* language : {"ar", "en"}) {
+        SCOPED_TRACE(language);
+        TextSettings s = Settings(text.c_str());
+        s.language = language;
+        const TextLayoutResult r = Lay(s);
+        const int open = static_cast<int>(r.text.find(U'(')), close = static_cast<int>(r.text.find(U')'));
+        int seen = 0;
+        for (const TextGlyph& g : r.glyphs) {
+            if (g.source != open && g.source != close) continue;
+            ++seen;
+            ASSERT_EQ(g.face, latin.glyphs[0].face) << "the brackets come from the Latin face";
+            EXPECT_EQ(g.glyph, g.source == open ? closing : opening) << "bracket " << g.source;
+        }
+        EXPECT_EQ(seen, 2);
+        EXPECT_GT(MeanX(r, open, open + 1), MeanX(r, open + 1, open + 5))
+            << "opening bracket right of its text";
+        EXPECT_LT(MeanX(r, close, close + 1), MeanX(r, open + 1, open + 5));
+    }
 }
 
 TEST(TextLayoutTest, ThaiBreaksBetweenWordsWithoutSpaces) {
