@@ -44,7 +44,7 @@ void SpeedUpBtn::Apply() {
     if (Engine::UI::Button* b = m_selfBtn.Get()) b->SetInteractable(state != SpeedUpState::SpeedUp);
     if (Engine::UI::Image* r = m_Ready.Get()) Show(r->gameObject(), state == SpeedUpState::Ready);
     Show(m_Wait.Get(), state == SpeedUpState::CoolDown);
-    Show(m_Icon.Get(), state != SpeedUpState::CoolDown);
+    Show(m_Icon.Get(), state == SpeedUpState::Ready);
     Show(m_SpeedUp.Get(), state == SpeedUpState::SpeedUp);
 }
 
@@ -71,10 +71,12 @@ void SpeedUpBtn::RefreshShow(bool /*showAnim*/) {
             Apply();
             countDown = SaveHelper::GetSpeedUpRemainingTime();
             startCountDown = true;
+            // The previous fill tween stops where it is: sending it to its end would empty the bar
+            // set below and refresh the button from inside this refresh.
+            tw.Kill();
             Engine::UI::Image* fill = m_SpeedUpFillImg.Get();
             if (fill) fill->SetFillAmount(static_cast<float>(countDown) / Global(BoostSecondsId));
             AudioManager::PlayAudioFromKey(AudioClipKey::GE_receive_coin, true);
-            tw.Complete();
             if (fill) {
                 tw = Engine::Tweens::FillAmount(fill, 0.0f, static_cast<float>(countDown) + 0.5f)
                          .SetEase(Engine::Ease::Linear)
@@ -85,6 +87,7 @@ void SpeedUpBtn::RefreshShow(bool /*showAnim*/) {
                          });
             }
             AudioManager::PlayAudioFromKey(AudioClipKey::GE_receive_coin);
+            Tick();
             break;
         }
         case SpeedUpState::CoolDown:
@@ -111,12 +114,14 @@ void SpeedUpBtn::Tick() {
         RefreshShow(false);
         return;
     }
-    if (state != SpeedUpState::CoolDown) return;
-    if (Engine::UI::Text* label = m_WaitText.Get()) {
-        char text[24];
-        std::snprintf(text, sizeof text, "%02d:%02d", countDown / 60, countDown % 60);
-        label->SetText(text);
+    char text[24];
+    std::snprintf(text, sizeof text, "%02d:%02d", countDown / 60, countDown % 60);
+    if (state == SpeedUpState::SpeedUp) {
+        if (Engine::UI::Text* label = m_SpeedUpText.Get()) label->SetText(text);
+        return;
     }
+    if (state != SpeedUpState::CoolDown) return;
+    if (Engine::UI::Text* label = m_WaitText.Get()) label->SetText(text);
     if (Engine::UI::Image* fill = m_WaitFillImg.Get())
         fill->SetFillAmount(static_cast<float>(countDown) / (Global(CoolDownMinutesId) * 60.0f));
 }

@@ -27,7 +27,8 @@ public:
     Engine::Ref<Engine::GameObject> m_SpeedUp;
     Engine::Ref<Engine::UI::Image> m_SpeedUpFillImg;
     Engine::Ref<Engine::GameObject> m_SpeedUpCover;
-    Engine::Ref<Engine::GameObject> m_Icon;  // gives way to the countdown while cooling down
+    Engine::Ref<Engine::GameObject> m_Icon;       // gives way to the countdown while cooling down or speeding
+    Engine::Ref<Engine::UI::Text> m_SpeedUpText;  // the boost's time left
 
     template <class V>
     void Fields(V& v) {
@@ -40,6 +41,7 @@ public:
         v("m_SpeedUpFillImg", m_SpeedUpFillImg);
         v("m_SpeedUpCover", m_SpeedUpCover);
         v("m_Icon", m_Icon);
+        v("m_SpeedUpText", m_SpeedUpText);
     }
 
     void Awake() override;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -168,6 +169,41 @@ TEST_F(HudTest, SpeedUpRunsItsCycleOnTheStoredTimers) {
     kit->Wait(292.0f);
     EXPECT_EQ(button.State(), SpeedUpBtn::SpeedUpState::Ready);
     EXPECT_TRUE(button.m_selfBtn->interactable());
+}
+
+// Refreshed again while speeding (as the HUD, the tutorial and the skip dialog's close do), the bar keeps
+// what is left and drains on, and the button shows the time left the whole while.
+TEST_F(HudTest, SpeedUpBarKeepsItsFillAndShowsTheTimeLeftThroughRefreshes) {
+    config().GlobalValue[SpeedUpBtn::BoostSecondsId] = "60";
+    config().GlobalValue[SpeedUpBtn::CoolDownMinutesId] = "5";
+    Engine::PlayerPrefs::SetInt("TutorialSaveKeyTul_6", 1);
+    UIMenuWindow* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    SpeedUpBtn& button = *hud->GetSpeedUpBtn();
+    ASSERT_TRUE(Tap(*hud, "DownRoot/SpeedUp"));
+    ASSERT_NE(button.m_SpeedUpText.Get(), nullptr);
+    EXPECT_TRUE(button.m_SpeedUpText->gameObject()->activeInHierarchy());
+    EXPECT_THAT(button.m_SpeedUpText->text(), ::testing::AnyOf("01:00", "00:59"));
+    EXPECT_FALSE(button.m_Icon->activeSelf()) << "the time left stands where the icon was";
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        SCOPED_TRACE(refresh);
+        kit->Wait(10.0f);
+        button.RefreshShow(false);
+        kit->Step();
+        ASSERT_EQ(button.State(), SpeedUpBtn::SpeedUpState::SpeedUp);
+        const float left = static_cast<float>(SaveHelper::GetSpeedUpRemainingTime()) / 60.0f;
+        EXPECT_NEAR(button.m_SpeedUpFillImg->fillAmount(), left, 0.03f) << "the bar shows what is left";
+        kit->Wait(5.0f);
+        EXPECT_NEAR(button.m_SpeedUpFillImg->fillAmount(), left - 5.0f / 60.0f, 0.03f) << "and drains on";
+        const int seconds = SaveHelper::GetSpeedUpRemainingTime();
+        char shown[8];
+        std::snprintf(shown, sizeof shown, "00:%02d", seconds);
+        char before[8];
+        std::snprintf(before, sizeof before, "00:%02d", seconds + 1);
+        EXPECT_THAT(button.m_SpeedUpText->text(), ::testing::AnyOf(shown, before));
+    }
+    EXPECT_THAT(kit->CheckReading(*hud), IsEmpty());
+    kit->Screenshot("UIMenuWindow_speeding_refreshed");
 }
 
 // On a phone with a notch the top bar sits below it, on the taller screen too.
