@@ -1,5 +1,6 @@
 #include "ui/meta/MMShowItem.h"
 
+#include "core/ShownNumber.h"
 #include "core/SpriteManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -7,7 +8,7 @@
 namespace Brenlow::UI {
 
 void MMShowItem::ShowAtZero(int num) {
-    if (m_NumText) m_NumText->SetText("+" + std::to_string(num));
+    if (m_NumText) m_NumText->SetText("+" + ShownNumber::Count(num));
     gameObject()->SetActive(true);
     transform()->SetLocalScale({0, 0, 0});
 }

@@ -1,6 +1,7 @@
 #include "ui/meta/ManagerEffect.h"
 
 #include "core/Debuger.h"
+#include "core/ShownNumber.h"
 #include "core/SpriteManager.h"
 #include "engine/core/GameObject.h"
 #include "ui/meta/MetaWidgets.h"
@@ -19,10 +20,10 @@ std::string ManagerEffect::ValueText(ManagerEffectType type, int value) {
     switch (type) {
         case ManagerEffectType::cash:
         case ManagerEffectType::speed:
-            return "+" + std::to_string(value) + "%";
+            return "+" + ShownNumber::Count(value) + "%";
         case ManagerEffectType::worker:
         case ManagerEffectType::capacity:
-            return "+" + std::to_string(value);
+            return "+" + ShownNumber::Count(value);
         default:
             return "";
     }

@@ -7,6 +7,7 @@
 #include "config/ManagerSkinConfig.h"
 #include "core/BigNum.h"
 #include "core/Debuger.h"
+#include "core/ShownNumber.h"
 #include "core/SpriteManager.h"
 #include "engine/core/GameObject.h"
 #include "lang/LangTextManager.h"
@@ -58,7 +59,7 @@ void ManagerSkinItem::SetInfo(UIManagerWindow* window, const ManagerConfig* conf
             SetActive(m_EffectText.Get(), false);
             SetActive(m_EffectTitleText.Get(), true);
             if (auto* t = m_EffectTitleText.Get()) t->SetText(TextOr(first->labelKey, "收益xx:"));
-            if (auto* t = m_EffectValueText.Get()) t->SetText("+" + first->value + "%");
+            if (auto* t = m_EffectValueText.Get()) t->SetText("+" + ShownNumber::OfText(first->value) + "%");
             break;
         case ManagerEffectType::outfit:
             SetActive(m_EffectText.Get(), true);

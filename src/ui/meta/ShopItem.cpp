@@ -1,5 +1,6 @@
 #include "ui/meta/ShopItem.h"
 
+#include "core/ShownNumber.h"
 #include "core/StringFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -55,7 +56,7 @@ void ShopItem::SetItemInfo(ShopItemInfo* info, std::function<void(ShopItemInfo&)
             }
             break;
         case GoodsType::Diamond:
-            if (m_CountText) m_CountText->SetText(std::to_string(info->count));
+            if (m_CountText) m_CountText->SetText(ShownNumber::Count(info->count));
             break;
         case GoodsType::Cash:
             if (m_CountText) m_CountText->SetText(ShopAction::CashOfGood(*info).ToString());

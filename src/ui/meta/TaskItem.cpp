@@ -6,6 +6,7 @@
 #include "config/ConfigManager.h"
 #include "config/TaskConfig.h"
 #include "core/Debuger.h"
+#include "core/ShownNumber.h"
 #include "core/StringFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/ColorUtility.h"
@@ -119,7 +120,7 @@ void TaskItem::RefreshShow() {
     if (auto* bar = m_ProgressImg.Get())
         bar->SetFillAmount(info->tarNum > 0 ? static_cast<float>(info->curNum) / info->tarNum : 0.0f);
     SetColor(m_ProgressText.Get(), kOpenColor);
-    SetText(m_ProgressText.Get(), StringFormat::Format("{0}/{1}", info->curNum, info->tarNum));
+    SetText(m_ProgressText.Get(), ShownNumber::Count(info->curNum) + "/" + ShownNumber::Count(info->tarNum));
 }
 
 void TaskItem::RefreshText() {

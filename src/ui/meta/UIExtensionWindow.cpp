@@ -7,6 +7,7 @@
 #include "config/ConfigManager.h"
 #include "core/BigNum.h"
 #include "core/Debuger.h"
+#include "core/ShownNumber.h"
 #include "core/StringFormat.h"
 #include "core/UpdateList.h"
 #include "engine/tween/Tweens.h"
@@ -155,7 +156,7 @@ bool UIExtensionWindow::CheckCost() {
                                          ? PropsHelper::GetFame()
                                          : PlayerHelper::StoredGoods(static_cast<int>(propID));
                 shortOf = need > have;
-                text = std::to_string(have) + "/" + std::to_string(need);
+                text = ShownNumber::Count(have) + "/" + ShownNumber::Count(need);
                 cell = propID == PropsHelper::PROPID_FAME         ? fame.Get()
                        : propID == PropsHelper::PROPID_PEELEDLOG  ? peeledLog.Get()
                        : propID == PropsHelper::PROPID_WOOD_PLANK ? plank.Get()

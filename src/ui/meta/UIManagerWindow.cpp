@@ -8,6 +8,7 @@
 #include "core/AnimationUtil.h"
 #include "core/Debuger.h"
 #include "core/ResUtility.h"
+#include "core/ShownNumber.h"
 #include "core/SpriteManager.h"
 #include "core/StringFormat.h"
 #include "engine/core/Object.h"
@@ -240,7 +241,7 @@ void UIManagerWindow::RefreshText() {
     if (auto* bar = m_CardValueProcess.Get()) bar->SetFillAmount(fill);
     SetActive(m_CardValueMaxCover.Get(), fill >= 1.0f);
     if (auto* t = m_DiamondNumText.Get()) t->SetText(PropsHelper::GetDiamondNum().ToString());
-    if (auto* t = m_TicketNumText.Get()) t->SetText(std::to_string(ManagerHelper::GetManagerTicketNum()));
+    if (auto* t = m_TicketNumText.Get()) t->SetText(ShownNumber::Count(ManagerHelper::GetManagerTicketNum()));
 }
 
 void UIManagerWindow::RefreshSkinList() {
@@ -330,7 +331,8 @@ void UIManagerWindow::OnMMEvent(const PropChangeEvent& e) {
                     t->transform(), 1.0f, 1.3f,
                     [self] {
                         if (UIManagerWindow* w = self.Get(); w && w->m_TicketNumText)
-                            w->m_TicketNumText->SetText(std::to_string(ManagerHelper::GetManagerTicketNum()));
+                            w->m_TicketNumText->SetText(
+                                ShownNumber::Count(ManagerHelper::GetManagerTicketNum()));
                     },
                     nullptr);
             }

@@ -1,5 +1,6 @@
 #include "ui/production/OrderItemProp.h"
 
+#include "core/ShownNumber.h"
 #include "core/SpriteManager.h"
 #include "sim/PropsHelper.h"
 
@@ -19,7 +20,7 @@ std::string OrderItemProp::IconName(int propID) {
 void OrderItemProp::SetInfo(int id, int max) {
     propID = id;
     propMax = max;
-    if (m_PropNumText) m_PropNumText->SetText(std::to_string(propMax));
+    if (m_PropNumText) m_PropNumText->SetText(ShownNumber::Count(propMax));
     if (m_Icon) m_Icon->SetSprite(SpriteManager::GetOrderIconSprite(GetPropIconName()));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ResUtility.h"
+#include "core/ShownNumber.h"
 #include "core/UpdateList.h"
 #include "events/MMEventManager.h"
 #include "events/anim/ReceptionAnimContext.h"
@@ -159,8 +160,8 @@ void ReceptionWindowBase::QuitAnimation(std::function<void()> onComplete) {
 void ReceptionWindowBase::RefreshText() {
     UIWindowBase::RefreshText();
     const auto [planks, strips] = StockedGoods();
-    if (m_PlankNumText) m_PlankNumText->SetText(std::to_string(planks));
-    if (m_StripNumText) m_StripNumText->SetText(std::to_string(strips));
+    if (m_PlankNumText) m_PlankNumText->SetText(ShownNumber::Count(planks));
+    if (m_StripNumText) m_StripNumText->SetText(ShownNumber::Count(strips));
 }
 
 void ReceptionWindowBase::CloseBtnOnClick() {

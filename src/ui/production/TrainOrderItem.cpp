@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ShownNumber.h"
 #include "sim/PropsHelper.h"
 
 namespace Brenlow::UI {
@@ -24,7 +25,8 @@ void TrainOrderItem::RefreshData(int curValue, int maxValue) {
         maxValue > 0 ? std::min(1.0f, static_cast<float>(curValue) / static_cast<float>(maxValue)) : 1.0f;
     if (m_ProgressValue) m_ProgressValue->SetFillAmount(std::max(0.0f, fill));
     if (m_ProgressMaxCover) m_ProgressMaxCover->gameObject()->SetActive(curValue >= maxValue);
-    if (m_ProgressText) m_ProgressText->SetText(std::to_string(curValue) + "/" + std::to_string(maxValue));
+    if (m_ProgressText)
+        m_ProgressText->SetText(ShownNumber::Count(curValue) + "/" + ShownNumber::Count(maxValue));
 }
 
 void TrainOrderItem::ShowAnim() {

@@ -4,6 +4,7 @@
 
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
+#include "core/ShownNumber.h"
 #include "core/SpriteManager.h"
 #include "core/StringFormat.h"
 #include "core/UpdateList.h"
@@ -89,9 +90,9 @@ void UIForestWindow::InitData() {
 }
 
 void UIForestWindow::RefreshShow() {
-    if (m_TreeText) m_TreeText->SetText(std::to_string(tree) + "/" + std::to_string(totaltree));
-    if (m_PlantingText) m_PlantingText->SetText(std::to_string(plantTree));
-    if (m_TotalHarvestText) m_TotalHarvestText->SetText(std::to_string(totalWorker));
+    if (m_TreeText) m_TreeText->SetText(ShownNumber::Count(tree) + "/" + ShownNumber::Count(totaltree));
+    if (m_PlantingText) m_PlantingText->SetText(ShownNumber::Count(plantTree));
+    if (m_TotalHarvestText) m_TotalHarvestText->SetText(ShownNumber::Count(totalWorker));
     if (SaveHelper::IsAutoHarvest()) {
         ShowCountdown(true);
         countDown = SaveHelper::GetAutoRemainingTime();

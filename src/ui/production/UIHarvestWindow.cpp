@@ -1,6 +1,7 @@
 #include "ui/production/UIHarvestWindow.h"
 
 #include "config/ConfigManager.h"
+#include "core/ShownNumber.h"
 #include "ui/area/HarvestWindowContextData.h"
 #include "ui/framework/UIWindowGuard.h"
 
@@ -35,7 +36,7 @@ std::string UIHarvestWindow::CrewName() const {
 }
 
 std::string UIHarvestWindow::SpeedLine(const HarvestConfig& row) const {
-    return std::to_string(row.attackDamage);
+    return ShownNumber::Count(row.attackDamage);
 }
 
 bool UIHarvestWindow::LocksCloseDuringSlide() const {

@@ -6,6 +6,7 @@
 
 #include "core/BigNum.h"
 #include "core/OrderedMap.h"
+#include "core/ShownNumber.h"
 #include "core/StringFormat.h"
 #include "engine/render/Sprite.h"
 #include "lang/LangTextKey.h"
@@ -58,7 +59,7 @@ public:
         WriteTitleInRefreshText();
         if (m_GoldText) m_GoldText->SetText(StringFormat::Format(format, perMinute.ToString()));
         const float seconds = MachineSkinFactor(currentInfo->skinID) * static_cast<float>(Seconds(*current));
-        if (m_SpeedText) m_SpeedText->SetText(StringFormat::Format("{0:0.0}s", seconds));
+        if (m_SpeedText) m_SpeedText->SetText(ShownNumber::Fixed(seconds, 1) + "s");
         if (m_LvUpText) m_LvUpText->SetText(price.ToString());
         if (!isMaxLevel && !locked && m_NextLevelText)
             m_NextLevelText->SetText("+" +

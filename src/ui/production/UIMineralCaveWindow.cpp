@@ -7,6 +7,7 @@
 #include "config/MineralCaveLevelConfig.h"
 #include "core/BigNum.h"
 #include "core/Debuger.h"
+#include "core/ShownNumber.h"
 #include "core/StringFormat.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
@@ -163,9 +164,9 @@ void UIMineralCaveWindow::RefreshShow() {
         return;
     }
     if (m_NextLevelText)
-        m_NextLevelText->SetText(
-            LangTextManager::LabelAndValue(LangTextManager::GetText(LangTextKey::ui_mine_label_cave_capacity),
-                                           "+" + std::to_string(CapOf(_nextConfig) - _info->mineralCapMax)));
+        m_NextLevelText->SetText(LangTextManager::LabelAndValue(
+            LangTextManager::GetText(LangTextKey::ui_mine_label_cave_capacity),
+            "+" + ShownNumber::Count(CapOf(_nextConfig) - _info->mineralCapMax)));
     if (m_LvUpText) m_LvUpText->SetText(BigNum(_nextConfig->priceValue).ToString());
     if (m_PropIcon) m_PropIcon->SetSprite(PropsHelper::GetPropsSprite(_nextConfig->priceType, 1));
     RefreshLvUpBtn();

@@ -1,6 +1,7 @@
 #include "ui/production/UIPlanterWindow.h"
 
 #include "config/ConfigManager.h"
+#include "core/ShownNumber.h"
 #include "ui/area/PlanterWindowContextData.h"
 
 namespace Brenlow::UI {
@@ -35,7 +36,7 @@ std::string UIPlanterWindow::CrewName() const {
 
 std::string UIPlanterWindow::SpeedLine(const PlanterConfig& row) const {
     return StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_forest_label_pertree),
-                                std::to_string(row.plantTime) + "s");
+                                ShownNumber::Count(row.plantTime) + "s");
 }
 
 }  // namespace Brenlow::UI

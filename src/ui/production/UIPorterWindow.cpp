@@ -2,6 +2,7 @@
 
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
+#include "core/ShownNumber.h"
 #include "core/SpriteManager.h"
 #include "core/StringFormat.h"
 #include "lang/LangTextKey.h"
@@ -87,7 +88,7 @@ void UIPorterWindow::DrawArea() {
     const bool vehicle = !ByQuantity();
     if (m_CapcityLabel) m_CapcityLabel->SetActive(vehicle);
     if (vehicle && m_CapcityText)
-        m_CapcityText->SetText(std::to_string(current->capacity + currentInfo->managerCapacity));
+        m_CapcityText->SetText(ShownNumber::Count(current->capacity + currentInfo->managerCapacity));
     std::string name;
     switch (currentInfo->type) {
         case UIPorterType::Stevedore:
@@ -132,11 +133,12 @@ void UIPorterWindow::FillEffectPanel() {
 void UIPorterWindow::RefreshText() {
     UILevelWindowBase::RefreshText();
     if (!current || !next) return;
-    if (m_SpeedText) m_SpeedText->SetText(current->speed);
+    if (m_SpeedText) m_SpeedText->SetText(ShownNumber::OfText(current->speed));
     if (isMaxLevel) return;
     if (m_LvUpText) m_LvUpText->SetText(price.ToString());
     if (m_NextLevelText)
-        m_NextLevelText->SetText(LangTextManager::GetText(LangTextKey::ui_carrier_label_speed) + next->speed);
+        m_NextLevelText->SetText(LangTextManager::GetText(LangTextKey::ui_carrier_label_speed) +
+                                 ShownNumber::OfText(next->speed));
 }
 
 }  // namespace Brenlow::UI

@@ -6,6 +6,7 @@
 #include "config/ProductConfig.h"
 #include "core/BigNum.h"
 #include "core/Debuger.h"
+#include "core/ShownNumber.h"
 #include "core/SpriteManager.h"
 #include "engine/math/ColorUtility.h"
 #include "lang/LangTextManager.h"
@@ -76,9 +77,9 @@ void UIProductDetailWindow::RefreshText() {
     UIWindowBase::RefreshText();
     if (!config) return;
     RefreshShow();
-    if (m_MakeTimeText) m_MakeTimeText->SetText(std::to_string(config->costTime) + "s");
+    if (m_MakeTimeText) m_MakeTimeText->SetText(ShownNumber::Count(config->costTime) + "s");
     if (m_MakeTimeTIT) m_MakeTimeTIT->RefreshShow();
-    if (m_WoodCostText) m_WoodCostText->SetText(std::to_string(config->lumberValue));
+    if (m_WoodCostText) m_WoodCostText->SetText(ShownNumber::Count(config->lumberValue));
     if (m_WoodTIT) m_WoodTIT->RefreshShow();
     if (m_PriceText) m_PriceText->SetText(BigNum(config->pricetagValue).ToString());
     if (m_PriceTIT) m_PriceTIT->RefreshShow();

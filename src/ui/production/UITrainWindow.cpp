@@ -5,6 +5,7 @@
 #include "config/ConfigManager.h"
 #include "config/MineralTrainOrderConfig.h"
 #include "core/Debuger.h"
+#include "core/ShownNumber.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
 #include "core/UpdateList.h"
@@ -312,7 +313,7 @@ void UITrainWindow::RefreshReward() {
     if (!order) return;
     for (const IntTypeKey& reward : order->rewardInfos)
         if (PropItem* cell = GetPropItem(reward.type))
-            cell->SetInfo(reward.type, std::to_string(reward.value));
+            cell->SetInfo(reward.type, ShownNumber::Count(reward.value));
 }
 
 // ---- Countdown --------------------------------------------------------------------------------------------
@@ -350,7 +351,7 @@ int UITrainWindow::GetSkipCost() const {
 }
 
 void UITrainWindow::RefreshSkipTextShow() {
-    if (m_SkipNumText) m_SkipNumText->SetText(std::to_string(GetSkipCost()));
+    if (m_SkipNumText) m_SkipNumText->SetText(ShownNumber::Count(GetSkipCost()));
 }
 
 // ---- Buttons ----------------------------------------------------------------------------------------------

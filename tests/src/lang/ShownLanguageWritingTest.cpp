@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/BigNum.h"
+#include "core/ShownNumber.h"
 #include "core/StringFormat.h"
 #include "engine/json/Json.h"
 #include "engine/text/TextLayout.h"
@@ -119,6 +120,42 @@ TEST_F(ShownLanguageWriting, NumbersAreGroupedAsTheShownLanguageWritesThem) {
         EXPECT_EQ(big.ToString(), "1.23M") << c.code;
         EXPECT_EQ(big.ToValueStr(), "1234567") << c.code;
         EXPECT_EQ(Engine::Json::ToText(gold), R"({"TempValue":2.719,"Unit":1})") << c.code;
+    }
+}
+
+// The numbers windows write themselves (counts, decimals, a configuration's decimal texts) take the
+// language's signs as the grouped amounts do, so one window never mixes "8,6s" with "77.1".
+TEST_F(ShownLanguageWriting, WindowNumbersTakeTheSignsOfTheShownLanguage) {
+    struct Case {
+        const char* code;
+        const char* count;    // 12345
+        const char* small;    // 2719
+        const char* seconds;  // 8.55 to one decimal
+        const char* speed;    // the configuration's "1.25"
+    };
+    const Case cases[] = {
+        {"en", "12,345", "2,719", "8.6", "1.25"},
+        {"de", "12.345", "2.719", "8,6", "1,25"},
+        {"ru", "12\u00a0345", "2\u00a0719", "8,6", "1,25"},
+        {"fr", "12\u202f345", "2\u202f719", "8,6", "1,25"},
+        {"es", "12.345", "2719", "8,6", "1,25"},
+        {"ar", "12,345", "2,719", "8.6", "1.25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Show(c.code);
+        EXPECT_EQ(ShownNumber::Count(12345), c.count);
+        EXPECT_EQ(ShownNumber::Count(2719), c.small);
+        EXPECT_EQ(ShownNumber::Count(-40), "-40");
+        EXPECT_EQ(ShownNumber::Fixed(8.55, 1), c.seconds);
+        EXPECT_EQ(ShownNumber::Fixed(8.55, 1), StringFormat::Format("{0:0.0}", 8.55))
+            << "one way per language";
+        EXPECT_EQ(ShownNumber::OfText("1.25"), c.speed);
+        EXPECT_EQ(ShownNumber::OfText("12345"), c.count);
+        // What is no number is shown as it is; the big-number short form keeps its point.
+        EXPECT_EQ(ShownNumber::OfText("fast"), "fast");
+        EXPECT_EQ(ShownNumber::OfText("1.2.3"), "1.2.3");
+        EXPECT_EQ(BigNum(1240000).ToString(), "1.24M");
     }
 }
 
