@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "lang/GlobalManager.h"
 
 RtlRow::~RtlRow() {
@@ -30,10 +31,19 @@ void RtlRow::Mirror(bool on) {
     if (placed_.empty()) {
         for (size_t i = 0; i < gameObject()->childCount(); ++i)
             if (auto* rt = Engine::UI::RectTransform::Of(gameObject()->child(i)))
-                placed_.push_back(
-                    {rt, rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->anchoredPosition()});
+                placed_.push_back({rt, rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->anchoredPosition(),
+                                   rt->localScale()});
     }
+    using Direction = Engine::UI::Slider::Direction;
     for (const Placed& p : placed_) {
+        if (Engine::UI::Slider* slider = p.rect->gameObject()->GetComponent<Engine::UI::Slider>()) {
+            const Direction d = slider->direction();
+            if (d == Direction::LeftToRight || d == Direction::RightToLeft)
+                slider->SetDirection(d == Direction::LeftToRight ? Direction::RightToLeft
+                                                                 : Direction::LeftToRight);
+        }
+        if (p.rect->gameObject()->name() == "Arrow")
+            p.rect->SetLocalScale({on ? -p.scale.x : p.scale.x, p.scale.y, p.scale.z});
         if (!on) {
             p.rect->SetAnchorMin(p.anchorMin);
             p.rect->SetAnchorMax(p.anchorMax);

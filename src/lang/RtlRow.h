@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "lang/OnLangCallback.h"
 
 namespace Engine::UI {
@@ -12,8 +13,9 @@ class RectTransform;
 
 // A row that pairs texts (a label and its value, a name and its level) and reads in the language's own
 // direction: in a right-to-left language its children stand mirrored across the row, the label at the
-// right and its value to its left; in the others as the template placed them. It follows live language
-// changes while enabled.
+// right and its value to its left; in the others as the template placed them. What shows a direction
+// turns with the row: a child named "Arrow" is drawn mirrored (">" points left), and a slider among the
+// children fills from the other end. It follows live language changes while enabled.
 class RtlRow : public Engine::Component, public OnLangCallback {
 public:
     RtlRow() = default;
@@ -35,6 +37,7 @@ private:
     struct Placed {
         Engine::UI::RectTransform* rect;
         Engine::Vector2 anchorMin, anchorMax, pivot, position;
+        Engine::Vector3 scale;
     };
     std::vector<Placed> placed_;  // the children as the template placed them
     bool mirrored_ = false;

@@ -199,13 +199,13 @@ def effect_row(k, y):
     path = "Container/Right/Effect%d" % k
     kids = [
         label("Title", box=(280, 110), pos=(-130, 0), size=38, align="MiddleLeft", bold=True),
-        node("Num", size=(260, 110), pos=(150, 0), kids=[
+        node("Num", size=(260, 110), pos=(150, 0), comps=[comp("RtlRow")], kids=[
             label("Current", box=(110, 90), pos=(-75, 0), size=40, color="#3F6922", bold=True),
             # The arrow goes with the next value, which hides when it equals the current one.
-            node("Next", size=(110, 90), pos=(75, 0), comps=[text(40, "#9A7400", bold=True)], kids=[
+            node("Next", size=(110, 90), pos=(75, 0), comps=[text(40, "#9A7400", bold=True), comp("RtlRow")], kids=[
                 label("Arrow", box=(40, 90), pos=(-75, 0), size=40, value=">")]),
         ]),
-        node("Skin", size=(260, 110), pos=(150, 0), kids=[
+        node("Skin", size=(260, 110), pos=(150, 0), comps=[comp("RtlRow")], kids=[
             node("Origin", size=(110, 96), pos=(-70, 0), comps=[image(preserve=True)]),
             node("Target", size=(110, 96), pos=(70, 0), comps=[image(preserve=True)]),
         ]),

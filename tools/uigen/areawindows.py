@@ -167,7 +167,7 @@ def effect_panel(kind):
                      node("Arrow", left_middle(700, 80, 90), [text(60, GREEN, content=">")]),
                      node("UpIcon", left_middle(790, 130, 100), [image(sprite, preserve=True)])]
     return node("EffectRoot", top_left(40, EFFECT_Y, 1000, 110),
-                [image("Atlas/Dialog:inset", "#FFF3D6", sliced=True)], children)
+                [image("Atlas/Dialog:inset", "#FFF3D6", sliced=True), RTL_ROW], children)
 
 
 def price_line(text_name):
@@ -178,7 +178,7 @@ def price_line(text_name):
 
 
 def down_root(kind, next_key):
-    offer = node("DownBG", stretch(), [], [
+    offer = node("DownBG", stretch(), [RTL_ROW], [
         label("NextLabel", top_left(60, 10, 380, 60), next_key, 38),
         value("NextLevel", top_left(440, 10, 580, 60), 42, GREEN, "MiddleLeft"),
         node("LvUpBtn", top_center(100, 560, 170),
@@ -290,9 +290,9 @@ def forest_window():
         "m_AutoBtn": ref(c + "/AutoBtn", "Button"),
         "m_ADIcon": c + "/AutoBtn/ADIcon",
         "m_CountDownText": ref(c + "/AutoBtn/CountDown", "Text"),
-        "m_AssigningSlider": ref(c + "/Slider", "Slider"),
-        "m_CutWorkerNumText": ref(c + "/CutWorkers", "Text"),
-        "m_PlantWorkerNumText": ref(c + "/PlantWorkers", "Text"),
+        "m_AssigningSlider": ref(c + "/Assign/Slider", "Slider"),
+        "m_CutWorkerNumText": ref(c + "/Assign/CutWorkers", "Text"),
+        "m_PlantWorkerNumText": ref(c + "/Assign/PlantWorkers", "Text"),
         "m_TreeText": ref(c + "/TreeRow/Value", "Text"),
         "m_PlantingText": ref(c + "/PlantingRow/Value", "Text"),
         "m_TotalHarvestText": ref(c + "/WorkerRow/Value", "Text"),
@@ -301,9 +301,9 @@ def forest_window():
         "m_LeftBtn": ref(c + "/Kind/Left", "Button"),
         "m_RightBtn": ref(c + "/Kind/Right", "Button"),
     }
-    slider = node("Slider", top_left(60, 400, 960, 60),
-                  [{"type": "Slider", "fields": {"fillRect": c + "/Slider/FillArea/Fill",
-                                                 "handleRect": c + "/Slider/HandleArea/Handle",
+    slider = node("Slider", top_left(0, 0, 960, 60),
+                  [{"type": "Slider", "fields": {"fillRect": c + "/Assign/Slider/FillArea/Fill",
+                                                 "handleRect": c + "/Assign/Slider/HandleArea/Handle",
                                                  "minValue": 0, "maxValue": 1, "value": 0}}],
                   [node("Background", stretch(), [image("Atlas/Common:bar_back", "#1B2D48", sliced=True,
                                                         raycast=True)]),
@@ -337,9 +337,11 @@ def forest_window():
                       value_row("PlantingRow", ROW_Y[1], "GE_name_growingtree"),
                       value_row("WorkerRow", ROW_Y[2], "GE_name_lumberjack"),
                       label("Assigning", top_left(60, 320, 960, 60), "forest_label_deploy", 40),
-                      slider,
-                      value("CutWorkers", top_left(60, 470, 470, 56), 38, BROWN, "MiddleLeft"),
-                      value("PlantWorkers", top_left(550, 470, 470, 56), 38, BROWN, "MiddleRight"),
+                      # The slider and its two ends, mirrored in a right-to-left language.
+                      node("Assign", top_left(60, 400, 960, 126), [RTL_ROW], [
+                          slider,
+                          value("CutWorkers", top_left(0, 70, 470, 56), 38, BROWN, "MiddleLeft"),
+                          value("PlantWorkers", top_left(490, 70, 470, 56), 38, BROWN, "MiddleRight")]),
                       kind, auto])
     return node("UIForestWindow", stretch(), [{"type": "UIForestWindow", "fields": fields}], [
         node("Backdrop", stretch(), [image("Atlas/Common:white", "#00000033", raycast=True)]), container])
@@ -367,7 +369,7 @@ def cost_cell(name, sprite):
 
 
 def condition(name, y):
-    return node(name, top_center(y, 840, 70), [{"type": "ConditionItem", "fields": {
+    return node(name, top_center(y, 840, 70), [RTL_ROW, {"type": "ConditionItem", "fields": {
         "done": f"Panel/{name}/Done", "undone": f"Panel/{name}/Undone",
         "contentText": ref(f"Panel/{name}/Text", "Text")}}],
         [node("Done", left_middle(0, 60, 60), [image("Atlas/Dialog:ic_done")]),

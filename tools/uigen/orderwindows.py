@@ -131,8 +131,12 @@ def tab(name, x, key):
                  label("Label", stretch(20), key, 46, WHITE)])
 
 
+RTL_ROW = {"type": "RtlRow", "fields": {}}
+
+
 def stock(name, x, sprite, key):
-    return node(name, left_middle(x, 480, 80), [], [
+    """A good's icon, label and count, read in the language's direction (RtlRow mirrors them for Arabic)."""
+    return node(name, left_middle(x, 480, 80), [RTL_ROW], [
         icon("Icon", left_middle(0, 80, 44), sprite),
         label("Label", left_middle(90, 270, 70), key, 36, BROWN, "MiddleLeft"),
         value("Num", left_middle(376, 104, 70), 44, GREEN, "MiddleLeft", "0")])
@@ -246,7 +250,8 @@ def reception_window():
     }
     tabs = node("Tabs", stretch(), [], [tab("Left", 40, "reception_label_manual"),
                                         tab("Right", 390, "reception_label_auto")])
-    stock_row = node("Stock", top_left(40, 164, 1000, 86), [image("Atlas/Dialog:inset", "#FFF3D6", sliced=True)], [
+    stock_row = node("Stock", top_left(40, 164, 1000, 86), [image("Atlas/Dialog:inset", "#FFF3D6", sliced=True),
+                                                             RTL_ROW], [
         stock("Plank", 20, "Atlas/Props:ic_plank", "reception_storage_230001"),
         stock("Strip", 510, "Atlas/Props:ic_strip", "reception_storage_230002")])
     container = node(c, rect((0, 0), (1, 0), (0.5, 0), (0, PANEL_HEIGHT), (0, 0)),
@@ -325,7 +330,8 @@ def older_window():
         "m_Empty": c + "/Empty",
         "m_RecruitBtn": ref(c + "/RecruitBtn", "Button"),
     }
-    stock_row = node("Stock", top_left(40, 164, 1000, 86), [image("Atlas/Dialog:inset", "#FFF3D6", sliced=True)], [
+    stock_row = node("Stock", top_left(40, 164, 1000, 86), [image("Atlas/Dialog:inset", "#FFF3D6", sliced=True),
+                                                             RTL_ROW], [
         stock("Plank", 20, "Atlas/Props:ic_plank", "reception_storage_230001"),
         stock("Strip", 510, "Atlas/Props:ic_strip", "reception_storage_230002")])
     rows = node("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)),
