@@ -18,6 +18,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRenderer.h"
+#include "support/RtlReadingOrder.h"
 
 namespace TestSupport {
 
@@ -295,6 +296,11 @@ std::vector<std::string> ReadingCheck::Check(const Engine::GameObject& root, con
                 problems.push_back(at + Quoted(a) + " runs into " + Quoted(b) + " by " + std::to_string(by) +
                                    " px");
         }
+
+    std::vector<RtlReadingOrder::DrawnText> texts;
+    for (const Drawn& d : drawn)
+        if (d.text) texts.push_back({d.object, d.text->text(), d.bounds, Quoted(d)});
+    for (std::string& p : RtlReadingOrder::Check(texts, at)) problems.push_back(std::move(p));
 
     const bool anyText = std::any_of(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.text; });
     const Frames frames = anyText ? DrawFrames() : Frames{};

@@ -14,7 +14,8 @@ namespace TestSupport {
 //   and masks; a text drawn on its own picture, a child of it, is meant to be);
 // - a text drawn below 24 px or below 70% of the size it asks for (best fit squeezing it);
 // - a text whose ink stands out from the pixels behind it by less than 3:1 (WCAG 2's large-text contrast):
-//   the screen at its glyphs' inner pixels against the same pixels drawn without any text.
+//   the screen at its glyphs' inner pixels against the same pixels drawn without any text;
+// - a value read before its label in a right-to-left row (support/RtlReadingOrder.h).
 //
 //   auto problems = ReadingCheck::Check(*window->gameObject(), "WindowID_Shop");
 //

@@ -69,7 +69,8 @@ public:
     // label showing a text key instead of a text. Empty when all is well; works in any language.
     std::vector<std::string> CheckLayout(const Brenlow::UI::UIWindowBase& window) const;
     // What stops a reader in the window as the screen draws it now (support/ReadingCheck.h): glyphs running
-    // into other glyphs or icons, texts drawn too small, texts too faint against what lies behind them.
+    // into other glyphs or icons, texts drawn too small, texts too faint against what lies behind them,
+    // values read before their labels in right-to-left rows.
     // Draws a frame. While `HoldButtons` holds them down, sizes are left out.
     std::vector<std::string> CheckReading(const Brenlow::UI::UIWindowBase& window) const;
     // Shows every interactable button of the window held down, as a finger on each would, without
