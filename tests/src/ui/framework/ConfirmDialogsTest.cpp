@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -152,6 +153,9 @@ TEST_F(ConfirmDialogs, DiamondDialogSpendsOnlyWhatTheBalanceCovers) {
         ASSERT_NE(w, nullptr);
         Engine::Ref<UIDiamondUseWindow> alive(w);
         EXPECT_EQ(w->m_ConfirmText->text(), "50");
+        // It says what the diamonds buy: the order moved to the front, its one use.
+        EXPECT_THAT(kit->Texts(*w),
+                    ::testing::Contains(LangTextManager::GetText(LangTextKey::ui_reception_desc_prior)));
         Wait(0.4f);
         ASSERT_TRUE(Tap(*w, "Container/Confirm"));
         Wait(0.4f);
