@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -196,11 +195,8 @@ TEST_F(HudTest, SpeedUpBarKeepsItsFillAndShowsTheTimeLeftThroughRefreshes) {
         kit->Wait(5.0f);
         EXPECT_NEAR(button.m_SpeedUpFillImg->fillAmount(), left - 5.0f / 60.0f, 0.03f) << "and drains on";
         const int seconds = SaveHelper::GetSpeedUpRemainingTime();
-        char shown[8];
-        std::snprintf(shown, sizeof shown, "00:%02d", seconds);
-        char before[8];
-        std::snprintf(before, sizeof before, "00:%02d", seconds + 1);
-        EXPECT_THAT(button.m_SpeedUpText->text(), ::testing::AnyOf(shown, before));
+        auto clock = [](int s) { return (s < 10 ? "00:0" : "00:") + std::to_string(s); };
+        EXPECT_THAT(button.m_SpeedUpText->text(), ::testing::AnyOf(clock(seconds), clock(seconds + 1)));
     }
     EXPECT_THAT(kit->CheckReading(*hud), IsEmpty());
     kit->Screenshot("UIMenuWindow_speeding_refreshed");
