@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "lang/GlobalManager.h"
 
 RtlRow::~RtlRow() {
@@ -42,9 +43,14 @@ void RtlRow::Mirror(bool on) {
                 slider->SetDirection(d == Direction::LeftToRight ? Direction::RightToLeft
                                                                  : Direction::LeftToRight);
         }
-        if (p.rect->gameObject()->name() == "Arrow")
-            p.rect->SetLocalScale({on ? -p.scale.x : p.scale.x, p.scale.y, p.scale.z});
+        if (!beside.empty() && p.rect->gameObject()->name() == beside)
+            if (Engine::UI::Text* text = p.rect->gameObject()->GetComponent<Engine::UI::Text>()) {
+                const int anchor = static_cast<int>(text->alignment()), column = anchor % 3;
+                if (column != 1)
+                    text->SetAlignment(static_cast<Engine::TextAnchor>(anchor - column + 2 - column));
+            }
         if (!on) {
+            p.rect->SetLocalScale(p.scale);
             p.rect->SetAnchorMin(p.anchorMin);
             p.rect->SetAnchorMax(p.anchorMax);
             p.rect->SetPivot(p.pivot);
@@ -55,6 +61,13 @@ void RtlRow::Mirror(bool on) {
         p.rect->SetAnchorMax({1.0f - p.anchorMin.x, p.anchorMax.y});
         p.rect->SetPivot({1.0f - p.pivot.x, p.pivot.y});
         p.rect->SetAnchoredPosition({-p.position.x, p.position.y});
+        if (p.rect->gameObject()->name() == "Arrow" && p.anchorMin.x == p.anchorMax.x) {
+            // Drawn mirrored in its own place: turned about its middle.
+            const float width = p.rect->sizeDelta().x, pivot = 1.0f - p.pivot.x;
+            p.rect->SetPivot({0.5f, p.pivot.y});
+            p.rect->SetAnchoredPosition({-p.position.x + (0.5f - pivot) * width, p.position.y});
+            p.rect->SetLocalScale({-p.scale.x, p.scale.y, p.scale.z});
+        }
     }
     mirrored_ = on;
 }

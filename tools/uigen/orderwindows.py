@@ -135,8 +135,9 @@ RTL_ROW = {"type": "RtlRow", "fields": {}}
 
 
 def stock(name, x, sprite, key):
-    """A good's icon, label and count, read in the language's direction (RtlRow mirrors them for Arabic)."""
-    return node(name, left_middle(x, 480, 80), [RTL_ROW], [
+    """A good's icon, label and count, read in the language's direction (RtlRow mirrors them for Arabic, the
+    count keeping to its label)."""
+    return node(name, left_middle(x, 480, 80), [{"type": "RtlRow", "fields": {"beside": "Num"}}], [
         icon("Icon", left_middle(0, 80, 44), sprite),
         label("Label", left_middle(90, 270, 70), key, 36, BROWN, "MiddleLeft"),
         value("Num", left_middle(376, 104, 70), 44, GREEN, "MiddleLeft", "0")])

@@ -6,9 +6,11 @@
 
 #include "AreaWindowFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "lang/RtlRow.h"
 #include "support/RtlReadingOrder.h"
 #include "ui/production/UIHarvestWindow.h"
+#include "ui/production/UIPeelingWindow.h"
 
 // The reading order of right-to-left rows: a label's value stands on its left.
 
@@ -97,6 +99,31 @@ TEST_F(RtlRows, AnUnmirroredRowInTheLumberjackWindowIsCaught) {
     mirror->OnLangChange(*LangTextManager::IdOf("en"));  // the template's left-to-right places
     kit->Step();
     EXPECT_THAT(kit->CheckReading(*w), Contains(HasSubstr("is read before its label")));
+}
+
+// The peeling machine's milestone row in Arabic reads from the right: the machine now, an arrow pointing
+// left, the machine at the milestone; back in English as the template placed it.
+TEST_F(RtlRows, TheMilestoneRowTurnsItsArrowInArabic) {
+    save().PeelingInfo_Save()->TryGet(L::Peeling1)->level = 3;
+    auto* w = TapArea<UIPeelingWindow>(AreaType::Peeling, L::Peeling1, WindowID::WindowID_Peeling);
+    ASSERT_NE(w, nullptr);
+    for (const char* code : {"ar", "en", "ar"}) {
+        SCOPED_TRACE(code);
+        GlobalManager::SetLanguage(*LangTextManager::IdOf(code));
+        w->RefreshShow();
+        kit->Step(2);
+        Engine::GameObject* arrow = Find(*w, "Container/EffectRoot/Arrow");
+        ASSERT_NE(arrow, nullptr);
+        const bool arabic = std::string(code) == "ar";
+        EXPECT_EQ(arrow->transform()->localScale().x < 0.0f, arabic) << "drawn mirrored, pointing left";
+        const float origin =
+            TestSupport::WindowKit::ScreenRect(*Find(*w, "Container/EffectRoot/OriginIcon")).x;
+        const float up = TestSupport::WindowKit::ScreenRect(*Find(*w, "Container/EffectRoot/UpIcon")).x;
+        const float at = TestSupport::WindowKit::ScreenRect(*arrow).x;
+        EXPECT_EQ(origin > up, arabic) << "the machine now stands first in reading order";
+        EXPECT_TRUE(at > std::min(origin, up) && at < std::max(origin, up)) << "the arrow between them";
+        EXPECT_THAT(kit->CheckReading(*w), IsEmpty());
+    }
 }
 
 }  // namespace
