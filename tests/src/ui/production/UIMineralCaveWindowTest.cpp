@@ -7,6 +7,7 @@
 #include "config/ConfigCheck.h"
 #include "config/MinerConfig.h"
 #include "config/MineralCaveConfig.h"
+#include "core/ShownNumber.h"
 #include "engine/io/Random.h"
 #include "events/AnimEndEvent.h"
 #include "events/anim/MineralAnimContext.h"
@@ -125,7 +126,7 @@ TEST_F(CaveWindow, LevelUpUntilTheTop) {
     w = Open();
     ASSERT_NE(w, nullptr);
     const int gain = std::stoi(rows.infos.back().mineralCap) - Cave().mineralCapMax;
-    EXPECT_EQ(w->m_NextLevelText->text(), "Ore Cave Capacity: +" + std::to_string(gain));
+    EXPECT_EQ(w->m_NextLevelText->text(), "Ore Cave Capacity: +" + ShownNumber::Count(gain));  // 1,280
     const float height = w->m_CaveLevelRT->sizeDelta().y;
     ASSERT_TRUE(Tap(*w, "Body/CaveLevel/NextLevel/LvUpBtn"));
     EXPECT_EQ(Cave().level, top);
