@@ -49,14 +49,12 @@ bool IsLanguageName(const std::string& key) {
 // Rows besides the language names whose text is the English one; every other row is translated.
 const std::set<std::string>& SameAsEnglish(const std::string& code) {
     static const std::map<std::string, std::set<std::string>> same = {
-        {"de", {"collection_label_manager", "GE_name_cash", "GE_name_carrier"}},
-        {"fr", {"GE_name_carrier"}},
+        {"de", {"collection_label_manager"}},
         {"it",
          {"harvest_label_persecond", "planter_label_persecond", "planter_label_perminute",
           "TaskDesc_number_label"}},
         {"pt", {"planter_label_perminute"}},
         {"tr", {"GE_name_forklift"}},
-        {"th", {"forest_label_pertree"}},
     };
     static const std::set<std::string> none;
     auto it = same.find(code);
