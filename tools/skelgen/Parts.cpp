@@ -162,6 +162,34 @@ void People(Builder& b) {
     });
 }
 
+// The guests' silhouette: the person's parts in one dark colour ("sil_"), and the same shapes grown by
+// the rim's width in a light colour ("rim_"), which the silhouette's rig draws behind the whole figure, so
+// a light line runs round its outline only.
+void Silhouette(Builder& b) {
+    const Color dark = Hex(0x2B2F3A), rim = Hex(0xFFF3B0);
+    constexpr float kRim = 3.5f;
+    // A part `w` by `h` with its pivot, drawn by `shape` (offset, growth) in both looks.
+    auto both = [&](const std::string& name, int w, int h, float px, float py,
+                    const std::function<Distance(Vector2, float)>& shape) {
+        b.Add("sil_" + name, w, h, px, py, [&](Canvas& c) { c.Paint(shape({0, 0}, 0), dark); });
+        const int m = static_cast<int>(std::ceil(kRim));
+        b.Add("rim_" + name, w + 2 * m, h + 2 * m, (px * w + m) / (w + 2 * m), (py * h + m) / (h + 2 * m),
+              [&](Canvas& c) { c.Paint(shape({static_cast<float>(m), static_cast<float>(m)}, kRim), rim); });
+    };
+    both("head", 36, 38, 0.5f, 0.05f,
+         [](Vector2 o, float g) { return Sdf::Circle({o.x + 18, o.y + 19}, 16 + g); });
+    both("leg", 16, 44, 0.5f, 0.95f, [](Vector2 o, float g) {
+        return Sdf::Union(Sdf::Capsule({o.x + 8, o.y + 6}, {o.x + 8, o.y + 33}, 6 + g),
+                          Sdf::RoundBox({o.x + 9.5f, o.y + 38}, {6 + g, 4 + g}, 3 + g));
+    });
+    both("shirt", 38, 46, 0.5f, 0.08f,
+         [](Vector2 o, float g) { return Sdf::RoundBox({o.x + 19, o.y + 22}, {16 + g, 20 + g}, 8 + g); });
+    both("arm", 14, 40, 0.5f, 0.92f, [](Vector2 o, float g) {
+        return Sdf::Union(Sdf::Capsule({o.x + 7, o.y + 6}, {o.x + 7, o.y + 24}, 5 + g),
+                          Sdf::Circle({o.x + 7, o.y + 33}, 5 + g));
+    });
+}
+
 // Animal heads of the managers (the shark is the one above): the plain head's circle where it has it
 // (under the same face), with the features that tell the animals apart around it.
 void AnimalHeads(Builder& b) {
@@ -664,6 +692,7 @@ const Outfit* FindOutfit(const std::string& name) {
 std::vector<Part> DrawParts() {
     Builder b;
     People(b);
+    Silhouette(b);
     AnimalHeads(b);
     Tools(b);
     Cargo(b);

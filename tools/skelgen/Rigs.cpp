@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "tools/skelgen/Parts.h"
 #include "tools/skelgen/Rig.h"
@@ -52,7 +53,19 @@ void PersonRig(Rig& r, const ActorSpec& a) {
     r.Bone("cargo", "torso", 0, 0.74f);
 
     const std::string hat = a.Setting("hat", "cap");
+    // A silhouette ("silhouette": "yes") draws its parts dark over a light rim of the whole figure.
+    const bool silhouette = a.Setting("silhouette", "no") == "yes";
     r.Slot("shadow", "root", "shadow");
+    if (silhouette) {
+        for (const auto& [slot, bone, part] :
+             {std::tuple{"rimLegL", "legL", "leg"}, std::tuple{"rimLegR", "legR", "leg"},
+              std::tuple{"rimArmL", "armL", "arm"}, std::tuple{"rimArmR", "armR", "arm"},
+              std::tuple{"rimTorso", "torso", "shirt"}, std::tuple{"rimHead", "head", "head"}}) {
+            const std::string sprite = std::string("rim_") + part;
+            r.Slot(slot, bone, sprite);
+            r.Attach(slot, sprite, sprite);
+        }
+    }
     r.Slot("legL", "legL", "leg");
     r.Slot("armL", "armL", "arm");
     r.Slot("torso", "torso", "shirt");
@@ -65,10 +78,10 @@ void PersonRig(Rig& r, const ActorSpec& a) {
     r.Slot("tool", "tool", "");
 
     r.Attach("shadow", "shadow", "shadow");
-    r.Attach("legL", "leg", "leg");
-    r.Attach("legR", "leg", "leg");
+    r.Attach("legL", "leg", silhouette ? "sil_leg" : "leg");
+    r.Attach("legR", "leg", silhouette ? "sil_leg" : "leg");
     const std::string head = a.Setting("head", "human");
-    r.Attach("head", "head", head == "human" ? "head" : "head_" + head);
+    r.Attach("head", "head", silhouette ? "sil_head" : head == "human" ? "head" : "head_" + head);
     for (const char* f : {"face", "face_sleep", "face_angry", "face_happy", "face_hot"})
         r.Attach("face", f, f);
     for (const char* t : kTools) {
@@ -91,9 +104,9 @@ void PersonRig(Rig& r, const ActorSpec& a) {
         first = false;
     }
     if (a.skins.empty()) {
-        r.Attach("torso", "shirt", "shirt_blue");
-        r.Attach("armL", "arm", "arm_blue");
-        r.Attach("armR", "arm", "arm_blue");
+        r.Attach("torso", "shirt", silhouette ? "sil_shirt" : "shirt_blue");
+        r.Attach("armL", "arm", silhouette ? "sil_arm" : "arm_blue");
+        r.Attach("armR", "arm", silhouette ? "sil_arm" : "arm_blue");
         if (hat == "cap") r.Attach("hat", "hat", "hat_blue");
     }
     if (hat == "helmet") r.Attach("hat", "hat", "helmet");
@@ -782,7 +795,8 @@ bool BubbleClip(Rig& r, const ClipSpec& c, std::string& error) {
 // its fingertip, the "icon_tip" bone, on that point. On the map ("point") it points with its fingertip,
 // the "tip" bone, at a spot `x`, `y` units from its root, leaning `angle` degrees from straight down
 // (negative: the hand leans right, the finger points down-left), and taps there: it lifts `lift` units
-// back along its finger and presses again.
+// back along its finger and presses again. With `taps` above 1 it taps that many times quickly (three a
+// second), then rests lifted for half a second.
 void HandRig(Rig& r, const ActorSpec&) {
     r.Bone("root", "", 0, 0);
     r.Bone("bubble", "root", 0, 0);
@@ -812,12 +826,35 @@ bool HandClip(Rig& r, const ClipSpec& c, std::string& error) {
         // Back along the finger: the finger points (sin a, -cos a).
         const float a = angle * 3.14159265f / 180.0f;
         const float bx = x - lift * std::sin(a), by = y + lift * std::cos(a);
-        Clip& k = r.Add(Clip(c.name, 1.0f));
+        const int taps = std::max(1, std::atoi(c.Option("taps", "1").c_str()));
+        if (taps == 1) {
+            Clip& k = r.Add(Clip(c.name, 1.0f));
+            k.Show("icon", {{0, ""}});
+            k.Show("hand", {{0, "hand_point"}});
+            k.Rotate("hand", {{0, angle}});
+            k.Move("hand", {{0, bx, by}, {0.3f, x, y}, {0.55f, x, y}, {1.0f, bx, by}});
+            k.Scale("hand", {{0, 1, 1}, {0.3f, 0.94f, 0.94f}, {0.55f, 0.94f, 0.94f}, {1.0f, 1, 1}});
+            return true;
+        }
+        constexpr float period = 1.0f / 3.0f, rest = 0.5f;
+        Clip& k = r.Add(Clip(c.name, taps * period + rest));
         k.Show("icon", {{0, ""}});
         k.Show("hand", {{0, "hand_point"}});
         k.Rotate("hand", {{0, angle}});
-        k.Move("hand", {{0, bx, by}, {0.3f, x, y}, {0.55f, x, y}, {1.0f, bx, by}});
-        k.Scale("hand", {{0, 1, 1}, {0.3f, 0.94f, 0.94f}, {0.55f, 0.94f, 0.94f}, {1.0f, 1, 1}});
+        std::vector<std::vector<float>> moves, scales;
+        for (int i = 0; i < taps; ++i) {
+            const float t = i * period;
+            moves.push_back({t, bx, by});
+            moves.push_back({t + 0.12f, x, y});
+            moves.push_back({t + 0.2f, x, y});
+            scales.push_back({t, 1, 1});
+            scales.push_back({t + 0.12f, 0.94f, 0.94f});
+            scales.push_back({t + 0.2f, 0.94f, 0.94f});
+        }
+        moves.push_back({taps * period, bx, by});
+        scales.push_back({taps * period, 1, 1});
+        k.Move("hand", std::move(moves));
+        k.Scale("hand", std::move(scales));
     } else {
         return Unknown(c, "hand", error);
     }

@@ -7,6 +7,8 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Random.h"
+#include "engine/tween/Tweens.h"
+#include "platform/AudioManager.h"
 #include "scene/TimeDown.h"
 #include "scene/service/CharacterCost.h"
 #include "scene/service/GuestClickTimeDown.h"
@@ -136,16 +138,47 @@ void Guest::ResumeRun() {
 bool Guest::OnClick() {
     StopRun();
     SetGuestStateType(GuestStateType::Idle, true, {});
+    Hop();
+    AudioManager::PlayAudioFromKey(AudioClipKey::GE_click, false);
     const float value = m_ClickValue + AddClickValue;
     GuestClickTimeDown* bar = m_ClickTimeDown.Get();
     if (value < MaxClickValue) {
-        if (bar) bar->FixTimeDownState(true, value, MaxClickValue);
+        if (bar) {
+            bar->FixTimeDownState(true, value, MaxClickValue);
+            bar->Pop();
+        }
         m_ClickValue = value;
         return false;
     }
     if (bar) bar->FixTimeDownState(false, 0, 0);
     m_ClickValue = 0;
     return true;
+}
+
+void Guest::Hop() {
+    Engine::Transform* character = m_animationParent.Get();
+    if (!character) return;
+    Engine::Transform* dark = m_BlackSkeletonAnimation ? m_BlackSkeletonAnimation->transform() : nullptr;
+    Engine::Tweens::Kill(character);
+    auto lift = [character, dark](float y) {
+        for (Engine::Transform* t : {character, dark}) {
+            if (!t) continue;
+            Engine::Vector3 p = t->localPosition();
+            p.y = y;
+            t->SetLocalPosition(p);
+        }
+    };
+    lift(0.0f);
+    // Up and down again on a parabola.
+    Engine::Tweens::Float(0.0f, 1.0f, HopSeconds,
+                          [lift](float k) { lift(4.0f * HopHeight * k * (1.0f - k)); })
+        .SetTarget(character)
+        .SetEase(Engine::Ease::Linear)
+        .OnKill([lift] { lift(0.0f); });
+}
+
+float Guest::HopLift() const {
+    return m_animationParent ? m_animationParent->localPosition().y : 0.0f;
 }
 
 void Guest::OnProgressChanger(float value) {

@@ -39,6 +39,9 @@ public:
     // The drawn walking speeds were set for a world 33/9 times the size of our maps (the camera was scaled
     // by the same factor); this ratio brings the pace to the map, so a guest stays in view for its taps.
     static constexpr float MapSpeedRatio = 9.0f / 33.0f;
+    // Every tap is answered with a hop of the figure (and the tap sound).
+    static constexpr float HopHeight = 0.15f;
+    static constexpr float HopSeconds = 0.22f;
 
     // The order this walking guest offers to a tap; set and cleared by the reception control.
     UI::RecordRef<UI::OrderInfo> orderInfo;
@@ -56,8 +59,11 @@ public:
     // Walks a found path to the point; the callback runs on arrival (at once when already there).
     void RunToPosition(float x, float y, float z, Quorvel::Delegate::OnCallback<> callback);
     Engine::Vector3 runTarget() const { return m_RunTarget; }
-    // One tap: stops the guest and fills the meter; true when it reaches 200 (the meter is then emptied).
+    // One tap: stops the guest, answers with a hop and the tap sound, and fills the meter (its bar pops);
+    // true when it reaches 200 (the meter is then emptied).
     bool OnClick();
+    // How high the figure stands in its hop now (0 at rest).
+    float HopLift() const;
     float clickValue() const { return m_ClickValue; }
     // Walks on to where the last walk was heading, with its arrival callback.
     void ResumeRun();
@@ -119,6 +125,7 @@ public:
 
 private:
     void OnProgressChanger(float value);
+    void Hop();
     // The walk clip's speed: the drawn speed on the map's scale, over ten.
     float WalkAnimationSpeed() const { return m_baseSpeed * MapSpeedRatio * GetSpeedUpRatio() / 10.0f; }
     std::string SkinName() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace Brenlow::Game {
 
@@ -27,6 +28,13 @@ void GuestClickTimeDown::FixTimeDownState(bool show, float current, float total)
     m_counTime = total;
     gameObject()->SetActive(show);
     if (show) FixMask();
+}
+
+void GuestClickTimeDown::Pop() {
+    Engine::Transform* t = transform();
+    Engine::Tweens::Kill(t);
+    t->SetLocalScale({PopScale, PopScale, 1.0f});
+    Engine::Tweens::Scale(t, Engine::Vector3{1.0f, 1.0f, 1.0f}, PopSeconds).SetEase(Engine::Ease::OutBack);
 }
 
 void GuestClickTimeDown::FixMask() {

@@ -8,8 +8,8 @@
 
 namespace Brenlow::Game {
 
-// The tap meter over a walking guest: a bar that drains while shown and tells its owner the value every
-// frame.
+// The tap meter over a walking guest: a bar in two halves, one a tap, that drains while shown and tells
+// its owner the value every frame.
 //
 //   bar->SetSpeedSec(100);                                  // drains 100 a second
 //   bar->SetProgressChanger([this](float v) { ... });       // v after each frame's drain
@@ -26,6 +26,10 @@ public:
     bool IsShown() const;
     // The bar's share shown, 0 to 1.
     float Fill() const;
+    // A tap's step: the bar swells and settles back.
+    void Pop();
+    static constexpr float PopScale = 1.3f;
+    static constexpr float PopSeconds = 0.2f;
 
     void OnAwake() override;
     void Update() override;

@@ -78,6 +78,28 @@ TEST_F(GuestTest, TheMeterTakesTheOrderAtTwoHundredAndDrainsAHundredASecond) {
     EXPECT_NEAR(guest->clickBar()->Fill(), 0.35f, 1e-4f);
 }
 
+// A tap is answered at once, also the one that takes the order: the figure hops (the silhouette with the
+// look), and the bar swells with its new step and settles.
+TEST_F(GuestTest, EveryTapIsAnsweredWithAHopAndTheBarSwellsWithItsStep) {
+    guest->FixGuideState(false, false, {});
+    for (int tap = 1; tap <= 2; ++tap) {
+        SCOPED_TRACE("tap " + std::to_string(tap));
+        WalkAcross();
+        if (tap == 2) guest->OnClick();
+        const bool taken = guest->OnClick();
+        EXPECT_EQ(taken, tap == 2);
+        Step(3, Frame);
+        EXPECT_GT(guest->HopLift(), 0.05f);
+        EXPECT_NEAR(guest->silhouette()->transform()->localPosition().y, guest->HopLift(), 1e-5f);
+        if (!taken) EXPECT_GT(guest->clickBar()->transform()->localScale().x, 1.05f);
+        Step(15, Frame);
+        EXPECT_EQ(guest->HopLift(), 0.0f) << "back on its feet";
+        EXPECT_EQ(guest->silhouette()->transform()->localPosition().y, 0.0f);
+        EXPECT_NEAR(guest->clickBar()->transform()->localScale().x, 1.0f, 1e-4f);
+        Step(40, Frame);
+    }
+}
+
 TEST_F(GuestTest, AfterOneTapTheGuestStandsASecondThenWalksOnWithItsOldCallback) {
     WalkAcross();
     const Vector3 stopped = guest->transform()->position();
