@@ -61,6 +61,8 @@ const char* ClipOf(TutorialControl::HandPose pose) {
             return "point_below";
         case TutorialControl::HandPose::Feet:
             return "point_feet";
+        case TutorialControl::HandPose::FeetTaps:
+            return "point_feet_taps";
         case TutorialControl::HandPose::BelowLeft:
             return "point_below_left";
         default:
@@ -376,8 +378,8 @@ void TutorialControl::OnReceptionTutorialEvent(const TutorialEvent& e) {
                 break;
             }
             // The follow brings the camera onto the customer; the reception reports once its order counts
-            // down.
-            FixGuideHandState(true, Above(guest->transform()->position(), 2.0f), nullptr, HandPose::Feet);
+            // down. The hand taps quickly: the customer's meter fills with quick taps.
+            FixGuideHandState(true, Above(guest->transform()->position(), 2.0f), nullptr, HandPose::FeetTaps);
             m_Camera_focus = guest->transform();
             break;
         }

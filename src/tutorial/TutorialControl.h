@@ -26,8 +26,9 @@ public:
     // How the hand reaches from the point it is shown at to its target without hiding it: on the point
     // itself; on the head of a figure shown at its middle; on the head of a figure or the counter it was
     // shown above; from below on the feet of a figure it was shown above (a customer in a doorway, whose
-    // body the building covers); on a bubble's bearer it was shown up and to the right of.
-    enum class HandPose { OnIt, Above, Below, Feet, BelowLeft };
+    // body the building covers), tapping there once a second or, for a tap meter, three times quickly; on
+    // a bubble's bearer it was shown up and to the right of.
+    enum class HandPose { OnIt, Above, Below, Feet, FeetTaps, BelowLeft };
 
     using BaseControl::BaseControl;
     ~TutorialControl() override;

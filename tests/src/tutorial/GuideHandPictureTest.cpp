@@ -65,6 +65,7 @@ TEST_F(GuideHandPicture, TheTipBonesAreWhereTheDrawnFingerEndsInEveryPose) {
     };
     for (const Pose& pose : {Pose{"point", "hand_point", ""}, Pose{"point_above", "hand_point", ""},
                              Pose{"point_below", "hand_point", ""}, Pose{"point_feet", "hand_point", ""},
+                             Pose{"point_feet_taps", "hand_point", ""},
                              Pose{"point_below_left", "hand_point", ""}, Pose{"click", "", "icon_hand"}}) {
         for (float t : {0.0f, 0.3f, 0.7f}) {
             SCOPED_TRACE(std::string(pose.clip) + " at " + std::to_string(t) + " s");
