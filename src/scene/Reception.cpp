@@ -1,9 +1,14 @@
 #include "scene/Reception.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Debuger.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Random.h"
+#include "scene/GameLayer.h"
 #include "scene/service/Guest.h"
 #include "scene/service/ReceptionGoldArea.h"
 #include "scene/service/ReceptionTimeDown.h"
@@ -30,9 +35,52 @@ void Reception::OnAwake() {
 }
 
 void Reception::Update() {
+    PointTipAtOffer();
     if (m_tipTimedown <= 0.0f) return;
     m_tipTimedown -= Engine::Time::deltaTime();
     if (m_tipTimedown <= 0.0f && m_TipTf) m_TipTf->gameObject()->SetActive(false);
+}
+
+Guest* Reception::OfferingGuestInView() const {
+    const GameLayer* layer = GameLayer::instance;
+    if (!layer) return nullptr;
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    const Vector3 counter = GetTableTargetPosition();
+    Guest* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto& [id, data] : m_guests) {
+        Guest* guest = data.guest.Get();
+        if (!guest || data.guestState != GuestState::Free || !guest->orderInfo ||
+            !guest->gameObject()->activeInHierarchy())
+            continue;
+        const Vector3 at = guest->transform()->position();
+        const Vector3 screen = layer->GetScreenPosition(at);
+        if (screen.x < 0.0f || screen.y < 0.0f || screen.x > width || screen.y > height) continue;
+        const float d = Vector3::Distance(at, counter);
+        if (!nearest || d < best) {
+            nearest = guest;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+void Reception::PointTipAtOffer() {
+    Engine::Transform* tip = m_TipTf.Get();
+    Engine::Transform* pointer = tip ? tip->Find("Pointer") : nullptr;
+    if (!pointer) return;
+    Guest* guest = OfferingGuestInView();
+    if (pointer->gameObject()->activeSelf() != (guest != nullptr))
+        pointer->gameObject()->SetActive(guest != nullptr);
+    if (!guest) return;
+    if (!tip->gameObject()->activeSelf()) tip->gameObject()->SetActive(true);
+    m_tipTimedown = std::max(m_tipTimedown, PointSeconds);
+    // The arrow hangs below the badge: turn it from straight down toward the guest's middle.
+    const Vector3 from = pointer->position();
+    const Vector3 to = guest->transform()->position() + Vector3{0.0f, GuestMiddle, 0.0f};
+    const float degrees = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.14159265f + 90.0f;
+    pointer->SetWorldRotationZ(degrees);
 }
 
 void Reception::FixTimeDownState(bool show, int64_t current, int64_t total) {

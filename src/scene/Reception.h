@@ -38,6 +38,10 @@ public:
     // How far above the counter the tip bubble stands: just over the roof on this map's scale (the maps'
     // floor is 15 units wide; further up it would stand on the saw line above the desk).
     static constexpr float TipHeight = 2.0f;
+    // While a guest offering an order walks in view, the tip bubble shows (at least this long after) with
+    // its pointer turned to the guest's middle, this far over its feet.
+    static constexpr float PointSeconds = 0.5f;
+    static constexpr float GuestMiddle = 0.55f;
 
     std::string GetResName() const override { return "Reception"; }
     Engine::Vector3 GetFocusPosition() const override { return GetDoorPosition(); }
@@ -82,6 +86,9 @@ public:
     void FixTimeDownState(bool show, int64_t current, int64_t total);
     // Shows the tip bubble for 8 s from now.
     void ShowTip();
+    // The walking guest offering an order that shows on the screen nearest the counter; none when no
+    // such guest walks in view. The tip bubble points at it.
+    Guest* OfferingGuestInView() const;
     float tipShowTime() const { return m_tipTimedown; }
     // The door's look: child 0 at level 1 and above, child 1 at level 0.
     void SetLevelSkin(int level) override;
@@ -118,6 +125,7 @@ private:
     Engine::Vector2 RandomPoint(const std::vector<Engine::Vector2>& points) const;
     // Faces a guest on its spot: +x at the counter and on priority spots, else toward the one in front.
     void FaceOnSpot(Guest* guest, bool isPriority, int target) const;
+    void PointTipAtOffer();
 
     Engine::Ref<ReceptionTimeDown> m_TimeDown;
     Engine::Ref<Engine::Transform> m_TipTf;

@@ -43,7 +43,7 @@ def order(y):
 def sprite(name, x, y, w, h, color="#FFFFFF", sort=0, atlas="Common", size_px=None, active=True):
     # Sprites of the Common atlas are 100 pixels a unit; the scale makes w x h units.
     px = size_px or {"white": (8, 8), "log_pile": (140, 110), "crate": (96, 96), "building": (180, 170),
-                     "circle": (64, 64), "badge": (64, 64), "stump": (80, 70), "sapling": (80, 90),
+                     "circle": (64, 64), "badge": (64, 64), "pointer": (48, 42), "stump": (80, 70), "sapling": (80, 90),
                      "panel": (96, 96)}[name]
     o = {"name": name, "transform": {"position": [round(x, 3), round(y, 3)],
                                      "scale": [round(w * 100 / px[0], 3), round(h * 100 / px[1], 3)]},
@@ -478,8 +478,11 @@ class Map:
             sprite("white", 0, 0, 0.56, 0.62, "#7A7F88", 1, active=False)]}
         # The tip bubble over the roof: the order icon of the HUD's order tip on a badge.
         order_icon = sprite("ic_muban_2", 0, 0, 0.42, 0.21, sort=41, atlas="OrderIcon", size_px=(96, 48))
+        # Its pointer, shown and turned toward a guest offering an order while one walks in view.
+        pointer = {"name": "Pointer", "active": False,
+                   "children": [sprite("pointer", 0, -0.5, 0.36, 0.32, sort=39)]}
         tip = {"name": "Tip", "active": False,
-               "children": [sprite("badge", 0, 0, 0.6, 0.6, "#F2B33D", 40), order_icon]}
+               "children": [pointer, sprite("badge", 0, 0, 0.6, 0.6, "#F2B33D", 40), order_icon]}
         walk_y = -13.3 - y
         fields = {"m_TipTf": f"{path}/Tip", "m_DoorTf": f"{path}/Door",
                   "m_goldArea": {"path": f"{path}/GoldArea", "component": "ReceptionGoldArea"},
