@@ -480,7 +480,7 @@ class Map:
         order_icon = sprite("ic_muban_2", 0, 0, 0.42, 0.21, sort=41, atlas="OrderIcon", size_px=(96, 48))
         # Its pointer, shown and turned toward a guest offering an order while one walks in view.
         pointer = {"name": "Pointer", "active": False,
-                   "children": [sprite("pointer", 0, -0.5, 0.36, 0.32, sort=39)]}
+                   "children": [sprite("pointer", 0, -0.55, 0.48, 0.42, sort=39)]}
         tip = {"name": "Tip", "active": False,
                "children": [pointer, sprite("badge", 0, 0, 0.6, 0.6, "#F2B33D", 40), order_icon]}
         walk_y = -13.3 - y

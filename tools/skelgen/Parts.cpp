@@ -167,23 +167,27 @@ void People(Builder& b) {
 // a light line runs round its outline only.
 void Silhouette(Builder& b) {
     const Color dark = Hex(0x2B2F3A), rim = Hex(0xFFF3B0);
-    constexpr float kRim = 3.5f;
+    constexpr float kRim = 5.0f;
     // A part `w` by `h` with its pivot, drawn by `shape` (offset, growth) in both looks.
     auto both = [&](const std::string& name, int w, int h, float px, float py,
                     const std::function<Distance(Vector2, float)>& shape) {
         b.Add("sil_" + name, w, h, px, py, [&](Canvas& c) { c.Paint(shape({0, 0}, 0), dark); });
         const int m = static_cast<int>(std::ceil(kRim));
         b.Add("rim_" + name, w + 2 * m, h + 2 * m, (px * w + m) / (w + 2 * m), (py * h + m) / (h + 2 * m),
-              [&](Canvas& c) { c.Paint(shape({static_cast<float>(m), static_cast<float>(m)}, kRim), rim); });
+              [&](Canvas& c) {
+                  c.Paint(shape({static_cast<float>(m), static_cast<float>(m)}, kRim), rim);
+              });
     };
-    both("head", 36, 38, 0.5f, 0.05f,
-         [](Vector2 o, float g) { return Sdf::Circle({o.x + 18, o.y + 19}, 16 + g); });
+    both("head", 36, 38, 0.5f, 0.05f, [](Vector2 o, float g) {
+        return Sdf::Circle({o.x + 18, o.y + 19}, 16 + g);
+    });
     both("leg", 16, 44, 0.5f, 0.95f, [](Vector2 o, float g) {
         return Sdf::Union(Sdf::Capsule({o.x + 8, o.y + 6}, {o.x + 8, o.y + 33}, 6 + g),
                           Sdf::RoundBox({o.x + 9.5f, o.y + 38}, {6 + g, 4 + g}, 3 + g));
     });
-    both("shirt", 38, 46, 0.5f, 0.08f,
-         [](Vector2 o, float g) { return Sdf::RoundBox({o.x + 19, o.y + 22}, {16 + g, 20 + g}, 8 + g); });
+    both("shirt", 38, 46, 0.5f, 0.08f, [](Vector2 o, float g) {
+        return Sdf::RoundBox({o.x + 19, o.y + 22}, {16 + g, 20 + g}, 8 + g);
+    });
     both("arm", 14, 40, 0.5f, 0.92f, [](Vector2 o, float g) {
         return Sdf::Union(Sdf::Capsule({o.x + 7, o.y + 6}, {o.x + 7, o.y + 24}, 5 + g),
                           Sdf::Circle({o.x + 7, o.y + 33}, 5 + g));
