@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -22,6 +23,7 @@
 #include "scene/TapTarget.h"
 #include "scene/Tree.h"
 #include "scene/WaypointWalker.h"
+#include "scene/service/Guest.h"
 #include "support/WindowKit.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowBase.h"
@@ -317,6 +319,39 @@ bool GamePlayer::TapOnMap(const Brenlow::Game::BaseRes& res, int taps) const {
         Tap(at);
     }
     return true;
+}
+
+std::optional<Engine::Vector2> GamePlayer::FigureOnScreen(const Brenlow::Game::Guest& guest) {
+    Brenlow::Game::GameLayer* layer = Brenlow::Game::GameLayer::instance;
+    const Engine::SkeletonAnimation* figure = guest.IsSilhouetteShown()  ? guest.silhouette()
+                                              : guest.IsCharacterShown() ? guest.ActiveSkeleton()
+                                                                         : nullptr;
+    Engine::Rect drawn;
+    if (!layer || !figure || !figure->isActiveAndEnabled() || !figure->GetWorldBounds(drawn)) return {};
+    const Engine::Vector3 s =
+        layer->GetScreenPosition({drawn.x + drawn.width * 0.5f, drawn.y + drawn.height * 0.5f, 0.0f});
+    return Engine::Vector2{s.x, s.y};
+}
+
+int GamePlayer::TapGuestAtPace(const Brenlow::Game::Guest& guest, int taps, float seconds,
+                               const std::function<bool()>& done) const {
+    Engine::Ref<const Brenlow::Game::Guest> target(&guest);
+    const int frames = std::max(2, static_cast<int>(std::lround(seconds / 0.1f)));
+    int made = 0;
+    // A figure under a HUD button is waited for, a frame at a time, up to a second in all.
+    for (int hidden = 0; made < taps && target && !(done && done()) && hidden < 10;) {
+        const std::optional<Engine::Vector2> at = FigureOnScreen(*target);
+        if (!at || !MapShowsAt(*at)) {
+            ++hidden;
+            frame_();
+            continue;
+        }
+        Engine::InputScript s;
+        s.Tap(0, *at).Frame(frames - 1);
+        Play(s);
+        ++made;
+    }
+    return made;
 }
 
 bool GamePlayer::OpenArea(const std::string& areaID, WindowID window) const {

@@ -10,7 +10,8 @@
 
 namespace Brenlow::Game {
 class BaseRes;
-}
+class Guest;
+}  // namespace Brenlow::Game
 namespace Brenlow::UI {
 class UIWindowBase;
 }
@@ -81,6 +82,14 @@ public:
     // Each tap presses on the middle of the object where it is at the press and lifts a frame (a tenth
     // of a second) later, as a person's click: a walking figure walks on under the finger meanwhile.
     bool TapOnMap(const Brenlow::Game::BaseRes& res, int taps = 1) const;
+    // The middle of where the guest's figure (its silhouette or its coloured look) is drawn, on the screen;
+    // none while neither shows.
+    static std::optional<Engine::Vector2> FigureOnScreen(const Brenlow::Game::Guest& guest);
+    // Taps the guest at a person's pace: a press where its figure is drawn at that moment every `seconds`,
+    // each released a frame later, until `done` answers true or `taps` were made (a figure under the HUD
+    // is waited for, up to a second in all). The taps made.
+    int TapGuestAtPace(const Brenlow::Game::Guest& guest, int taps, float seconds,
+                       const std::function<bool()>& done) const;
     // Taps the area on the map, then waits for its window to show; false when it does not.
     bool OpenArea(const std::string& areaID, WindowID window) const;
     // Steps frames until the window shows (true) or `seconds` pass.

@@ -10,15 +10,18 @@
 
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
 #include "engine/render/Camera.h"
+#include "events/TutorialOperate.h"
 #include "events/window/WindowID.h"
 #include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
 #include "save/TutorialStep.h"
+#include "scene/BaseControl.h"
 #include "scene/GameControl.h"
 #include "scene/GameLayer.h"
 #include "scene/GamePresenter.h"
@@ -235,6 +238,15 @@ protected:
             GameControl::instance->GetGamePresenter()->GetMapObject(info->areaID));
     }
 
+    // The first order's customer while the guide asks for its taps.
+    static Brenlow::Game::Guest* GuidedCustomer() {
+        Engine::Transform* focus = Brenlow::Game::BaseControl::GetCameraFocusTarget();
+        if (Brenlow::Game::BaseControl::GetTutorialID() != TutorialOperate::Opt_T8_2 || !focus)
+            return nullptr;
+        auto* guest = focus->gameObject()->GetComponent<Brenlow::Game::Guest>();
+        return guest && guest->orderInfo ? guest : nullptr;
+    }
+
     // The guests walking up with an order to offer.
     static std::vector<Engine::Ref<Brenlow::Game::Guest>> Offering(const Brenlow::Game::Reception& desk) {
         std::vector<Engine::Ref<Brenlow::Game::Guest>> offering;
@@ -302,7 +314,8 @@ protected:
         return (reception ? reception->lineCap : 0) - (making ? static_cast<int>(making->size()) : 0);
     }
 
-    // The guests offering an order that show in the view, each tapped where it walks, three clicks.
+    // The guests offering an order that show in the view, each tapped where it is drawn at a person's pace
+    // (a tap every 0.4 s) until its order is taken.
     void TapPassingGuests() {
         Brenlow::Game::Reception* desk = Desk();
         if (!desk) return;
@@ -312,8 +325,10 @@ protected:
             lastGuestSeen = now;
             if (free <= 0) continue;
             const int before = OrdersTaken();
-            if (!player.TapOnMap(*guest, 3)) continue;
-            player.Wait(0.3f);
+            Engine::Ref<Brenlow::Game::Guest> tapped = guest;
+            if (player.TapGuestAtPace(*guest, 6, 0.4f, [&] { return !tapped || !tapped->orderInfo; }) == 0)
+                continue;
+            player.Wait(1.0f);  // it emerges, and is seated
             if (OrdersTaken() > before) --free;
         }
     }
@@ -530,6 +545,13 @@ protected:
                         const WindowID top = over.back();
                         coveredTaps = 0;
                         player.Close(top);
+                        continue;
+                    }
+                    // The customer whose tap meter the step asks for is tapped where it stands, a tap
+                    // every 0.4 s, as the hand shows.
+                    if (Brenlow::Game::Guest* customer = GuidedCustomer()) {
+                        Engine::Ref<Brenlow::Game::Guest> guest(customer);
+                        player.TapGuestAtPace(*guest, 6, 0.4f, [&] { return !guest || !guest->orderInfo; });
                         continue;
                     }
                     player.Tap(tap->screen);

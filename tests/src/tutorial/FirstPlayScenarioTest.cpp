@@ -52,8 +52,10 @@
 #include "sim/TrainHelper.h"
 #include "support/EngineTest.h"
 #include "support/FullLevelMap.h"
+#include "support/GamePlayer.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
+#include "support/SkeletonClip.h"
 #include "support/TutorialPlayer.h"
 #include "support/TutorialStepsOn.h"
 #include "support/WindowKit.h"
@@ -178,6 +180,7 @@ protected:
         while (now < end) {
             if (std::all_of(steps.begin(), steps.end(), [&](TutorialStep s) { return written.count(s); }))
                 return;
+            if (stopWhen && stopWhen()) return;
             const TutorialStep running = TutorialPlayer::Running();
             if (running != shown) {
                 shown = running;
@@ -330,6 +333,8 @@ protected:
 
     TestSupport::TutorialStepsOn steps;
     TutorialPlayer player;
+    // Ends a play early once it answers true.
+    std::function<bool()> stopWhen;
     // Told of every tap where the tutorial points, just before it is made.
     std::function<void(TutorialStep, const TutorialPlayer::Tap&)> onTap;
     float now = 0.0f;
@@ -435,6 +440,48 @@ TEST_F(FirstPlay, TheSecondLevelIsGuidedStepByStepWithTapsWhereTheTutorialPoints
                               TutorialStep::Tul_19, TutorialStep::Tul_20})
         EXPECT_TRUE(shot.count(step)) << ToString(step) << "\ntaps:\n" << Taps();
     ExpectEveryStepPhotographed(kLevel2);
+}
+
+// The first order's step asks for the customer's tap meter to be filled: the hand taps quickly on the
+// customer, who waits in the doorway untouched for as long as the player waits, and whose order taps a
+// person makes, 0.4 s apart where the customer is drawn, take at the third tap.
+TEST_F(FirstPlay, TheFirstOrderIsTakenWithTapsAPersonMakesOnTheCustomerAndWaitsWithoutThem) {
+    using Brenlow::Game::BaseControl;
+    using Brenlow::Game::Guest;
+    ASSERT_NO_FATAL_FAILURE(ExpandedFromTheFirstLevel());
+    auto customer = []() -> Guest* {
+        Engine::Transform* focus = BaseControl::GetCameraFocusTarget();
+        return BaseControl::GetTutorialID() == TutorialOperate::Opt_T8_2 && focus
+                   ? focus->gameObject()->GetComponent<Guest>()
+                   : nullptr;
+    };
+    stopWhen = [&] { return customer() != nullptr; };
+    ASSERT_NO_FATAL_FAILURE(PlayThrough({TutorialStep::Tul_8}, 600.0f));
+    stopWhen = {};
+    Engine::Ref<Guest> guest(customer());
+    ASSERT_TRUE(guest) << "the step that waits for the customer's taps; taps:\n" << Taps();
+    std::vector<Brenlow::Game::GuideHand*> hands;
+    Engine::Runtime::Current().FindObjectsOfType(hands);
+    ASSERT_EQ(hands.size(), 1u);
+    EXPECT_EQ(
+        TestSupport::Clip(hands.front()->gameObject()->GetComponentInChildren<Engine::SkeletonAnimation>()),
+        "point_feet_taps");
+    auto making = [] { return Brenlow::UI::SaveInfoManager::I()->MakingOrderInfo_Save()->size(); };
+
+    for (int i = 0; i < 300; ++i) Frame();  // half a minute without a tap
+    ASSERT_TRUE(guest);
+    EXPECT_EQ(making(), 0u);
+    EXPECT_TRUE(guest->orderInfo) << "the order waits";
+    EXPECT_EQ(BaseControl::GetTutorialID(), TutorialOperate::Opt_T8_2);
+    EXPECT_FALSE(written.count(TutorialStep::Tul_8));
+
+    TestSupport::GamePlayer hand([this] { Frame(); });
+    const int taps = hand.TapGuestAtPace(*guest, 8, 0.4f, [&] { return !guest || !guest->orderInfo; });
+    EXPECT_EQ(taps, 3);
+    ASSERT_NO_FATAL_FAILURE(PlayThrough({TutorialStep::Tul_8}, 60.0f));
+    EXPECT_EQ(making(), 1u);
+    EXPECT_TRUE(written.count(TutorialStep::Tul_8)) << "taps:\n" << Taps();
+    EXPECT_EQ(stuck, TutorialStep::None);
 }
 
 // The second and third levels with the program restarted on its saves once within each step: each step

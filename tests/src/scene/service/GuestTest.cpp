@@ -88,10 +88,12 @@ TEST_F(GuestTest, EveryTapIsAnsweredWithAHopAndTheBarSwellsWithItsStep) {
         if (tap == 2) guest->OnClick();
         const bool taken = guest->OnClick();
         EXPECT_EQ(taken, tap == 2);
+        if (!taken) {
+            EXPECT_GT(guest->clickBar()->transform()->localScale().x, 1.2f);
+        }
         Step(3, Frame);
         EXPECT_GT(guest->HopLift(), 0.05f);
         EXPECT_NEAR(guest->silhouette()->transform()->localPosition().y, guest->HopLift(), 1e-5f);
-        if (!taken) EXPECT_GT(guest->clickBar()->transform()->localScale().x, 1.05f);
         Step(15, Frame);
         EXPECT_EQ(guest->HopLift(), 0.0f) << "back on its feet";
         EXPECT_EQ(guest->silhouette()->transform()->localPosition().y, 0.0f);

@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "engine/math/Rect.h"
+#include "engine/render/SpriteRenderer.h"
 #include "events/AnimEndEvent.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
@@ -20,12 +22,14 @@
 #include "save/SaveInfoManager.h"
 #include "save/StorageDetailInfo.h"
 #include "scene/GameControl.h"
+#include "scene/GameLayer.h"
 #include "scene/GamePresenter.h"
 #include "scene/GestureControl.h"
 #include "scene/Reception.h"
 #include "scene/TransportArea.h"
 #include "scene/actors/Truck.h"
 #include "scene/service/Guest.h"
+#include "scene/service/GuestClickTimeDown.h"
 #include "scene/service/ReceptionControl.h"
 #include "scene/service/ReceptionGoldArea.h"
 #include "sim/PlayerHelper.h"
@@ -119,6 +123,26 @@ protected:
                     return Engine::Ref<Guest>(data.guest.Get());
         }
         return {};
+    }
+    // The tap meter stands on the guest's head, a size to read at the window's size (half the 1080 x 1920
+    // reference the screen has here): its bar at least 40 by 8 window pixels.
+    static void ExpectTheBarOnTheGuestToRead(const Guest& guest) {
+        auto onScreen = [](const Engine::Renderer& r) {
+            Engine::Rect world;
+            EXPECT_TRUE(r.GetWorldBounds(world));
+            const Engine::Vector3 a = GameLayer::instance->GetScreenPosition({world.x, world.y, 0});
+            const Engine::Vector3 b = GameLayer::instance->GetScreenPosition({world.xMax(), world.yMax(), 0});
+            return Engine::Rect{a.x, a.y, b.x - a.x, b.y - a.y};
+        };
+        Engine::Transform* back = guest.clickBar()->transform()->Find("Back");
+        ASSERT_NE(back, nullptr);
+        const Engine::Rect bar = onScreen(*back->GetComponent<Engine::SpriteRenderer>());
+        const Engine::Rect figure = onScreen(*guest.silhouette());
+        EXPECT_GE(bar.width, 80.0f);
+        EXPECT_GE(bar.height, 16.0f);
+        EXPECT_NEAR(bar.x + bar.width * 0.5f, figure.x + figure.width * 0.5f, figure.width * 0.5f);
+        EXPECT_GE(bar.y, figure.yMax() - 10.0f) << "over the head";
+        EXPECT_LE(bar.y, figure.yMax() + 24.0f) << "on the head, not above the building";
     }
     static int OrdersTaken() {
         return Brenlow::UI::PlayerHelper::GetTarDataCount(Brenlow::UI::PlayerHelper::Add_ReceiveOrder_SaveKey,
@@ -230,6 +254,32 @@ TEST_F(ReceptionScenario, AnOrderGuestStaysInTheDesksViewForAPersonsThreeTaps) {
     }
     EXPECT_GE(inView, 3.0f) << "seconds in the desk's view";
     EXPECT_LT(walked, 20.0f) << "it walks on";
+}
+
+// A person at the desk taps a guest with an order where its figure is drawn, a tap every 0.4 s from the
+// moment it comes into view: the first tap stops it with its bar shown, and the next ones take its order
+// before the bar runs out. The next guest is taken the same way.
+TEST_F(ReceptionScenario, TapsEveryFourTenthsOfASecondFromWhenAWalkingGuestShowsTakeItsOrder) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    WatchTheWalkway();
+    TestSupport::GamePlayer player([this] { Frame(); });
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE("guest " + std::to_string(n + 1));
+        Engine::Ref<Guest> guest = NextOfferingInView();
+        ASSERT_TRUE(guest) << "an order guest walks into the desk's view";
+        const int before = OrdersTaken();
+        auto taken = [&guest] { return !guest || !guest->orderInfo; };
+        ASSERT_EQ(player.TapGuestAtPace(*guest, 1, 0.4f, taken), 1);
+        EXPECT_FALSE(guest->IsRunning()) << "the first tap stops it";
+        EXPECT_GT(guest->clickValue(), 0.0f);
+        EXPECT_TRUE(guest->clickBar()->IsShown());
+        if (n == 0) ExpectTheBarOnTheGuestToRead(*guest);
+        const int more = player.TapGuestAtPace(*guest, 6, 0.4f, taken);
+        EXPECT_LE(more, 2) << "two more taps take the order";
+        Run(1.0f);  // it emerges, and is seated
+        EXPECT_EQ(OrdersTaken(), before + 1);
+        Run(3.0f);
+    }
 }
 
 }  // namespace
