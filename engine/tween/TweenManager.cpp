@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -506,6 +508,45 @@ bool TweenManager::IsTweening(const Object* target) const {
     for (const TweenCore* t : active_)
         if (t->alive && !t->nested && t->playing && t->target == target) return true;
     return false;
+}
+
+namespace {
+
+const Transform* TransformOf(const Object* o) {
+    if (const auto* c = dynamic_cast<const Component*>(o)) return c->transform();
+    if (const auto* g = dynamic_cast<const GameObject*>(o)) return g->transform();
+    return nullptr;
+}
+
+bool Within(const Object* target, const Transform* root) {
+    for (const Transform* t = TransformOf(target); t; t = t->parent())
+        if (t == root) return true;
+    return false;
+}
+
+bool AnyWithin(const TweenCore& t, const Transform* root) {
+    if (!t.alive || t.complete) return false;
+    if (t.target && !t.TargetGone() && Within(t.target, root)) return true;
+    if (t.kind == TweenCore::Kind::Sequence)
+        for (const auto& p : static_cast<const SequenceTween&>(t).parts)
+            if (p.tween && AnyWithin(*p.tween, root)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<TweenRef> TweenManager::FiniteWithin(const Transform* root) const {
+    std::vector<TweenRef> found;
+    if (!root) return found;
+    for (const TweenCore* t : active_) {
+        if (t->nested || !t->playing || t->Infinite() || !AnyWithin(*t, root)) continue;
+        TweenRef h;
+        h.slot_ = t->slot;
+        h.generation_ = t->generation;
+        h.owner_ = serial_;
+        found.push_back(h);
+    }
+    return found;
 }
 
 int TweenManager::ActiveCount() const {

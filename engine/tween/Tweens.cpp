@@ -212,6 +212,11 @@ bool Tweens::IsTweening(const Object* target) {
     return m && m->IsTweening(target);
 }
 
+std::vector<TweenRef> Tweens::FiniteWithin(const Transform* root) {
+    TweenManager* m = Existing();
+    return m ? m->FiniteWithin(root) : std::vector<TweenRef>{};
+}
+
 void Tweens::KillAll(bool complete) {
     if (TweenManager* m = Existing()) m->KillAll(complete);
 }

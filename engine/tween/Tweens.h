@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -121,6 +122,9 @@ struct Tweens {
     static int Kill(const Object* target, bool complete = false);
     static int Complete(const Object* target);
     static bool IsTweening(const Object* target);
+    // The live top-level tweens and sequences that end (no endless loops) and move something at or below
+    // `root`: their own target, or a part's.
+    static std::vector<TweenRef> FiniteWithin(const Transform* root);
     static void KillAll(bool complete = false);
     static int ActiveCount();
 

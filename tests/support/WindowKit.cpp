@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "support/ReadingCheck.h"
 #include "support/StandInWindow.h"
+#include "ui/framework/OpeningShield.h"
 #include "ui/framework/UIComponentTypes.h"
 
 namespace TestSupport {
@@ -99,12 +100,28 @@ UIManager& WindowKit::manager() const {
     return *manager_;
 }
 
-UIWindowBase* WindowKit::Open(WindowID id, std::optional<ShowWindowData> data, int maxFrames) {
+UIWindowBase* WindowKit::Opening(WindowID id, std::optional<ShowWindowData> data, int maxFrames) {
     manager_->ShowWindow(id, std::move(data));
     for (int i = 0; i < maxFrames && manager_->IsLoading(); ++i) Step();
     Step();  // layouts and the first frame of the window's own animation
     UIWindowBase* window = manager_->GetGameWindow(id).Get();
     return UIWindowBase::IsAlive(window) && manager_->IsWindowShown(id) ? window : nullptr;
+}
+
+UIWindowBase* WindowKit::Open(WindowID id, std::optional<ShowWindowData> data, int maxFrames) {
+    UIWindowBase* window = Opening(id, std::move(data), maxFrames);
+    if (window) WaitOpened(*window);
+    return UIWindowBase::IsAlive(window) && manager_->IsWindowShown(id) ? window : nullptr;
+}
+
+bool WindowKit::WaitOpened(const UIWindowBase& window, float maxSeconds) const {
+    Engine::Ref<UIWindowBase> self = const_cast<UIWindowBase*>(&window);
+    for (float waited = 0.0f; UIWindowBase::IsAlive(self.Get()) && OpeningShield::IsOpening(*self);
+         waited += FrameSeconds) {
+        if (waited >= maxSeconds) return false;
+        Step();
+    }
+    return true;
 }
 
 void WindowKit::Step(int frames) const {

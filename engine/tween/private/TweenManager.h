@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+class Transform;
+
 // The state every tween and sequence shares. Positions are seconds on the tween's own timeline, delay
 // excluded: 0 .. duration * loops.
 struct TweenCore {
@@ -107,6 +109,7 @@ public:
     int CompleteTarget(const Object* target);
     void KillAll(bool complete);
     bool IsTweening(const Object* target) const;
+    std::vector<TweenRef> FiniteWithin(const Transform* root) const;
     // Live top-level tweens and sequences (playing or paused).
     int ActiveCount() const;
 

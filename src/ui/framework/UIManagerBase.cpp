@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "ui/framework/OpeningShield.h"
 
 namespace Brenlow::UI {
 
@@ -52,6 +53,7 @@ UIWindowBase* UIManagerBase::ReadyToShowBaseWindow(WindowID, const Request&) {
 
 void UIManagerBase::RealShowWindow(UIWindowBase* baseWindow, WindowID id, const Request& showData) {
     baseWindow->ShowWindow(showData ? showData->contextData : nullptr);
+    if (UIWindowBase::IsAlive(baseWindow)) OpeningShield::Raise(*baseWindow);
     dicShownWindows[static_cast<int>(id)] = baseWindow;
     if (baseWindow->windowData.navigationMode == UIWindowNavigationMode::NormalNavigation) {
         lastNavigationWindow = curNavigationWindow;
@@ -213,6 +215,7 @@ void UIManagerBase::ShowWindowForNavigation(WindowID id) {
     const Engine::Ref<UIWindowBase>* recorded = dicAllWindows.TryGet(static_cast<int>(id));
     if (!recorded || !UIWindowBase::IsAlive(*recorded)) return;
     (*recorded)->ShowWindow(nullptr);
+    if (UIWindowBase::IsAlive(*recorded)) OpeningShield::Raise(**recorded);
     dicShownWindows[static_cast<int>(id)] = *recorded;
 }
 

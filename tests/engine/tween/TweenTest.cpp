@@ -397,6 +397,33 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
     EXPECT_EQ(a->localPosition().y, 0.0f);
 }
 
+// What moves a branch: tweens and sequences (by a part's target too) on the root or below it, that end;
+// not endless loops, paused ones, others' branches, nor what has finished.
+TEST_F(TweenTest, FiniteWithinFindsWhatMovesABranchAndEnds) {
+    Transform* root = GameObject::Create("root")->transform();
+    Transform* child = GameObject::Create("child", root)->transform();
+    Transform* grandchild = GameObject::Create("grandchild", child)->transform();
+    Transform* outside = GameObject::Create("outside")->transform();
+    Tween own = Tweens::Scale(grandchild, 2.0f, 0.5f);
+    Sequence parts = Tweens::NewSequence();
+    parts.AppendInterval(0.2f).Append(Tweens::LocalMoveX(child, 3.0f, 0.5f));
+    Tweens::Scale(child, 1.5f, 0.3f).SetLoops(-1, LoopType::Yoyo);  // a pulse: never ends
+    Tween paused = Tweens::LocalMoveY(root, 1.0f, 0.5f);
+    paused.Pause();
+    Tweens::LocalMoveX(outside, 1.0f, 0.5f);
+    std::vector<TweenRef> found = Tweens::FiniteWithin(root);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], TweenRef(own));
+    EXPECT_EQ(found[1], TweenRef(parts));
+    EXPECT_EQ(Tweens::FiniteWithin(grandchild).size(), 1u);
+    EXPECT_TRUE(Tweens::FiniteWithin(nullptr).empty());
+    Tick(2);  // 0.5 s: the scale has ended, the 0.7 s sequence has not
+    EXPECT_FALSE(found[0].IsActive());
+    EXPECT_EQ(Tweens::FiniteWithin(root).size(), 1u);
+    Tick();
+    EXPECT_TRUE(Tweens::FiniteWithin(root).empty());
+}
+
 TEST_F(TweenTest, CurveAsEase) {
     float v = 0.0f;
     // A smooth curve over two seconds of curve time, mapped onto the tween's one second.
