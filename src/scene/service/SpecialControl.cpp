@@ -75,12 +75,17 @@ void SpecialControl::OnNobleState(const std::shared_ptr<SpecialEventAnimContext>
     Engine::Ref<Reception> desk(reception);
     switch (request.state) {
         case UIEventState::Enter: {
+            // Along the customers' way to below its spot, then aside onto it, never across the building.
             const Engine::Vector3 spot = reception->GetPriorityPosition();
-            guest->RunToPosition(spot.x, spot.y, spot.z, [visitor, context] {
+            const Engine::Vector3 below{spot.x, start.y, spot.z};
+            guest->RunToPosition(below.x, below.y, below.z, [visitor, context, spot] {
                 if (!visitor) return;
-                visitor->FixRunState(false);
-                visitor->FixOrientation(-1);
-                AnimEndEvent::Trigger(UIAnimType::SpecialEvent, context);
+                visitor->RunToPosition(spot.x, spot.y, spot.z, [visitor, context] {
+                    if (!visitor) return;
+                    visitor->FixRunState(false);
+                    visitor->FixOrientation(-1);
+                    AnimEndEvent::Trigger(UIAnimType::SpecialEvent, context);
+                });
             });
             break;
         }
@@ -106,13 +111,18 @@ void SpecialControl::OnNobleState(const std::shared_ptr<SpecialEventAnimContext>
 }
 
 void SpecialControl::WalkOut(NobleGuest* guest, Reception* reception) {
+    // Back onto the customers' way first, then off along it.
     const Engine::Vector3 exit = reception->GetRandomBothPosition();
+    const Engine::Vector3 here = guest->transform()->position();
     Engine::Ref<NobleGuest> visitor(guest);
-    guest->RunToPosition(exit.x, exit.y, exit.z, [visitor] {
+    guest->RunToPosition(here.x, exit.y, exit.z, [visitor, exit] {
         if (!visitor) return;
-        visitor->FixRunState(false);
-        visitor->gameObject()->SetActive(false);
-        visitor->transform()->SetParent(nullptr);
+        visitor->RunToPosition(exit.x, exit.y, exit.z, [visitor] {
+            if (!visitor) return;
+            visitor->FixRunState(false);
+            visitor->gameObject()->SetActive(false);
+            visitor->transform()->SetParent(nullptr);
+        });
     });
 }
 

@@ -3,13 +3,16 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/ConfigManager.h"
 #include "core/TimeUtility.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "engine/render/Camera.h"
 #include "events/AnimEndEvent.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/SpecialEventAnimContext.h"
@@ -17,19 +20,26 @@
 #include "save/EventDetailInfo.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"
+#include "scene/GameLayer.h"
 #include "scene/GamePrefabs.h"
 #include "scene/GamePresenter.h"
 #include "scene/Reception.h"
+#include "scene/TapTarget.h"
 #include "scene/actors/NobleGuest.h"
 #include "scene/service/SpecialControl.h"
 #include "sim/EventHelper.h"
+#include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
+#include "sim/PropsHelper.h"
+#include "sim/SpecialEventAction.h"
 #include "support/GameRun.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShippedActor.h"
 #include "support/SimTest.h"
+#include "support/WindowKit.h"
 #include "ui/framework/UIManager.h"
+#include "ui/meta/UIEventWindow.h"
 
 using namespace Brenlow::Game;
 using Brenlow::UI::EventDetailInfo;
@@ -103,6 +113,27 @@ protected:
             if (std::hypot(d.x, d.y) < 0.05f) return true;
         }
         return false;
+    }
+    // The visitor of a live event of the kind, walked in and standing, tappable.
+    NobleGuest* Arrived(const std::string& id, UIEventType type) {
+        TestSupport::Heard<AnimEndEvent> answers;
+        AddEvent(id, type, UIEventState::Enter);
+        AnimStartEvent::Trigger(UIAnimType::SpecialEvent, Request(UIEventState::Enter, type, id));
+        for (int frames = 0; frames < 10 * 20 && Answers(answers, id) == 0; ++frames) Frame();
+        NobleGuest* v = Visitor(type);
+        return v && v->uiId == id ? v : nullptr;
+    }
+    Engine::Vector2 OnScreen(Engine::Vector3 world) const {
+        const Engine::Vector3 s = GameLayer::instance->m_Camera_Game->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    // A finger down at a screen point for a frame, then up: a tenth of a second each.
+    void Touch(Engine::Vector2 screen) {
+        Engine::Input::InjectMouseMove(screen);
+        Engine::Input::InjectMouseButton(0, true);
+        Frame();
+        Engine::Input::InjectMouseButton(0, false);
+        Frame();
     }
     static int Answers(const TestSupport::Heard<AnimEndEvent>& heard, const std::string& id) {
         int n = 0;
@@ -227,5 +258,102 @@ TEST_F(SpecialVisitorScenario, AfterALoadTheBossStandsAtOnceAndEndingWalksOffWit
     EXPECT_EQ(Answers(answers, "s_9") + Answers(answers, "b_1"), 0);
     EXPECT_TRUE(log.Has(Engine::LogType::Error, "SpecialControl"));
 }
+
+// The first of three quick taps at a standing visitor opens its window; the other two, 0.2 s apart, land
+// where its Watch AD button comes to rest while it still pops in: nothing is watched or granted. A tap
+// there once it has opened takes the offer.
+TEST_F(SpecialVisitorScenario, AQuickTripleTapAtAVisitorOpensItsWindowAndTakesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    NobleGuest* boss = Arrived("boss_1", UIEventType::bossbuyall);
+    ASSERT_NE(boss, nullptr) << "the buyer never stood at the desk";
+    auto* ui = Brenlow::UI::UIManager::I();
+    const Engine::Vector2 body = OnScreen(boss->transform()->position() + Engine::Vector3{0, 0.8f, 0});
+    // Where the offer's button stands once the window is open.
+    Engine::WallClock::Advance(1000);
+    Touch(body);
+    Run(1.0f);
+    ASSERT_TRUE(ui->IsWindowShown(WindowID::WindowID_Event));
+    auto* window = ui->GetGameWindowScript<Brenlow::UI::UIEventWindow>(WindowID::WindowID_Event);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->m_ADBtn && window->m_ADBtn->gameObject()->activeInHierarchy());
+    const Engine::Rect r = TestSupport::WindowKit::ScreenRect(*window->m_ADBtn->gameObject());
+    const Engine::Vector2 watch{r.x + r.width / 2, r.y + r.height / 2};
+    TestSupport::SaveScreenshot("map02_reception_buyer_window");
+    ui->CloseWindow(WindowID::WindowID_Event);
+    Run(1.0f);
+    ASSERT_FALSE(ui->IsWindowShown(WindowID::WindowID_Event));
+
+    const std::string video = Brenlow::UI::SpecialEventAction::VideoID(UIEventType::bossbuyall);
+    const int watched = Brenlow::UI::PlayerHelper::GetTarVideoTodayCount(video);
+    const BigNum gold = Brenlow::UI::PropsHelper::GetGoldNum();
+    Engine::WallClock::Advance(1000);
+    Touch(body);
+    Touch(watch);
+    Touch(watch);
+    Run(1.0f);
+    EXPECT_TRUE(ui->IsWindowShown(WindowID::WindowID_Event));
+    ASSERT_NE(SaveInfoManager::I()->GetEventDetialInfo("boss_1"), nullptr);
+    EXPECT_EQ(SaveInfoManager::I()->GetEventDetialInfo("boss_1")->state, UIEventState::Start);
+    EXPECT_EQ(Brenlow::UI::PlayerHelper::GetTarVideoTodayCount(video), watched);
+    EXPECT_EQ(Brenlow::UI::PropsHelper::GetGoldNum(), gold);
+
+    Engine::WallClock::Advance(1000);
+    Touch(watch);
+    Run(1.0f);
+    EXPECT_EQ(Brenlow::UI::PlayerHelper::GetTarVideoTodayCount(video), watched + 1);
+    EXPECT_EQ(SaveInfoManager::I()->GetEventDetialInfo("boss_1"), nullptr);
+    EXPECT_FALSE(ui->IsWindowShown(WindowID::WindowID_Event));
+}
+
+// On every map the visitors stand beside the customers' way: a tap on a customer anywhere on its walk
+// across or in the queue, from its feet to its head as drawn, reaches the customer's place, never a
+// visitor.
+class VisitorSpotsScenario : public SpecialVisitorScenario, public ::testing::WithParamInterface<int> {};
+
+TEST_P(VisitorSpotsScenario, TheVisitorsStandClearOfTheCustomersWay) {
+    Engine::PlayerPrefs::SetString(std::string(Brenlow::UI::EventHelper::OverAllEventCheckLastTime) + "1",
+                                   "4000000000");
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam()));
+    Reception* desk = Reception_();
+    ASSERT_NE(desk, nullptr);
+    NobleGuest* visitors[] = {Arrived("boss_1", UIEventType::bossbuyall),
+                              Arrived("sponsor_1", UIEventType::richsponsor)};
+    ASSERT_NE(visitors[0], nullptr);
+    ASSERT_NE(visitors[1], nullptr);
+    // The customers' feet: every walk across (both ways, each lane) and every queue spot.
+    std::vector<Engine::Vector2> feet;
+    for (int i = 0; i < 40; ++i) {
+        const auto [from, to] = desk->GetRoutePosition();
+        for (float t = 0.0f; t <= 1.0f; t += 0.02f) feet.push_back(from + (to - from) * t);
+    }
+    for (int i = 0; i < static_cast<int>(desk->generalQueue().size()); ++i) {
+        const Engine::Vector3 spot = desk->GetRolePosition(i, false);
+        feet.push_back({spot.x, spot.y});
+    }
+    const int spots = static_cast<int>(desk->priorityQueue().size());
+    ASSERT_GE(spots, 1);
+    for (int spot = 0; spot < spots; ++spot) {
+        const Engine::Vector3 at = desk->GetRolePosition(spot, true);
+        for (NobleGuest* v : visitors) {
+            SCOPED_TRACE(::testing::Message()
+                         << "spot " << spot << ", " << (v == visitors[0] ? "buyer" : "sponsor"));
+            v->transform()->SetPosition(at);
+            visitors[v == visitors[0] ? 1 : 0]->transform()->SetPosition(at + Engine::Vector3{0, 100, 0});
+            // The visitor is tappable where it stands.
+            ASSERT_EQ(TapTarget::At({at.x, at.y + 0.8f}).res, v);
+            int onIt = 0;
+            for (const Engine::Vector2 f : feet)
+                for (float up : {0.1f, 0.4f, 0.7f, 1.0f})  // a customer's drawn body
+                    onIt += TapTarget::At({f.x, f.y + up}).res == v;
+            EXPECT_EQ(onIt, 0) << "taps meant for customers reach the visitor";
+        }
+    }
+    for (int i = 0; i < 2; ++i) visitors[i]->transform()->SetPosition(desk->GetRolePosition(i % spots, true));
+    Run(0.5f);
+    LookAt(desk->transform()->position() + Engine::Vector3{1.0f, -1.0f, 0});
+    TestSupport::SaveScreenshot("map0" + std::to_string(GetParam()) + "_reception_visitors");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, VisitorSpotsScenario, ::testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace
