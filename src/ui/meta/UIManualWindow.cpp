@@ -52,6 +52,9 @@ void UIManualWindow::InitManagerSortDic() {
 
 void UIManualWindow::RefreshShowManager() {
     InitManagerSortDic();
+    // Drawn again whole: every card goes back to the pool first.
+    for (const auto& ref : managerItemList)
+        if (ManualManagerItem* card = ref.Get()) card->gameObject()->SetActive(false);
     const std::vector<ManagerConfig>& rows = ConfigManager::I()->Manager_Configs;
     for (const ManagerConfig& row : rows) {
         std::string group = ManualManagerItem::GroupOf(row.resCardBack);
@@ -95,6 +98,8 @@ ManualManagerItem* UIManualWindow::GetManagerItem() {
 }
 
 void UIManualWindow::OnMMEvent(const PropChangeEvent& e) {
+    // Cards are how managers are hired (a box drawn in the shop above the book): the book follows.
+    if (e.EventType == PropChangeType::ManagerFragment) RefreshShowManager();
     TopInfo* bar = m_TopInfo.Get();
     if (!bar) return;
     if (e.EventType == PropChangeType::Gold) bar->RefreshGoldShow();

@@ -6,6 +6,7 @@
 
 #include "MetaGameFixture.h"
 #include "config/ManagerConfig.h"
+#include "config/ManagerLevelConfig.h"
 #include "save/ManagerDetailInfo.h"
 #include "sim/ManagerHelper.h"
 #include "support/LogCapture.h"
@@ -127,6 +128,33 @@ TEST_F(ManualWindowTest, ALockedCardIsASilhouetteAndItsTapSaysLocked) {
     const auto* tip = LastRecord<NormalTipWindowContextData>(WindowID::WindowID_NormalTip);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->tipStr, "Not unlocked yet");
+}
+
+// A manager hired by the cards of a box drawn while the book is open (the shop above it) shows at once:
+// the count, the card and its tap, with no card drawn twice.
+TEST_F(ManualWindowTest, AManagerHiredWhileTheBookIsOpenShowsAtOnce) {
+    Hire(510001);
+    UIManualWindow* w = Open<UIManualWindow>(WindowID::WindowID_Manual);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->m_RightTitleText->text(), "Manager(1/14)");
+    const ManagerConfig* second = ManagerHelper::GetManagerConfig(510002);
+    ASSERT_NE(second, nullptr);
+    const ManagerLevelConfig* first =
+        ManagerHelper::GetManagerLevelConfig(*second, 0, ManagerHelper::GetAreaSubID(*second));
+    ASSERT_NE(first, nullptr);
+    ManagerHelper::ChangeManagerFragment(510002, std::stoi(first->cardValue));
+    ASSERT_TRUE(ManagerHelper::HasManager(510002));
+
+    EXPECT_EQ(w->m_RightTitleText->text(), "Manager(2/14)");
+    EXPECT_EQ(ShownIDs(*w).size(), 14u);
+    ManualManagerItem* card = Card(*w, 510002);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->unlock);
+    EXPECT_FALSE(card->m_UnlockIcon->gameObject()->activeSelf());
+    EXPECT_EQ(card->m_LevelText->text(), "LV1");
+    TapCard(*card);
+    EXPECT_EQ(kit->manager().RequestedWindows().back().id, WindowID::WindowID_ManagerDes);
+    EXPECT_EQ(LastRecord<NormalTipWindowContextData>(WindowID::WindowID_NormalTip), nullptr);
 }
 
 TEST_F(ManualWindowTest, ACardNamingNoKnownGroupGoesToTheOthersAtTheEndLogged) {
