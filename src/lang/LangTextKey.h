@@ -22,6 +22,7 @@ struct LangTextKey {
     static constexpr const char* ui_shop_label_gacha = "shop_label_gacha";
     static constexpr const char* ui_shop_title_shop = "shop_title_shop";
     static constexpr const char* ui_shop_label_videoleft = "shop_label_videoleft";
+    static constexpr const char* ui_shop_tip_videoleft_none = "shop_tip_videoleft_none";
     static constexpr const char* ui_skip_title_wait = "skip_title_wait";
     static constexpr const char* ui_skip_desc_video = "skip_desc_video";
     static constexpr const char* ui_skip_title_order = "skip_title_order";
@@ -412,7 +413,7 @@ struct LangTextKey {
     static constexpr const char* ui_GE_name_gacha_premium = "GE_name_gacha_premium";
     static constexpr const char* ui_GE_tip_notsaved = "GE_tip_notsaved";
 
-    static constexpr size_t Count = 405;
+    static constexpr size_t Count = 406;
     // Every key, in the order the tables list them.
     static constexpr std::array<std::string_view, Count> All = {
         ui_mine_label_cave_capacity,
@@ -431,6 +432,7 @@ struct LangTextKey {
         ui_shop_label_gacha,
         ui_shop_title_shop,
         ui_shop_label_videoleft,
+        ui_shop_tip_videoleft_none,
         ui_skip_title_wait,
         ui_skip_desc_video,
         ui_skip_title_order,

@@ -1,13 +1,19 @@
 #include "ui/meta/ShopItem.h"
 
+#include <memory>
+#include <vector>
+
 #include "core/ShownNumber.h"
 #include "core/StringFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "save/UIData.h"
 #include "sim/CurrencyDefine.h"
+#include "ui/framework/NormalTipWindowContextData.h"
+#include "ui/framework/UIManager.h"
 #include "ui/meta/UIShopWindow.h"
 
 namespace Brenlow::UI {
@@ -82,9 +88,32 @@ void ShopItem::UpFragmentFreeButtonView() {
 
 void ShopItem::UpVideoLimitBean(const VideoLimitBean& bean) {
     m_videoLimit = bean;
+    ShowVideoSpent(VideosSpent());
     if (!m_shopItemInfo || m_shopItemInfo->buyByDayCount == -1 || !m_BuyCountObj || !m_BuyCountText) return;
     m_BuyCountText->SetText(StringFormat::Format(
         LangTextManager::GetText(LangTextKey::ui_shop_label_videoleft), bean.Remaining()));
+}
+
+bool ShopItem::VideosSpent() const {
+    return m_shopItemInfo && VideoSaveKey(m_shopItemInfo->key) && m_videoLimit && m_videoLimit->IsToday() &&
+           m_videoLimit->curUsedCount >= m_videoLimit->limitCount;
+}
+
+void ShopItem::ShowVideoSpent(bool spent) {
+    QWButton* button = m_ymbutton.Get();
+    if (!button) return;
+    // Greyed, not disabled: a tap still says why nothing plays.
+    std::vector<Engine::UI::Graphic*> graphics;
+    button->gameObject()->GetComponentsInChildren(graphics, true);
+    for (Engine::UI::Graphic* g : graphics) g->SetGreyFactor(spent ? 1.0f : 0.0f);
+}
+
+void ShopItem::SayVideosSpent() {
+    auto tip = std::make_shared<NormalTipWindowContextData>();
+    tip->tipStr = LangTextManager::GetText(LangTextKey::ui_shop_tip_videoleft_none);
+    ShowWindowData data;
+    data.contextData = tip;
+    if (UIManager* ui = UIManager::I()) ui->ShowWindow(WindowID::WindowID_NormalTip, data);
 }
 
 void ShopItem::OnPriceClick() {
@@ -96,8 +125,11 @@ void ShopItem::OnPriceClick() {
             m_videoLimit->curUsedCount = 0;
             VideoLimitBean::UpLimitBean(saveKey, *m_videoLimit);
         } else if (m_videoLimit->curUsedCount >= m_videoLimit->limitCount) {
+            ShowVideoSpent(true);
+            SayVideosSpent();
             return;
         }
+        ShowVideoSpent(false);
     }
     if (isFirstFragment && m_shopItemInfo->key == CurrencyDefine::ItemFragment1) {
         isFirstFragment = false;

@@ -48,8 +48,14 @@ public:
 
     void OnPriceClick();
     void OnDscClick();
+    // A video good whose videos of today are all watched: its price button is greyed, and a tap on it
+    // says so.
+    bool VideosSpent() const;
 
 private:
+    void ShowVideoSpent(bool spent);
+    static void SayVideosSpent();
+
     ShopItemInfo* m_shopItemInfo = nullptr;  // a catalogue record, which lives for the process
     std::function<void(ShopItemInfo&)> m_onCallback;
     std::function<void(ShopItem&)> m_onDscCallback;

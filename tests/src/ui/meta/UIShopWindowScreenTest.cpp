@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/StandInNativeLayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "events/window/CommonTipWindowContextData.h"
 #include "platform/AdjustHelper.h"
 #include "platform/NativeBridgeManager.h"
@@ -20,6 +21,7 @@
 #include "sim/VideoLimitBean.h"
 #include "support/Diamonds.h"
 #include "support/JournalLines.h"
+#include "ui/framework/NormalTipWindowContextData.h"
 #include "ui/framework/UICommonTipWindow.h"
 #include "ui/framework/UIReceiveWindow.h"
 #include "ui/hud/TopInfo.h"
@@ -171,11 +173,59 @@ TEST_F(ShopWindowTest, TheDiamondVideoPaysFiveTimesADayThenTheButtonDoesNothing)
     kit->Step(3);
     EXPECT_FALSE(Shown(WindowID::WindowID_Receive));
     EXPECT_EQ(DiamondsHeld(), 25);
+    EXPECT_TRUE(Shown(WindowID::WindowID_NormalTip));  // says why
+    Wait(3.5f);
     // The next local day starts the counter again.
     AdvanceSeconds(24 * 3600);
     ASSERT_TRUE(Tap(*shop, button));
     CollectReward();
     EXPECT_EQ(DiamondsHeld(), 30);
+}
+
+// Both video goods, their day's videos watched: the price button is greyed beside "Left today: 0", a tap
+// says why and plays nothing; the next day the button is lit and plays again.
+TEST_F(ShopWindowTest, AVideoGoodUsedUpForTheDayLooksItAndATapSaysWhy) {
+    const struct {
+        const char* section;
+        const char* key;
+        const char* saveKey;
+    } goods[] = {{"Cash", "itemCash1", VideoLimitBean::Video_Cash_SaveKey},
+                 {"Diamond", "ItemDiamond1", VideoLimitBean::Video_Diamond_SaveKey}};
+    for (const auto& good : goods) {
+        VideoLimitBean bean = VideoLimitBean::GetLimitBean(good.saveKey, 5);
+        bean.ResetLastTime();
+        bean.curUsedCount = bean.limitCount;
+        VideoLimitBean::UpLimitBean(good.saveKey, bean);
+    }
+    UIShopWindow* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    auto greyed = [&](const std::string& path) {
+        Engine::Transform* t = shop->transform()->Find(path);
+        auto* image = t ? t->gameObject()->GetComponent<Engine::UI::Image>() : nullptr;
+        return image && image->greyFactor() == 1.0f;
+    };
+    for (const auto& good : goods) {
+        SCOPED_TRACE(good.key);
+        EXPECT_EQ(TextAt(*shop, Row(good.section, good.key, "Left/Text")), "Left today: 0");
+        EXPECT_TRUE(greyed(Row(good.section, good.key)));
+        const int tips = Requests(WindowID::WindowID_NormalTip);
+        ASSERT_TRUE(Tap(*shop, Row(good.section, good.key)));
+        kit->Step(3);
+        EXPECT_FALSE(Shown(WindowID::WindowID_Receive));
+        EXPECT_EQ(VideoLimitBean::GetLimitBean(good.saveKey, 5).curUsedCount, 5);
+        ASSERT_EQ(Requests(WindowID::WindowID_NormalTip), tips + 1);
+        auto tip = std::dynamic_pointer_cast<NormalTipWindowContextData>(
+            kit->manager().RequestedWindows().back().data->contextData);
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->tipStr, "No videos left today. Come back tomorrow!");
+        Wait(3.5f);  // the tip goes by itself
+    }
+    EXPECT_FALSE(kit->Screenshot("UIShopWindow_VideosSpent").empty());
+    AdvanceSeconds(24 * 3600);
+    ASSERT_TRUE(Tap(*shop, Row("Cash", "itemCash1")));
+    CollectReward();
+    EXPECT_EQ(VideoLimitBean::GetLimitBean(VideoLimitBean::Video_Cash_SaveKey, 5).curUsedCount, 1);
+    EXPECT_FALSE(greyed(Row("Cash", "itemCash1")));
 }
 
 TEST_F(ShopWindowTest, ACashExchangeAsksFirstThenPaysHalfAMinuteOfRevenuePerDiamondCount) {
