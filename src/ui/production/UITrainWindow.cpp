@@ -201,6 +201,7 @@ void UITrainWindow::RefreshShow() {
             needCountDown = true;
             SetActive(m_LeaveLabel, true);
             SetActive(m_CountDownText, true);
+            if (countDown <= 0) break;  // due back: no hurrying
             if (PlayerHelper::GetTarVideoTodayCount(VideoAdID) > 0) {
                 SetActive(m_SkipBtn, true);
                 RefreshSkipTextShow();
@@ -334,6 +335,11 @@ void UITrainWindow::Tick() {
             StringFormat::Format("{0:00}:{1:00}:{2:00}", hours, minutes, countDown % 60));
     }
     if (m_SkipBtn && m_SkipBtn->gameObject()->activeSelf()) RefreshSkipTextShow();
+    // Back any moment now: nothing is left to hurry, by video or diamonds, until the rules bring it in.
+    if (countDown == 0 && _info && _info->animState == TrainAnimState::WaitForback) {
+        SetActive(m_ADBtn, false);
+        SetActive(m_SkipBtn, false);
+    }
 }
 
 void UITrainWindow::OnUpdate(float /*at*/, float pt) {

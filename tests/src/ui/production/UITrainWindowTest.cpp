@@ -93,10 +93,13 @@ TEST_F(TrainWindow, TheWaitsSkipPriceFollowsTheStartedHoursLeft) {
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->CountingDown());
         EXPECT_EQ(w->m_CountDownText->text(), c.shown);
-        EXPECT_TRUE(Active(*w, "Container/SkipBtn"));
+        // Due back: nothing is offered for a wait that is over.
+        EXPECT_EQ(Active(*w, "Container/SkipBtn"), c.hours > 0);
         EXPECT_FALSE(Active(*w, "Container/ADBtn"));
         EXPECT_EQ(w->GetSkipCost(), c.hours * PerHour());
-        EXPECT_EQ(w->m_SkipNumText->text(), std::to_string(c.hours * PerHour()));
+        if (c.hours > 0) {
+            EXPECT_EQ(w->m_SkipNumText->text(), std::to_string(c.hours * PerHour()));
+        }
         Close();
     }
 
@@ -108,6 +111,27 @@ TEST_F(TrainWindow, TheWaitsSkipPriceFollowsTheStartedHoursLeft) {
     EXPECT_EQ(w->m_CountDownText->text(), "01:00:00");
     EXPECT_EQ(w->m_SkipNumText->text(), std::to_string(PerHour()));
     ExpectLayoutInEveryLanguage(*w, "UITrainWindow_away", [w] { w->RefreshShow(); });
+}
+
+// The hurry button, by video before the day's video is used and by diamonds after, goes as the countdown
+// reaches 00:00:00 while the rules have yet to bring the train in.
+TEST_F(TrainWindow, NothingIsOfferedToHurryOnceTheCountdownIsOver) {
+    for (const bool videoUsed : {false, true}) {
+        SCOPED_TRACE(videoUsed ? "by diamonds" : "by video");
+        if (videoUsed) PlayerHelper::AddVideoCount(UITrainWindow::VideoAdID);
+        const char* hurry = videoUsed ? "Container/SkipBtn" : "Container/ADBtn";
+        Away(2);
+        UITrainWindow* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->m_CountDownText->text(), "00:00:02");
+        EXPECT_TRUE(Active(*w, hurry));
+        kit->Wait(3.05f);
+        EXPECT_EQ(w->m_CountDownText->text(), "00:00:00");
+        EXPECT_EQ(Train().animState, TrainAnimState::WaitForback);  // the rules are held
+        EXPECT_FALSE(Active(*w, "Container/ADBtn"));
+        EXPECT_FALSE(Active(*w, "Container/SkipBtn"));
+        Close();
+    }
 }
 
 // The skip pays its diamonds and brings the train back; without them the common dialog says so and
