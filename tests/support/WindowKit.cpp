@@ -109,9 +109,17 @@ UIWindowBase* WindowKit::Opening(WindowID id, std::optional<ShowWindowData> data
 }
 
 UIWindowBase* WindowKit::Open(WindowID id, std::optional<ShowWindowData> data, int maxFrames) {
-    UIWindowBase* window = Opening(id, std::move(data), maxFrames);
-    if (window) WaitOpened(*window);
-    return UIWindowBase::IsAlive(window) && manager_->IsWindowShown(id) ? window : nullptr;
+    return Opening(id, std::move(data), maxFrames);
+}
+
+void WindowKit::WaitAllOpened() const {
+    for (int id = static_cast<int>(WindowID::WindowID_Menu); id <= static_cast<int>(WindowID::WindowID_Train);
+         ++id) {
+        const WindowID w = static_cast<WindowID>(id);
+        if (!manager_->IsWindowShown(w)) continue;
+        if (UIWindowBase* window = manager_->GetGameWindow(w).Get(); UIWindowBase::IsAlive(window))
+            WaitOpened(*window);
+    }
 }
 
 bool WindowKit::WaitOpened(const UIWindowBase& window, float maxSeconds) const {
@@ -133,6 +141,7 @@ void WindowKit::Wait(float seconds) const {
 }
 
 void WindowKit::Tap(Engine::Vector2 screen) const {
+    WaitAllOpened();
     Engine::InputScript s;
     s.Tap(0, screen).Frame();
     Engine::Input::Play(s);
@@ -145,6 +154,7 @@ bool WindowKit::Tap(const UIWindowBase& window, const std::string& path) const {
         ADD_FAILURE() << "no active object " << path << " in " << ToString(window.windowID);
         return false;
     }
+    WaitAllOpened();  // the entrance may still move the target
     const Engine::Rect r = ScreenRect(*target);
     Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
     return true;

@@ -34,9 +34,8 @@ public:
 
     Brenlow::UI::UIManager& manager() const;
 
-    // Asks the manager for the window, steps frames until its template has loaded, then until its
-    // entrance has ended and its buttons take taps; the live window afterwards (none when it did not open
-    // within `maxFrames`).
+    // Asks the manager for the window and steps frames until its template has loaded; the live window
+    // afterwards, on its entrance's first frame (none when it did not open within `maxFrames`).
     Brenlow::UI::UIWindowBase* Open(WindowID id,
                                     std::optional<Brenlow::UI::ShowWindowData> data = std::nullopt,
                                     int maxFrames = 10);
@@ -44,12 +43,14 @@ public:
     T* Open(WindowID id, std::optional<Brenlow::UI::ShowWindowData> data = std::nullopt) {
         return dynamic_cast<T*>(Open(id, std::move(data)));
     }
-    // The same, but back on the window's first frame, its entrance just begun.
+    // The same, named for tests of the entrance itself.
     Brenlow::UI::UIWindowBase* Opening(WindowID id,
                                        std::optional<Brenlow::UI::ShowWindowData> data = std::nullopt,
                                        int maxFrames = 10);
     // Steps frames (at most `maxSeconds`) until the window's entrance has ended; false when it had not.
     bool WaitOpened(const Brenlow::UI::UIWindowBase& window, float maxSeconds = 3.0f) const;
+    // The same for every shown window. The kit's taps wait so, as a player waits for a window to open.
+    void WaitAllOpened() const;
 
     void Step(int frames = 1) const;
     // Steps whole frames covering `seconds`.

@@ -22,7 +22,9 @@ OpeningShield* FindShield(const Engine::GameObject* root) {
 
 void OpeningShield::Raise(UIWindowBase& window) {
     Engine::GameObject* root = window.gameObject();
-    if (!root || !window.isShown) return;
+    // The HUD on the bottom site frames the map for as long as the game runs: it is never a window a tap
+    // opens, and a cover over it would hold the map.
+    if (!root || !window.isShown || window.windowData.windowSite == UIWindowSite::Bottom) return;
     OpeningShield* shield = FindShield(root);
     if (!shield) {
         Engine::GameObject* go = Engine::GameObject::Create(ObjectName, window.transform());

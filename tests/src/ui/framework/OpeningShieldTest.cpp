@@ -36,6 +36,7 @@ protected:
         UIWindowBase* w = kit->Open(WindowID::WindowID_CommonTip, With(Tip()));
         EXPECT_NE(w, nullptr);
         if (!w) return {};
+        EXPECT_TRUE(kit->WaitOpened(*w));
         const Engine::Rect r =
             TestSupport::WindowKit::ScreenRect(*w->transform()->Find("Container/Confirm")->gameObject());
         kit->manager().CloseWindowDirectly(WindowID::WindowID_CommonTip);
