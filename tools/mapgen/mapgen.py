@@ -491,7 +491,8 @@ class Map:
                   "m_LeftPos": [[round(LEFT + 0.3 - x, 2), round(walk_y + d, 2)] for d in (0.15, -0.15)],
                   "m_RightPos": [[round(RIGHT - 0.3 - x, 2), round(walk_y + d, 2)] for d in (0.15, -0.15)],
                   "m_generalQueuePos": [[round(-0.45 - 0.62 * i, 2), -0.85] for i in range(6)],
-                  "m_priorityQueuePos": [[1.35, -0.9], [2.0, -0.9]]}
+                  # the sponsor and the buyer wait on the grass beside the desk, clear of the customers' way
+                  "m_priorityQueuePos": [[1.3, 0.3], [1.95, 0.35]]}
         self.place("Reception", key, x, y, "#5B8BD0", extra=[door, tip] + reception_parts(), fields_extra=fields)
         self.objects[-1]["components"].append({"type": "BoxCollider2D", "fields": {"size": [1.6, 1.4], "offset": [0, 0.6]}})
 
