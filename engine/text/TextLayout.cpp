@@ -29,6 +29,9 @@ int& LanguageEpoch() {
     return epoch;
 }
 
+// How far best fit shrinks a text on its own lines before it wraps it.
+constexpr float kShrinkBeforeWrap = 0.7f;
+
 bool IsBlank(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x200B || (c >= 0x2000 && c <= 0x200A);
 }
@@ -58,6 +61,10 @@ struct Paragraph {
     std::vector<int> breaks;  // characters a line may start at, rising, ending with `length`
     // Where a piece between two breaks that is wider than a line may break; empty: between any clusters.
     std::vector<int> innerBreaks;
+    bool innerAreWords = false;  // the inner breaks lie between words (a Japanese phrase's)
+    // Every break opportunity of the language's rules, words or not: a word cut to fit still keeps to
+    // them where it can (no line starts with a closing mark).
+    std::vector<int> cuts;
 };
 
 struct Shaped {
@@ -129,13 +136,63 @@ void BreaksOf(const std::u32string& text, const Paragraph& p, icu::BreakIterator
     if (out.empty() || out.back() != p.length) out.push_back(p.length);
 }
 
+// Where the language's words start and end (ICU word boundaries: dictionaries for Chinese, Japanese and
+// Thai, which write no blanks), as a mask over the paragraph's characters and its end.
+std::vector<bool> WordEdges(const std::u32string& text, const Paragraph& p, const std::string& language) {
+    std::vector<bool> edge(static_cast<size_t>(p.length) + 1, true);
+    static std::map<std::string, std::unique_ptr<icu::BreakIterator>> breakers;
+    auto it = breakers.find(language);
+    if (it == breakers.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale locale = icu::Locale::forLanguageTag(language, status);
+        if (U_FAILURE(status)) {
+            status = U_ZERO_ERROR;
+            locale = icu::Locale::getRoot();
+        }
+        std::unique_ptr<icu::BreakIterator> bi(icu::BreakIterator::createWordInstance(locale, status));
+        if (U_FAILURE(status)) bi.reset();
+        it = breakers.emplace(language, std::move(bi)).first;
+    }
+    icu::BreakIterator* bi = it->second.get();
+    if (!bi || p.length == 0) return edge;
+    const char32_t* chars = text.data() + p.offset;
+    icu::UnicodeString u = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(chars), p.length);
+    std::vector<int> unitToChar(static_cast<size_t>(u.length()) + 1, 0);
+    for (int i = 0, unit = 0; i < p.length; ++i) {
+        unitToChar[static_cast<size_t>(unit)] = i;
+        unit += chars[i] > 0xFFFF ? 2 : 1;
+        unitToChar[static_cast<size_t>(unit)] = i + 1;
+    }
+    std::fill(edge.begin(), edge.end(), false);
+    bi->setText(u);
+    for (int32_t b = bi->first(); b != icu::BreakIterator::DONE; b = bi->next())
+        edge[static_cast<size_t>(unitToChar[static_cast<size_t>(std::min<int32_t>(b, u.length()))])] = true;
+    edge.back() = true;
+    return edge;
+}
+
 void FindBreaks(const std::u32string& text, Paragraph& p, const std::string& language) {
-    BreaksOf(text, p, LineBreaker(language, false), p.breaks);
-    // A phrase wider than the line breaks inside by the ordinary rules.
-    if (IsJapanese(language))
-        BreaksOf(text, p, LineBreaker(language, true), p.innerBreaks);
-    else
-        p.innerBreaks.clear();
+    std::vector<int> line, inner;
+    BreaksOf(text, p, LineBreaker(language, false), line);
+    // A line breaks between words only: Chinese may break between any two characters and Japanese
+    // between phrases, but a word such as 回来 or マネージャー stays whole. A piece wider than the line
+    // breaks inside where the language allows (between words of a Japanese phrase first), and only a
+    // word wider than the line is cut between its characters.
+    const std::vector<bool> edge = WordEdges(text, p, language);
+    if (IsJapanese(language)) BreaksOf(text, p, LineBreaker(language, true), inner);
+    p.breaks.clear();
+    for (int b : line)
+        if (edge[static_cast<size_t>(b)]) p.breaks.push_back(b);
+    if (p.breaks.empty() || p.breaks.back() != p.length) p.breaks.push_back(p.length);
+    p.innerBreaks.clear();
+    p.innerAreWords = IsJapanese(language);
+    if (IsJapanese(language)) {
+        for (int b : inner)
+            if (edge[static_cast<size_t>(b)]) p.innerBreaks.push_back(b);
+    } else if (line.size() != p.breaks.size()) {
+        p.innerBreaks = line;
+    }
+    p.cuts = IsJapanese(language) ? std::move(inner) : std::move(line);
 }
 
 void ShapeParagraph(Shaped& s, Paragraph& p, bool boldText, const std::string& language) {
@@ -329,8 +386,13 @@ float InkWidth(const Shaped& s, const Paragraph& p, int start, int end, float ba
 void KeepLastCharacterCompany(const Shaped& s, const Paragraph& p, float base, float maxWidth,
                               LineSpan& before, LineSpan& last) {
     if (VisibleCharacters(s, p, last.start, last.end) != 1) return;
+    // A last line that starts a word takes a whole word more; one cut out of a word, a piece of it.
+    const auto holds = [](const std::vector<int>& v, int b) {
+        return std::binary_search(v.begin(), v.end(), b);
+    };
+    const bool cutOff = !holds(p.breaks, last.start) && !holds(p.innerBreaks, last.start);
     int move = -1;
-    for (const std::vector<int>* breaks : {&p.breaks, &p.innerBreaks})
+    for (const std::vector<int>* breaks : {&p.breaks, &p.innerBreaks, cutOff ? &p.cuts : &p.breaks})
         for (int b : *breaks)
             if (b > before.start && b < last.start) move = std::max(move, b);
     if (move < 0 || VisibleCharacters(s, p, before.start, move) == 0) return;
@@ -340,8 +402,10 @@ void KeepLastCharacterCompany(const Shaped& s, const Paragraph& p, float base, f
 }
 
 // Greedy filling between break opportunities; a word wider than the line is cut between characters.
-void BreakLines(const Shaped& s, float base, float maxWidth, std::vector<LineSpan>& lines) {
+// Answers whether a word had to be cut.
+bool BreakLines(const Shaped& s, float base, float maxWidth, std::vector<LineSpan>& lines) {
     lines.clear();
+    bool cut = false;
     for (int pi = 0; pi < static_cast<int>(s.paragraphs.size()); ++pi) {
         const Paragraph& p = s.paragraphs[static_cast<size_t>(pi)];
         if (maxWidth <= 0.0f) {
@@ -381,6 +445,7 @@ void BreakLines(const Shaped& s, float base, float maxWidth, std::vector<LineSpa
                             lines.push_back({pi, lineStart, c});
                             lineStart = c;
                             w = 0.0f;
+                            cut = cut || !p.innerAreWords;
                         }
                         w += piece;
                     } else {
@@ -388,9 +453,17 @@ void BreakLines(const Shaped& s, float base, float maxWidth, std::vector<LineSpa
                             const float cw = CharWidth(s, p.offset + k, base);
                             if (w > 0.0f && cw > 0.0f && w + cw > maxWidth + 1e-3f &&
                                 !IsBlank(s.styled.text[static_cast<size_t>(p.offset + k)])) {
-                                lines.push_back({pi, lineStart, k});
-                                lineStart = k;
+                                // Back to the last opportunity of the line when k is none.
+                                int at = k;
+                                auto cutAt = std::lower_bound(p.cuts.begin(), p.cuts.end(), k);
+                                if ((cutAt == p.cuts.end() || *cutAt != k) && cutAt != p.cuts.begin() &&
+                                    *(cutAt - 1) > lineStart)
+                                    at = *(cutAt - 1);
+                                lines.push_back({pi, lineStart, at});
+                                lineStart = at;
                                 w = 0.0f;
+                                cut = true;
+                                for (int j = at; j < k; ++j) w += CharWidth(s, p.offset + j, base);
                             }
                             w += cw;
                         }
@@ -408,11 +481,13 @@ void BreakLines(const Shaped& s, float base, float maxWidth, std::vector<LineSpa
         if (first > 0 && lines[first - 1].paragraph == pi)
             KeepLastCharacterCompany(s, p, base, maxWidth, lines[first - 1], lines[first]);
     }
+    return cut;
 }
 
 struct Arranged {
     std::vector<LineSpan> spans;
     float width = 0.0f, height = 0.0f;
+    bool cut = false;  // a piece between break opportunities was cut to fit the line
 };
 
 // A line's ink width, and its baseline and descent from the top of the block.
@@ -422,7 +497,7 @@ struct LineMetrics {
 
 void Measure(const Shaped& s, float base, float maxWidth, float lineSpacing, float asc, float desc,
              Arranged& a, std::vector<LineMetrics>* lines = nullptr) {
-    BreakLines(s, base, maxWidth, a.spans);
+    a.cut = BreakLines(s, base, maxWidth, a.spans);
     a.width = 0.0f;
     a.height = 0.0f;
     float baseline = 0.0f, prevDesc = 0.0f;
@@ -480,22 +555,35 @@ void TextLayout::Layout(const TextSettings& settings, TextLayoutResult& out) {
     float base = std::max(settings.fontSize, 0.0f);
     Arranged a;
     if (settings.bestFit && settings.maxSize >= 1) {
-        // The largest whole size that fits; the smallest allowed when none does.
-        int lo = std::max(1, std::min(settings.minSize, settings.maxSize)), hi = settings.maxSize, best = lo;
-        auto fits = [&](int size) {
-            Measure(s, static_cast<float>(size), maxWidth, spacing, asc, desc, a);
-            return (boxW <= 0.0f || a.width <= boxW + 1e-3f) && (boxH <= 0.0f || a.height <= boxH + 1e-3f);
-        };
-        while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            if (fits(mid)) {
-                best = mid;
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
+        // A text too big for its rectangle first shrinks on its own lines, down to kShrinkBeforeWrap of
+        // its size; then it wraps at the largest size at which no word is cut; only when none is left
+        // does it cut a word, at the largest size that fits. The smallest allowed when nothing fits.
+        const int lowest = std::max(1, std::min(settings.minSize, settings.maxSize)),
+                  highest = settings.maxSize;
+        auto largest = [&](int lo, int hi, float width, bool cutting) {
+            int best = 0;
+            while (lo <= hi) {
+                const int mid = (lo + hi) / 2;
+                Measure(s, static_cast<float>(mid), width, spacing, asc, desc, a);
+                const bool fits = (boxW <= 0.0f || a.width <= boxW + 1e-3f) &&
+                                  (boxH <= 0.0f || a.height <= boxH + 1e-3f) && (cutting || !a.cut);
+                if (fits) {
+                    best = mid;
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
             }
+            return best;
+        };
+        int best = 0;
+        if (maxWidth > 0.0f) {
+            const int floor = static_cast<int>(std::ceil(kShrinkBeforeWrap * static_cast<float>(highest)));
+            best = largest(std::max(lowest, floor), highest, 0.0f, false);
         }
-        base = static_cast<float>(best);
+        if (best == 0) best = largest(lowest, highest, maxWidth, false);
+        if (best == 0) best = largest(lowest, highest, maxWidth, true);
+        base = static_cast<float>(std::max(best, lowest));
     }
     out.fontSize = base;
     std::vector<LineMetrics> metrics;

@@ -269,6 +269,86 @@ TEST(TextLayoutTest, ChineseBreaksBetweenCharactersButNotBeforeClosingPunctuatio
     }
 }
 
+// Lines break between the language's words: Chinese and Japanese write none of the blanks Latin breaks
+// at, and may break between most characters, yet a word stays whole; a word joiner keeps a compound
+// together that the dictionary would part (Thai).
+TEST(TextLayoutTest, LinesBreakBetweenWordsNeverInsideOne) {
+    struct Case {
+        const char* language;
+        const char* text;
+        float share;  // of the text's width on one line
+        std::set<int> starts;
+    } cases[] = {
+        {"zh", "欢迎回来", 0.7f, {0, 2}},  // 欢迎 | 回来
+        {"zh", "要退出游戏吗？工人们会等你回来。", 0.45f, {0, 1, 3, 5, 7, 8, 10, 11, 12, 13}},
+        {"ja", "マネージャー募集", 0.8f, {0, 6}},    // one phrase, two words
+        {"ko", "매니저 모집", 0.7f, {0, 4}},         // at the blank only
+        {"th", "แต่กลุ้ม\u2060ใจที่", 0.8f, {0, 3, 11}},  // แต่ | กลุ้ม⁠ใจ | ที่
+        {"de", "Holzfäller-Gewinn", 0.7f, {0, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextSettings s = Settings(c.text, 20.0f);
+        s.language = c.language;
+        const float full = TextLayout::PreferredWidth(s);
+        s.extents = {full * c.share, 0};
+        const TextLayoutResult r = Lay(s);
+        ASSERT_GE(r.lines.size(), 2u);
+        for (const TextLine& l : r.lines) {
+            EXPECT_TRUE(c.starts.count(l.start)) << "a line starts inside a word at " << l.start;
+            EXPECT_LE(l.width, s.extents.x + 0.01f);
+        }
+    }
+    // A word wider than the line is still cut, between characters: nothing is lost.
+    const TextLayoutResult cut = Lay(Settings("Holzfällergewinn", 20.0f, {60.0f, 0}));
+    EXPECT_GE(cut.lines.size(), 2u);
+    EXPECT_EQ(cut.glyphs.size(), 16u);
+}
+
+// Best fit shrinks a text on its own lines, to 70% of its size, before it wraps it; wraps only between
+// words; and cuts a word only when no size keeps every word whole.
+TEST(TextLayoutTest, BestFitShrinksBeforeItWrapsAndKeepsWordsWhole) {
+    const auto at = [](const char* text, float size) {
+        return TextLayout::PreferredWidth(Settings(text, size));
+    };
+    const FontFace* face = FontLibrary::Instance().BaseFace(false);
+    ASSERT_TRUE(face);
+    const float line = face->ascender + face->descender;
+    struct Case {
+        const char* text;
+        float width;  // of the rectangle, three lines of 40 tall
+        int lines;
+        int smallest, largest;  // the size best fit may choose
+    } cases[] = {
+        {"Manager offline", at("Manager offline", 32.0f), 1, 28, 32},      // shrinks, stays on its line
+        {"Manager offline", at("Manager", 40.0f) + 1.0f, 2, 38, 40},       // 70% is not enough: wraps
+        {"Holzfällergewinn:", at("Holzfällergewinn:", 20.0f), 1, 19, 20},  // one word: never cut in two
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        TextSettings s = Settings(c.text, 40.0f, {c.width, 3.0f * 40.0f * line});
+        s.bestFit = true;
+        s.minSize = 10;
+        s.maxSize = 40;
+        const TextLayoutResult r = Lay(s);
+        EXPECT_EQ(static_cast<int>(r.lines.size()), c.lines);
+        EXPECT_GE(r.fontSize, static_cast<float>(c.smallest));
+        EXPECT_LE(r.fontSize, static_cast<float>(c.largest));
+        EXPECT_LE(r.bounds.width, c.width + 0.01f);
+        EXPECT_FALSE(r.truncated);
+    }
+    // No size down to the smallest keeps the word whole: it is cut, at the largest size its pieces fit.
+    TextSettings s =
+        Settings("Holzfällergewinn:", 40.0f, {at("Holzfällergewinn:", 9.0f), 3.0f * 40.0f * line});
+    s.bestFit = true;
+    s.minSize = 10;
+    s.maxSize = 40;
+    const TextLayoutResult cut = Lay(s);
+    EXPECT_GE(cut.lines.size(), 2u);
+    EXPECT_GT(cut.fontSize, 10.0f);
+    EXPECT_FALSE(cut.truncated);
+}
+
 // Characters of a line with ink of their own.
 int Visible(const TextLayoutResult& r, const TextLine& l) {
     int n = 0;
