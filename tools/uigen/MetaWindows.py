@@ -120,7 +120,7 @@ def task_item():
         label("Desc", box=(600, 100), pos=(-150, 55), size=44, align="MiddleLeft", bold=True),
         bar,
         node("Done", size=(520, 50), pos=(-190, -50), comps=[image("Atlas/Common:bar_fill", sliced=True)]),
-        label("Progress", box=(160, 60), pos=(150, -50), size=40, bold=True),
+        label("Progress", box=(120, 60), pos=(135, -50), size=40, bold=True),  # between the bar and the button
         node("Gold", size=(70, 70), pos=(285, 60), comps=[image("Atlas/Props:ic_coins_s", preserve=True)]),
         node("Diamond", size=(70, 70), pos=(285, 60), comps=[image("Atlas/Props:ic_diamonds_s", preserve=True)]),
         label("Reward", box=(150, 70), pos=(400, 60), size=44, align="MiddleLeft", bold=True),

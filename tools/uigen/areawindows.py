@@ -354,8 +354,8 @@ def counter(name, x, sprite, color):
     return node(name, rect((0, 0.5), (0, 0.5), (0, 0.5), (320, 92), (x, 0)),
                 [image("Atlas/Common:panel", "#2B3A4A", sliced=True)],
                 [node("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (104, 104), (6, 0)), [image(sprite)]),
-                 node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-134, -16), (60, 0)),
-                      [text(50, color, content="0", least=35)])])
+                 node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-146, -16), (52, 0)),
+                      [text(41, color, content="0", least=29)])])
 
 
 def cost_cell(name, sprite):
@@ -413,7 +413,7 @@ def extension_window():
         node("Ribbon", top_center(-40, 640, 140), [image("Atlas/Dialog:ribbon", preserve=True)],
              [label("Title", centered(520, 90, 0, 8), "progress_button_build", 56, WHITE, "MiddleCenter")]),
         close_button("Close", 20, 20),
-        node("Map", top_center(120, 840, 440), [image("Atlas/Dialog:inset", "#DCEFD0", sliced=True)],
+        node("Map", top_center(136, 840, 440), [image("Atlas/Dialog:inset", "#DCEFD0", sliced=True)],  # below the close
              [node(f"Map{n}", stretch(20), [image(f"Atlas/Extension:map_{n}", preserve=True)], active=n == 1)
               for n in range(1, 6)]),
         label("ConditionTitle", top_center(590, 840, 60), "progress_text_condition", 42),

@@ -43,7 +43,7 @@ def grid(name, transform, cell, spacing, columns):
 
 def price_button(name, transform, key, price_name="Price"):
     return node(name, transform, [image("Atlas/Dialog:btn_confirm", raycast=True, sliced=True), button("ColorTint")], [
-        label("Label", centered(440, 56, 0, 36), key, 42, WHITE, "MiddleCenter"),
+        label("Label", centered(440, 50, 0, 30), key, 42, WHITE, "MiddleCenter"),
         node(price_name, centered(260, 64, 30, -28), [text(46, WHITE, "MiddleLeft", content="0")], [
             node("Icon", rect((0, 0.5), (0, 0.5), (1, 0.5), (60, 60), (-8, 0)),
                  [image("Atlas/Props:ic_coins_s", preserve=True)])]),
@@ -62,11 +62,12 @@ def machine_window():
         "m_UnlockText": ref(c + "/LvUpBtn/Price", "Text"),
     }
     kids = [
-        grid("Products", top_center(140, 900, 700), (280, 340), (30, 20), 3),
-        node("Des", top_center(860, 860, 80), [text(44, GREEN)]),
-        price_button("LvUpBtn", top_center(960, 520, 160), "GE_text_upgrade"),
+        # Below the close button, which ends 180 from the top.
+        grid("Products", top_center(200, 900, 700), (280, 340), (30, 20), 3),
+        node("Des", top_center(920, 860, 80), [text(44, GREEN)]),
+        price_button("LvUpBtn", top_center(1020, 520, 160), "GE_text_upgrade"),
     ]
-    return window("UIMachineWindow", fields, panel(960, 1180, kids=kids))
+    return window("UIMachineWindow", fields, panel(960, 1240, kids=kids))
 
 
 def machine_product_item():
@@ -76,11 +77,12 @@ def machine_product_item():
         "m_NameText": ref("Name", "Text"), "m_LockedIcon": ref("Locked", "Image"),
     }
     return node("MachineProductItem", centered(280, 340), [{"type": "MachineProductItem", "fields": fields}], [
-        node("Hit", stretch(), [image("Atlas/Dialog:inset", sliced=True, raycast=True), button()]),
+        # The selection's rim shows around the card, behind it.
         node("Selected", stretch(-8), [image("Atlas/Dialog:btn_plain", "#FFFFFF00", sliced=True)]),
+        node("Hit", stretch(), [image("Atlas/Dialog:inset", sliced=True, raycast=True), button()]),
         node("Icon", top_center(40, 200, 160), [image("Atlas/Product:product_320011", preserve=True),
                                                 {"type": "UIColorEffect", "fields": {"colorFactor": 0}}]),
-        node("Name", top_center(220, 260, 90), [text(40, BROWN)]),
+        node("Name", top_center(220, 240, 90), [text(40, BROWN)]),
         node("Locked", centered(110, 110, 0, 50), [image("Atlas/Common:circle", "#5D4037")],
              [node("Mark", stretch(), [text(64, WHITE, content="?")])]),
     ])
@@ -138,11 +140,12 @@ def machine_select_window():
         "m_TipText": ref(c + "/Tip/Text", "Text"),
     }
     kids = [
-        grid("Machines", top_center(130, 900, 900), (900, 260), (0, 24), 1),
-        node("Tip", top_center(560, 820, 150), [image("Atlas/Common:panel", "#2B3A4AE0", sliced=True)],
+        # Below the close button, which ends 180 from the top.
+        grid("Machines", top_center(190, 900, 900), (900, 260), (0, 24), 1),
+        node("Tip", top_center(620, 820, 150), [image("Atlas/Common:panel", "#2B3A4AE0", sliced=True)],
              [node("Text", stretch(30), [text(42, WHITE)])], active=False),
     ]
-    return window("UIMachineSelectWindow", fields, panel(960, 1080, "machine_title_build", kids))
+    return window("UIMachineSelectWindow", fields, panel(960, 1140, "machine_title_build", kids))
 
 
 def machine_select_item():

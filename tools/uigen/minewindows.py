@@ -172,8 +172,8 @@ def top_info(path):
         return node(kind, rect((0, 0.5), (0, 0.5), (0, 0.5), (320, 92), (x, 0)),
                     [image("Atlas/Common:panel", "#2B3A4A", sliced=True)],
                     [node("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (104, 104), (6, 0)), [image(sprite)]),
-                     node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-134, -16), (60, 0)),
-                          [text(50, color, content="0", least=35)])])
+                     node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-146, -16), (52, 0)),
+                          [text(41, color, content="0", least=29)])])
     return node("TopInfo", stretch(), [{"type": "TopInfo", "fields": {
         "m_GoldText": ref(path + "/Gold/Text", "Text"), "m_DiamondText": ref(path + "/Diamond/Text", "Text"),
         "m_FameText": ref(path + "/Fame/Text", "Text"), "m_GoldIcon": path + "/Gold/Icon",

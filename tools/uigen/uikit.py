@@ -106,8 +106,11 @@ def frame(name, w, h, kids, pos=(0, 0)):
 
 
 def ribbon(title_key=None, width=680):
+    # The title stays on the ribbon's plate, the middle 77% of its width, clear of its folds and rims; a
+    # long one takes two lines at 35 and more.
     return node("Ribbon", size=(width, 160), anchor=(0.5, 1), comps=[image("Atlas/Dialog:ribbon")],
-                kids=[label("Title", title_key, size=60, color=WHITE, inset=(120, 40), pos=(0, 10), bold=True)])
+                kids=[label("Title", title_key, size=50, color=WHITE, inset=(round(width * 0.23) + 24, 60),
+                            pos=(0, 9), bold=True)])
 
 
 def close_button(name="Close", pos=(-30, -30)):
@@ -133,13 +136,15 @@ def push_button(name, w, h, pos, sprite="Atlas/Dialog:btn_confirm", key=None, la
 def top_info(name="TopInfo", root="TopRoot/TopInfo"):
     """The gold, diamond and fame counters, as the HUD carries them."""
     def counter(kind, x, sprite, color):
-        number = text(50, color, bold=True)
-        number["fields"]["resizeTextMinSize"] = 35  # seven tenths of its size at the least
+        number = text(41, color, bold=True)
+        number["fields"]["resizeTextMinSize"] = 29  # seven tenths of its size at the least
         return node(kind, size=(320, 92), pos=(x, 0), anchor=(0, 0.5), pivot=(0, 0.5),
                     comps=[image("Atlas/Common:panel", color="#2B3A4A", sliced=True)],
                     kids=[node("Icon", size=(104, 104), pos=(6, 0), anchor=(0, 0.5), pivot=(0, 0.5),
                                comps=[image(sprite)]),
-                          stretch("Text", inset=(134, 16), pos=(60, 0), comps=[number])])
+                          # Clear of the icon and the panel's rim while it pops (TopInfo::PopScale): the
+                          # widest amounts ("239.078,0K") fit at 29.
+                          stretch("Text", inset=(146, 16), pos=(52, 0), comps=[number])])
 
     fields = {
         "m_GoldText": ref(root + "/Gold/Text", "Text"), "m_DiamondText": ref(root + "/Diamond/Text", "Text"),
