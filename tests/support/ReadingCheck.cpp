@@ -4,7 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <regex>
 #include <tuple>
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -12,10 +18,14 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRasterizer.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRenderer.h"
 #include "support/RtlReadingOrder.h"
@@ -33,15 +43,22 @@ struct InkPixel {
     uint32_t color;
 };
 
-// A text or an icon as the screen draws it.
+// A graphic as the screen draws it.
 struct Drawn {
     const Engine::GameObject* object = nullptr;
+    const Engine::UI::Graphic* graphic = nullptr;
     std::string path;
     const Engine::UI::Text* text = nullptr;
-    std::vector<RectInt> boxes;  // glyphs (texts) or the opaque part of the picture (icons), screen pixels
+    const Engine::UI::Image* image = nullptr;
+    bool icon = false;
+    const Engine::UI::Canvas* canvas = nullptr;  // the sorting root it is painted in
+    int depth = 0;
+    std::vector<RectInt> boxes;  // glyphs (texts) or the opaque part of the picture (images), screen pixels
     RectInt bounds;
+    RectInt rect;           // its rectangle (where a tap lands), screen pixels, clipped as drawn
     float smallest = 0.0f;  // the smallest glyph, screen pixels
     std::vector<InkPixel> ink;
+    Engine::DrawList items;  // what an image draws, to paint it alone
 };
 
 std::string PathOf(const Engine::GameObject* go, const Engine::GameObject* root) {
@@ -130,15 +147,20 @@ RectInt PictureBox(const Engine::DrawList& list, const Engine::DrawItem& item) {
     return box.Intersect(item.clip);
 }
 
+// Glows and light rays shine behind things: neither icons nor frames.
+bool Shines(const Engine::UI::Image& image) {
+    const auto& sprite = image.sprite();
+    if (!sprite) return false;
+    const std::string& name = sprite->name();
+    return name.find("glow") != std::string::npos || name.find("light") != std::string::npos;
+}
+
 // An image counts as an icon when it is drawn whole from a sprite: panels, bars and frames are sliced,
-// tiled or filled, flat colours come from the white sprite, and glows and light rays shine behind things.
+// tiled or filled, and flat colours come from the white sprite.
 bool IsIcon(const Engine::UI::Image& image) {
     const auto& sprite = image.sprite();
-    if (!sprite || image.type() != Engine::UI::Image::Type::Simple) return false;
-    const std::string& name = sprite->name();
-    for (const char* effect : {"white", "glow", "light"})
-        if (name.find(effect) != std::string::npos) return false;
-    return true;
+    if (!sprite || image.type() != Engine::UI::Image::Type::Simple || Shines(image)) return false;
+    return sprite->name().find("white") == std::string::npos;
 }
 
 bool Draws(const Engine::UI::Graphic& g, Engine::UI::UIDrawContext& ctx) {
@@ -161,7 +183,8 @@ bool Draws(const Engine::UI::Graphic& g, Engine::UI::UIDrawContext& ctx) {
     return true;
 }
 
-std::vector<Drawn> DrawnTextsAndIcons(const Engine::GameObject& root) {
+// Every text and image of the window the screen draws, in painting order.
+std::vector<Drawn> DrawnGraphics(const Engine::GameObject& root) {
     std::vector<Engine::UI::Graphic*> graphics;
     root.GetComponentsInChildren<Engine::UI::Graphic>(graphics);
     const RectInt screen{0, 0, Engine::Screen::width(), Engine::Screen::height()};
@@ -170,7 +193,7 @@ std::vector<Drawn> DrawnTextsAndIcons(const Engine::GameObject& root) {
     for (Engine::UI::Graphic* g : graphics) {
         auto* text = dynamic_cast<Engine::UI::Text*>(g);
         auto* image = dynamic_cast<Engine::UI::Image*>(g);
-        if (!text && !(image && IsIcon(*image))) continue;
+        if (!text && !image) continue;
         if (text && text->text().empty()) continue;
         Engine::UI::UIDrawContext ctx{scratch, screen, screen, {}, 1.0f};
         if (!Draws(*g, ctx)) continue;
@@ -178,8 +201,13 @@ std::vector<Drawn> DrawnTextsAndIcons(const Engine::GameObject& root) {
         g->Draw(ctx);
         Drawn d;
         d.object = g->gameObject();
+        d.graphic = g;
         d.path = PathOf(d.object, &root);
         d.text = text;
+        d.image = image;
+        d.icon = image && IsIcon(*image);
+        d.canvas = g->canvas()->sortingRoot();
+        d.depth = g->depth();
         for (const Engine::DrawItem& item : scratch.items()) {
             const bool glyph = item.texture && item.texture->format() == Engine::TextureFormat::Alpha8;
             RectInt box;
@@ -204,6 +232,16 @@ std::vector<Drawn> DrawnTextsAndIcons(const Engine::GameObject& root) {
             d.bounds = Union(d.bounds, box);
         }
         if (d.boxes.empty()) continue;
+        if (const auto* rt = Engine::UI::RectTransform::Of(d.object)) {
+            const auto corners = rt->GetWorldCorners();
+            float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+            for (const Engine::Vector3& c : corners) {
+                x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+                y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+            }
+            const Engine::Rect world{x0, y0, x1 - x0, y1 - y0};
+            d.rect = PixelBounds(ctx.worldToPixels, world).Intersect(ctx.clip);
+        }
         if (text) {
             const Engine::Affine2D toPixels =
                 ctx.worldToPixels * Engine::Affine2D::FromMatrix(text->transform()->localToWorldMatrix());
@@ -211,6 +249,8 @@ std::vector<Drawn> DrawnTextsAndIcons(const Engine::GameObject& root) {
             d.smallest = 1e30f;
             for (const Engine::TextGlyph& glyph : text->layout().glyphs)
                 d.smallest = std::min(d.smallest, glyph.size * scale);
+        } else {
+            d.items = scratch;
         }
         out.push_back(std::move(d));
     }
@@ -277,49 +317,79 @@ std::string Quoted(const Drawn& d) {
     return d.text ? d.path + " '" + d.text->text() + "'" : d.path;
 }
 
-}  // namespace
+// What one pass of the check looks at: the window's drawn graphics, and where to write what it finds.
+struct Pass {
+    const std::vector<Drawn>& drawn;
+    const ReadingCheck::Options& options;
+    std::string at;  // "WindowID_Shop: "
+    std::vector<std::string>& problems;
+    void Report(const std::string& what) const { problems.push_back(at + what); }
+};
 
-std::vector<std::string> ReadingCheck::Check(const Engine::GameObject& root, const std::string& where,
-                                             Options options) {
-    Engine::UI::Canvas::ForceUpdateCanvases();
-    const std::vector<Drawn> drawn = DrawnTextsAndIcons(root);
-    std::vector<std::string> problems;
-    const std::string at = where + ": ";
+// Whether `a` is painted before `b` (so `b` lies over it).
+bool Before(const Drawn& a, const Drawn& b) {
+    if (a.canvas == b.canvas) return a.depth < b.depth;
+    return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+}
 
+RectInt Grown(const RectInt& r, int by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+bool Inside(const RectInt& inner, const RectInt& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() &&
+           inner.yMax() <= outer.yMax();
+}
+
+// Texts running into other texts or into icons.
+void Overlaps(const Pass& pass) {
+    const std::vector<Drawn>& drawn = pass.drawn;
     for (size_t i = 0; i < drawn.size(); ++i)
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             const Drawn& a = drawn[i];
             const Drawn& b = drawn[j];
-            if (!a.text && !b.text) continue;
+            if (!(a.text || a.icon) || !(b.text || b.icon) || (!a.text && !b.text)) continue;
             if (Above(a.object, b.object) || Above(b.object, a.object)) continue;
             if (const int by = Overlap(a, b); by >= 2)
-                problems.push_back(at + Quoted(a) + " runs into " + Quoted(b) + " by " + std::to_string(by) +
-                                   " px");
+                pass.Report(Quoted(a) + " runs into " + Quoted(b) + " by " + std::to_string(by) + " px");
         }
+}
 
+// Values read before their labels in right-to-left rows.
+void RightToLeftRows(const Pass& pass) {
     std::vector<RtlReadingOrder::DrawnText> texts;
-    for (const Drawn& d : drawn)
+    for (const Drawn& d : pass.drawn)
         if (d.text) texts.push_back({d.object, d.text->text(), d.bounds, Quoted(d)});
-    for (std::string& p : RtlReadingOrder::Check(texts, at)) problems.push_back(std::move(p));
+    for (std::string& p : RtlReadingOrder::Check(texts, pass.at)) pass.problems.push_back(std::move(p));
+}
 
-    const bool anyText = std::any_of(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.text; });
-    const Frames frames = anyText ? DrawFrames() : Frames{};
+// Texts drawn too small, or squeezed by best fit below their share of the size they ask for.
+void Sizes(const Pass& pass) {
+    if (!pass.options.sizes) return;
+    for (const Drawn& d : pass.drawn) {
+        if (!d.text) continue;
+        const float asked = static_cast<float>(d.text->resizeTextForBestFit() ? d.text->resizeTextMaxSize()
+                                                                              : d.text->fontSize());
+        const float used = d.text->layout().fontSize;
+        if (d.smallest < ReadingCheck::kMinPixels - 0.5f || used < ReadingCheck::kMinShare * asked - 0.5f)
+            pass.Report(Quoted(d) + " is drawn at " + std::to_string(std::lround(d.smallest)) + " px (" +
+                        std::to_string(std::lround(used)) + " of its " + std::to_string(std::lround(asked)) +
+                        ")");
+    }
+}
+
+// Texts too faint against what the screen shows behind them.
+void Contrasts(const Pass& pass) {
+    const bool anyText =
+        std::any_of(pass.drawn.begin(), pass.drawn.end(), [](const Drawn& d) { return d.text; });
+    if (!anyText) return;
+    const Frames frames = DrawFrames();
     const Engine::Image& behind = frames.behind;
-    for (const Drawn& d : drawn) {
+    for (const Drawn& d : pass.drawn) {
         if (!d.text) continue;
         // A text fading in or out is read once it stands: its contrast counts only at full strength.
         const float alpha =
             (d.text->color() * d.text->rendererColor()).a * Engine::UI::CanvasGroup::GroupAlpha(d.object);
-        if (options.sizes) {
-            const float asked = static_cast<float>(
-                d.text->resizeTextForBestFit() ? d.text->resizeTextMaxSize() : d.text->fontSize());
-            const float used = d.text->layout().fontSize;
-            if (d.smallest < kMinPixels - 0.5f || used < kMinShare * asked - 0.5f)
-                problems.push_back(at + Quoted(d) + " is drawn at " +
-                                   std::to_string(std::lround(d.smallest)) + " px (" +
-                                   std::to_string(std::lround(used)) + " of its " +
-                                   std::to_string(std::lround(asked)) + ")");
-        }
         std::vector<float> ratios;
         ratios.reserve(d.ink.size());
         uint64_t r = 0, g = 0, b = 0;
@@ -336,16 +406,201 @@ std::vector<std::string> ReadingCheck::Check(const Engine::GameObject& root, con
         const size_t tenth = ratios.size() / 10;
         std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(tenth), ratios.end());
         const float contrast = ratios[tenth];
-        if (contrast < kMinContrast) {
+        if (contrast < ReadingCheck::kMinContrast) {
             const uint64_t n = ratios.size();
             char ratio[16];
             std::snprintf(ratio, sizeof ratio, "%.1f", contrast);
-            problems.push_back(
-                at + Quoted(d) + " stands out by " + ratio + ":1 only, " + Hex(d.ink.front().color) + " on " +
-                Hex(Engine::PackRGBA(static_cast<uint32_t>(r / n), static_cast<uint32_t>(g / n),
-                                     static_cast<uint32_t>(b / n), 255)));
+            pass.Report(Quoted(d) + " stands out by " + ratio + ":1 only, " + Hex(d.ink.front().color) +
+                        " on " +
+                        Hex(Engine::PackRGBA(static_cast<uint32_t>(r / n), static_cast<uint32_t>(g / n),
+                                             static_cast<uint32_t>(b / n), 255)));
         }
     }
+}
+
+// Characters that glue the characters beside them into one word: a line never starts next to one.
+bool Glue(char32_t c) {
+    return c == 0x00A0 || c == 0x202F || c == 0x2060 || c == 0xFEFF || c == 0x200D;
+}
+
+// Where words start and end in `text` (ICU's word boundaries in the language, dictionaries for the
+// scripts written without blanks), as a mask over its characters and its end.
+std::vector<bool> WordEdges(const std::u32string& text, const std::string& language) {
+    std::vector<bool> edge(text.size() + 1, false);
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale = icu::Locale::forLanguageTag(language, status);
+    if (U_FAILURE(status)) locale = icu::Locale::getRoot();
+    status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> words(icu::BreakIterator::createWordInstance(locale, status));
+    const icu::UnicodeString u = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
+                                                               static_cast<int32_t>(text.size()));
+    if (U_FAILURE(status) || !words) return std::vector<bool>(text.size() + 1, true);
+    words->setText(u);
+    for (int32_t b = words->first(); b != icu::BreakIterator::DONE; b = words->next())
+        edge[static_cast<size_t>(u.countChar32(0, b))] = true;
+    edge.back() = true;
+    return edge;
+}
+
+// Lines a text breaks inside a word at ("Holzfällergewi/nn"): a word is what ICU's word boundaries of
+// the shown language part, and a no-break space or a joiner keeps the characters beside it in one.
+void WordBreaks(const Pass& pass) {
+    for (const Drawn& d : pass.drawn) {
+        if (!d.text) continue;
+        const Engine::TextLayoutResult& laid = d.text->layout();
+        const std::u32string& t = laid.text;
+        const std::string language =
+            d.text->language().empty() ? Engine::TextLayout::defaultLanguage() : d.text->language();
+        std::vector<bool> edge;
+        // A word ends where ICU's boundaries say, unless glue holds the characters on both sides.
+        const auto wordEdge = [&](size_t i) {
+            return edge[i] && (i == 0 || i == t.size() || (!Glue(t[i - 1]) && !Glue(t[i])));
+        };
+        for (const Engine::TextLine& line : laid.lines) {
+            const size_t at = static_cast<size_t>(line.start);
+            if (at == 0 || at >= t.size() || t[at - 1] == U'\n') continue;
+            if (edge.empty()) edge = WordEdges(t, language);
+            if (wordEdge(at)) continue;
+            size_t from = at - 1, to = at + 1;
+            while (from > 0 && !wordEdge(from)) --from;
+            while (to < t.size() && !wordEdge(to)) ++to;
+            const std::u32string shown = t.substr(from, at - from) + U"/" + t.substr(at, to - at);
+            pass.Report(Quoted(d) + " breaks inside a word: \"" + Engine::RichText::EncodeUtf8(shown) + "\"");
+        }
+    }
+}
+
+// Texts that show a placeholder of a format left unfilled ("{0}", "{1:F2}", "%s").
+void Placeholders(const Pass& pass) {
+    static const std::regex placeholder(R"(\{\d+(,-?\d+)?(:[^{}]*)?\}|%[sd@])");
+    for (const Drawn& d : pass.drawn) {
+        if (!d.text) continue;
+        std::smatch m;
+        if (std::regex_search(d.text->text(), m, placeholder))
+            pass.Report(Quoted(d) + " shows the placeholder " + m.str() + " unfilled");
+    }
+}
+
+// Whether two painted pixels are the same colour (antialiased rims are not).
+bool Near(uint32_t a, uint32_t b) {
+    const auto diff = [](uint32_t x, uint32_t y) { return x > y ? x - y : y - x; };
+    return diff(Engine::PixelR(a), Engine::PixelR(b)) <= 24 &&
+           diff(Engine::PixelG(a), Engine::PixelG(b)) <= 24 &&
+           diff(Engine::PixelB(a), Engine::PixelB(b)) <= 24 &&
+           diff(Engine::PixelA(a), Engine::PixelA(b)) <= 24;
+}
+
+// The inside of a frame as painted, around a point of it: the frame alone, walked from each of its edges
+// through the point until the paint is the colour at the point (past its rim, outline and border).
+// Empty when the point shows none of the frame.
+RectInt FrameInside(const Drawn& frame, int x, int y) {
+    static Engine::Image paint;
+    static Engine::SoftwareRasterizer rasterizer;
+    if (paint.width() != Engine::Screen::width() || paint.height() != Engine::Screen::height())
+        paint = Engine::Image(Engine::Screen::width(), Engine::Screen::height());
+    const RectInt b = frame.bounds.Intersect({0, 0, paint.width(), paint.height()});
+    if (b.empty()) return {};
+    for (int py = b.y; py < b.yMax(); ++py) std::fill(paint.row(py) + b.x, paint.row(py) + b.xMax(), 0u);
+    rasterizer.Draw(frame.items, paint);
+    x = std::clamp(x, b.x, b.xMax() - 1);
+    y = std::clamp(y, b.y, b.yMax() - 1);
+    const uint32_t fill = paint.At(x, y);
+    if (Engine::PixelA(fill) < 128) return {};
+    int x0 = b.x, x1 = b.xMax() - 1, y0 = b.y, y1 = b.yMax() - 1;
+    while (x0 < x && !Near(paint.At(x0, y), fill)) ++x0;
+    while (x1 > x && !Near(paint.At(x1, y), fill)) --x1;
+    while (y0 < y && !Near(paint.At(x, y0), fill)) ++y0;
+    while (y1 > y && !Near(paint.At(x, y1), fill)) --y1;
+    return {x0, y0, x1 + 1 - x0, y1 + 1 - y0};
+}
+
+// Texts whose glyphs leave the frame painted behind them (the plate, box or button they stand on), or
+// sit on its outline: the frame is the topmost image behind the text's middle.
+void PastFrames(const Pass& pass) {
+    const RectInt screen{0, 0, Engine::Screen::width(), Engine::Screen::height()};
+    for (const Drawn& d : pass.drawn) {
+        if (!d.text || d.ink.empty()) continue;
+        RectInt ink;
+        for (const InkPixel& p : d.ink) ink = Union(ink, RectInt{p.x, p.y, 1, 1});
+        const int cx = ink.x + ink.width / 2, cy = ink.y + ink.height / 2;
+        const Drawn* frame = nullptr;
+        for (const Drawn& f : pass.drawn) {
+            if (!f.image || Shines(*f.image) || !Before(f, d)) continue;
+            if (cx < f.bounds.x || cy < f.bounds.y || cx >= f.bounds.xMax() || cy >= f.bounds.yMax())
+                continue;
+            // The screen's veils and backdrops frame everything.
+            if (f.bounds.width >= screen.width * 9 / 10 && f.bounds.height >= screen.height * 9 / 10)
+                continue;
+            if (!frame || Before(*frame, f)) frame = &f;
+        }
+        if (!frame) continue;
+        const RectInt inside = FrameInside(*frame, cx, cy);
+        if (inside.empty()) continue;
+        int past = 0;
+        for (const InkPixel& p : d.ink)
+            past = std::max(
+                {past, inside.x - p.x, p.x + 1 - inside.xMax(), inside.y - p.y, p.y + 1 - inside.yMax()});
+        if (past >= 1)
+            pass.Report(Quoted(d) + " runs past its frame " + frame->path + " by " + std::to_string(past) +
+                        " px");
+    }
+}
+
+// The largest overlap of a drawn thing's boxes with a rectangle, as its smaller side.
+int Overlap(const Drawn& a, const RectInt& r) {
+    int most = 0;
+    for (const RectInt& p : a.boxes) {
+        const RectInt i = p.Intersect(r);
+        most = std::max(most, std::min(i.width, i.height));
+    }
+    return most;
+}
+
+// Anything of the window drawn over a control a player taps (its rectangle, where taps land), reaching
+// past it (a label or icon drawn inside a button is its own), and texts running under one.
+void CoveredControls(const Pass& pass, const Engine::GameObject& root) {
+    if (!pass.options.controls) return;
+    std::vector<Engine::UI::Selectable*> controls;
+    root.GetComponentsInChildren<Engine::UI::Selectable>(controls);
+    for (const Engine::UI::Selectable* control : controls) {
+        if (!control->isActiveAndEnabled() || !control->IsInteractable()) continue;
+        const Engine::UI::Graphic* target = control->targetGraphic();
+        if (!target) target = control->gameObject()->GetComponent<Engine::UI::Graphic>();
+        const auto c = std::find_if(pass.drawn.begin(), pass.drawn.end(),
+                                    [&](const Drawn& d) { return d.graphic == target; });
+        if (c == pass.drawn.end() || c->rect.empty()) continue;
+        const Engine::GameObject* own = control->gameObject();
+        for (const Drawn& g : pass.drawn) {
+            if (&g == &*c || g.object == own || Above(own, g.object)) continue;
+            if (Inside(g.bounds, Grown(c->rect, 1))) continue;
+            const int by = Overlap(g, c->rect);
+            if (by < 2) continue;
+            if (Before(*c, g))
+                pass.Report(Quoted(g) + " is drawn over the control " + c->path + " by " +
+                            std::to_string(by) + " px");
+            else if (g.text)
+                pass.Report(Quoted(g) + " runs under the control " + c->path + " by " + std::to_string(by) +
+                            " px");
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ReadingCheck::Check(const Engine::GameObject& root, const std::string& where,
+                                             Options options) {
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    const std::vector<Drawn> drawn = DrawnGraphics(root);
+    std::vector<std::string> problems;
+    const Pass pass{drawn, options, where + ": ", problems};
+    Overlaps(pass);
+    RightToLeftRows(pass);
+    Sizes(pass);
+    Contrasts(pass);
+    WordBreaks(pass);
+    Placeholders(pass);
+    PastFrames(pass);
+    CoveredControls(pass, root);
     return problems;
 }
 

@@ -244,7 +244,8 @@ std::vector<std::string> WindowKit::CheckLayout(const UIWindowBase& window) cons
 }
 
 std::vector<std::string> WindowKit::CheckReading(const UIWindowBase& window) const {
-    return ReadingCheck::Check(*window.gameObject(), ToString(window.windowID), {.sizes = !holding_});
+    return ReadingCheck::Check(*window.gameObject(), ToString(window.windowID),
+                               {.sizes = !holding_, .controls = !holding_});
 }
 
 void WindowKit::HoldButtons(const UIWindowBase& window, bool down) {

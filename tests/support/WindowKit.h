@@ -78,8 +78,9 @@ public:
     std::vector<std::string> CheckLayout(const Brenlow::UI::UIWindowBase& window) const;
     // What stops a reader in the window as the screen draws it now (support/ReadingCheck.h): glyphs running
     // into other glyphs or icons, texts drawn too small, texts too faint against what lies behind them,
-    // values read before their labels in right-to-left rows.
-    // Draws a frame. While `HoldButtons` holds them down, sizes are left out.
+    // words broken inside, glyphs past the frame behind them, placeholders left unfilled, anything drawn
+    // over a control a player taps, and values read before their labels in right-to-left rows.
+    // Draws a frame. While `HoldButtons` holds them down, sizes and covered controls are left out.
     std::vector<std::string> CheckReading(const Brenlow::UI::UIWindowBase& window) const;
     // Shows every interactable button of the window held down, as a finger on each would, without
     // clicking anything (their own press handlers do not run), and lets the press settle; false lets them go.

@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/WallClock.h"
 #include "engine/ui/Text.h"
-#include "events/window/BubbleEventWindowContextData.h"
+#include "events/anim/SpecialEventAnimContext.h"
 #include "events/window/CommonTipWindowContextData.h"
 #include "events/window/ManagerGachaWindowContextData.h"
 #include "events/window/OfflineWindowContextData.h"
@@ -24,6 +24,7 @@
 #include "save/SaveInfoManager.h"
 #include "sim/EventHelper.h"
 #include "sim/ManagerHelper.h"
+#include "sim/ProductionEventHelper.h"
 #include "sim/PropsHelper.h"
 #include "sim/SaveHelper.h"
 #include "support/EngineTest.h"
@@ -51,8 +52,9 @@
 // area, caves and trains too), as the game asks for it, once in each language whose table ships; each laid
 // out without a fault (texts fit, nothing off the screen, no lost sprite, no text key showing) and read
 // without a stumble, as drawn and with every button held down (no glyphs running into others or into an
-// icon, no text below 24 px or 70% of its size, 3:1 contrast at least). Pictures in English, Arabic,
-// Japanese, Thai, German and Russian go to the build's window_shots/gallery/.
+// icon, no text below 24 px or 70% of its size, 3:1 contrast at least, no word broken inside, no glyph
+// past the frame behind it, no placeholder left, nothing drawn over a control). Pictures in English,
+// Arabic, Japanese, Thai, German, Russian and Chinese go to the build's window_shots/gallery/.
 
 namespace {
 
@@ -238,15 +240,23 @@ const std::vector<Page>& Pages() {
          }},
         {G::Service, "bubble_event", W::WindowID_BubbleEvent,
          [] {
-             auto record = std::make_shared<BubbleEventWindowContextData>();
-             record->type = 2;
-             record->titleStr = Text("Event_title_thirsty");
-             record->desStr = Text("Event_text_thirsty");
-             record->closeStr = Text("Event_btn01_thirsty");
-             record->propStr = "5";
-             record->propID = 1;
-             record->IsLive = [] { return true; };
-             Show(W::WindowID_BubbleEvent, record);
+             // A thirsty worker's bubble as the scene hands it over: the rule fills in the drink's seconds.
+             if (!EventHelper::FindEvent("gallery-thirsty")) {
+                 EventDetailInfo thirsty;
+                 thirsty.id = "gallery-thirsty";
+                 thirsty.eventID = 610010;
+                 thirsty.type = UIEventType::thirsty;
+                 thirsty.state = UIEventState::Start;
+                 thirsty.areaID = FirstArea(save().HarvestInfo_Save());
+                 thirsty.duration = 40;
+                 thirsty.endTime = 40;
+                 save().EventDetailInfo_Save()->push_back(thirsty);
+             }
+             SpecialEventAnimContext bubble;
+             bubble.id = "gallery-thirsty";
+             bubble.eventType = UIEventType::thirsty;
+             bubble.state = UIEventState::Start;
+             ProductionEventHelper::ChangeEvent(bubble);
          }},
         {G::Service, "skip_order_wait", W::WindowID_SkipOrderWait,
          [] {
@@ -388,7 +398,7 @@ protected:
                     kit->HoldButtons(*w, false);
                 }
                 const std::string c = code;
-                if (c == "en" || c == "ar" || c == "ja" || c == "th" || c == "de" || c == "ru") {
+                if (c == "en" || c == "ar" || c == "ja" || c == "th" || c == "de" || c == "ru" || c == "zh") {
                     EXPECT_FALSE(kit->Screenshot("gallery/" + page.shot + "_" + c).empty());
                 }
                 if (page.stays) continue;

@@ -73,6 +73,40 @@ const Plant kPlants[] = {
          t[0]->SetColor(Engine::Color::White());
      },
      "stands out by 1.0:1"},
+    {"AWordCutBetweenItsLetters",
+     [](auto& t) {
+         t[1]->SetResizeTextForBestFit(false);
+         t[1]->SetFontSize(48);
+         t[1]->SetText("Holzfällergewinnerhöhungsbescheinigungsformular");
+     },
+     "breaks inside a word: \"Holzf"},
+    {"APlaceholderLeftInAText", [](auto& t) { t[1]->SetText("Come back in {0} minutes"); },
+     "shows the placeholder {0} unfilled"},
+    {"ATitleWiderThanItsRibbon",
+     [](auto& t) {
+         t[0]->SetResizeTextForBestFit(false);
+         t[0]->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+         t[0]->SetText("Leave the sawmill for today?");
+     },
+     "runs past its frame Container/Ribbon by"},
+    {"APlateOverHalfAButton",
+     [](auto& t) {
+         // A plate over the lower half of the button, reaching below it.
+         Engine::GameObject* container = t[0]->transform()->parent()->parent()->gameObject();
+         Engine::GameObject* button = nullptr;
+         for (size_t i = 0; i < container->childCount(); ++i)
+             if (container->child(i)->name() == "Stay") button = container->child(i);
+         ASSERT_NE(button, nullptr);
+         Engine::GameObject* plate = Engine::GameObject::Create("Plate", container->transform());
+         auto* rt = plate->AddComponent<Engine::UI::RectTransform>();
+         const auto* under = Engine::UI::RectTransform::Of(button);
+         rt->SetAnchorMin(under->anchorMin());
+         rt->SetAnchorMax(under->anchorMax());
+         rt->SetSizeDelta(under->sizeDelta());
+         rt->SetAnchoredPosition(under->anchoredPosition() - Engine::Vector2{0, under->sizeDelta().y * 0.5f});
+         plate->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color(0.4f, 0.3f, 0.2f, 1.0f));
+     },
+     "Container/Plate is drawn over the control Container/Stay by"},
 };
 
 std::string PlantName(const ::testing::TestParamInfo<Plant>& row) {
