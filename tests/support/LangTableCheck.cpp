@@ -618,13 +618,8 @@ void CheckCommonRow(const Row& r) {
         return;
     }
     if (IsBlank(r.t.front())) r.Fault("leading blank");
-    for (size_t i = 0; i < r.t.size(); ++i) {
-        const char32_t c = r.t[i];
-        // Thai writes no blanks between words, and its dictionary parts compounds (คน|ตัด|ไม้): a word
-        // joiner between two Thai letters keeps one on its line.
-        const bool thaiJoiner = c == 0x2060 && r.code == "th" && i > 0 && i + 1 < r.t.size() &&
-                                IsThai(r.t[i - 1]) && IsThai(r.t[i + 1]);
-        if (IsForbiddenFormat(c) && !thaiJoiner) r.Fault("invisible or control character " + Hex(c));
+    for (char32_t c : r.t) {
+        if (IsForbiddenFormat(c)) r.Fault("invisible or control character " + Hex(c));
         if (InRange(c, 0x0300, 0x036F)) r.Fault("combining mark " + Hex(c) + " (letters are precomposed)");
         if (IsOtherDigit(c)) r.Fault("digit " + Hex(c) + " (digits are ASCII)");
     }
