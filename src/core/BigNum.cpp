@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "core/StringFormat.h"
@@ -71,6 +72,14 @@ void AppendShort(std::string& out, double m, int decimals) {
     } while (intPart);
     if (negative && mag != 0) *--p = '-';
     out.append(p, static_cast<size_t>(buf + sizeof buf - p));
+}
+
+// A mantissa moved down by `distance` units (m / 1000^distance). Far enough down it is 0, which the
+// six-decimal rounding of the other operand would have dropped anyway.
+inline double Shifted(double m, int distance) {
+    constexpr double kPow1000[] = {1.0, 1e3, 1e6, 1e9, 1e12, 1e15};
+    if (distance < static_cast<int>(std::size(kPow1000))) return m / kPow1000[distance];
+    return 0.0;
 }
 
 bool AllDigits(std::string_view s) {
@@ -181,41 +190,26 @@ void BigNum::FixValue() {
 }
 
 BigNum operator+(const BigNum& a, const BigNum& b) {
-    BigNum r;
-    int d = a.unit - b.unit;
-    if (d == 0)
-        r = BigNum(a.tempValue + b.tempValue, a.unit);
-    else if (d == 1)
-        r = BigNum(a.tempValue + b.tempValue / 1000, a.unit);
-    else if (d == -1)
-        r = BigNum(b.tempValue + a.tempValue / 1000, b.unit);
-    else
-        r = d > 0 ? a : b;
+    const BigNum& larger = a.unit >= b.unit ? a : b;
+    const BigNum& smaller = a.unit >= b.unit ? b : a;
+    BigNum r(larger.tempValue + Shifted(smaller.tempValue, larger.unit - smaller.unit), larger.unit);
     r.FixValue();
     return r;
 }
 
 BigNum operator-(const BigNum& a, const BigNum& b) {
     if (!(b < a)) return BigNum();  // b is the larger or equal: nothing is left
-    BigNum r;
-    const int d = a.unit - b.unit;
-    if (d == 0)
-        r = BigNum(a.tempValue - b.tempValue, a.unit);
-    else if (d == 1)
-        r = BigNum(a.tempValue - b.tempValue / 1000, a.unit);
-    else
-        r = a;
+    BigNum r(a.tempValue - Shifted(b.tempValue, a.unit - b.unit), a.unit);
     r.FixValue();
     return r;
 }
 
 float operator/(const BigNum& a, const BigNum& b) {
-    if (a.unit == b.unit) return static_cast<float>(a.tempValue / b.tempValue);
-    int d = a.unit > b.unit ? a.unit - b.unit : b.unit - a.unit;
-    if (d >= 3) return a.unit > b.unit ? std::numeric_limits<float>::max() : 0.0f;
-    float p = d == 1 ? 1000.0f : 1000000.0f;
-    if (a.unit > b.unit) return static_cast<float>(a.tempValue / (b.tempValue / p));
-    return static_cast<float>((a.tempValue / p) / b.tempValue);
+    if (b.tempValue == 0) return static_cast<float>(a.tempValue / b.tempValue);  // no ratio to zero
+    const double ratio = (a.tempValue / b.tempValue) * std::pow(1000.0, a.unit - b.unit);
+    // Past the float's range the ratio is the largest float.
+    return ratio > std::numeric_limits<float>::max() ? std::numeric_limits<float>::max()
+                                                     : static_cast<float>(ratio);
 }
 
 size_t BigNum::GetHashCode() const {

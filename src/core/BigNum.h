@@ -49,6 +49,8 @@ public:
     // an error log.
     void FixValue();
 
+    // Sums and differences take the smaller operand at any unit distance, to the six decimals the larger
+    // unit keeps: 1.6898M + 375 is 1.690175M, while 1.5B + 375 is 1.5B (a B's sixth decimal is 1,000).
     friend BigNum operator+(const BigNum& a, const BigNum& b);
     // Zero when b is the larger: a price above the wallet leaves nothing. A shortfall is price - wallet.
     friend BigNum operator-(const BigNum& a, const BigNum& b);
@@ -60,7 +62,7 @@ public:
     friend BigNum operator*(const BigNum& a, int f) { return a.WithMantissa(a.tempValue * f); }
     friend BigNum operator/(const BigNum& a, float f) { return a.WithMantissa(a.tempValue / f); }
     friend BigNum operator/(const BigNum& a, double f) { return a.WithMantissa(a.tempValue / f); }
-    // The ratio of two amounts; past three units apart it is the largest float or 0.
+    // The ratio of two amounts, at any unit distance; past the float's range it is the largest float.
     friend float operator/(const BigNum& a, const BigNum& b);
 
     // Units first, then mantissas.

@@ -70,14 +70,6 @@ bool LangTextManager::HasOwnTable(int languageId) {
     return false;
 }
 
-std::string LangTextManager::LabelAndValue(const std::string& label, const std::string& value) {
-    const std::string_view code = CodeOf(LanguageChoice::_curLanguage);
-    const char* colon = code == "zh" || code == "zh-Hant" || code == "ja" ? "\uff1a"
-                        : code == "fr"                                    ? "\u00a0: "
-                                                                          : ": ";
-    return label + colon + value;
-}
-
 const char* LangTextManager::CodeOf(int languageId) {
     return EntryOf(languageId).code;
 }

@@ -27,9 +27,6 @@ struct LangTextManager {
     static std::optional<int> IdOf(std::string_view code);
     // Whether the language id is one of the 16 with a table of their own.
     static bool HasOwnTable(int languageId);
-    // A label and its value as the current language joins them: "Ore Cave Capacity: +50", French
-    // "Capacité de la grotte\u00a0: +50", Chinese and Japanese with the full-width colon "：".
-    static std::string LabelAndValue(const std::string& label, const std::string& value);
     // What GetText answers for a key the current table lacks.
     static std::string MissingText(const std::string& key) { return "#" + key + "#"; }
 

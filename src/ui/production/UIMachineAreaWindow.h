@@ -59,7 +59,7 @@ public:
         WriteTitleInRefreshText();
         if (m_GoldText) m_GoldText->SetText(StringFormat::Format(format, perMinute.ToString()));
         const float seconds = MachineSkinFactor(currentInfo->skinID) * static_cast<float>(Seconds(*current));
-        if (m_SpeedText) m_SpeedText->SetText(ShownNumber::Fixed(seconds, 1) + "s");
+        if (m_SpeedText) m_SpeedText->SetText(ShownNumber::Fixed(seconds, 1) + "s/");
         if (m_LvUpText) m_LvUpText->SetText(price.ToString());
         if (!isMaxLevel && !locked && m_NextLevelText)
             m_NextLevelText->SetText("+" +

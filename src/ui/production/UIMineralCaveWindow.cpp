@@ -164,9 +164,9 @@ void UIMineralCaveWindow::RefreshShow() {
         return;
     }
     if (m_NextLevelText)
-        m_NextLevelText->SetText(LangTextManager::LabelAndValue(
-            LangTextManager::GetText(LangTextKey::ui_mine_label_cave_capacity),
-            "+" + ShownNumber::Count(CapOf(_nextConfig) - _info->mineralCapMax)));
+        m_NextLevelText->SetText(StringFormat::Format(
+            "{0}：+{1}", LangTextManager::GetText(LangTextKey::ui_mine_label_cave_capacity),
+            ShownNumber::Count(CapOf(_nextConfig) - _info->mineralCapMax)));
     if (m_LvUpText) m_LvUpText->SetText(BigNum(_nextConfig->priceValue).ToString());
     if (m_PropIcon) m_PropIcon->SetSprite(PropsHelper::GetPropsSprite(_nextConfig->priceType, 1));
     RefreshLvUpBtn();

@@ -103,13 +103,13 @@ TEST(BigNum, AdditionAndSubtractionFollowTheUnitDistance) {
         {"1.5K + 500", N(1.5, 1) + BigNum(500), {2, 1}},
         {"500 + 1.5K", BigNum(500) + N(1.5, 1), {2, 1}},
         {"equal units", N(600, 1) + N(500, 1), {1.1, 2}},
-        {"1M + 1 (two apart, dropped)", N(1, 2) + BigNum(1), {1, 2}},
-        {"1 + 1M", BigNum(1) + N(1, 2), {1, 2}},
+        {"1M + 1 (two apart)", N(1, 2) + BigNum(1), {1.000001, 2}},
+        {"1 + 1M", BigNum(1) + N(1, 2), {1.000001, 2}},
         {"8 - 5", BigNum(8) - BigNum(5), {3, 0}},
         {"1K - 1K", N(1, 1) - N(1, 1), {0, 0}},
         {"1K - 1", N(1, 1) - BigNum(1), {999, 0}},
         {"1M - 1K", N(1, 2) - N(1, 1), {999, 1}},
-        {"1B - 1 (three apart)", N(1, 3) - BigNum(1), {1, 3}},
+        {"1B - 1 (three apart)", N(1, 3) - BigNum(1), {999.999999, 2}},
         {"zero + 1.5K", BigNum() + N(1.5, 1), {1.5, 1}},
         {"1K + 1.0f on the mantissa", N(1, 1) + 1.0f, {2, 1}},
         {"1K - 0.5f", N(1, 1) - 0.5f, {500, 0}},
@@ -119,6 +119,54 @@ TEST(BigNum, AdditionAndSubtractionFollowTheUnitDistance) {
         {"3K / 4.0f", N(3, 1) / 4.0f, {750, 0}},
     };
     for (const auto& c : cases) ExpectValue(c.got, c.want, c.what);
+}
+
+// Every unit distance, in both orders: the larger plus the smaller either way round, the larger less the
+// smaller, and the smaller less the larger (nothing). The smaller counts to the larger unit's sixth decimal.
+TEST(BigNum, SumsAndDifferencesAtEveryUnitDistance) {
+    struct Case {
+        const char* what;
+        BigNum larger, smaller;
+        Expect sum, difference;
+    };
+    const Case cases[] = {
+        // Equal units.
+        {"600K, 500K", N(600, 1), N(500, 1), {1.1, 2}, {100, 1}},
+        {"1.6898M, 1.0002M", N(1.6898, 2), N(1.0002, 2), {2.69, 2}, {689.6, 1}},
+        // One apart.
+        {"1.5K, 500", N(1.5, 1), BigNum(500), {2, 1}, {1, 1}},
+        {"1.6898M, 375K", N(1.6898, 2), N(375, 1), {2.0648, 2}, {1.3148, 2}},
+        // Two apart: an order of 375 and a price of 260 at a million and more.
+        {"1.6898M, 375", N(1.6898, 2), BigNum(375), {1.690175, 2}, {1.689425, 2}},
+        {"1.6898M, 260", N(1.6898, 2), BigNum(260), {1.69006, 2}, {1.68954, 2}},
+        {"1M, 1", N(1, 2), BigNum(1), {1.000001, 2}, {999.999, 1}},
+        {"999.999999M, 1", N(999.999999, 2), BigNum(1), {1, 3}, {999.999998, 2}},
+        {"2.5B, 375K", N(2.5, 3), N(375, 1), {2.500375, 3}, {2.499625, 3}},
+        // Three apart: the billion's sixth decimal is a thousand, so less than 500 rounds away.
+        {"1B, 600", N(1, 3), BigNum(600), {1.000001, 3}, {999.9994, 2}},
+        {"1B, 1", N(1, 3), BigNum(1), {1, 3}, {999.999999, 2}},
+        {"1.5B, 375", N(1.5, 3), BigNum(375), {1.5, 3}, {1.5, 3}},
+        {"27.4B, 287K (two apart)", N(27.4, 3), N(287, 1), {27.400287, 3}, {27.399713, 3}},
+        {"2T, 750K", N(2, 4), N(750, 1), {2.000001, 4}, {1.999999, 4}},
+        // Six apart: far below the sixth decimal, yet never a wrong amount.
+        {"2ab, 999", N(2, 6), BigNum(999), {2, 6}, {2, 6}},
+        {"1ab, 999", N(1, 6), BigNum(999), {1, 6}, {1, 6}},
+        {"1ag, 999aa", N(1, 11), N(999, 5), {1, 11}, {1, 11}},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.what;
+        ExpectValue(c.larger + c.smaller, c.sum, what + ": larger + smaller");
+        ExpectValue(c.smaller + c.larger, c.sum, what + ": smaller + larger");
+        ExpectValue(c.larger - c.smaller, c.difference, what + ": larger - smaller");
+        ExpectValue(c.smaller - c.larger, {0, 0}, what + ": smaller - larger");
+    }
+    // Money back and forth: what was added comes off again, to the digit.
+    const BigNum wallet = N(1.6898, 2);
+    for (const int amount : {1, 260, 375, 999, 1000, 123456}) {
+        const BigNum after = wallet + BigNum(amount);
+        EXPECT_EQ((after - wallet).ToValueStr(), std::to_string(amount)) << amount;
+        EXPECT_EQ(after - BigNum(amount), wallet) << amount;
+    }
 }
 
 // Payments and shares of small amounts: what is left is what was there, never more, never below zero.
@@ -208,9 +256,15 @@ TEST(BigNum, RatioOfTwoAmounts) {
         float got, want;
     };
     const Case cases[] = {
-        {"1.5M / 3K", N(1.5, 2) / N(3, 1), 500.0f}, {"3K / 1.5M", N(3, 1) / N(1.5, 2), 0.002f},
-        {"6 / 3", BigNum(6) / BigNum(3), 2.0f},     {"1B / 1", N(1, 3) / BigNum(1), FLT_MAX},
-        {"1 / 1B", BigNum(1) / N(1, 3), 0.0f},      {"2M / 1 (two apart)", N(2, 2) / BigNum(1), 2e6f},
+        {"1.5M / 3K", N(1.5, 2) / N(3, 1), 500.0f},
+        {"3K / 1.5M", N(3, 1) / N(1.5, 2), 0.002f},
+        {"6 / 3", BigNum(6) / BigNum(3), 2.0f},
+        {"1B / 1", N(1, 3) / BigNum(1), 1e9f},
+        {"1 / 1B", BigNum(1) / N(1, 3), 1e-9f},
+        {"2M / 1 (two apart)", N(2, 2) / BigNum(1), 2e6f},
+        {"3aa / 2K", N(3, 5) / N(2, 1), 1.5e12f},
+        {"1zz / 1 is the largest float", N(1, 680) / BigNum(1), FLT_MAX},
+        {"1 / 1zz", BigNum(1) / N(1, 680), 0.0f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(c.got, c.want) << c.what;
 }

@@ -177,7 +177,12 @@ TEST(LangEN, TextsTheCodeReliesOnReadExactly) {
         {"BuffName_harvest_worker", "Lumber worker:"},    // a value follows the colon directly
         {"tutorial_free_trial", "Try it for free! "},
         {"forest_label_averagetime", "Current Average Production Time"},
-        {"offline_label_offlinetime", "Offline Time: {0} (up to {1}h of earnings)"},
+        {"offline_label_offlinetime", "Offline Time: {0} (Max Cumulative: {1}hrs)"},
+        {"manager_order_rent", "Trial {0} hours"},
+        {"reception_desc_remain", "There are {0} order slots left"},
+        {"reception_desc_timer", "{0} seconds before the next automatic order"},
+        {"GE_text_needcoin", "Insufficient Coins. Pay with {0} Diamonds anyway?"},
+        {"planter_label_speed", "Planting speed:"},
         {"GE_tip_multiprofit", "Profit \u00d7{0}"},
         {"GE_tip_coming_soon", "Coming\u00a0soon.."},  // never broken across lines
         {"lobby_label_loading", "On the way\u2026"},

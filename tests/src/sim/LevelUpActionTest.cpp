@@ -80,6 +80,7 @@ struct Case {
     SaveInfoType file;
     int from;
     int to;
+    const char* price;  // the gold price of the next row as its table writes it ("0": none)
     size_t added;
     // The area event expected: LvUp, Building for a construction, none for a slot or a manager.
     std::optional<CommonEventType> announced;
@@ -105,44 +106,44 @@ TEST_F(LevelUpActionTest, QueryPricesAndExecuteChargesAppliesSavesAndAnnounces) 
     auto none = []() { return size_t{0}; };
     const Case cases[] = {
         {"lumberjacks: a row with one more member", area(K::Harvest, L::Harvest), hutAt(4), hut, hutCrew,
-         SaveInfoType::Harveset, 4, 5, 1, CommonEventType::LvUp},
+         SaveInfoType::Harveset, 4, 5, "49", 1, CommonEventType::LvUp},
         {"lumberjacks: a row with a new tool", area(K::Harvest, L::Harvest), hutAt(19), hut, hutCrew,
-         SaveInfoType::Harveset, 19, 20, 0, CommonEventType::LvUp},
+         SaveInfoType::Harveset, 19, 20, "590", 0, CommonEventType::LvUp},
         {"planters: the next row's level, one more member", area(K::Planter, L::Planter),
          [this]() { PlanterHut().level = 7; }, [this]() { return PlanterHut().level; },
-         [this]() { return PlanterHut().workers.size(); }, SaveInfoType::Planter, 7, 8, 1,
+         [this]() { return PlanterHut().workers.size(); }, SaveInfoType::Planter, 7, 8, "67", 1,
          CommonEventType::LvUp},
         {"carriers: one more carrier", area(K::Porter, L::Porters[1]), routeAt(1, 4), route(1), routeCrew(1),
-         SaveInfoType::Porter, 4, 5, 1, CommonEventType::LvUp},
+         SaveInfoType::Porter, 4, 5, "60", 1, CommonEventType::LvUp},
         {"forklifts: a larger load", area(K::Porter, L::Porters[2]), routeAt(2, 5), route(2), routeCrew(2),
-         SaveInfoType::Porter, 5, 6, 0, CommonEventType::LvUp},
+         SaveInfoType::Porter, 5, 6, "4150", 0, CommonEventType::LvUp},
         {"peeling: a new skin", area(K::Peeling, L::Peeling1),
          [this]() { SetMachineLevel(Peeler(L::Peeling1), 24); },
-         [this]() { return Peeler(L::Peeling1).level; }, none, SaveInfoType::Peeling, 24, 25, 0,
+         [this]() { return Peeler(L::Peeling1).level; }, none, SaveInfoType::Peeling, 24, 25, "992", 0,
          CommonEventType::LvUp},
         {"peeling: the first machine is built for nothing", area(K::Peeling, L::Peeling2), []() {},
-         [this]() { return Peeler(L::Peeling2).level; }, none, SaveInfoType::Peeling, 0, 1, 0,
+         [this]() { return Peeler(L::Peeling2).level; }, none, SaveInfoType::Peeling, 0, 1, "15000", 0,
          CommonEventType::Building, true, true, 0},
         {"cutting: a new skin", area(K::Cutting, L::CuttingPlank1),
          [this]() { SetMachineLevel(Cutter(L::CuttingPlank1), 24); },
-         [this]() { return Cutter(L::CuttingPlank1).level; }, none, SaveInfoType::Cutting, 24, 25, 0,
+         [this]() { return Cutter(L::CuttingPlank1).level; }, none, SaveInfoType::Cutting, 24, 25, "7440", 0,
          CommonEventType::LvUp},
         {"cutting: a second machine of the kind is bought", area(K::Cutting, L::CuttingStrip2),
          [this]() { SetMachineLevel(Cutter(L::CuttingStrip1), 3); },
-         [this]() { return Cutter(L::CuttingStrip2).level; }, none, SaveInfoType::Cutting, 0, 1, 0,
+         [this]() { return Cutter(L::CuttingStrip2).level; }, none, SaveInfoType::Cutting, 0, 1, "2500000", 0,
          CommonEventType::Building, false, true, 0},
         {"workshop slot", area(K::Machine, MachineSlot), []() {}, [this]() { return Slot().level; }, none,
-         SaveInfoType::Machine, 1, 2, 0, std::nullopt},
+         SaveInfoType::Machine, 1, 2, "200000", 0, std::nullopt},
         {"workshop slot: an empty one built with a machine", LevelUpTarget::SlotBuild(EmptySlot, 300002),
          []() {}, [this]() { return save().MachineInfo_Save()->TryGet(EmptySlot)->level; }, none,
-         SaveInfoType::Machine, 0, 1, 0, std::nullopt, false, true, 1},
+         SaveInfoType::Machine, 0, 1, "500000", 0, std::nullopt, false, true, 1},
         {"manager", LevelUpTarget::Manager(HutManager),
          []() { ASSERT_TRUE(ManagerHelper::AddManager(HutManager, false)); },
          []() {
              const ManagerDetailInfo* m = ManagerHelper::GetManager(HutManager);
              return m ? m->Level : 0;
          },
-         none, SaveInfoType::Manager, 1, 2, 0, std::nullopt},
+         none, SaveInfoType::Manager, 1, 2, "0", 0, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,7 +157,7 @@ TEST_F(LevelUpActionTest, QueryPricesAndExecuteChargesAppliesSavesAndAnnounces) 
         const BigNum held(1000);
 
         // Short: half the gold for an area, one ticket and then one card for a manager.
-        const BigNum price = LevelUpAction::Query(c.target).price;
+        const BigNum price{std::string_view(c.price)};
         if (manager)
             SetManagerPurse(tickets - 1, cards);
         else if (!c.freeBuild)
@@ -173,6 +174,7 @@ TEST_F(LevelUpActionTest, QueryPricesAndExecuteChargesAppliesSavesAndAnnounces) 
             EXPECT_EQ(quote.freeBuild, c.freeBuild);
             EXPECT_EQ(quote.tickets, tickets);
             EXPECT_EQ(quote.cards, cards);
+            EXPECT_EQ(quote.price, price);
             if (c.freeBuild) {
                 EXPECT_TRUE(quote.canPay);  // with no gold at all
                 EXPECT_EQ(quote.shortfall, LevelUpShortfall::None);

@@ -13,6 +13,7 @@
 #include "events/window/CommonTipWindowContextData.h"
 #include "events/window/ManagerGachaWindowContextData.h"
 #include "events/window/OfflineWindowContextData.h"
+#include "save/MineralCaveDetailInfo.h"
 #include "save/SystemDefine.h"
 #include "sim/ManagerHelper.h"
 #include "sim/MineralCaveHelper.h"
@@ -149,13 +150,35 @@ TEST_F(RulesOnTheNullDoor, RulesAskTheDoorBeforeTheyOpen) {
     }
 }
 
+// A door with texts of its own, so that what a rule puts into a text shows.
+class TextDoor : public NullWindowDoor {
+public:
+    std::string GetText(const std::string& textKey) const override {
+        if (textKey == "mine_tip_locked_01") return "Opens at level {0}";
+        if (textKey == "mine_tip_locked_02") return "Needs {0}";
+        if (textKey == "GE_tip_coming_soon") return "Coming soon";
+        return textKey;
+    }
+};
+
 TEST_F(RulesOnTheNullDoor, TipsAreTheTextsOfTheirKeys) {
+    TextDoor texts;
+    WindowDoor::Use(&texts);
+    // The second cave, still locked: copper, opened at level 4.
+    MineralCaveDetailInfo copper;
+    copper.areaID = StandardLayout::Cave2;
+    copper.id = 400002;
+    MineralCaveInfoSet caves;
+    caves.push_back(copper);
+    save().MineralCaveInfo_Save(std::move(caves));
     Engine::PlayerPrefs::SetInt(PlayerHelper::ProgressionConfig_SaveKey, 2);
-    EXPECT_EQ(MineralCaveHelper::GetUnlockTip(StandardLayout::Cave2), "mine_tip_locked_01");
+    EXPECT_EQ(MineralCaveHelper::GetUnlockTip(StandardLayout::Cave2), "Opens at level 3");
     Engine::PlayerPrefs::SetInt(PlayerHelper::ProgressionConfig_SaveKey, 3);
-    EXPECT_EQ(MineralCaveHelper::GetUnlockTip(""), "GE_tip_coming_soon");
-    EXPECT_EQ(MineralCaveHelper::GetUnlockTip(StandardLayout::Cave2), "mine_tip_locked_01");  // its level
-    EXPECT_TRUE(door.opened.empty());
+    EXPECT_EQ(MineralCaveHelper::GetUnlockTip(""), "Coming soon");
+    // The cave's own row: its level condition ("2") comes first.
+    EXPECT_EQ(MineralCaveHelper::GetUnlockTip(StandardLayout::Cave2), "Opens at level 4");
+    EXPECT_TRUE(texts.opened.empty());
+    WindowDoor::Use(&door);
 }
 
 }  // namespace

@@ -671,7 +671,11 @@ TEST_P(GuideHandOnTarget, TheFingertipLiesOnEachMapTargetWhenTheTapIsDue) {
             Brenlow::UI::HollowOutImage* lit = overlay ? overlay->m_Hallow.Get() : nullptr;
             Engine::UI::RectTransform* button = lit ? lit->targetRect.Get() : nullptr;
             const std::optional<Engine::Vector2> tip = TutorialPlayer::ClickHandFingertipOnScreen();
-            if (!button || !tip) return;
+            if (!button || !tip) {
+                misses.emplace(ToString(step) + " " + tap.what, !button ? "a button tap with no lit button"
+                                                                        : "a lit button with no click hand");
+                return;
+            }
             ++buttons;
             const Engine::Rect r = TestSupport::WindowKit::ScreenRect(*button->gameObject());
             if (!r.Contains(*tip)) {

@@ -75,7 +75,7 @@ TEST_F(PopupWindowsTest, OfflineEarningsCountMinutesToTheCapAndShowTheTimeAway) 
     ASSERT_NE(w, nullptr);
     const BigNum coin = P::GetRevenuePerMinute() * 120 * config().GetGlobalFloat(18);
     EXPECT_EQ(w->payout().coin(), coin);
-    EXPECT_EQ(w->m_DesText->text(), "Offline Time: 5h30m (up to <color=red>2</color>h of earnings)");
+    EXPECT_EQ(w->m_DesText->text(), "Offline Time: 5h30m (Max Cumulative: <color=red>2</color>hrs)");
     EXPECT_EQ(w->m_CoinText->text(), "+" + coin.ToString());
     EXPECT_TRUE(w->m_Manager->activeSelf());
     EXPECT_FALSE(GameManager::I()->EscapeValid);  // the player leaves by a button only
@@ -137,7 +137,7 @@ TEST_F(PopupWindowsTest, TheOfflineManagerBoughtInTheWindowRaisesTheCapAndTheWin
     EXPECT_FALSE(w->m_Manager->activeSelf());
     EXPECT_FLOAT_EQ(w->m_Container->sizeDelta().y, tall - UIOfflineRevenueWindow::OfferHeight);
     EXPECT_EQ(w->payout().coin(), P::GetRevenuePerMinute() * 330 * config().GetGlobalFloat(18));
-    EXPECT_EQ(w->m_DesText->text(), "Offline Time: 5h30m (up to <color=red>10</color>h of earnings)");
+    EXPECT_EQ(w->m_DesText->text(), "Offline Time: 5h30m (Max Cumulative: <color=red>10</color>hrs)");
     EXPECT_TRUE(Shown(WindowID::WindowID_Offline));
     MetaTest::ExpectLayoutInEveryLanguage(*kit, *w, "UIOfflineRevenueWindow_Manager");
 }

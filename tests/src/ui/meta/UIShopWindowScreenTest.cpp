@@ -350,7 +350,7 @@ TEST_F(ShopWindowTest, TheManagerRowsShowWhatCanStillBeBoughtOrRented) {
         EXPECT_EQ(Active(*shop, market + "Right/button/VideoBtn"), c.videoBtn);
         EXPECT_EQ(Active(*shop, market + "img"), c.marketMark);
         if (c.videoBtn) {
-            EXPECT_EQ(TextAt(*shop, market + "Right/button/VideoBtn/Text"), "Trial: 1h");
+            EXPECT_EQ(TextAt(*shop, market + "Right/button/VideoBtn/Text"), "Trial 1 hours");
         }
         kit->manager().CloseWindowDirectly(WindowID::WindowID_Shop);
         kit->Step(2);

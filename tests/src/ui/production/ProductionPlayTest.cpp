@@ -179,7 +179,7 @@ TEST_F(ProductionPlay, TheReceptionOfTheSecondMap) {
     auto* reception = TapArea<UIReception2Window>(AreaType::Reception, desk, WindowID::WindowID_Reception);
     ASSERT_NE(reception, nullptr);
     EXPECT_TRUE(reception->OrdersTabShown());
-    EXPECT_EQ(reception->m_EmptyBtnText->text(), "Order slots left: <color=red>2</color>");
+    EXPECT_EQ(reception->m_EmptyBtnText->text(), "There are <color=red>2</color> order slots left");
     OrderItem3* row = reception->RowOf("1709805600990");
     ASSERT_NE(row, nullptr);
     kit->Screenshot("Play_5_reception");

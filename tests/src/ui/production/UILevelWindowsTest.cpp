@@ -372,7 +372,7 @@ TEST_F(LevelWindows, MachineLinesAndTheLevelLimit) {
     config().Peeling_Configs[1].goldValue = "10";
     auto* w = TapArea<UIPeelingWindow>(AreaType::Peeling, L::Peeling1, WindowID::WindowID_Peeling);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->m_SpeedText->text(), "3.0s");
+    EXPECT_EQ(w->m_SpeedText->text(), "3.0s/");
     EXPECT_EQ(w->m_GoldText->text(), "120/min");
     EXPECT_TRUE(Active(*w, "Container/DownRoot/DownBG"));
     ui().CloseWindow(WindowID::WindowID_Peeling);

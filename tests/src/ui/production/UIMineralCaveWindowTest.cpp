@@ -104,7 +104,7 @@ TEST_F(CaveWindow, LevelUpUntilTheTop) {
     UIMineralCaveWindow* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->m_TitleText->text(), "Iron Cave");
-    EXPECT_EQ(w->m_NextLevelText->text(), "Ore Cave Capacity: +50");
+    EXPECT_EQ(w->m_NextLevelText->text(), "Ore Cave Capacity：+50");
     EXPECT_EQ(w->m_LvUpText->text(), BigNum(rows.infos[1].priceValue).ToString());
     EXPECT_EQ(w->m_ProgressItem->m_ProgressText->text(), "30/100");
     EXPECT_FALSE(w->m_LvUpBtn->interactable());
@@ -126,7 +126,7 @@ TEST_F(CaveWindow, LevelUpUntilTheTop) {
     w = Open();
     ASSERT_NE(w, nullptr);
     const int gain = std::stoi(rows.infos.back().mineralCap) - Cave().mineralCapMax;
-    EXPECT_EQ(w->m_NextLevelText->text(), "Ore Cave Capacity: +" + ShownNumber::Count(gain));  // 1,280
+    EXPECT_EQ(w->m_NextLevelText->text(), "Ore Cave Capacity：+" + ShownNumber::Count(gain));  // 1,280
     const float height = w->m_CaveLevelRT->sizeDelta().y;
     ASSERT_TRUE(Tap(*w, "Body/CaveLevel/NextLevel/LvUpBtn"));
     EXPECT_EQ(Cave().level, top);

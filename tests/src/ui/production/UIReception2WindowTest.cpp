@@ -211,7 +211,7 @@ TEST_F(ReceptionWindow, FreeLinesAndTheStockCounts) {
     EXPECT_EQ(w->GetFameTransform(), nullptr);
     EXPECT_TRUE(Shown(w->m_EmptyBtn.Get()));
     EXPECT_FALSE(Shown(w->m_Max));
-    EXPECT_EQ(w->m_EmptyBtnText->text(), "Order slots left: <color=red>3</color>");
+    EXPECT_EQ(w->m_EmptyBtnText->text(), "There are <color=red>3</color> order slots left");
     EXPECT_EQ(w->m_PlankNumText->text(), "12");
     EXPECT_EQ(w->m_StripNumText->text(), "5");
     EXPECT_TRUE(Shown(w->m_NoOrder));
@@ -230,7 +230,7 @@ TEST_F(ReceptionWindow, FreeLinesAndTheStockCounts) {
     making.state = UIOrderState::Producing;
     w->RefreshOrderList();
     EXPECT_FALSE(Shown(w->m_NoOrder));
-    EXPECT_EQ(w->m_EmptyBtnText->text(), "Order slots left: <color=red>2</color>");
+    EXPECT_EQ(w->m_EmptyBtnText->text(), "There are <color=red>2</color> order slots left");
     EXPECT_EQ(w->m_EmptyBtn->transform()->GetSiblingIndex(), w->m_QueueScroll->childCount() - 1);
     TestSupport::Heard<AreaEvent> heard;
     ASSERT_TRUE(TapObject(w->m_EmptyBtn.Get()));
@@ -341,7 +341,7 @@ TEST_F(ReceptionWindow, TheSalesManagerIsBoughtOrRented) {
     EXPECT_TRUE(Shown(panel->m_BtnList));
     EXPECT_TRUE(Shown(panel->m_TempHireBtn.Get()));
     EXPECT_EQ(panel->m_BuyBtnText->text(), "300");
-    EXPECT_EQ(panel->m_TempHireBtnText->text(), "Trial: 1h");
+    EXPECT_EQ(panel->m_TempHireBtnText->text(), "Trial 1 hours");
     EXPECT_EQ(panel->m_DialogText->text(), "Completes an order automatically every so often");
     EXPECT_FALSE(panel->m_BuyBtn->interactable());
     panel->BuyBtnOnClick();
@@ -396,9 +396,9 @@ TEST_F(ReceptionWindow, TheWaitCountsDownAndIsSkipped) {
     ASSERT_NE(w, nullptr);
     AutoOrder* panel = w->autoOrder.Get();
     EXPECT_TRUE(Shown(panel->m_ADBtn.Get()));
-    EXPECT_EQ(panel->m_DialogText->text(), "Next automatic order in <color=red>45</color>s");
+    EXPECT_EQ(panel->m_DialogText->text(), "<color=red>45</color> seconds before the next automatic order");
     kit->Wait(1.05f);
-    EXPECT_EQ(panel->m_DialogText->text(), "Next automatic order in <color=red>44</color>s");
+    EXPECT_EQ(panel->m_DialogText->text(), "<color=red>44</color> seconds before the next automatic order");
     ExpectLayoutInEveryLanguage(*w, "UIReception2Window_waiting", [panel] { panel->Redraw(); });
 
     const int refreshes = Refreshes();
@@ -470,7 +470,7 @@ TEST_F(ReceptionWindow, AWaitWithNothingToMakeCountsNoRefreshes) {
     // Goods again: the next second shows 0 until the rules make the order.
     CanMake({Strip});
     kit->Wait(1.05f);
-    EXPECT_EQ(panel->m_DialogText->text(), "Next automatic order in <color=red>0</color>s");
+    EXPECT_EQ(panel->m_DialogText->text(), "<color=red>0</color> seconds before the next automatic order");
     EXPECT_EQ(Refreshes(), refreshes);
     // A finished auto order is a real refresh.
     auto done = std::make_shared<ReceptionAnimContext>();
