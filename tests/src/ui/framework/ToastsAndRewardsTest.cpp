@@ -7,7 +7,10 @@
 #include "core/ResUtility.h"
 #include "core/StringFormat.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/InputScript.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/io/WallClock.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
@@ -73,7 +76,15 @@ TEST_F(ToastsAndRewards, RewardPopupClosesOnlyAfterItsPopIn) {
     Engine::Ref<UIReceiveWindow> alive(w);
     EXPECT_EQ(w->m_image->sprite(), w->m_sprites[1]);
     EXPECT_EQ(w->m_Content->text(), "+ 1.5K");
-    ASSERT_TRUE(Tap(*w, "Mask"));
+    // The kit's taps wait for the entrance; this one is played while it runs.
+    Engine::Transform* mask = w->transform()->Find("Mask");
+    ASSERT_NE(mask, nullptr);
+    const Engine::Rect r = TestSupport::WindowKit::ScreenRect(*mask->gameObject());
+    Engine::InputScript s;
+    s.Tap(0, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}).Frame();
+    Engine::Input::Play(s);
+    kit->Step(s.frameCount());
+    EXPECT_FALSE(w->CanClose());
     EXPECT_FALSE(w->IsClosing());
     Wait(0.4f);
     EXPECT_TRUE(w->CanClose());
