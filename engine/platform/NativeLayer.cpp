@@ -21,9 +21,10 @@ const char* NativeValueKind(const NativeValue& value) {
 }
 
 namespace {
+// Never destroyed: a handle released at exit, whatever the order of the statics, still finds its layer.
 std::unique_ptr<NativeLayer>& Installed() {
-    static std::unique_ptr<NativeLayer> layer;
-    return layer;
+    static auto* layer = new std::unique_ptr<NativeLayer>;
+    return *layer;
 }
 }  // namespace
 

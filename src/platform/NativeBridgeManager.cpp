@@ -1,6 +1,7 @@
 #include "platform/NativeBridgeManager.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,7 @@ bool& DesktopDebugAnswer() {
 }
 const Engine::Runtime::StaticReset kResetDesktopDebug([] {
     DesktopDebugAnswer() = BRENLOW_NATIVE_DEBUG != 0;
+    Brenlow::NativeBridge::NativeBridgeManager::ReleaseBridge();
 });
 
 bool NetworkReachable() {
@@ -95,7 +97,8 @@ void NativeBridgeManager::OnDestroy() {
 void NativeBridgeManager::ReleaseBridge() {
     if (!vantorBridge) return;
     vantorBridge->Dispose();
-    vantorBridge.reset();
+    delete vantorBridge;
+    vantorBridge = nullptr;
 }
 
 bool NativeBridgeManager::ReceiveNativeMessage(const std::string& operation, const std::string& text) {
@@ -123,7 +126,8 @@ void NativeBridgeManager::InitBridge() {
         LogUtil::_isDebug = false;
         return;
     }
-    vantorBridge = std::move(bridge);
+    ReleaseBridge();
+    vantorBridge = bridge.release();
     VantorInitResult();
     LogUtil::_isDebug = IsDebug();
     for (const auto& [key, value] : CommonFields) SetEventCommonField(key, value);
@@ -133,7 +137,7 @@ void NativeBridgeManager::InitBridge() {
 
 Engine::NativeClass* NativeBridgeManager::AssetsBridge() {
     if (!vantorBridge) Engine::Log::Error(BindingError);
-    return vantorBridge.get();
+    return vantorBridge;
 }
 
 template <class R, class... A>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -100,7 +99,9 @@ private:
     static void ReportBuySuccessAtOnce(ProductType productType, const std::string& productCode);
     void OnAdEvent(const std::string& onlyTag, const std::string& adEvent);
 
-    static inline std::unique_ptr<Engine::NativeClass> vantorBridge;
+    // Owned here and released by ReleaseBridge (the manager's OnDestroy, the runtime's end), never by the
+    // exit's destruction of statics, which may already have taken the native layer and the log.
+    static inline Engine::NativeClass* vantorBridge = nullptr;
 };
 
 }  // namespace Brenlow::NativeBridge
