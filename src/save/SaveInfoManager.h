@@ -60,6 +60,9 @@ public:
     bool SavesFailing() const { return writesFailing_; }
     // Whether the files of the last flush are still being written in the background.
     bool WritesInFlight() const { return inFlight_.any(); }
+    // Waits until they are written (or have failed) and takes their outcome, as a later frame would; what
+    // is marked meanwhile stays marked. Nothing when none are in flight.
+    void FinishWrites() { TakeBackgroundWrite(true); }
 
     // How long the writes of one changing moment are gathered. Play changes a few records many times a
     // second, and every file write is a durable replace that syncs to disk: the game gathers each second's

@@ -60,6 +60,9 @@ struct Held {
 TEST_F(HeldStores, AnotherProgramHoldingThePreferenceStoreNeverHoldsAFrameUp) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Run(3);
+    // The other program takes the store between two of the game's commits.
+    SaveInfoManager* save = SaveInfoManager::I();
+    save->FinishWrites();
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(PrefsFile().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -74,12 +77,11 @@ TEST_F(HeldStores, AnotherProgramHoldingThePreferenceStoreNeverHoldsAFrameUp) {
             lines += e.text.find("is held by another program") != std::string::npos;
         return lines;
     };
-    // 30 s on the clock, and on until a save's commit, which waits off the frame, has given up once.
+    // 30 s on the clock. A save's commit waits off the frame for the store until it gives up, however many
+    // frames run meanwhile; the test then waits for the one on its way and takes its outcome.
     int frames = 0;
-    while (frames < 300 || (held() == 0 && frames < 20000)) {
-        Frame();
-        ++frames;
-    }
+    for (; frames < 300; ++frames) Frame();
+    save->FinishWrites();
     EXPECT_EQ(Held::frameWaits, 0) << "a frame waited for the store";
     EXPECT_GT(Held::elsewhereWaits, 0) << "the saves' commit did not meet the held store";
     EXPECT_LE(Held::frameTries, 2 * frames / 10 + 2)
@@ -90,8 +92,11 @@ TEST_F(HeldStores, AnotherProgramHoldingThePreferenceStoreNeverHoldsAFrameUp) {
 
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
-    SaveInfoManager* save = SaveInfoManager::I();
-    for (int frame = 0; frame < 600 && (save->SavesFailing() || save->HasPendingWrites()); ++frame) Frame();
+    // The retry after the write delay, and its write.
+    for (int frame = 0; frame < 30 && save->SavesFailing(); ++frame) {
+        Frame();
+        save->FinishWrites();
+    }
     Run(2);
     Engine::PlayerPrefs::SetBusyHook(nullptr);
     EXPECT_FALSE(save->SavesFailing());
@@ -130,8 +135,10 @@ TEST_F(HeldStores, SavesThatCannotBeWrittenAreToldToThePlayer) {
     }
     TestSupport::LogCapture log;
     std::string told;
+    // The write delay, the write, and the frames the tip needs to come up.
     for (int frame = 0; frame < 30 && told.empty(); ++frame) {
         Frame();
+        save->FinishWrites();
         told = TipText();
     }
     EXPECT_EQ(told, LangTextManager::GetText(LangTextKey::ui_GE_tip_notsaved));
@@ -150,7 +157,10 @@ TEST_F(HeldStores, SavesThatCannotBeWrittenAreToldToThePlayer) {
     EXPECT_EQ(TipText(), LangTextManager::GetText(LangTextKey::ui_GE_tip_notsaved));
 
     for (const std::string& path : blocked) std::filesystem::remove(path);
-    for (int frame = 0; frame < 30 && save->SavesFailing(); ++frame) Frame();
+    for (int frame = 0; frame < 30 && save->SavesFailing(); ++frame) {
+        Frame();
+        save->FinishWrites();
+    }
     EXPECT_FALSE(save->SavesFailing());
     EXPECT_TRUE(save->SaveAll());  // as the quit does
     EXPECT_TRUE(GameStartup::ProgressSaved());
