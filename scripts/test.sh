@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with sanitizers and runs every test.
+# Installs what is missing, builds with sanitizers and as players get it (release), and runs every test in
+# both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/format-check.sh
 cmake --preset debug
 cmake --build --preset debug
-ctest --preset debug
-# ctest runs each case in a process of its own, without the leak check (it costs seconds per process). Each
-# test program then also runs whole, in order and then shuffled, so that no test leans on what another left
+# The sanitizer build: ctest runs the checks that are not cases of the two test programs (the desktop
+# program's runs, the layer and document checks, the fuzz seeds); the programs' cases run below, whole.
+ctest --preset debug --label-exclude '^test_program$'
+# Each test program runs whole, in order and then shuffled, so that no test leans on what another left
 # behind, with the leak check at each run's end. engine_tests and seven shards of game_tests go side by side;
 # the same test never runs twice at once, since tests write their pictures to fixed paths.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
@@ -35,5 +37,10 @@ whole() {  # order: "" or --gtest_shuffle
 }
 whole ""
 whole --gtest_shuffle
+# The build players run: every ctest case, each in a process of its own, so that a case passing only in one
+# build, or only after another case, cannot land.
+cmake --preset release
+cmake --build --preset release
+ctest --preset release
 # Each fuzz target for a short fixed count (clang and libFuzzer; well under a minute in all).
 bash scripts/fuzz.sh --ci
