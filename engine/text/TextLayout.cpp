@@ -115,6 +115,20 @@ icu::BreakIterator* LineBreaker(const std::string& language, bool plain) {
     return breakers.emplace(std::make_pair(language, plain), std::move(bi)).first->second.get();
 }
 
+// The paragraph as ICU's UTF-16 text in `u`, and for each of its code units the character it belongs to
+// (one more entry for the end).
+std::vector<int> ToIcu(const std::u32string& text, const Paragraph& p, icu::UnicodeString& u) {
+    const char32_t* chars = text.data() + p.offset;
+    u = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(chars), p.length);
+    std::vector<int> unitToChar(static_cast<size_t>(u.length()) + 1, 0);
+    for (int i = 0, unit = 0; i < p.length; ++i) {
+        unitToChar[static_cast<size_t>(unit)] = i;
+        unit += chars[i] > 0xFFFF ? 2 : 1;
+        unitToChar[static_cast<size_t>(unit)] = i + 1;
+    }
+    return unitToChar;
+}
+
 // Characters of the paragraph a line may start at, rising, ending with its length.
 void BreaksOf(const std::u32string& text, const Paragraph& p, icu::BreakIterator* bi, std::vector<int>& out) {
     out.clear();
@@ -122,14 +136,8 @@ void BreaksOf(const std::u32string& text, const Paragraph& p, icu::BreakIterator
         out.push_back(p.length);
         return;
     }
-    const char32_t* chars = text.data() + p.offset;
-    icu::UnicodeString u = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(chars), p.length);
-    std::vector<int> unitToChar(static_cast<size_t>(u.length()) + 1, 0);
-    for (int i = 0, unit = 0; i < p.length; ++i) {
-        unitToChar[static_cast<size_t>(unit)] = i;
-        unit += chars[i] > 0xFFFF ? 2 : 1;
-        unitToChar[static_cast<size_t>(unit)] = i + 1;
-    }
+    icu::UnicodeString u;
+    const std::vector<int> unitToChar = ToIcu(text, p, u);
     bi->setText(u);
     for (int32_t b = bi->next(); b != icu::BreakIterator::DONE; b = bi->next())
         out.push_back(unitToChar[static_cast<size_t>(std::min<int32_t>(b, u.length()))]);
@@ -155,14 +163,8 @@ std::vector<bool> WordEdges(const std::u32string& text, const Paragraph& p, cons
     }
     icu::BreakIterator* bi = it->second.get();
     if (!bi || p.length == 0) return edge;
-    const char32_t* chars = text.data() + p.offset;
-    icu::UnicodeString u = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(chars), p.length);
-    std::vector<int> unitToChar(static_cast<size_t>(u.length()) + 1, 0);
-    for (int i = 0, unit = 0; i < p.length; ++i) {
-        unitToChar[static_cast<size_t>(unit)] = i;
-        unit += chars[i] > 0xFFFF ? 2 : 1;
-        unitToChar[static_cast<size_t>(unit)] = i + 1;
-    }
+    icu::UnicodeString u;
+    const std::vector<int> unitToChar = ToIcu(text, p, u);
     std::fill(edge.begin(), edge.end(), false);
     bi->setText(u);
     for (int32_t b = bi->first(); b != icu::BreakIterator::DONE; b = bi->next())
