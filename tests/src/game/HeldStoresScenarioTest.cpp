@@ -124,6 +124,8 @@ TEST_F(HeldStores, SavesThatCannotBeWrittenAreToldToThePlayer) {
     Run(3);
     ASSERT_EQ(TipText(), "");
     SaveInfoManager* save = SaveInfoManager::I();
+    // A write still on its way would put a file back between the removal and the folder.
+    save->FinishWrites();
     // No file can replace a folder: every write of these kinds fails from here on.
     std::vector<std::string> blocked;
     for (SaveInfoType kind : {SaveInfoType::Harveset, SaveInfoType::Storage, SaveInfoType::Task}) {
