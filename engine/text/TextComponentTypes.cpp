@@ -24,6 +24,8 @@ void RegisterTypes() {
         v.Property("size", c, &TextMesh::size, &TextMesh::SetSize);
         v.Property("pivot", c, &TextMesh::pivot, &TextMesh::SetPivot);
         v.Property("pixelsPerUnit", c, &TextMesh::pixelsPerUnit, &TextMesh::SetPixelsPerUnit);
+        v.Property("outlineColor", c, &TextMesh::outlineColor, &TextMesh::SetOutlineColor);
+        v.Property("outlineWidth", c, &TextMesh::outlineWidth, &TextMesh::SetOutlineWidth);
     });
 }
 

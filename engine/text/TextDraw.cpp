@@ -5,7 +5,7 @@
 namespace Engine {
 
 void TextDraw::Emit(DrawList& list, const TextLayoutResult& layout, const Affine2D& toPixels,
-                    const Color& color, const RectInt& clip, uint8_t grey, GlyphQuads& cache) {
+                    const Color& color, const RectInt& clip, uint8_t grey, GlyphQuads& cache, bool oneColor) {
     if (layout.glyphs.empty() || color.a <= 0.0f) return;
     const float scale = std::sqrt(std::fabs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
     if (!(scale > 1e-4f)) return;
@@ -29,8 +29,8 @@ void TextDraw::Emit(DrawList& list, const TextLayoutResult& layout, const Affine
         cache.colors.resize(layout.styles.size());
         for (size_t i = 0; i < layout.styles.size(); ++i) {
             const TextStyle& st = layout.styles[i];
-            cache.colors[i] =
-                PremultipliedRGBA(st.hasColor ? st.color.WithAlpha(st.color.a * color.a) : color);
+            cache.colors[i] = PremultipliedRGBA(
+                st.hasColor && !oneColor ? st.color.WithAlpha(st.color.a * color.a) : color);
         }
         cache.color = color;
     }

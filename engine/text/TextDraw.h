@@ -29,9 +29,11 @@ struct TextDraw {
     // Emits a layout's glyphs. `toPixels` maps layout space (origin at the text rectangle's top-left
     // corner, y down) to target pixels. Untagged glyphs take `color`; tagged ones their own colour with
     // `color`'s alpha. Glyphs are rasterized at the size they cover on the target, so text stays sharp
-    // at any zoom; upright text lands on whole pixels.
+    // at any zoom; upright text lands on whole pixels. `oneColor` draws every glyph in `color`, tagged or
+    // not (an outline).
     static void Emit(DrawList& list, const TextLayoutResult& layout, const Affine2D& toPixels,
-                     const Color& color, const RectInt& clip, uint8_t grey, GlyphQuads& cache);
+                     const Color& color, const RectInt& clip, uint8_t grey, GlyphQuads& cache,
+                     bool oneColor = false);
 };
 
 }  // namespace Engine

@@ -1,5 +1,8 @@
 #include "engine/text/TextMesh.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -9,7 +12,9 @@ TextMesh::TextMesh(const TextMesh& other)
       settings_(other.settings_),
       color_(other.color_),
       pivot_(other.pivot_),
-      pixelsPerUnit_(other.pixelsPerUnit_) {}
+      pixelsPerUnit_(other.pixelsPerUnit_),
+      outlineColor_(other.outlineColor_),
+      outlineWidth_(other.outlineWidth_) {}
 
 namespace {
 template <class T>
@@ -129,8 +134,22 @@ void TextMesh::Render(RenderContext& ctx) const {
     const float ox = settings_.extents.x > 0.0f ? 0.0f : -l.bounds.x;
     const float oy = settings_.extents.y > 0.0f ? 0.0f : -l.bounds.y;
     const Affine2D layoutToLocal{k, 0.0f, 0.0f, -k, r.x + ox * k, r.yMax() - oy * k};
-    TextDraw::Emit(ctx.list, l, ctx.LocalToPixels(transform()->localToWorldMatrix()) * layoutToLocal, color_,
-                   ctx.viewport, 0, glyphs_);
+    const Affine2D toPixels = ctx.LocalToPixels(transform()->localToWorldMatrix()) * layoutToLocal;
+    if (outlineWidth_ > 0.0f && outlineColor_.a > 0.0f) {
+        // The edge: the glyphs in the outline's colour, moved by its width in the eight directions.
+        const float scale = std::sqrt(std::fabs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+        const float w = std::max(1.0f, std::round(outlineWidth_ * scale));
+        const Color edge = outlineColor_.WithAlpha(outlineColor_.a * color_.a);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx == 0 && dy == 0) continue;
+                Affine2D moved = toPixels;
+                moved.tx += static_cast<float>(dx) * w;
+                moved.ty += static_cast<float>(dy) * w;
+                TextDraw::Emit(ctx.list, l, moved, edge, ctx.viewport, 0, outlineGlyphs_, true);
+            }
+    }
+    TextDraw::Emit(ctx.list, l, toPixels, color_, ctx.viewport, 0, glyphs_);
 }
 
 }  // namespace Engine

@@ -50,6 +50,13 @@ public:
     void SetPivot(Vector2 pivot) { pivot_ = pivot; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = ppu > 0.0f ? ppu : 100.0f; }
+    // An edge of `outlineColor` drawn round every glyph, `outlineWidth` text pixels wide (scaled with the
+    // text, at least one screen pixel), so a label reads on any ground. None while the width is 0 or the
+    // colour clear.
+    Color outlineColor() const { return outlineColor_; }
+    void SetOutlineColor(const Color& color) { outlineColor_ = color; }
+    float outlineWidth() const { return outlineWidth_; }
+    void SetOutlineWidth(float width) { outlineWidth_ = width > 0.0f ? width : 0.0f; }
 
     // The laid-out text (laid out now if a setting changed).
     const TextLayoutResult& layout() const;
@@ -74,12 +81,15 @@ private:
     Color color_ = Color::White();
     Vector2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100.0f;
+    Color outlineColor_{0, 0, 0, 0};
+    float outlineWidth_ = 0.0f;
     mutable TextLayoutResult layout_;
     mutable bool dirty_ = true;
     mutable int laidOutEpoch_ =
         TextLayout::languageEpoch();  // a change of the default language lays out again
     mutable int layoutCount_ = 0;
     mutable GlyphQuads glyphs_;
+    mutable GlyphQuads outlineGlyphs_;
 };
 
 }  // namespace Engine

@@ -222,7 +222,10 @@ void GameControl::Update() {
 }
 
 void GameControl::LateUpdate() {
-    if (m_init) m_labelSpacing.Space(LevelLabelSpacing::WalkingLabels(m_GamePresenter));
+    if (!m_init) return;
+    const GestureControl* gesture = GestureControl::m_Instance;
+    m_labelSpacing.Space(LevelLabelSpacing::WalkingLabels(m_GamePresenter),
+                         LevelLabelSpacing::HudCover(gesture ? gesture->GetGesTureCamera() : nullptr));
 }
 
 void GameControl::OnDestroy() {

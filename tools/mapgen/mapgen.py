@@ -141,11 +141,11 @@ def reception_parts():
 
 
 def level_label(path):
-    panel = sprite("white", 0, 0, 0.62, 0.3, "#2E3440", -1)
-    return {"name": "Level", "transform": {"position": [-0.72, -0.58]}, "children": [panel],
+    panel = sprite("white", 0, 0, 0.8, 0.4, "#2E3440", -1)
+    return {"name": "Level", "transform": {"position": [-0.66, -0.56]}, "children": [panel],
             "components": [{"type": "TextMesh", "fields": {
-                "text": "LV1", "fontSize": 26, "fontStyle": "Bold", "alignment": "MiddleCenter", "color": "#FFE08A",
-                "horizontalOverflow": "Overflow", "verticalOverflow": "Overflow", "size": [62, 30],
+                "text": "LV1", "fontSize": 34, "fontStyle": "Bold", "alignment": "MiddleCenter", "color": "#FFE08A",
+                "horizontalOverflow": "Overflow", "verticalOverflow": "Overflow", "size": [80, 40],
                 "pixelsPerUnit": 100, "sortingOrder": 35}}]}
 
 

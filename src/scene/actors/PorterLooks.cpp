@@ -15,7 +15,11 @@ void PorterLooks::SetLevelFlag(Engine::TextMesh* label, int level) {
 }
 
 void PorterLooks::FitLevelLabel(Engine::TextMesh* label, float orthographicRatio) {
-    if (label) label->SetResizeTextMaxSize(static_cast<int>(std::lround(9.0f + 2.0f * orthographicRatio)));
+    // The label does not shrink to fit, so its size is the maximum itself, as a crew member's is.
+    if (!label) return;
+    const int size = static_cast<int>(std::lround(9.0f + 2.0f * orthographicRatio));
+    label->SetResizeTextMaxSize(size);
+    label->SetFontSize(static_cast<float>(size));
 }
 
 void PorterLooks::ShowLvUp(int ownerKey, Engine::SkeletonAnimation* flash,

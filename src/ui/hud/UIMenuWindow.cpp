@@ -338,3 +338,36 @@ void UIMenuWindow::OrderBtnOnClick() {
 void UIMenuWindow::TestBtnOnClick() {
     Open(WindowID::WindowID_Test);
 }
+
+std::vector<Engine::Rect> UIMenuWindow::CoveredScreenRects() const {
+    std::vector<Engine::Rect> rects;
+    const Engine::GameObject* root = gameObject();
+    if (!root || !root->activeInHierarchy()) return rects;
+    auto screenRect = [](const Engine::UI::RectTransform& rt) {
+        const Engine::UI::Canvas* canvas = rt.gameObject()->GetComponentInParent<Engine::UI::Canvas>();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Engine::Vector3& c : rt.GetWorldCorners()) {
+            const Engine::Vector2 p = canvas ? canvas->WorldToScreen(c) : Engine::Vector2{c.x, c.y};
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        return Engine::Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    // Hidden parts of the HUD are faded out, not switched off.
+    auto shown = [](const Engine::GameObject& go) {
+        const auto* group = go.GetComponentInParent<Engine::UI::CanvasGroup>();
+        return !group || group->alpha() > 0.05f;
+    };
+    if (const Engine::UI::RectTransform* top = m_TopRoot.Get();
+        top && top->gameObject()->activeInHierarchy() && shown(*top->gameObject()))
+        rects.push_back(screenRect(*top));
+    std::vector<Engine::UI::Button*> buttons;
+    root->GetComponentsInChildren(buttons);
+    for (const Engine::UI::Button* button : buttons) {
+        const auto* rt = Engine::UI::RectTransform::Of(button->gameObject());
+        if (rt && shown(*button->gameObject())) rects.push_back(screenRect(*rt));
+    }
+    return rects;
+}

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/BigNum.h"
 #include "core/IUpdateable.h"
+#include "engine/math/Rect.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -115,6 +117,10 @@ public:
     void RefreshBtnShow();
     void ShowGoidFlyAnim(Engine::Vector2 fromScreen);
     void ShowStarFlyAnim(Engine::Vector2 fromScreen, Engine::Transform* animRoot);
+
+    // Screen rectangles (y up) of what the HUD draws over the map: its top bar and each button shown.
+    // Map labels under them or beside them would read as part of a button's label.
+    std::vector<Engine::Rect> CoveredScreenRects() const;
 
     Brenlow::UI::SpeedUpBtn* GetSpeedUpBtn() const { return m_SpeedUp.Get(); }
     Engine::UI::Button* GetTaskBtn() const { return m_TaskBtn.Get(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Application.h"
@@ -142,6 +144,55 @@ TEST_F(ShowcaseTest, UnchangedLabelsAreNotLaidOutAgain) {
     scene.labels[0]->SetText("Changed");
     ASSERT_TRUE(RenderSystem::Get().CaptureFrame(again));
     EXPECT_EQ(label.layoutCount(), before + 1);
+}
+
+// An outline rings each glyph in its colour as wide as asked, and leaves the glyphs and what lies beyond
+// the ring as they were.
+TEST_F(ShowcaseTest, AnOutlineRingsTheGlyphsAndNothingElse) {
+    TextMesh& label = *scene.labels[0];
+    const RectInt r = ScreenRect(label);
+    ASSERT_FALSE(r.empty());
+    label.SetOutlineColor(Color::FromRGB(0xE01010));
+    label.SetOutlineWidth(3.0f);
+    Image ringed;
+    ASSERT_TRUE(RenderSystem::Get().CaptureFrame(ringed));
+    const float scale = label.transform()->lossyScale().x * scene.camera->pixelHeight() /
+                        (2.0f * scene.camera->orthographicSize() * label.pixelsPerUnit());
+    const int width = std::max(1, static_cast<int>(std::lround(3.0f * scale)));
+    auto ink = [](uint32_t p) { return PixelG(p) < 120 && PixelR(p) < 120; };  // the label's dark colour
+    auto red = [](uint32_t p) { return PixelR(p) > 170 && PixelG(p) < 90 && PixelB(p) < 90; };
+    // Distance (in pixels, the larger axis) from a pixel to the nearest ink of the plain frame.
+    auto nearInk = [&](int x, int y, int within) {
+        for (int v = y - within; v <= y + within; ++v)
+            for (int u = x - within; u <= x + within; ++u)
+                if (u >= 0 && v >= 0 && u < frame.width() && v < frame.height() && ink(frame.At(u, v)))
+                    return true;
+        return false;
+    };
+    int rim = 0, kept = 0, inkPixels = 0;
+    for (int y = r.y - 8; y < r.yMax() + 8; ++y)
+        for (int x = r.x - 8; x < r.xMax() + 8; ++x) {
+            const uint32_t was = frame.At(x, y), now = ringed.At(x, y);
+            if (ink(was)) {
+                ++inkPixels;
+                kept += ink(now);
+                continue;
+            }
+            if (red(now)) {
+                ++rim;
+                EXPECT_TRUE(nearInk(x, y, width + 1))
+                    << "a ring pixel far from the glyphs at " << x << "," << y;
+            } else if (!nearInk(x, y, width + 1)) {
+                EXPECT_EQ(now, was) << "changed beyond the ring at " << x << "," << y;
+            }
+        }
+    ASSERT_GT(inkPixels, 300);
+    EXPECT_GT(kept, inkPixels * 9 / 10) << "the glyphs are drawn over their outline";
+    EXPECT_GT(rim, inkPixels / 2) << "no ring round the glyphs";
+    label.SetOutlineWidth(0.0f);
+    Image plain;
+    ASSERT_TRUE(RenderSystem::Get().CaptureFrame(plain));
+    EXPECT_EQ(std::memcmp(plain.data(), frame.data(), sizeof(uint32_t) * frame.width() * frame.height()), 0);
 }
 
 // Bands drawn on any number of threads make the same frame, byte for byte.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/StartupFailure.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/InputScript.h"
@@ -103,15 +105,40 @@ TEST_F(FullLevelScenario, EveryAreaOfMap05LevelledThroughItsWindowPutsEveryWorke
     EXPECT_GE(presenter->GetWorkerMap().size(), workers) << "every saved worker walks on the map";
     EXPECT_GE(presenter->GetPorterMap().size(), carriers) << "every porter, truck and forklift drives";
 
-    // The crews' and carriers' level labels: every one is drawn, and none runs into another.
+    // The crews' and carriers' level labels read on a phone: each is drawn unless it lies under or beside
+    // the HUD, none runs into another or into the HUD, each stands 24 px high on the 1080 x 1920 screen,
+    // and its outline sets it off from any ground at 3:1 or more.
+    const Engine::Camera* view = GestureControl::m_Instance->GetGesTureCamera();
+    const std::vector<Engine::Rect> cover = LevelLabelSpacing::HudCover(view);
+    EXPECT_GE(cover.size(), 8u) << "the top bar and the HUD's buttons";
+    auto underHud = [&](const Engine::Rect& box) {
+        return std::any_of(cover.begin(), cover.end(),
+                           [&](const Engine::Rect& c) { return c.Overlaps(box); });
+    };
+    auto luminance = [](Engine::Color c) {
+        auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    const float pixelsPerUnit =
+        static_cast<float>(Engine::Screen::height()) / (2.0f * view->orthographicSize());
     std::vector<Engine::Rect> drawn;
+    int hidden = 0;
     for (Engine::TextMesh* label : LevelLabelSpacing::WalkingLabels(*presenter)) {
         Engine::Rect box;
         if (!label->gameObject()->activeInHierarchy() || !label->GetTextWorldBounds(box)) continue;
-        EXPECT_TRUE(label->enabled()) << label->text();
+        EXPECT_EQ(label->enabled(), !underHud(box)) << label->text() << " at " << box.x << "," << box.y;
+        if (!label->enabled()) {
+            ++hidden;
+            continue;
+        }
         drawn.push_back(box);
+        EXPECT_GE(box.height * pixelsPerUnit, 24.0f) << label->text();
+        const float a = luminance(label->color()), b = luminance(label->outlineColor());
+        EXPECT_GT(label->outlineWidth(), 0.0f) << label->text();
+        EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 3.0f) << label->text();
     }
     EXPECT_GT(drawn.size(), 10u);
+    EXPECT_GT(hidden, 0) << "some crew works under the HUD in this view";
     for (size_t i = 0; i < drawn.size(); ++i)
         for (size_t j = i + 1; j < drawn.size(); ++j)
             EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << i << " " << j;
