@@ -61,7 +61,7 @@ struct Paragraph {
     std::vector<int> breaks;  // characters a line may start at, rising, ending with `length`
     // Where a piece between two breaks that is wider than a line may break; empty: between any clusters.
     std::vector<int> innerBreaks;
-    bool innerAreWords = false;  // the inner breaks lie between words (a Japanese phrase's)
+    bool innerAreWords = false;  // the inner breaks lie between words (a Japanese or Thai phrase's)
     // Every break opportunity of the language's rules, words or not: a word cut to fit still keeps to
     // them where it can (no line starts with a closing mark).
     std::vector<int> cuts;
@@ -89,6 +89,10 @@ bool IsRightToLeft(const std::string& language) {
 
 bool IsJapanese(const std::string& language) {
     return language == "ja" || language.rfind("ja-", 0) == 0 || language.rfind("ja_", 0) == 0;
+}
+
+bool IsThai(const std::string& language) {
+    return language == "th" || language.rfind("th-", 0) == 0 || language.rfind("th_", 0) == 0;
 }
 
 // The language's line breaker; Japanese by phrase (a word and its particles), unless `plain` asks for
@@ -180,16 +184,26 @@ void FindBreaks(const std::u32string& text, Paragraph& p, const std::string& lan
     // between phrases, but a word such as 回来 or マネージャー stays whole. A piece wider than the line
     // breaks inside where the language allows (between words of a Japanese phrase first), and only a
     // word wider than the line is cut between its characters.
+    // Thai writes no blanks between words but one between phrases: its lines break there, and between
+    // the words of a phrase only when the phrase is wider than the line, so a compound its dictionary
+    // parts (กลุ้ม|ใจ, คนตัด|ไม้) stays whole wherever its phrase fits.
     const std::vector<bool> edge = WordEdges(text, p, language);
-    if (IsJapanese(language)) BreaksOf(text, p, LineBreaker(language, true), inner);
+    const bool japanese = IsJapanese(language), thai = IsThai(language);
+    if (japanese) BreaksOf(text, p, LineBreaker(language, true), inner);
+    const auto afterBlank = [&](int b) {
+        return b == p.length || (b > 0 && IsBlank(text[static_cast<size_t>(p.offset + b - 1)]));
+    };
     p.breaks.clear();
     for (int b : line)
-        if (edge[static_cast<size_t>(b)]) p.breaks.push_back(b);
+        if (edge[static_cast<size_t>(b)] && (!thai || afterBlank(b))) p.breaks.push_back(b);
     if (p.breaks.empty() || p.breaks.back() != p.length) p.breaks.push_back(p.length);
     p.innerBreaks.clear();
-    p.innerAreWords = IsJapanese(language);
-    if (IsJapanese(language)) {
+    p.innerAreWords = japanese || thai;
+    if (japanese) {
         for (int b : inner)
+            if (edge[static_cast<size_t>(b)]) p.innerBreaks.push_back(b);
+    } else if (thai) {
+        for (int b : line)
             if (edge[static_cast<size_t>(b)]) p.innerBreaks.push_back(b);
     } else if (line.size() != p.breaks.size()) {
         p.innerBreaks = line;

@@ -271,7 +271,7 @@ TEST(TextLayoutTest, ChineseBreaksBetweenCharactersButNotBeforeClosingPunctuatio
 
 // Lines break between the language's words: Chinese and Japanese write none of the blanks Latin breaks
 // at, and may break between most characters, yet a word stays whole; a word joiner keeps a compound
-// together that the dictionary would part (Thai).
+// together that the dictionary would part, and Thai breaks at the blanks between its phrases first.
 TEST(TextLayoutTest, LinesBreakBetweenWordsNeverInsideOne) {
     struct Case {
         const char* language;
@@ -284,6 +284,9 @@ TEST(TextLayoutTest, LinesBreakBetweenWordsNeverInsideOne) {
         {"ja", "マネージャー募集", 0.8f, {0, 6}},    // one phrase, two words
         {"ko", "매니저 모집", 0.7f, {0, 4}},         // at the blank only
         {"th", "แต่กลุ้ม\u2060ใจที่", 0.8f, {0, 3, 11}},  // แต่ | กลุ้ม⁠ใจ | ที่
+        // Thai breaks between phrases first: the compound กลุ้มใจ stays whole when its phrase fits.
+        {"th", "ฉันมีเงินเยอะมาก แต่กลุ้มใจที่ไม่รู้", 0.7f, {0, 17}},
+        {"th", "คนตัดไม้ของเรามาแล้ว ดูเขาโค่นต้นไม้", 0.7f, {0, 21}},
         {"de", "Holzfäller-Gewinn", 0.7f, {0, 11}},
     };
     for (const Case& c : cases) {
