@@ -26,6 +26,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRenderer.h"
 #include "support/RtlReadingOrder.h"
@@ -51,6 +52,7 @@ struct Drawn {
     const Engine::UI::Text* text = nullptr;
     const Engine::UI::Image* image = nullptr;
     bool icon = false;
+    bool skeleton = false;
     const Engine::UI::Canvas* canvas = nullptr;  // the sorting root it is painted in
     int depth = 0;
     std::vector<RectInt> boxes;  // glyphs (texts) or the opaque part of the picture (images), screen pixels
@@ -193,7 +195,9 @@ std::vector<Drawn> DrawnGraphics(const Engine::GameObject& root) {
     for (Engine::UI::Graphic* g : graphics) {
         auto* text = dynamic_cast<Engine::UI::Text*>(g);
         auto* image = dynamic_cast<Engine::UI::Image*>(g);
-        if (!text && !image) continue;
+        // A skeleton (the guide's hand, a character) is a picture drawn whole, as an icon is.
+        const bool skeleton = dynamic_cast<Engine::UI::SkeletonGraphic*>(g) != nullptr;
+        if (!text && !image && !skeleton) continue;
         if (text && text->text().empty()) continue;
         Engine::UI::UIDrawContext ctx{scratch, screen, screen, {}, 1.0f};
         if (!Draws(*g, ctx)) continue;
@@ -205,7 +209,8 @@ std::vector<Drawn> DrawnGraphics(const Engine::GameObject& root) {
         d.path = PathOf(d.object, &root);
         d.text = text;
         d.image = image;
-        d.icon = image && IsIcon(*image);
+        d.icon = (image && IsIcon(*image)) || skeleton;
+        d.skeleton = skeleton;
         d.canvas = g->canvas()->sortingRoot();
         d.depth = g->depth();
         for (const Engine::DrawItem& item : scratch.items()) {
@@ -573,6 +578,7 @@ void CoveredControls(const Pass& pass, const Engine::GameObject& root) {
         for (const Drawn& g : pass.drawn) {
             if (&g == &*c || g.object == own || Above(own, g.object)) continue;
             if (Inside(g.bounds, Grown(c->rect, 1))) continue;
+            if (g.skeleton) continue;  // the guide's hand points at the control it lies on
             const int by = Overlap(g, c->rect);
             if (by < 2) continue;
             if (Before(*c, g))

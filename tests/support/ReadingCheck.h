@@ -21,13 +21,15 @@ namespace TestSupport {
 // - a text whose glyphs leave the frame painted behind it or sit on its outline: the frame is the topmost
 //   image behind the text's middle, its inside what that image paints in the colour it has there;
 // - anything of the window drawn over a control a player taps (an interactable button, toggle or slider)
-//   and reaching past it, and a text running under one; what lies wholly inside the control is its own;
+//   and reaching past it, and a text running under one; what lies wholly inside the control is its own,
+//   and the guide's hand lies on the control it points at;
 // - a value read before its label in a right-to-left row (support/RtlReadingOrder.h).
 //
 //   auto problems = ReadingCheck::Check(*window->gameObject(), "WindowID_Shop");
 //
-// Icons are images drawn whole (not sliced, tiled or filled) with a sprite. Sizes and covered controls
-// are left out while buttons are held down, since the press shrinks them for a moment.
+// Icons are images drawn whole (not sliced, tiled or filled) with a sprite, and skeletons (the guide's hand).
+// Sizes and covered controls are left out while buttons are held down, since the press shrinks them for a
+// moment.
 class ReadingCheck {
 public:
     static constexpr float kMinPixels = 24.0f;

@@ -109,6 +109,16 @@ TEST_F(ShopWindowTest, TheBoxGuideOnTheSecondLevelLocksAllButTheFreeFirstBoxAndE
     EXPECT_TRUE(Active(*shop, Row("Fragment", "itemFragment1", "Button/Text_Free")));
     EXPECT_FALSE(Active(*shop, Row("Fragment", "itemFragment1", "Button/Text")));
     MetaTest::ExpectLayoutInEveryLanguage(*kit, *shop, "UIShopWindow_BoxGuide");
+    // The guide's hand points at the free box clear of its label, in every language.
+    for (const char* code : MetaTest::kLanguages) {
+        if (!MetaTest::HasTable(code)) continue;
+        GlobalManager::SetLanguage(*LangTextManager::IdOf(code));
+        kit->Step(2);
+        SCOPED_TRACE(code);
+        EXPECT_THAT(kit->CheckReading(*shop), ::testing::IsEmpty());
+    }
+    GlobalManager::SetLanguage(*LangTextManager::IdOf("en"));
+    kit->Step();
 
     // Locked: another box, a cash exchange, the description, the market's diamonds and the close button.
     for (const std::string& path : {Row("Fragment", "itemFragment2"), Row("Cash", "itemCash2"),
