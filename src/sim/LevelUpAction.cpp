@@ -138,6 +138,13 @@ int PorterLimit(const PorterDetailInfo& route, const ProgressionConfig& progress
     }
 }
 
+// The diamonds that make up the gold short of the price, and whether those held cover them.
+void GoldShortfall(LevelUpQuote& quote, const BigNum& gold) {
+    quote.shortfall = LevelUpShortfall::Gold;
+    quote.diamondShortfall = PropsHelper::GetDiamondForPriceSpread(quote.price - gold);
+    quote.canTopUp = !(PropsHelper::GetDiamondNum() < quote.diamondShortfall);
+}
+
 // The gold-priced levels: the table's end (for a machine, only once built), the progression row's limit,
 // a free first build, and the gold held against the next row's price.
 template <class Info, class Config>
@@ -156,10 +163,7 @@ LevelUpQuote GoldQuote(const Step<Info, Config>& step, int (*limit)(const Info&,
     if (quote.topLevel) return quote;
     const BigNum gold = PropsHelper::GetGoldNum();
     quote.canPay = freeBuild || !(gold < quote.price);
-    if (!quote.canPay) {
-        quote.shortfall = LevelUpShortfall::Gold;
-        quote.diamondShortfall = PropsHelper::GetDiamondForPriceSpread(quote.price - gold);
-    }
+    if (!quote.canPay) GoldShortfall(quote, gold);
     return quote;
 }
 
@@ -191,10 +195,7 @@ LevelUpQuote MachineQuote(const std::string& areaID, int machineID) {
     quote.price = BigNum(next->priceValue);
     const BigNum gold = PropsHelper::GetGoldNum();
     quote.canPay = !(gold < quote.price);
-    if (!quote.canPay) {
-        quote.shortfall = LevelUpShortfall::Gold;
-        quote.diamondShortfall = PropsHelper::GetDiamondForPriceSpread(quote.price - gold);
-    }
+    if (!quote.canPay) GoldShortfall(quote, gold);
     return quote;
 }
 
@@ -223,7 +224,18 @@ LevelUpQuote ManagerQuote(int id) {
 
 void Charge(const LevelUpTarget& target, const LevelUpQuote& quote) {
     if (target.kind != LevelUpKind::Manager) {
-        if (!quote.freeBuild) PropsHelper::RemoveGoldNum(quote.price);
+        if (quote.freeBuild) return;
+        if (quote.canPay) {
+            PropsHelper::RemoveGoldNum(quote.price);
+            return;
+        }
+        // Topped up: the diamonds of the shortfall and all the gold held, which is short of the price.
+        PropsHelper::RemoveDiamondNum(quote.diamondShortfall);
+        PropsHelper::RemoveGoldNum(PropsHelper::GetGoldNum());
+        int diamonds = 0;
+        const std::string text = quote.diamondShortfall.ToValueStr();
+        std::from_chars(text.data(), text.data() + text.size(), diamonds);
+        DKHelper::SendResUseReport(DKHelper::R_ID_diamond, DKHelper::R_Key_coins, diamonds, "");
         return;
     }
     ManagerHelper::ChangeManagerTicketNum(-quote.tickets, false);
@@ -461,14 +473,16 @@ LevelUpQuote LevelUpAction::Query(const LevelUpTarget& target) {
     return {};
 }
 
+bool LevelUpAction::CanExecute(const LevelUpQuote& quote, LevelUpPayment payment) {
+    if (!quote.found || quote.topLevel) return false;
+    return quote.canPay || (payment == LevelUpPayment::TopUpWithDiamonds && quote.canTopUp);
+}
+
 LevelUpResult LevelUpAction::Execute(const LevelUpTarget& target, LevelUpPayment payment,
                                      const std::function<void()>& onSaved) {
     const LevelUpQuote quote = Query(target);
-    if (!quote.found || quote.topLevel) return {};
-    if (payment == LevelUpPayment::Charge) {
-        if (!quote.canPay) return {};
-        Charge(target, quote);
-    }
+    if (!CanExecute(quote, payment)) return {};
+    Charge(target, quote);
     const std::string& id = target.areaID;
     switch (target.kind) {
         case LevelUpKind::Harvest:

@@ -53,11 +53,14 @@ struct LevelUpQuote {
     LevelUpShortfall shortfall = LevelUpShortfall::None;
     // Diamonds that make up a gold shortfall (PropsHelper::GetDiamondForPriceSpread); 0 without one.
     BigNum diamondShortfall;
+    // A gold shortfall the diamonds held make up: the level can be topped up with diamonds.
+    bool canTopUp = false;
 };
 
 enum class LevelUpPayment {
-    Charge,   // the action takes the price (nothing for a free build)
-    Settled,  // the price was paid already, by the pay-with-diamonds dialog
+    Charge,             // the action takes the price in gold, tickets or cards (nothing for a free build)
+    TopUpWithDiamonds,  // as Charge while the gold covers the price; short of it, the gold held and the
+                        // diamonds of the shortfall (the pay-with-diamonds dialog's confirm)
 };
 
 struct LevelUpResult {
@@ -73,12 +76,16 @@ struct LevelUpResult {
 // The level-up of every level window and the manager console. Query answers the price, whether it can be
 // paid, the top level and the diamonds of a shortfall; Execute charges, applies the next level row, adds
 // crew members or carriers, marks the kind's save file and announces the level, in that order, or changes
-// nothing when the query refuses it.
+// nothing when the query refuses it. Every level is charged by Execute: no caller pays for one itself.
 //
 //   const LevelUpTarget hut = LevelUpTarget::Area(LevelUpKind::Harvest, "harvest_1");
-//   if (LevelUpAction::Query(hut).canPay) LevelUpAction::Execute(hut, LevelUpPayment::Charge, redraw);
+//   const LevelUpQuote quote = LevelUpAction::Query(hut);
+//   if (quote.canPay) LevelUpAction::Execute(hut, LevelUpPayment::Charge, redraw);
+//   else if (quote.canTopUp) LevelUpAction::Execute(hut, LevelUpPayment::TopUpWithDiamonds, redraw);
 struct LevelUpAction {
     static LevelUpQuote Query(const LevelUpTarget& target);
+    // Whether Execute with the payment would level up: what Execute asks first.
+    static bool CanExecute(const LevelUpQuote& quote, LevelUpPayment payment);
     // onSaved runs once the level is saved and before it is announced (a window redraws there); a
     // construction closes no window itself: result.built says the caller's window is done.
     static LevelUpResult Execute(const LevelUpTarget& target, LevelUpPayment payment = LevelUpPayment::Charge,

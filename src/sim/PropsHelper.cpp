@@ -458,8 +458,7 @@ BigNum PropsHelper::GetDiamondForPriceSpread(const BigNum& tarNum) {
     return result;
 }
 
-void PropsHelper::ShowUseDiamondWindow(const BigNum& curgold, const BigNum& diamond,
-                                       std::function<void()> confirmAction) {
+void PropsHelper::ShowUseDiamondWindow(const BigNum& diamond, std::function<void()> confirmAction) {
     IWindowDoor& door = WindowDoor::I();
     auto tip = std::make_shared<CommonTipWindowContextData>();
     if (diamond > GetDiamondNum()) {
@@ -473,17 +472,7 @@ void PropsHelper::ShowUseDiamondWindow(const BigNum& curgold, const BigNum& diam
         tip->title = door.GetText("GE_title_needcash");
         tip->content = StringFormat::Format(door.GetText("GE_text_needcoin"), diamond.ToString());
         tip->buttonText = diamond.ToString();
-        tip->confirmAction = [curgold, diamond, confirmAction = std::move(confirmAction)] {
-            RemoveDiamondNum(diamond);
-            // The gold held at the click, or less when some was spent while the dialog was up.
-            const BigNum now = GetGoldNum();
-            RemoveGoldNum(now < curgold ? now : curgold);
-            if (confirmAction) confirmAction();
-            int64_t amount = 0;
-            const std::string text = diamond.ToValueStr();
-            std::from_chars(text.data(), text.data() + text.size(), amount);
-            DKHelper::SendResUseReport(DKHelper::R_ID_diamond, DKHelper::R_Key_coins, ClampToInt(amount), "");
-        };
+        tip->confirmAction = std::move(confirmAction);
     }
     door.OpenWindow(WindowID::WindowID_CommonTip, std::move(tip));
 }

@@ -116,11 +116,10 @@ struct PropsHelper {
     // Diamonds asked for a gold shortfall: one diamond per half a minute of revenue, at least 1, at most
     // global value 14.
     static BigNum GetDiamondForPriceSpread(const BigNum& tarNum);
-    // The pay-with-diamonds dialog; confirming pays `diamond` and `curgold` (the gold then held, when that
-    // is less), then runs confirmAction. With
-    // too few diamonds it offers the shop instead.
-    static void ShowUseDiamondWindow(const BigNum& curgold, const BigNum& diamond,
-                                     std::function<void()> confirmAction);
+    // The pay-with-diamonds dialog, asking `diamond` for the gold short of a price; confirming runs
+    // confirmAction, which pays (LevelUpAction's top-up charges both currencies). With too few diamonds it
+    // offers the shop instead.
+    static void ShowUseDiamondWindow(const BigNum& diamond, std::function<void()> confirmAction);
     // Icon names of the four currencies: large for type 2, small otherwise; null for any other prop.
     static const char* GetPropsSpriteName(int id, int type);
     static std::shared_ptr<Engine::Sprite> GetPropsSprite(int id, int type);

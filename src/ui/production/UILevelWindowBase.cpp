@@ -268,9 +268,14 @@ void UILevelWindowBase::LvUpBtnOnClick() {
         return;
     }
     if (OffersDiamonds()) {
+        // The confirm asks the action, which charges the diamonds and the gold held as its query says then;
+        // the level is taken even when this window has gone meanwhile.
         Engine::Ref<UILevelWindowBase> self(this);
-        PropsHelper::ShowUseDiamondWindow(PropsHelper::GetGoldNum(), offer.diamondShortfall, [self] {
-            if (self) self->LevelUp();
+        PropsHelper::ShowUseDiamondWindow(offer.diamondShortfall, [self, target = Target()] {
+            if (self)
+                self->LevelUp();
+            else
+                LevelUpAction::Execute(target, LevelUpPayment::TopUpWithDiamonds);
         });
     }
     // A held button raises the prompt once.
@@ -278,7 +283,7 @@ void UILevelWindowBase::LvUpBtnOnClick() {
 }
 
 void UILevelWindowBase::LevelUp() {
-    Commit(LevelUpPayment::Settled);
+    Commit(LevelUpPayment::TopUpWithDiamonds);
 }
 
 void UILevelWindowBase::Commit(LevelUpPayment payment) {

@@ -127,7 +127,7 @@ public:
     // The level-up button (fired again every 0.15 s while held): charges and commits one level, or offers
     // diamonds for the gold short.
     void LvUpBtnOnClick();
-    // Commits one level already paid for: the confirm action of the pay-with-diamonds dialog.
+    // One level topped up with diamonds: the confirm action of the pay-with-diamonds dialog.
     void LevelUp();
 
     const std::string& AreaID() const { return areaID; }

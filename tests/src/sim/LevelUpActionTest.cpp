@@ -55,6 +55,9 @@ protected:
     static void SetGold(const BigNum& gold) {
         PropsHelper::SetProp_BigNum(PropsHelper::PROPID_GOLD, gold, true);
     }
+    static void SetDiamonds(const BigNum& diamonds) {
+        PropsHelper::SetProp_BigNum(PropsHelper::PROPID_DIAMOND, diamonds, true);
+    }
     static void SetManagerPurse(int tickets, int cards) {
         ManagerHelper::ChangeManagerTicketNum(tickets, true);
         Engine::PlayerPrefs::SetInt("PropFlagHead" + std::to_string(HutManager), cards);
@@ -184,9 +187,11 @@ TEST_F(LevelUpActionTest, QueryPricesAndExecuteChargesAppliesSavesAndAnnounces) 
                 EXPECT_EQ(quote.shortfall, manager ? LevelUpShortfall::Tickets : LevelUpShortfall::Gold);
                 EXPECT_EQ(quote.diamondShortfall,
                           manager ? BigNum(0) : PropsHelper::GetDiamondForPriceSpread(price - goldShort));
+                // No diamonds either: no top-up.
+                EXPECT_FALSE(quote.canTopUp);
                 bool redrawn = false;
-                EXPECT_FALSE(
-                    LevelUpAction::Execute(c.target, LevelUpPayment::Charge, [&] { redrawn = true; }).done);
+                for (LevelUpPayment payment : {LevelUpPayment::Charge, LevelUpPayment::TopUpWithDiamonds})
+                    EXPECT_FALSE(LevelUpAction::Execute(c.target, payment, [&] { redrawn = true; }).done);
                 EXPECT_FALSE(redrawn);
             }
             if (manager) {
@@ -325,8 +330,8 @@ TEST_F(LevelUpActionTest, TheNextRowIsAppliedAsEachKindNeeds) {
 }
 
 // At the top (the progression row's limit, the table's end, a kind without rows), nothing is offered and
-// no execute changes anything, paid or settled; a settled price is not charged again.
-TEST_F(LevelUpActionTest, AtTheTopNothingIsOfferedAndASettledPriceIsNotChargedAgain) {
+// no execute changes anything, paid in gold or topped up with diamonds.
+TEST_F(LevelUpActionTest, AtTheTopNothingIsOfferedPaidOrToppedUp) {
     const ProgressionConfig& limits = *config().GetProgressionConfig(2);
     const struct {
         const char* what;
@@ -368,30 +373,92 @@ TEST_F(LevelUpActionTest, AtTheTopNothingIsOfferedAndASettledPriceIsNotChargedAg
         EXPECT_TRUE(quote.topLevel);
         EXPECT_FALSE(quote.canPay);
         EXPECT_EQ(quote.shortfall, LevelUpShortfall::None);
+        EXPECT_FALSE(quote.canTopUp);
+        SetDiamonds(BigNum(1000));
         Heard<AreaEvent> heard;
-        for (LevelUpPayment payment : {LevelUpPayment::Charge, LevelUpPayment::Settled})
+        for (LevelUpPayment payment : {LevelUpPayment::Charge, LevelUpPayment::TopUpWithDiamonds})
             EXPECT_FALSE(LevelUpAction::Execute(c.target, payment).done);
         EXPECT_EQ(LevelUpAction::Query(c.target).level, quote.level);
         EXPECT_EQ(PropsHelper::GetGoldNum(), BigNum(100000000));
+        EXPECT_EQ(PropsHelper::GetDiamondNum(), BigNum(1000));
         EXPECT_EQ(ManagerHelper::GetManagerTicketNum(), 1000);
         EXPECT_TRUE(heard.all.empty());
     }
-
-    // The pay-with-diamonds dialog took the price: the level comes without a second charge.
-    Reset();
-    SetGold(BigNum(0));
-    const LevelUpResult settled = LevelUpAction::Execute(
-        LevelUpTarget::Area(LevelUpKind::Harvest, L::Harvest), LevelUpPayment::Settled);
-    EXPECT_TRUE(settled.done);
-    EXPECT_EQ(Hut().level, 2);
-    EXPECT_EQ(PropsHelper::GetGoldNum(), BigNum(0));
 
     // No record, no rows: nothing found, nothing done.
     for (const LevelUpTarget& missing :
          {LevelUpTarget::Area(LevelUpKind::Harvest, "nowhere"),
           LevelUpTarget::Area(LevelUpKind::Machine, "nowhere"), LevelUpTarget::Manager(HutManager + 999)}) {
         EXPECT_FALSE(LevelUpAction::Query(missing).found);
-        EXPECT_FALSE(LevelUpAction::Execute(missing, LevelUpPayment::Settled).done);
+        EXPECT_FALSE(LevelUpAction::Execute(missing, LevelUpPayment::TopUpWithDiamonds).done);
+    }
+}
+
+// The pay-with-diamonds dialog's confirm: the action itself charges the diamonds of the gold short of the
+// price (as its query reckons them at the confirm, so gold earned or spent while the dialog was up counts)
+// and all the gold held; with the gold there it charges the gold alone, and it refuses diamonds that fall
+// short and a manager's level (tickets and cards are never topped up). A refusal changes nothing.
+TEST_F(LevelUpActionTest, ATopUpChargesTheGoldHeldAndTheShortfallsDiamondsItself) {
+    const BigNum price{std::string_view(config().GetHarvestConfig(2)->priceValue)};
+    const LevelUpTarget hut = LevelUpTarget::Area(LevelUpKind::Harvest, L::Harvest);
+    const struct {
+        const char* what;
+        LevelUpTarget target;
+        double atQuery;    // the gold held when the dialog opens, as a part of the price
+        double atConfirm;  // and at its confirm (gold earned or spent while it was up)
+        int spare;         // diamonds held beyond those the shortfall at the confirm asks; -1: one short
+        bool done;
+    } cases[] = {
+        {"half the gold", hut, 0.5, 0.5, 4, true},
+        {"no gold at all", hut, 0.0, 0.0, 0, true},
+        {"gold earned while the dialog was up", hut, 0.2, 0.7, 2, true},
+        {"gold spent while the dialog was up", hut, 0.6, 0.1, 2, true},
+        {"the gold came in meanwhile: gold alone", hut, 0.5, 1.5, 7, true},
+        {"one diamond short", hut, 0.5, 0.5, -1, false},
+        {"a manager's tickets", LevelUpTarget::Manager(HutManager), 0.0, 0.0, 50, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        const bool manager = c.target.kind == LevelUpKind::Manager;
+        if (manager) {
+            ASSERT_TRUE(ManagerHelper::AddManager(HutManager, false));
+            SetManagerPurse(0, 0);
+        }
+        SetGold(price * c.atQuery);
+        SetDiamonds(BigNum(0));
+        const LevelUpQuote shown = LevelUpAction::Query(c.target);
+        ASSERT_FALSE(shown.canPay);
+        EXPECT_FALSE(shown.canTopUp);  // no diamonds yet
+        SetGold(price * c.atConfirm);
+        const bool goldOnly = c.atConfirm >= 1.0;
+        const BigNum goldAtConfirm = PropsHelper::GetGoldNum();
+        const BigNum asked =
+            goldOnly || manager ? BigNum(0) : PropsHelper::GetDiamondForPriceSpread(price - goldAtConfirm);
+        const BigNum diamonds = c.spare < 0 ? asked - BigNum(1) : asked + BigNum(c.spare);
+        SetDiamonds(diamonds);
+        const LevelUpQuote atConfirm = LevelUpAction::Query(c.target);
+        EXPECT_EQ(LevelUpAction::CanExecute(atConfirm, LevelUpPayment::TopUpWithDiamonds), c.done);
+        EXPECT_EQ(LevelUpAction::CanExecute(atConfirm, LevelUpPayment::Charge), goldOnly);
+        if (!goldOnly && !manager) {
+            EXPECT_EQ(atConfirm.diamondShortfall, asked);
+        }
+        Heard<AreaEvent> heard;
+        const LevelUpResult result = LevelUpAction::Execute(c.target, LevelUpPayment::TopUpWithDiamonds);
+        EXPECT_EQ(result.done, c.done);
+        if (!c.done) {
+            EXPECT_EQ(PropsHelper::GetGoldNum(), goldAtConfirm);
+            EXPECT_EQ(PropsHelper::GetDiamondNum(), diamonds);
+            EXPECT_TRUE(heard.all.empty());
+            if (!manager) {
+                EXPECT_EQ(Hut().level, 1);
+            }
+            continue;
+        }
+        EXPECT_EQ(Hut().level, 2);
+        EXPECT_EQ(PropsHelper::GetGoldNum(), goldOnly ? goldAtConfirm - price : BigNum(0));
+        EXPECT_EQ(PropsHelper::GetDiamondNum(), BigNum(c.spare));
+        EXPECT_EQ(heard.all.size(), 1u);
     }
 }
 

@@ -401,11 +401,13 @@ TEST_F(PropsTest, RevenueAndTheShortfallCost) {
         EXPECT_EQ(P::GetDiamondForPriceSpread(perDiamond * c.diamondsWorth), Big(c.cost)) << c.diamondsWorth;
 }
 
+// The dialog asks the diamonds of a shortfall and leaves the paying to its confirm action (the level-up's
+// top-up, which charges both currencies): the dialog itself takes nothing. Too few diamonds offer the shop.
 TEST_F(PropsTest, PayWithDiamondsDialog) {
     P::AddGoldNum(Big(80));
     P::AddDiamondNum(Big(3), false);
     int confirmed = 0;
-    P::ShowUseDiamondWindow(P::GetGoldNum(), Big(3), [&] { ++confirmed; });
+    P::ShowUseDiamondWindow(Big(3), [&] { ++confirmed; });
     const auto& requests = UIManager::I()->RequestedWindows();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].id, WindowID::WindowID_CommonTip);
@@ -413,32 +415,13 @@ TEST_F(PropsTest, PayWithDiamondsDialog) {
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->commonTipStyle, CommonTipStyle::Diamond);
     EXPECT_EQ(tip->buttonText, "3");
+    ASSERT_TRUE(tip->confirmAction);
     tip->confirmAction();
     EXPECT_EQ(confirmed, 1);
-    EXPECT_EQ(P::GetDiamondNum(), BigNum(0, 0));
-    EXPECT_EQ(P::GetGoldNum(), BigNum(0, 0));
+    EXPECT_EQ(P::GetDiamondNum(), Big(3));
+    EXPECT_EQ(P::GetGoldNum(), Big(80));
 
-    // Gold spent while the dialog is up: the confirm takes what is left, not the amount of the click;
-    // gold earned meanwhile stays with the player.
-    const struct {
-        int atClick, spent, earned, left;
-    } meanwhile[] = {{80, 30, 0, 0}, {80, 0, 25, 25}, {80, 80, 0, 0}};
-    for (const auto& m : meanwhile) {
-        P::SetProp_BigNum(P::PROPID_GOLD, Big(m.atClick), true);
-        P::AddDiamondNum(Big(3), false);
-        P::ShowUseDiamondWindow(P::GetGoldNum(), Big(3), [&] { ++confirmed; });
-        if (m.spent) P::RemoveGoldNum(Big(m.spent));
-        if (m.earned) P::AddGoldNum(Big(m.earned));
-        auto* dialog = dynamic_cast<CommonTipWindowContextData*>(
-            UIManager::I()->RequestedWindows().back().data->contextData.get());
-        ASSERT_NE(dialog, nullptr);
-        dialog->confirmAction();
-        EXPECT_EQ(P::GetGoldNum(), Big(m.left)) << m.spent << " spent, " << m.earned << " earned";
-    }
-    EXPECT_EQ(confirmed, 4);
-    confirmed = 1;
-
-    P::ShowUseDiamondWindow(P::GetGoldNum(), Big(4), [&] { ++confirmed; });  // too few diamonds
+    P::ShowUseDiamondWindow(Big(4), [&] { ++confirmed; });  // too few diamonds
     auto* shop = dynamic_cast<CommonTipWindowContextData*>(
         UIManager::I()->RequestedWindows().back().data->contextData.get());
     ASSERT_NE(shop, nullptr);
@@ -446,6 +429,7 @@ TEST_F(PropsTest, PayWithDiamondsDialog) {
     shop->confirmAction();
     EXPECT_EQ(confirmed, 1);
     EXPECT_EQ(UIManager::I()->RequestedWindows().back().id, WindowID::WindowID_Shop);
+    EXPECT_EQ(P::GetDiamondNum(), Big(3));
 }
 
 TEST_F(PropsTest, IconNames) {

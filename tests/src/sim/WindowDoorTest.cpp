@@ -72,7 +72,7 @@ TEST_F(RulesOnTheNullDoor, EachRuleOpensItsWindowWithTheRecordItFilled) {
     // Paying gold with diamonds: too few diamonds offers the shop, enough asks for the price.
     PropsHelper::AddDiamondNum(BigNum(2), false);
     const BigNum held = PropsHelper::GetDiamondNum();
-    PropsHelper::ShowUseDiamondWindow(BigNum(100), held + BigNum(1), nullptr);
+    PropsHelper::ShowUseDiamondWindow(held + BigNum(1), nullptr);
     const auto* shortOf = door.LastContext<CommonTipWindowContextData>(WindowID::WindowID_CommonTip);
     ASSERT_NE(shortOf, nullptr);
     EXPECT_EQ(shortOf->commonTipStyle, CommonTipStyle::Default);
@@ -82,7 +82,7 @@ TEST_F(RulesOnTheNullDoor, EachRuleOpensItsWindowWithTheRecordItFilled) {
     EXPECT_EQ(door.OpenedIDs().back(), WindowID::WindowID_Shop);
 
     int paid = 0;
-    PropsHelper::ShowUseDiamondWindow(BigNum(100), held, [&] { ++paid; });
+    PropsHelper::ShowUseDiamondWindow(held, [&] { ++paid; });
     const auto* price = door.LastContext<CommonTipWindowContextData>(WindowID::WindowID_CommonTip);
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->commonTipStyle, CommonTipStyle::Diamond);
@@ -90,7 +90,7 @@ TEST_F(RulesOnTheNullDoor, EachRuleOpensItsWindowWithTheRecordItFilled) {
     EXPECT_EQ(price->buttonText, held.ToString());
     price->confirmAction();
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(PropsHelper::GetDiamondNum(), BigNum(0));
+    EXPECT_EQ(PropsHelper::GetDiamondNum(), held);  // the confirm action pays, not the dialog
 
     // A gacha draw hands its result to the gacha window.
     ASSERT_TRUE(ManagerHelper::GetManagerGacha(kFreeBox));

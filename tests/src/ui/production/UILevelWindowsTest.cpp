@@ -147,8 +147,8 @@ TEST_F(LevelWindows, HoldingLevelsUpEveryFifteenHundredthsUntilGoldOrLevelRunsOu
     EXPECT_THAT(file, ::testing::HasSubstr("\"level\":" + std::to_string(limit)));
 }
 
-// A shortfall offers diamonds: confirming pays them and the gold held, then levels up. In the tutorial
-// the lumberjack window offers nothing, the planter window still does.
+// A shortfall offers diamonds: confirming has the action pay them and the gold held, and level up. In the
+// tutorial the lumberjack window offers nothing, the planter window still does.
 TEST_F(LevelWindows, AShortfallOffersDiamondsExceptToTheLumberjacksInTheTutorial) {
     const struct {
         AreaType type;
@@ -177,10 +177,13 @@ TEST_F(LevelWindows, AShortfallOffersDiamondsExceptToTheLumberjacksInTheTutorial
             ASSERT_EQ(tip->commonTipStyle, CommonTipStyle::Diamond);
             const BigNum diamonds = PropsHelper::GetDiamondForPriceSpread(w->Price() - BigNum(10));
             EXPECT_EQ(tip->buttonText, diamonds.ToString());
-            SetGold(4);  // spent meanwhile: the confirm takes what is left
+            // Spent meanwhile: the confirm asks the action, which charges the gold left and the diamonds
+            // its query asks for the shortfall then.
+            SetGold(4);
+            const BigNum charged = PropsHelper::GetDiamondForPriceSpread(w->Price() - BigNum(4));
             tip->confirmAction();
             EXPECT_EQ(PropsHelper::GetGoldNum(), BigNum(0));
-            EXPECT_EQ(PropsHelper::GetDiamondNum(), BigNum(50) - diamonds);
+            EXPECT_EQ(PropsHelper::GetDiamondNum(), BigNum(50) - charged);
             EXPECT_EQ(w->m_TitleText->text().substr(0, 3), "LV2");
             ui().CloseWindow(WindowID::WindowID_CommonTip);
             kit->Wait(0.5f);
