@@ -64,7 +64,8 @@ struct MineralCaveHelper {
     // Opens the cave at level 1 (free of charge), restarts the countdown and, when asked, unlocks the
     // first train of the cave's end region if that region still holds a locked train.
     static void UnlockCave(const std::string& areaID, bool checkUnlockTrain);
-    // The window pays before calling these.
+    // The levels themselves, applied, written and announced: MineLevelUpAction prices and charges them first
+    // (and refuses the top level), so a player's level-up goes through the action.
     static void LvUpCave(int caveID);
     static void UnlockMiner(int caveID, int minerID);
     static void LvUpMiner(int caveID, int minerID);

@@ -1,6 +1,5 @@
 #include "ui/production/MinerItem.h"
 
-#include "config/ConfigCheck.h"
 #include "config/MinerConfig.h"
 #include "config/MinerLevelConfig.h"
 #include "core/BigNum.h"
@@ -9,7 +8,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
-#include "platform/DKHelper.h"
+#include "sim/MineLevelUpAction.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PropsHelper.h"
 #include "ui/framework/UIWindowGuard.h"
@@ -74,27 +73,26 @@ void MinerItem::RefreshShow() {
     if (!_info || !_config) return;
     _currentConfig = MineralCaveHelper::GetMinerLevelConfig(*_config, _info->level);
     _nextConfig = MineralCaveHelper::GetMinerLevelConfig(*_config, _info->level + 1);
-    if (!_currentConfig || !_nextConfig) return;
+    const MineLevelUpQuote quote = MineLevelUpAction::Query(Target());
+    if (!quote.found || !_currentConfig || !_nextConfig) return;
     if (m_AbilityText) m_AbilityText->SetText(AbilityText(_currentConfig));
     isMaxLevel = false;
-    if (!_info->unlock) {
+    if (quote.hire) {
         SetHeight(m_SelfRT.Get(), LockedH);
         SetActive(m_NextLevel.Get(), false);
         SetActive(m_LeveMax.Get(), false);
         if (m_UnlockBtn) {
             m_UnlockBtn->gameObject()->SetActive(true);
-            m_UnlockBtn->SetInteractable(
-                PropsHelper::CheckPrice(_currentConfig->priceType, _currentConfig->priceValue));
+            m_UnlockBtn->SetInteractable(quote.CanDo());
         }
-        if (m_UnlockBtnText) m_UnlockBtnText->SetText(BigNum(_currentConfig->priceValue).ToString());
-        if (m_UnlockPropIcon)
-            m_UnlockPropIcon->SetSprite(PropsHelper::GetPropsSprite(_currentConfig->priceType, 1));
+        if (m_UnlockBtnText) m_UnlockBtnText->SetText(quote.cost.price.ToString());
+        if (m_UnlockPropIcon) m_UnlockPropIcon->SetSprite(PropsHelper::GetPropsSprite(quote.cost.propID, 1));
         if (m_HeadShadow) m_HeadShadow->gameObject()->SetActive(true);
         return;
     }
     if (m_HeadShadow) m_HeadShadow->gameObject()->SetActive(false);
     if (m_UnlockBtn) m_UnlockBtn->gameObject()->SetActive(false);
-    if (_currentConfig->level >= _nextConfig->level) {
+    if (quote.topLevel) {
         isMaxLevel = true;
         SetHeight(m_SelfRT.Get(), MaxLvH);
         SetActive(m_NextLevel.Get(), false);
@@ -106,11 +104,11 @@ void MinerItem::RefreshShow() {
     SetActive(m_NextLevel.Get(), true);
     SetActive(m_LeveMax.Get(), false);
     if (m_LevelText) m_LevelText->SetText(StringFormat::Format("LV{0}", _info->level));
-    if (m_LvUpText) m_LvUpText->SetText(BigNum(_nextConfig->priceValue).ToString());
-    if (m_LvUpIcon) m_LvUpIcon->SetSprite(PropsHelper::GetPropsSprite(_nextConfig->priceType, 1));
+    if (m_LvUpText) m_LvUpText->SetText(quote.cost.price.ToString());
+    if (m_LvUpIcon) m_LvUpIcon->SetSprite(PropsHelper::GetPropsSprite(quote.cost.propID, 1));
     if (m_NextLevelText) m_NextLevelText->SetText(AbilityText(_nextConfig));
     if (m_LvUpBtn) {
-        if (PropsHelper::CheckPrice(_nextConfig->priceType, _nextConfig->priceValue))
+        if (quote.CanDo())
             m_LvUpBtn->Show();
         else
             m_LvUpBtn->Hide();
@@ -118,27 +116,18 @@ void MinerItem::RefreshShow() {
 }
 
 void MinerItem::UnlockBtnOnClick() {
-    if (!UIWindowGuard::CanClickBtn() || !_currentConfig || !_info || _info->unlock) return;
-    if (!PropsHelper::CheckPrice(_currentConfig->priceType, _currentConfig->priceValue)) return;
-    if (_currentConfig->priceType == PropsHelper::PROPID_DIAMOND)
-        NativeBridge::DKHelper::SendResUseReport(
-            "diamond", "buy_miner_diamond",
-            ConfigCheck::IntOrZero(_currentConfig->priceValue, "Miner", "priceValue"),
-            std::to_string(_minerID));
-    PropsHelper::PayPrice(_currentConfig->priceType, _currentConfig->priceValue);
-    MineralCaveHelper::UnlockMiner(_caveID, _minerID);
+    if (!UIWindowGuard::CanClickBtn() || !_info || _info->unlock) return;
+    if (!MineLevelUpAction::Execute(Target())) return;
     RefreshShow();
     if (_window) _window->RefreshMiner();
 }
 
 void MinerItem::LvUpBtnOnClick() {
-    if (isMaxLevel || !_nextConfig || !_info || !_info->unlock) return;
-    if (!PropsHelper::CheckPrice(_nextConfig->priceType, _nextConfig->priceValue)) {
+    if (isMaxLevel || !_info || !_info->unlock) return;
+    if (!MineLevelUpAction::Execute(Target())) {
         if (m_LvUpBtn) m_LvUpBtn->Hide();
         return;
     }
-    PropsHelper::PayPrice(_nextConfig->priceType, _nextConfig->priceValue);
-    MineralCaveHelper::LvUpMiner(_caveID, _minerID);
     RefreshShow();
 }
 

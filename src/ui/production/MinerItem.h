@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sim/MineLevelUpAction.h"
 #include "ui/framework/PressingBtn.h"
 
 namespace Brenlow::UI {
@@ -17,7 +18,8 @@ struct MinerDetailInfo;
 
 // One miner of the cave window: locked with its unlock price and a silhouette, unlocked with its level,
 // dig speed now and at the next level and a hold-to-repeat level-up button, or at its top level. The row
-// is as tall as its layout needs.
+// is as tall as its layout needs. The hire and the levels are MineLevelUpAction's, which the row asks and
+// shows.
 class MinerItem : public Engine::Component {
 public:
     static constexpr float LockedH = 270.0f;
@@ -76,6 +78,7 @@ public:
 
 private:
     void BindButtons();
+    MineLevelUpTarget Target() const { return MineLevelUpTarget::Miner(_caveID, _minerID); }
 
     const MinerDetailInfo* _info = nullptr;
     int _caveID = 0;

@@ -17,9 +17,9 @@
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "platform/AudioManager.h"
-#include "platform/DKHelper.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/SystemDefine.h"
+#include "sim/MineLevelUpAction.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PropsHelper.h"
 #include "ui/framework/TargetWindowShownEvent.h"
@@ -147,8 +147,9 @@ void UIMineralCaveWindow::RefreshShow() {
     _currentConfig = MineralCaveHelper::GetMineralCaveLevelConfig(*_config, _info->level);
     _nextConfig = MineralCaveHelper::GetMineralCaveLevelConfig(*_config, _info->level + 1);
     RefreshFill();
-    if (!_currentConfig || !_nextConfig) return;
-    const bool top = _info->level >= 1 && _currentConfig->level == _nextConfig->level;
+    const MineLevelUpQuote quote = MineLevelUpAction::Query(Target());
+    if (!quote.found || !_nextConfig) return;
+    const bool top = quote.topLevel;
     SetActive(m_NextLevel.Get(), !top);
     SetActive(m_LeveMax.Get(), top);
     if (top) {
@@ -167,8 +168,8 @@ void UIMineralCaveWindow::RefreshShow() {
         m_NextLevelText->SetText(StringFormat::Format(
             "{0}：+{1}", LangTextManager::GetText(LangTextKey::ui_mine_label_cave_capacity),
             ShownNumber::Count(CapOf(_nextConfig) - _info->mineralCapMax)));
-    if (m_LvUpText) m_LvUpText->SetText(BigNum(_nextConfig->priceValue).ToString());
-    if (m_PropIcon) m_PropIcon->SetSprite(PropsHelper::GetPropsSprite(_nextConfig->priceType, 1));
+    if (m_LvUpText) m_LvUpText->SetText(quote.cost.price.ToString());
+    if (m_PropIcon) m_PropIcon->SetSprite(PropsHelper::GetPropsSprite(quote.cost.propID, 1));
     RefreshLvUpBtn();
 }
 
@@ -178,7 +179,7 @@ void UIMineralCaveWindow::RefreshFill() {
 }
 
 bool UIMineralCaveWindow::CheckCanLvUp() const {
-    return _nextConfig && PropsHelper::CheckPrice(_nextConfig->priceType, _nextConfig->priceValue);
+    return MineLevelUpAction::Query(Target()).CanDo();
 }
 
 void UIMineralCaveWindow::RefreshLvUpBtn() {
@@ -255,14 +256,8 @@ void UIMineralCaveWindow::CloseBtnOnClick() {
 }
 
 void UIMineralCaveWindow::LvUpBtnOnClick() {
-    if (!ClickAccepted() || !_info || !CheckCanLvUp()) return;
-    const MineralCaveLevelConfig next = *_nextConfig;
-    PropsHelper::PayPrice(next.priceType, next.priceValue);
-    if (next.priceType == PropsHelper::PROPID_DIAMOND)
-        NativeBridge::DKHelper::SendResUseReport(
-            "diamond", "caves_up", ConfigCheck::IntOrZero(next.priceValue, "Caves", "priceValue"),
-            _info->areaID);
-    MineralCaveHelper::LvUpCave(_info->id);
+    if (!ClickAccepted() || !_info) return;
+    MineLevelUpAction::Execute(Target());
     RefreshShow();
 }
 

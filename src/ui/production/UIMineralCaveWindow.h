@@ -14,6 +14,7 @@
 #include "events/AnimStartEvent.h"
 #include "events/MMEventListener.h"
 #include "events/PropChangeEvent.h"
+#include "sim/MineLevelUpAction.h"
 #include "ui/framework/IWindowAnimation.h"
 #include "ui/framework/ProgressItem.h"
 #include "ui/framework/UIWindowBase.h"
@@ -31,7 +32,8 @@ struct MineralCaveDetailInfo;
 // the button that sends its cart to a train, and its miners, each unlocked and then levelled up in a
 // row of the list; above them a stage where the unlocked miners dig and carry ore to the cart. Shown
 // and removed at once, with a top bar of its own (gold and diamonds) and the mining sound while shown.
-// Every change goes through the cave rules and the currency helper.
+// Every level-up and hire is MineLevelUpAction's, which the window asks and shows; the cart goes through the
+// cave rules.
 class UIMineralCaveWindow : public UIWindowBase,
                             public IWindowAnimation,
                             public MMEventListener<PropChangeEvent>,
@@ -120,6 +122,7 @@ public:
 private:
     bool SetOnce();
     void RefreshListSize();
+    MineLevelUpTarget Target() const { return MineLevelUpTarget::Cave(_areaID); }
     bool CheckCanLvUp() const;
     void RefreshLvUpBtn();
     void RefreshFill();

@@ -97,8 +97,8 @@ protected:
 
 // The cave's level: the capacity the next level adds and its price, the button live only while the
 // price is met (gold arriving turns it on); a level-up pays and raises the capacity. One level below the
-// top the gain is the last row's; at the top the offer goes, the top-level mark shows and the panel is
-// 50 units shorter.
+// top the gain is the last row's; at the top the offer goes, the top-level mark shows, the panel is
+// 50 units shorter and a level-up charges nothing.
 TEST_F(CaveWindow, LevelUpUntilTheTop) {
     const MineralCaveConfig& rows = *MineralCaveHelper::GetMineralCaveConfig(Cave().id);
     UIMineralCaveWindow* w = Open();
@@ -135,6 +135,15 @@ TEST_F(CaveWindow, LevelUpUntilTheTop) {
     EXPECT_TRUE(w->m_LeveMax->activeSelf());
     EXPECT_FLOAT_EQ(w->m_CaveLevelRT->sizeDelta().y, height - UIMineralCaveWindow::maxCaveOffY);
     ExpectLayoutInEveryLanguage(*w, "UIMineralCaveWindow_top", [w] { w->RefreshText(); });
+
+    // A level-up asked for at the top (the last row's price within reach) is refused before anything is
+    // paid.
+    const BigNum held = PropsHelper::GetGoldNum();
+    ASSERT_FALSE(held < BigNum(rows.infos.back().priceValue));
+    AdvanceSeconds(1);
+    w->LvUpBtnOnClick();
+    EXPECT_EQ(Cave().level, top);
+    EXPECT_EQ(PropsHelper::GetGoldNum(), held);
 }
 
 // A locked miner shows its level-1 dig speed, its unlock price and a silhouette; unlocking pays, opens it
