@@ -1,8 +1,5 @@
 #include "ui/production/UITrainWindow.h"
 
-#include <cmath>
-
-#include "config/ConfigManager.h"
 #include "config/MineralTrainOrderConfig.h"
 #include "core/Debuger.h"
 #include "core/ShownNumber.h"
@@ -23,6 +20,7 @@
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "sim/TrainHelper.h"
+#include "sim/TrainSkipAction.h"
 #include "ui/area/TrainWindowContextData.h"
 #include "ui/framework/NormalTipWindowContextData.h"
 #include "ui/framework/TargetWindowShownEvent.h"
@@ -350,14 +348,12 @@ void UITrainWindow::OnUpdate(float /*at*/, float pt) {
     Tick();
 }
 
-int UITrainWindow::GetSkipCost() const {
-    const ConfigManager* config = ConfigManager::I();
-    const int perHour = config ? config->GetGlobalInt(TrainHelper::SkipPriceGlobalID, 0) : 0;
-    return perHour * static_cast<int>(std::ceil(static_cast<double>(countDown) / 3600.0));
+BigNum UITrainWindow::GetSkipCost() const {
+    return TrainSkipAction::Query(_areaID).price;
 }
 
 void UITrainWindow::RefreshSkipTextShow() {
-    if (m_SkipNumText) m_SkipNumText->SetText(ShownNumber::Count(GetSkipCost()));
+    if (m_SkipNumText) m_SkipNumText->SetText(ShownNumber::OfText(GetSkipCost().ToValueStr()));
 }
 
 // ---- Buttons ----------------------------------------------------------------------------------------------
@@ -388,20 +384,12 @@ void UITrainWindow::GetBtnOnClick() {
 void UITrainWindow::SKipBtnOnClick() {
     if (!ClickAccepted() || !_info) return;
     // The train may have come back since the window drew the button: then there is nothing to pay for.
-    const TrainDetailInfo* train = TrainHelper::GetTrainInfo(_areaID);
-    if (!train || train->animState != TrainAnimState::WaitForback) {
+    const ActionQuote quote = TrainSkipAction::Query(_areaID);
+    if (quote.refusal == ActionRefusal::NotOffered) {
         RefreshShow();
         return;
     }
-    const int price = GetSkipCost();
-    const std::string priceText = std::to_string(price);
-    if (PropsHelper::CheckPrice(PropsHelper::PROPID_DIAMOND, priceText)) {
-        NativeBridge::DKHelper::SendResUseReport("diamond", "speed_train_order", price,
-                                                 std::to_string(_info->orderID));
-        PropsHelper::PayPrice(PropsHelper::PROPID_DIAMOND, priceText);
-        TrainHelper::SkipTrainWaitTime(_areaID);
-        return;
-    }
+    if (TrainSkipAction::Execute(_areaID)) return;
     auto tip = std::make_shared<CommonTipWindowContextData>();
     tip->commonTipStyle = CommonTipStyle::Default;
     tip->title = LangTextManager::GetText(LangTextKey::ui_GE_title_tip);
@@ -424,8 +412,7 @@ void UITrainWindow::RewardBtnOnClick() {
 }
 
 void UITrainWindow::ADRewardAction(const std::string& trainAreaID) {
-    PlayerHelper::AddVideoCount(VideoAdID);
-    TrainHelper::SkipTrainWaitTime(trainAreaID);
+    TrainSkipAction::ExecuteVideo(trainAreaID);
 }
 
 // ---- Events -----------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BigNum.h"
 #include "core/IUpdateable.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -16,6 +17,7 @@
 #include "events/AnimEndEvent.h"
 #include "events/AnimStartEvent.h"
 #include "events/MMEventListener.h"
+#include "sim/TrainSkipAction.h"
 #include "ui/framework/IWindowAnimation.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/production/PropItem.h"
@@ -28,17 +30,17 @@ struct TrainDetailInfo;
 // The console of one mineral train, following its trip: while it waits for ore, the order's lines with
 // their fill and the load button (every idle cave holding a wanted ore sends its cart); while it is
 // away, the time until it is back with a skip for diamonds (global value 28 per started hour) or, once a
-// day, by a video; back, the button that collects the order's rewards. It changes no train record
-// itself: every action goes through the train and cave rules, and each step of the trip they announce
-// redraws the window. Slides in from below and hides the HUD's side and bottom parts while it lives.
+// day, by a video (both TrainSkipAction's); back, the button that collects the order's rewards. It changes
+// no train record itself: every action goes through the train and cave rules, and each step of the trip they
+// announce redraws the window. Slides in from below and hides the HUD's side and bottom parts while it lives.
 class UITrainWindow : public UIWindowBase,
                       public IWindowAnimation,
                       public IUpdateable,
                       public MMEventListener<AnimStartEvent>,
                       public MMEventListener<AnimEndEvent> {
 public:
-    static constexpr const char* VideoTag = "AD_SKIP_TRAINBACKTIME";
-    static constexpr const char* VideoAdID = "ADID_SKIP_TRAINBACKTIME";
+    static constexpr const char* VideoTag = TrainSkipAction::VideoTag;
+    static constexpr const char* VideoAdID = TrainSkipAction::VideoAdID;
 
     Engine::Ref<Engine::UI::RectTransform> m_Container;
     Engine::Ref<Engine::UI::Button> m_CloseBtn;
@@ -105,8 +107,9 @@ public:
     void RefreshOrderItem();
     void RefreshReward();
 
-    // Diamonds that skip the wait: global value 28 for every started hour still to wait.
-    int GetSkipCost() const;
+    // Diamonds that skip the wait, as TrainSkipAction prices it: global value 28 for every started hour
+    // still to wait.
+    BigNum GetSkipCost() const;
     int64_t CountDown() const { return countDown; }
     bool CountingDown() const { return needCountDown; }
     bool CanLoad() const { return noneMoveToOrder; }

@@ -73,18 +73,19 @@ protected:
     }
 };
 
-// The first tick comes with the drawing, so the first value shown is a second below the time left; the
-// skip costs global value 28 per started hour of what is left, and nothing once the wait is over.
+// The first tick comes with the drawing, so the first value shown is a second below the time left. The
+// skip's one price is the rule's: global value 28 per started hour of the wait the clock has left (a
+// second more than the countdown shows), and nothing is offered once the countdown is over.
 TEST_F(TrainWindow, TheWaitsSkipPriceFollowsTheStartedHoursLeft) {
     ASSERT_GT(PerHour(), 0);
     PlayerHelper::AddVideoCount(UITrainWindow::VideoAdID);  // the day's video is used: diamonds only
     const struct {
         int64_t left;
         const char* shown;
-        int hours;
+        int hours;  // 0: not offered
     } cases[] = {
-        {1, "00:00:01", 1}, {3600, "01:00:00", 1}, {3601, "01:00:01", 2},
-        {0, "00:00:00", 0}, {-30, "00:00:00", 0},  // back already: held at 0
+        {1, "00:00:01", 1},    {3599, "00:59:59", 1}, {3600, "01:00:00", 2},
+        {3601, "01:00:01", 2}, {0, "00:00:00", 0},    {-30, "00:00:00", 0},  // back already: held at 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left);
@@ -96,17 +97,20 @@ TEST_F(TrainWindow, TheWaitsSkipPriceFollowsTheStartedHoursLeft) {
         // Due back: nothing is offered for a wait that is over.
         EXPECT_EQ(Active(*w, "Container/SkipBtn"), c.hours > 0);
         EXPECT_FALSE(Active(*w, "Container/ADBtn"));
-        EXPECT_EQ(w->GetSkipCost(), c.hours * PerHour());
         if (c.hours > 0) {
+            EXPECT_EQ(w->GetSkipCost(), BigNum(c.hours * PerHour()));
             EXPECT_EQ(w->m_SkipNumText->text(), std::to_string(c.hours * PerHour()));
         }
         Close();
     }
 
-    // Once a second the countdown and the price move on: 3601 s left cost two hours, 3600 s one.
+    // Once a second the countdown and the price move on: with 3602 s left by the clock two hours, with
+    // 3600 s one.
     Away(3601);
     UITrainWindow* w = Open();
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->m_SkipNumText->text(), std::to_string(2 * PerHour()));
+    AdvanceSeconds(2);
     kit->Wait(1.05f);
     EXPECT_EQ(w->m_CountDownText->text(), "01:00:00");
     EXPECT_EQ(w->m_SkipNumText->text(), std::to_string(PerHour()));
@@ -138,7 +142,7 @@ TEST_F(TrainWindow, NothingIsOfferedToHurryOnceTheCountdownIsOver) {
 // nothing is paid.
 TEST_F(TrainWindow, SkippingPaysDiamondsOrSaysTheyAreShort) {
     PlayerHelper::AddVideoCount(UITrainWindow::VideoAdID);
-    Away(3601);
+    Away(5000);  // two started hours at each tap
     SetDiamonds(2 * PerHour() - 1);
     UITrainWindow* w = Open();
     ASSERT_NE(w, nullptr);
