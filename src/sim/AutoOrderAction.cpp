@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "config/ConfigManager.h"
+#include "core/TimeUtility.h"
+#include "save/SaveInfoManager.h"
+#include "sim/OrderHelper.h"
 #include "sim/PropsHelper.h"
 
 namespace Brenlow::UI {
@@ -34,6 +37,24 @@ bool AutoOrderAction::Buy() {
 
 void AutoOrderAction::Rent() {
     PropsHelper::AddGlobalManager(PropsHelper::MID_AutoOrder, true);
+}
+
+ActionQuote AutoOrderAction::QuerySkipWait() {
+    ActionQuote quote;
+    SaveInfoManager* save = SaveInfoManager::I();
+    const AutoOrderInfoSet* running = save ? save->AutoOrderInfo_Save() : nullptr;
+    if (!PropsHelper::HasGlobalManager(PropsHelper::MID_AutoOrder) || !running || !running->empty())
+        quote.refusal = ActionRefusal::NotOffered;
+    return quote;
+}
+
+bool AutoOrderAction::SkipWait() {
+    if (!QuerySkipWait().CanDo()) return false;
+    // A second early, so the check below finds the time come.
+    OrderHelper::SetNextOrderCreateTime(OrderHelper::NextAutoOrder_CreateTime,
+                                        TimeUtility::GetCurrentTimestamp() - 1);
+    OrderHelper::CheckAutoOrderCreate();
+    return true;
 }
 
 }  // namespace Brenlow::UI

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "config/GameKey.h"
-#include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "core/NumberText.h"
 #include "core/StringFormat.h"
@@ -12,7 +11,6 @@
 #include "events/window/CommonTipWindowContextData.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
-#include "platform/EventReportManager.h"
 #include "save/ManagerDetailInfo.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GamePrefabs.h"
@@ -24,6 +22,7 @@
 #include "scene/service/ManagerArea.h"
 #include "scene/service/ManagerRect.h"
 #include "sim/ManagerHelper.h"
+#include "sim/ManagerHireAction.h"
 #include "sim/PropsHelper.h"
 #include "ui/area/ReceptionWindowContextData.h"
 #include "ui/framework/NormalTipWindowContextData.h"
@@ -242,14 +241,14 @@ void ManagerControl::ClickAreaManager(const std::string& areaId, int managerId) 
 
 void ManagerControl::ShowBuyWindow(const std::string& managerId) {
     const std::string name = LangTextManager::GetText("ManagerName_" + managerId);
-    const BigNum price = ManagerHelper::GetManagerUnlockPrice();
+    const int id = ToInt(managerId);
     auto tip = std::make_shared<UI::CommonTipWindowContextData>();
     tip->commonTipStyle = UI::CommonTipStyle::Diamond;
     tip->title = StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_GE_title_manager_hire), name);
     tip->content = StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_GE_text_manager_hire), name);
-    tip->buttonText = price.ToString();
-    tip->confirmAction = [managerId, price] {
-        if (PropsHelper::GetDiamondNum() < price) {
+    tip->buttonText = UI::ManagerHireAction::Query(id).price.ToString();
+    tip->confirmAction = [id] {
+        if (UI::ManagerHireAction::Query(id).refusal == UI::ActionRefusal::ShortOfDiamonds) {
             auto shortfall = std::make_shared<UI::CommonTipWindowContextData>();
             shortfall->commonTipStyle = UI::CommonTipStyle::Default;
             shortfall->title = LangTextManager::GetText(LangTextKey::ui_GE_title_tip);
@@ -258,11 +257,7 @@ void ManagerControl::ShowBuyWindow(const std::string& managerId) {
             Open(WindowID::WindowID_CommonTip, shortfall);
             return;
         }
-        // Charged only once the hire holds: an owned manager, or one without a row, is refused.
-        if (!ManagerHelper::AddManager(ToInt(managerId), true)) return;
-        PropsHelper::RemoveDiamondNum(price);
-        NativeBridge::EventReportManager::OnDiamondEvent("unlock_manager", true, ToInt(price.ToValueStr()),
-                                                         managerId);
+        UI::ManagerHireAction::Execute(id);
     };
     Open(WindowID::WindowID_CommonTip, tip);
 }

@@ -18,6 +18,9 @@ public:
     BigNum num;                           // the diamonds to spend
     std::function<void()> confirmAction;  // after they are taken and the dialog has closed
     std::function<void()> closeAction;    // after the dialog has closed by its close button
+    // The action of the rules the diamonds buy, which charges them itself; false keeps the dialog open,
+    // nothing taken. None: the dialog takes num itself (DiamondUseAction).
+    std::function<bool()> spend;
 };
 
 }  // namespace Brenlow::UI

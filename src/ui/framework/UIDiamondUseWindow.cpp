@@ -36,7 +36,7 @@ void UIDiamondUseWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> conte
 
 void UIDiamondUseWindow::ConfirmBtnOnClick() {
     if (IsClosing() || !UIWindowGuard::CanClickBtn() || !data) return;
-    if (!DiamondUseAction::Pay(data->num)) return;
+    if (!(data->spend ? data->spend() : DiamondUseAction::Pay(data->num))) return;
     hideAction = data->confirmAction;
     UIManager::I()->CloseWindow(windowID);
 }

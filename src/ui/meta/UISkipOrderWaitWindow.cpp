@@ -5,11 +5,10 @@
 #include "core/TimeUtility.h"
 #include "core/UpdateList.h"
 #include "platform/ADManager.h"
-#include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
 #include "sim/OrderHelper.h"
+#include "sim/OrderWaitSkipAction.h"
 #include "sim/PlayerHelper.h"
-#include "sim/ProfitManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowGuard.h"
 
@@ -91,11 +90,7 @@ void UISkipOrderWaitWindow::ADBtnOnClick() {
 void UISkipOrderWaitWindow::ADRewardAction() {
     if (rewarded) return;
     rewarded = true;
-    OrderHelper::SetNextOrderCreateTime(NextOrderKey, TimeUtility::GetCurrentTimestamp());
-    OrderHelper::CheckOrderCreate(true);
-    if (ProfitManager* profit = ProfitManager::I()) profit->CheckWaitingOrderEmpty();
-    NativeBridge::AdjustHelper::SendReport("u3hse6");
-    NativeBridge::DKHelper::SendCountingReport("recruit_guests", 0, "");
+    OrderWaitSkipAction::Execute();
     UIManager::I()->CloseWindow(WindowID::WindowID_SkipOrderWait);
 }
 

@@ -152,9 +152,7 @@ void AutoOrder::ADBtnOnClick() {
 }
 
 void AutoOrder::ADReward() {
-    OrderHelper::SetNextOrderCreateTime(OrderHelper::NextAutoOrder_CreateTime,
-                                        TimeUtility::GetCurrentTimestamp() - 1);
-    OrderHelper::CheckAutoOrderCreate();
+    AutoOrderAction::SkipWait();
     RefreshShow();
 }
 

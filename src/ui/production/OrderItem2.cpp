@@ -2,30 +2,18 @@
 
 #include <memory>
 
-#include "config/ConfigManager.h"
+#include "config/OrderRandomConfig.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtility.h"
-#include "events/AnimStartEvent.h"
-#include "events/anim/ReceptionAnimContext.h"
 #include "save/SaveInfoManager.h"
-#include "sim/ProfitManager.h"
+#include "sim/OrderCancelAction.h"
+#include "sim/OrderPriorityAction.h"
 #include "ui/framework/DiamondUseWindowContextData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowGuard.h"
 #include "ui/production/UIReceptionWindow.h"
 
 namespace Brenlow::UI {
-
-namespace {
-
-constexpr int GV_PriorityPrice = 8;
-
-OrderInfo* Waiting(const std::string& id) {
-    OrderInfoSet* waiting = SaveInfoManager::I()->WaitingOrderInfo_Save();
-    return waiting ? waiting->TryGet(id) : nullptr;
-}
-
-}  // namespace
 
 void OrderItem2::Awake() {
     OrderRowBase::Awake();
@@ -107,43 +95,35 @@ void OrderItem2::RewardBtnOnClick() {
 }
 
 void OrderItem2::PriorityBtnOnClick() {
-    if (!UIWindowGuard::CanClickBtn() || !Waiting(id)) return;
-    const std::string* price = ConfigManager::I()->GetGlobalValue(GV_PriorityPrice);
+    if (!UIWindowGuard::CanClickBtn()) return;
+    const ActionQuote quote = OrderPriorityAction::Query(id);
+    if (quote.refusal == ActionRefusal::NotOffered) return;
     Engine::Ref<OrderItem2> self = this;
     const std::string orderID = id;
-    auto confirm = [self, orderID] {
-        // The guest may have left while the dialog was open.
-        OrderInfo* seated = Waiting(orderID);
-        if (!seated) return;
-        if (OrderItem2* row = self.Get()) row->gameObject()->SetActive(false);
-        ProfitManager::I()->AddOrderToFirstMaking(*seated);
-        if (OrderItem2* row = self.Get(); row && row->window) row->window->RefreshOrderList();
+    auto record = std::make_shared<DiamondUseWindowContextData>(
+        quote.price,
+        [self] {
+            if (OrderItem2* row = self.Get()) {
+                row->gameObject()->SetActive(false);
+                if (row->window) row->window->RefreshOrderList();
+            }
+        },
+        nullptr);
+    record->spend = [orderID] {
+        // Too few diamonds keep the dialog open; a guest who left meanwhile closes it, nothing taken.
+        if (OrderPriorityAction::Query(orderID).refusal == ActionRefusal::ShortOfDiamonds) return false;
+        OrderPriorityAction::Execute(orderID);
+        return true;
     };
     ShowWindowData data;
-    data.contextData = std::make_shared<DiamondUseWindowContextData>(
-        price ? BigNum(std::string_view(*price)) : BigNum(0), std::move(confirm), nullptr);
+    data.contextData = std::move(record);
     UIManager::I()->ShowWindow(WindowID::WindowID_DiamondUse, data);
 }
 
 void OrderItem2::CancelBtnOnClick() {
-    if (!UIWindowGuard::CanClickBtn()) return;
-    SaveInfoManager* save = SaveInfoManager::I();
-    OrderInfoSet* waiting = save->WaitingOrderInfo_Save();
-    OrderInfo* seated = waiting ? waiting->TryGet(id) : nullptr;
-    if (!seated) return;
-    seated->state = UIOrderState::Cancel;
-    auto kept = std::make_shared<OrderInfo>(*seated);
-    waiting->erase(id);
+    if (!UIWindowGuard::CanClickBtn() || !OrderCancelAction::Execute(id)) return;
     order = nullptr;
-    save->WriteSaveInfo(SaveInfoType::WaitingOrder);
     Hide();
-    auto request = std::make_shared<ReceptionAnimContext>();
-    request->areaID = save->ReceptionAreaID();
-    request->type = ReceptionAnimType::Cancel;
-    request->keptOrder = kept;
-    request->order = kept.get();
-    AnimStartEvent::Trigger(UIAnimType::Reception, std::move(request));
-    if (waiting->empty()) ProfitManager::I()->CheckWaitingOrderEmpty();
 }
 
 }  // namespace Brenlow::UI

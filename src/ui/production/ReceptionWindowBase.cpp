@@ -6,9 +6,6 @@
 #include "core/ShownNumber.h"
 #include "core/UpdateList.h"
 #include "events/MMEventManager.h"
-#include "events/anim/ReceptionAnimContext.h"
-#include "lang/LangTextKey.h"
-#include "lang/LangTextManager.h"
 #include "platform/ADManager.h"
 #include "platform/AudioManager.h"
 #include "save/SaveInfoManager.h"
@@ -16,7 +13,6 @@
 #include "sim/OrderComparer.h"
 #include "sim/PropsHelper.h"
 #include "ui/area/ReceptionWindowContextData.h"
-#include "ui/framework/MenuTipManager.h"
 #include "ui/framework/TargetWindowShownEvent.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowGuard.h"
@@ -177,18 +173,6 @@ std::vector<OrderInfo*> ReceptionWindowBase::SortedOrders(std::initializer_list<
         return OrderComparer::Compare(*a, *b) < 0;
     });
     return orders;
-}
-
-void ReceptionWindowBase::AnnounceOwnReward(const std::string& areaID, std::shared_ptr<OrderInfo> kept,
-                                            const BigNum& gold) {
-    auto request = std::make_shared<ReceptionAnimContext>();
-    request->areaID = areaID;
-    request->type = ReceptionAnimType::GetReward;
-    request->order = kept.get();
-    request->keptOrder = std::move(kept);
-    AnimStartEvent::Trigger(UIAnimType::Reception, std::move(request));
-    MenuTipManager::AddTip(LangTextManager::GetText(LangTextKey::ui_stats_label_orders) + ":",
-                           gold.ToString(), Engine::Color::White());
 }
 
 }  // namespace Brenlow::UI

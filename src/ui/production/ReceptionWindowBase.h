@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "core/IUpdateable.h"
 #include "engine/core/GameObject.h"
@@ -98,10 +97,6 @@ protected:
     static Row* ShownRow(const std::vector<Engine::Ref<Row>>& pool, const std::string& orderID);
     // The orders of the sets in the reception's order (OrderComparer).
     static std::vector<OrderInfo*> SortedOrders(std::initializer_list<OrderInfoSet*> sets);
-    // A finished order paid on its own: the desk's collect request holding the kept copy of the order,
-    // and the tip of the gold it paid.
-    static void AnnounceOwnReward(const std::string& areaID, std::shared_ptr<OrderInfo> kept,
-                                  const BigNum& gold);
 
     std::string areaID;
     std::function<void()> hideAction;

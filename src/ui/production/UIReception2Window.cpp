@@ -9,7 +9,7 @@
 #include "lang/LangTextManager.h"
 #include "platform/ADManager.h"
 #include "save/SaveInfoManager.h"
-#include "sim/OrderHelper.h"
+#include "sim/OrderRewardAction.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "ui/area/ReceptionWindowContextData.h"
@@ -174,16 +174,7 @@ void UIReception2Window::RefreshText() {
 }
 
 void UIReception2Window::GetReward(OrderInfo& order) {
-    OrderInfoSet* complete = SaveInfoManager::I()->CompleteOrderInfo_Save();
-    if (complete && complete->size() >= 2) {
-        // The order leaves its set below; the request keeps a copy of it.
-        auto kept = std::make_shared<OrderInfo>(order);
-        const BigNum gold = order.totalAmount * order.multiple;
-        OrderHelper::GetOrderReward(kept->id);
-        AnnounceOwnReward(areaID, std::move(kept), gold);
-    } else {
-        OrderHelper::GetAllCompleteOrderReward(true);
-    }
+    OrderRewardAction::Execute(order.id, areaID);
     RefreshOrderList();
 }
 

@@ -64,7 +64,8 @@ public:
     void OnMMEvent(const AnimEndEvent& e) override;
     void OnMMEvent(const AnimStartEvent& e) override;
 
-    // Collects a finished order: that order alone while two or more are finished, else all at once.
+    // The reward tap, through OrderRewardAction: that order alone while two or more are finished, else all
+    // at once; then the list is rebuilt.
     void GetReward(OrderInfo& order);
     void RefreshOrderList();
     void LeftBtnOnClick();

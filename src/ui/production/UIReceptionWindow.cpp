@@ -5,8 +5,7 @@
 #include "core/TimeUtility.h"
 #include "events/anim/ReceptionAnimContext.h"
 #include "save/SaveInfoManager.h"
-#include "sim/OrderHelper.h"
-#include "sim/PropsHelper.h"
+#include "sim/OrderRewardAction.h"
 #include "ui/area/SkipOrderWaitWindowContextData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowGuard.h"
@@ -58,18 +57,8 @@ void UIReceptionWindow::OnUpdate(float /*at*/, float pt) {
 }
 
 void UIReceptionWindow::GetReward(OrderInfo& order) {
-    OrderInfoSet* complete = SaveInfoManager::I()->CompleteOrderInfo_Save();
-    if (!complete || complete->size() < 2) {
-        OrderHelper::GetAllCompleteOrderReward(true);
-    } else {
-        // This window pays an order's value alone: no multiple, no fame, no count.
-        const BigNum gold = order.totalAmount;
-        auto kept = std::make_shared<OrderInfo>(order);
-        PropsHelper::AddGoldNum(gold);
-        complete->erase(kept->id);
-        SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::CompleteOrder);
-        AnnounceOwnReward(areaID, std::move(kept), gold);
-    }
+    // This window pays an order's value alone: no multiple, no fame, no count.
+    OrderRewardAction::Execute(order.id, areaID, OrderPayout::ValueOnly);
     RefreshOrderList();
 }
 

@@ -36,7 +36,8 @@ public:
     void OnMMEvent(const AnimEndEvent& e) override;
     void OnMMEvent(const AnimStartEvent& e) override;
 
-    // With fewer than two finished orders all are collected; otherwise this one alone, for its value.
+    // The reward tap, through OrderRewardAction: this order alone for its value while another is finished,
+    // else all of them; then the list is rebuilt.
     void GetReward(OrderInfo& order);
     void RefreshOrderList();
     OrderItem2* GetOrderItem();

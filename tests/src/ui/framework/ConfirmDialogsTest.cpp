@@ -170,6 +170,38 @@ TEST_F(ConfirmDialogs, DiamondDialogSpendsOnlyWhatTheBalanceCovers) {
     EXPECT_EQ(closed, 0);
 }
 
+// When the action the diamonds buy spends them (the record's spend), the dialog takes none itself: a
+// refusal keeps it open, an acceptance closes it and runs the confirm.
+TEST_F(ConfirmDialogs, ADiamondDialogWithItsActionLeavesTheChargeToIt) {
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted);
+        PropsHelper::SetProp_BigNum(PropsHelper::PROPID_DIAMOND, BigNum(80), true);
+        confirmed = 0;
+        int spent = 0;
+        auto record = std::make_shared<DiamondUseWindowContextData>(
+            BigNum(50), [this] { ++confirmed; }, [this] { ++closed; });
+        record->spend = [&spent, accepted] {
+            ++spent;
+            return accepted;
+        };
+        auto* w = kit->Open<UIDiamondUseWindow>(WindowID::WindowID_DiamondUse, With(record));
+        ASSERT_NE(w, nullptr);
+        Engine::Ref<UIDiamondUseWindow> alive(w);
+        Wait(0.4f);
+        ASSERT_TRUE(Tap(*w, "Container/Confirm"));
+        Wait(0.4f);
+        EXPECT_EQ(spent, 1);
+        EXPECT_EQ(PropsHelper::GetDiamondNum().ToString(), "80");
+        EXPECT_EQ(confirmed, accepted ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(alive), !accepted);
+        if (alive) {
+            kit->manager().CloseWindowDirectly(WindowID::WindowID_DiamondUse);
+            kit->Step(2);
+        }
+    }
+    EXPECT_EQ(closed, 0);
+}
+
 TEST_F(ConfirmDialogs, LayoutInEveryLanguage) {
     struct Shot {
         const char* name;

@@ -11,6 +11,7 @@
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "src/ui/production/AreaWindowFixture.h"
+#include "support/Diamonds.h"
 #include "ui/area/ReceptionWindowContextData.h"
 #include "ui/framework/DiamondUseWindowContextData.h"
 #include "ui/production/OrderItem2.h"
@@ -134,7 +135,8 @@ TEST_F(OlderReceptionWindow, OneListWithTheGuestsPatience) {
 }
 
 // Sending a guest away drops the order from the waiting set with a Cancel request; serving one first asks
-// for global value 8 in diamonds and, confirmed, moves the order to the front of production.
+// for global value 8 in diamonds and, confirmed with enough of them, takes them and moves the order to the
+// front of production.
 TEST_F(OlderReceptionWindow, GuestsAreSentAwayOrServedFirst) {
     Into(save().WaitingOrderInfo_Save(), Order("6001", UIOrderState::Wait, 60, Now() + 200));
     Into(save().WaitingOrderInfo_Save(), Order("6002", UIOrderState::Wait, 60, Now() + 200));
@@ -155,6 +157,15 @@ TEST_F(OlderReceptionWindow, GuestsAreSentAwayOrServedFirst) {
     auto dialog = LastRecord<DiamondUseWindowContextData>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->num.ToValueStr(), "5");
+    // The dialog's confirm spends through the rule's action, which takes the diamonds itself.
+    ASSERT_TRUE(dialog->spend);
+    TestSupport::SetDiamondsHeld(4);
+    EXPECT_FALSE(dialog->spend()) << "too few diamonds keep the dialog open";
+    EXPECT_NE(save().WaitingOrderInfo_Save()->TryGet("6002"), nullptr);
+    EXPECT_EQ(TestSupport::DiamondsHeld(), 4);
+    TestSupport::SetDiamondsHeld(5);
+    EXPECT_TRUE(dialog->spend());
+    EXPECT_EQ(TestSupport::DiamondsHeld(), 0);
     dialog->confirmAction();
     const OrderInfo* served = save().MakingOrderInfo_Save()->TryGet("6002");
     ASSERT_NE(served, nullptr);
