@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "config/ConfigManager.h"
-#include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "core/LogUtil.h"
 #include "core/ResUtility.h"
@@ -113,19 +112,8 @@ void GameManager::Initialize(const UIContextData& data) {
 }
 
 bool GameManager::CheckFirstEnterGame() {
-    if (Engine::PlayerPrefs::HasKey(FirstEnterGame)) return true;
-    const ConfigManager& config = *ConfigManager::I();
-    const std::string* diamonds = config.GetGlobalValue(7);
-    const std::string* gold = config.GetGlobalValue(10);
-    if (!diamonds || !gold) {
-        Debuger::LogError(std::string("first-run grant: global value ") + (diamonds ? "10" : "7") +
-                          " is missing");
-        return false;
-    }
-    PropsHelper::AddDiamondNum(BigNum(std::string_view(*diamonds)), false);
-    PropsHelper::AddGoldNum(BigNum(std::string_view(*gold)));
-    Engine::PlayerPrefs::SetString(FirstEnterGame, "value");
-    return true;
+    if (GrantAction::Query(GrantKind::FirstRun).refusal == ActionRefusal::Owned) return true;
+    return GrantAction::Execute(GrantKind::FirstRun);
 }
 
 void GameManager::CheckClearData() {
