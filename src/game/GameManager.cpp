@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
@@ -15,9 +17,9 @@
 #include "engine/core/Time.h"
 #include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
+#include "events/PurchaseEvent.h"
 #include "lang/GlobalManager.h"
 #include "platform/DKHelper.h"
-#include "platform/MessageManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/KeyValue.h"
 #include "save/SaveInfoManager.h"
@@ -25,10 +27,10 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
+#include "sim/StoreGrants.h"
 #include "tutorial/TutorialOverlay.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
-#include "ui/meta/UIShopWindow.h"
 
 using namespace Brenlow::UI;
 using namespace Brenlow::NativeBridge;
@@ -41,7 +43,6 @@ void GameManager::Awake() {
 void GameManager::OnDestroy() {
     // The static registries must not keep a destroyed listener.
     GlobalManager::RemoveLangCallback(this);
-    MessageManager::RemoveBuyHistoryCallback(this);
 }
 
 bool GameManager::RunStep(const char* what, const std::function<bool()>& step) {
@@ -104,8 +105,7 @@ void GameManager::Initialize(const UIContextData& data) {
         ProfitManager::I()->MeasureTimeAway();
     }
     firstStartUp = false;
-    MessageManager::AddBuyHistoryCallback(
-        this, [this](ProductType type, const ProductBean& bean) { OnBuyInAppHistory(type, bean); });
+    // The history's answer is granted by StoreGrants.
     if (!PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine))
         NativeBridgeManager::GetBuyProductHistory(ProductType::INAPP);
     iniOver = true;
@@ -180,15 +180,10 @@ void GameManager::OnLangChange(int) {
 }
 
 void GameManager::OnBuyInAppHistory(ProductType type, const ProductBean& bean) {
-    if (type == ProductType::SUB) return;
-    for (const auto& info : bean.lists()) {
-        if (info._code.empty()) continue;
-        if (info._code == "inapp_manager_offline") OnOfflineManagerStateChange();
-    }
-}
-
-void GameManager::OnOfflineManagerStateChange() {
-    UIShopWindow::OnOfflineManagerStateChange();
+    std::vector<PurchaseItem> products;
+    for (const auto& info : bean.lists()) products.push_back({info._code, info._price, info._orderID});
+    StoreGrants::Grant(
+        PurchaseEvent{PurchaseEventType::BuyHistory, type == ProductType::INAPP, std::move(products)});
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -78,9 +78,10 @@ public:
     Brenlow::UI::UITutorialWindow* TutorialWindow() const;
 
     void OnLangChange(int lang) override;
+    // A purchase history, granted through the store's one door (StoreGrants), which hears every history
+    // the native layer passes on; this is the same grant for a caller holding the history itself.
     void OnBuyInAppHistory(Brenlow::NativeBridge::ProductType type,
                            const Brenlow::NativeBridge::ProductBean& bean);
-    void OnOfflineManagerStateChange();
     // The one-time data wipe of this install.
     void CheckClearData();
     // The first-run grant of diamonds and gold (GrantAction); false when its global values are missing.
