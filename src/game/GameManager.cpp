@@ -2,9 +2,10 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "config/ConfigManager.h"
-#include "core/BigNum.h"
 #include "core/Debuger.h"
 #include "core/LogUtil.h"
 #include "core/ResUtility.h"
@@ -16,9 +17,9 @@
 #include "engine/core/Time.h"
 #include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
+#include "events/PurchaseEvent.h"
 #include "lang/GlobalManager.h"
 #include "platform/DKHelper.h"
-#include "platform/MessageManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/KeyValue.h"
 #include "save/SaveInfoManager.h"
@@ -26,10 +27,10 @@
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
+#include "sim/StoreGrants.h"
 #include "tutorial/TutorialOverlay.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOutManager.h"
-#include "ui/meta/UIShopWindow.h"
 
 using namespace Brenlow::UI;
 using namespace Brenlow::NativeBridge;
@@ -42,7 +43,6 @@ void GameManager::Awake() {
 void GameManager::OnDestroy() {
     // The static registries must not keep a destroyed listener.
     GlobalManager::RemoveLangCallback(this);
-    MessageManager::RemoveBuyHistoryCallback(this);
 }
 
 bool GameManager::RunStep(const char* what, const std::function<bool()>& step) {
@@ -105,27 +105,15 @@ void GameManager::Initialize(const UIContextData& data) {
         ProfitManager::I()->MeasureTimeAway();
     }
     firstStartUp = false;
-    MessageManager::AddBuyHistoryCallback(
-        this, [this](ProductType type, const ProductBean& bean) { OnBuyInAppHistory(type, bean); });
+    // The history's answer is granted by StoreGrants.
     if (!PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine))
         NativeBridgeManager::GetBuyProductHistory(ProductType::INAPP);
     iniOver = true;
 }
 
 bool GameManager::CheckFirstEnterGame() {
-    if (Engine::PlayerPrefs::HasKey(FirstEnterGame)) return true;
-    const ConfigManager& config = *ConfigManager::I();
-    const std::string* diamonds = config.GetGlobalValue(7);
-    const std::string* gold = config.GetGlobalValue(10);
-    if (!diamonds || !gold) {
-        Debuger::LogError(std::string("first-run grant: global value ") + (diamonds ? "10" : "7") +
-                          " is missing");
-        return false;
-    }
-    PropsHelper::AddDiamondNum(BigNum(std::string_view(*diamonds)), false);
-    PropsHelper::AddGoldNum(BigNum(std::string_view(*gold)));
-    Engine::PlayerPrefs::SetString(FirstEnterGame, "value");
-    return true;
+    if (GrantAction::Query(GrantKind::FirstRun).refusal == ActionRefusal::Owned) return true;
+    return GrantAction::Execute(GrantKind::FirstRun);
 }
 
 void GameManager::CheckClearData() {
@@ -192,15 +180,10 @@ void GameManager::OnLangChange(int) {
 }
 
 void GameManager::OnBuyInAppHistory(ProductType type, const ProductBean& bean) {
-    if (type == ProductType::SUB) return;
-    for (const auto& info : bean.lists()) {
-        if (info._code.empty()) continue;
-        if (info._code == "inapp_manager_offline") OnOfflineManagerStateChange();
-    }
-}
-
-void GameManager::OnOfflineManagerStateChange() {
-    UIShopWindow::OnOfflineManagerStateChange();
+    std::vector<PurchaseItem> products;
+    for (const auto& info : bean.lists()) products.push_back({info._code, info._price, info._orderID});
+    StoreGrants::Grant(
+        PurchaseEvent{PurchaseEventType::BuyHistory, type == ProductType::INAPP, std::move(products)});
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -10,6 +10,7 @@
 #include "lang/OnLangCallback.h"
 #include "platform/ADManager.h"
 #include "platform/ProductBean.h"
+#include "sim/GrantAction.h"
 #include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
@@ -23,7 +24,8 @@ class UITutorialWindow;
 // (platform/ADManager.h) answer under the names they have here too.
 class GameManager : public Singleton<GameManager>, public OnLangCallback {
 public:
-    static constexpr const char* FirstEnterGame = "FirstEnterGame";
+    // The first-run grant's marker (GrantKind::FirstRun).
+    static constexpr const char* FirstEnterGame = Brenlow::UI::GrantAction::FirstRunKey;
     static constexpr const char* ClearDataKey = "QuillornClearKey3";
     static constexpr int64_t BtnClickInterval = Brenlow::UI::UIWindowGuard::BtnClickInterval;
     static constexpr int64_t EnterWindowInterval = Brenlow::UI::UIWindowGuard::EnterWindowInterval;
@@ -76,12 +78,13 @@ public:
     Brenlow::UI::UITutorialWindow* TutorialWindow() const;
 
     void OnLangChange(int lang) override;
+    // A purchase history, granted through the store's one door (StoreGrants), which hears every history
+    // the native layer passes on; this is the same grant for a caller holding the history itself.
     void OnBuyInAppHistory(Brenlow::NativeBridge::ProductType type,
                            const Brenlow::NativeBridge::ProductBean& bean);
-    void OnOfflineManagerStateChange();
     // The one-time data wipe of this install.
     void CheckClearData();
-    // The first-run grant of diamonds and gold; false when its global values are missing.
+    // The first-run grant of diamonds and gold (GrantAction); false when its global values are missing.
     bool CheckFirstEnterGame();
 
 private:

@@ -48,7 +48,7 @@ bool GameStartup::BootServices() {
         Engine::GameObject::Create(Brenlow::NativeBridge::NativeBridgeManager::ObjectName);
     bridge->AddComponent<Brenlow::NativeBridge::NativeBridgeManager>();
     bridge->AddComponent<Brenlow::NativeBridge::HandleLogManager>();
-    bridge->AddComponent<Brenlow::UI::StoreGrants>();  // purchases the store delivers again
+    bridge->AddComponent<Brenlow::UI::StoreGrants>();  // grants every store purchase, once
     // Music and sound effects; the switches come from the settings store.
     AudioManager::Build();
     Engine::GameObject* root = Engine::GameObject::Create("BuildConfig");

@@ -1,10 +1,10 @@
 #include "sim/OfflinePayout.h"
 
-#include "config/ConfigManager.h"
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
+#include "sim/OfflineTime.h"
 #include "sim/PropsHelper.h"
 
 namespace Brenlow::UI {
@@ -12,8 +12,7 @@ namespace Brenlow::UI {
 bool OfflinePayout::Choose(int multiple) {
     if (chosen_ || paid_) return false;
     if (multiple == 3) {
-        const ConfigManager* config = ConfigManager::I();
-        const int diamond = config ? config->GetGlobalInt(16) : 0;
+        const int diamond = OfflineTime::TriplePrice();
         if (PropsHelper::GetDiamondNum() < BigNum(diamond)) return false;
         PropsHelper::RemoveDiamondNum(BigNum(diamond));
         NativeBridge::AdjustHelper::SendReport(NativeBridge::AdjustHelper::Video_offline_diamond);

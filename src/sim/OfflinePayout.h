@@ -16,7 +16,7 @@ public:
 
     // The factor: 1 (collect), 2 (video reward) or 3 (diamonds). False for any choice after the first or
     // after the payout. The triple takes the diamonds (global value 16) here and is refused (false,
-    // nothing chosen) when they fall short.
+    // nothing chosen) when they fall short (OfflineTime::TriplePrice).
     bool Choose(int multiple);
     // Pays coin x the chosen factor, once; the gold paid, 0 when it was paid before.
     BigNum AddCoin();

@@ -5,21 +5,17 @@
 #include "config/ConfigCheck.h"
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
-#include "core/LogUtil.h"
 #include "core/StringFormat.h"
 #include "events/AnimStartEvent.h"
 #include "events/RedDotEvent.h"
 #include "events/anim/SpecialEventAnimContext.h"
 #include "events/anim/SpeedUpAnimContext.h"
 #include "events/window/BubbleEventWindowContextData.h"
-#include "events/window/OfflineWindowContextData.h"
 #include "platform/ADDefine.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
-#include "save/SystemDefine.h"
 #include "sim/EventHelper.h"
 #include "sim/ManagerHelper.h"
-#include "sim/PlayerHelper.h"
 #include "sim/WindowDoor.h"
 
 namespace Brenlow::UI {
@@ -164,31 +160,6 @@ void ProductionEventHelper::StartThirstyBubbleEvent(EventDetailInfo& info, const
     speed->ratio = ThirstyRatio;
     AnimStartEvent::Trigger(UIAnimType::SpeedUp, speed);
     RedDotEvent::Trigger(RedDotType::Bubble, EventHelper::HasStartedBubbleEvent());
-}
-
-int64_t ProductionEventHelper::MeasureTimeAway() {
-    const int64_t enter = PlayerHelper::GetLastEnterGameTime();
-    const int64_t quit = PlayerHelper::GetLastQuitGameTime();
-    return quit == 0 ? 0 : enter - quit;
-}
-
-void ProductionEventHelper::CheckOffline(bool& offlineWindowShowed, std::optional<int64_t>& timeAway) {
-    IWindowDoor& door = WindowDoor::I();
-    if (!door.CanEnterWindow() || door.IsInTutorial() || offlineWindowShowed ||
-        SystemDefine::HasTutorial(TutorialStep::Tul_15))
-        return;
-    if (!timeAway) return;  // nothing measured since the last check: no time away
-    int64_t away = *timeAway;
-    timeAway.reset();
-    if (away >= MaxOfflineTime) away = MaxOfflineTime;
-    const int64_t minimum =
-        LogUtil::_isDebug ? 60 : static_cast<int64_t>(ConfigManager::I()->GetGlobalInt(17)) * 60;
-    Debuger::LogFormat(1, "离线 离线时间:{0}s", away);
-    if (away < minimum) return;
-    offlineWindowShowed = true;
-    auto window = std::make_shared<OfflineWindowContextData>();
-    window->offlineTime = away;
-    door.OpenWindow(WindowID::WindowID_Offline, std::move(window));
 }
 
 }  // namespace Brenlow::UI

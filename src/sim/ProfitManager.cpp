@@ -20,6 +20,7 @@
 #include "sim/MakingOrders.h"
 #include "sim/ManagerHelper.h"
 #include "sim/MineralCaveHelper.h"
+#include "sim/OfflineTime.h"
 #include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProductionEventHelper.h"
@@ -656,11 +657,11 @@ void ProfitManager::StartThirstyBubbleEvent(EventDetailInfo& info, const EventCo
     ProductionEventHelper::StartThirstyBubbleEvent(info, config);
 }
 void ProfitManager::CheckOffline() {
-    ProductionEventHelper::CheckOffline(offlineWindowShowed, offlineTimeAway);
+    OfflineTime::CheckOffline(offlineWindowShowed, offlineTimeAway);
 }
 
 void ProfitManager::MeasureTimeAway() {
-    offlineTimeAway = ProductionEventHelper::MeasureTimeAway();
+    offlineTimeAway = OfflineTime::MeasureTimeAway();
 }
 
 }  // namespace Brenlow::UI

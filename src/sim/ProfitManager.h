@@ -135,7 +135,7 @@ public:
     void AddOrderToFirstMaking(OrderInfo& order);
     void CheckWaitingOrderDeadLine(bool notify);
     void ForceCancelAllWaitingOrder();
-    // Production events and the offline check.
+    // Production events, and the offline check (OfflineTime::CheckOffline with the engine's flag).
     bool StartBubbleEvent(const std::string& eventID);
     void ChangeEvent(const SpecialEventAnimContext& context);
     void StartThirstyBubbleEvent(EventDetailInfo& info, const EventConfig& config);

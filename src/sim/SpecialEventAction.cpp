@@ -4,14 +4,17 @@
 #include <string_view>
 
 #include "config/EventConfig.h"
+#include "core/Debuger.h"
 #include "events/AreaEvent.h"
 #include "platform/ADDefine.h"
 #include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/EventHelper.h"
+#include "sim/ForestProduction.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
+#include "sim/RuleDelays.h"
 
 namespace Brenlow::UI {
 
@@ -104,6 +107,10 @@ SpecialEventAction::Taken SpecialEventAction::Take(const std::string& id, const 
             if (!EventHelper::GetInstantGrowFocus(areaID, treeKey)) break;  // logged: nothing to grow
             AreaEvent::FocusTrigger(areaID, treeKey);
             taken.growthDue = true;
+            RuleDelays::After(GrowDelaySeconds, [] {
+                const int grown = ForestProduction::GrowAllNow();
+                Debuger::LogFormat(1, "事件 直升机施肥: {0} 棵树长成", grown);
+            });
             break;
         }
         default:

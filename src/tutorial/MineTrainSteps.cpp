@@ -127,10 +127,7 @@ Engine::Routine MineTrainSteps::Tutorial_21(UITutorialWindow& w) {
         if (!w.OnShow()) co_return;
         StepKit::OpenWayTo(w, AreaType::MineralCave, caveID);
         // The gold for the first miner, once: a rerun of the step before the miner is hired grants none.
-        if (!Engine::PlayerPrefs::HasKey(MinerGoldKey)) {
-            PropsHelper::AddGoldNum(BigNum(MinerGold));
-            Engine::PlayerPrefs::SetString(MinerGoldKey, "value");
-        }
+        GrantAction::Execute(GrantKind::FirstMiner);
         // The box asks for a tap on the cave, where the hand shows: no mask keeps that tap from the map
         // while the box is up, and the box goes once the cave's window has opened.
         StepKit::SetActive(w.m_Mask.Get(), false);

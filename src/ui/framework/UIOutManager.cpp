@@ -11,18 +11,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/platform/Platform.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/PorterAnimContext.h"
 #include "game/GameManager.h"
-#include "platform/NativeBridgeManager.h"
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
 #include "sim/EventHelper.h"
 #include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
-#include "sim/PropsHelper.h"
 #include "sim/SaveHelper.h"
 #include "sim/TrainHelper.h"
 #include "ui/area/ADSKipWindowContextData.h"
@@ -110,13 +107,12 @@ void UIOutManager::GetGameState() {
     profit->StopUpdate(true);
     profit->CheckAfterInitialize();
     TrainHelper::CheckAllTrainOrderCreate();
-    if (Engine::PlayerPrefs::HasKey(CompensationKey)) {
-        profit->StopUpdate(false);
-        return;
-    }
-    if (IsCurrentInstall()) {
+    const GrantQuote compensation = GrantAction::Query(GrantKind::Compensation);
+    if (compensation.refusal == ActionRefusal::NotOffered) {
         // Nothing to make up for, now or at any later start.
-        Engine::PlayerPrefs::SetInt(CompensationKey, 1);
+        GrantAction::Waive(GrantKind::Compensation);
+    }
+    if (!compensation.Due()) {
         profit->StopUpdate(false);
         return;
     }
@@ -137,16 +133,8 @@ void UIOutManager::GetGameState() {
     window->ShowWindow(&UIOutManager::GrantCompensation);
 }
 
-bool UIOutManager::IsCurrentInstall() {
-    // The desktop reads no install version (0), and it never had the old versions the gift is for.
-    return !Engine::Platform::IsAndroid() ||
-           NativeBridge::NativeBridgeManager::getUserVersionCode() > CompensationLastVersion;
-}
-
 void UIOutManager::GrantCompensation() {
-    PropsHelper::AddDiamondNum(BigNum(CompensationDiamonds), false);
-    Engine::PlayerPrefs::SetInt(CompensationKey, 1);
-    Engine::PlayerPrefs::Save();
+    GrantAction::Execute(GrantKind::Compensation);
     if (ProfitManager* profit = ProfitManager::I()) profit->StopUpdate(false);
 }
 

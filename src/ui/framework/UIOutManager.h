@@ -12,6 +12,7 @@
 #include "events/window/WindowID.h"
 #include "save/AreaType.h"
 #include "save/TutorialStep.h"
+#include "sim/GrantAction.h"
 #include "ui/framework/BaseAreaContextData.h"
 #include "ui/framework/ITutorialOverlay.h"
 
@@ -28,12 +29,13 @@ struct UIContextData;
 //   UIOutManager::I()->ShowAreaWindow(AreaType::Cutting, BaseAreaContextData("cutting_01"));
 class UIOutManager : public Singleton<UIOutManager> {
 public:
-    static constexpr const char* CompensationKey = "CompensationKey";
+    // The compensation is a one-time grant of the rules (GrantKind::Compensation), under its names here.
+    static constexpr const char* CompensationKey = GrantAction::CompensationKey;
     static constexpr const char* Tul_14_porterSaveKey = "Tul_14_completeAlready";
     static constexpr const char* CompensationTemplate = "UIPrefab/UICompensationWindow";
-    static constexpr int CompensationDiamonds = 200;
+    static constexpr int CompensationDiamonds = GrantAction::CompensationDiamonds;
     // Players whose first version is above this one never get the compensation.
-    static constexpr int CompensationLastVersion = 10;
+    static constexpr int CompensationLastVersion = GrantAction::CompensationLastVersion;
 
     // Tutorial steps of progression levels 1 to 4, in the order they are offered.
     const std::vector<TutorialStep> Tul_lv1{TutorialStep::Tul_1,  TutorialStep::Tul_2,  TutorialStep::Tul_3,
@@ -61,7 +63,7 @@ public:
     // gets the marker and no compensation.
     void GetGameState();
     // A player who first installed a version above CompensationLastVersion, and every desktop game.
-    static bool IsCurrentInstall();
+    static bool IsCurrentInstall() { return GrantAction::IsCurrentInstall(); }
 
     // The window of a tapped area, chosen by its kind. True when the tap was handled (a window opened,
     // or the kind opens none), false when it was refused (throttle, another window, the tutorial's
@@ -122,7 +124,7 @@ private:
     // The candidate of a level's order and its condition (none: always true).
     CheckTutoralAction ConditionOf(TutorialStep step) const;
     bool OpenAreaWindow(AreaType type, const BaseAreaContextData& contextData);
-    // Pays the compensation, then marks it paid, then lets production run.
+    // Pays the compensation and marks it paid (GrantAction), then lets production run.
     static void GrantCompensation();
     // Sends every saved porter the move request (StopMove or StartMove).
     static void MoveEveryPorter(PorterAnimType type);

@@ -10,13 +10,11 @@
 #include "engine/math/ColorUtility.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/PorterAnimContext.h"
-#include "game/GameManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "platform/ADManager.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
-#include "sim/ForestProduction.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "sim/SpecialEventAction.h"
@@ -184,17 +182,7 @@ void UIEventWindow::ADRewardAction() {
     const Kind* kind = KindOf(data->type);
     if (kind && kind->profit)
         MenuTipManager::AddTip(LangTextManager::GetText(kind->profit), data->coinNum.ToString(), kGoldTip);
-    if (taken.growthDue) GrowAfterTheFlight();
     UIManager::I()->CloseWindow(windowID);
-}
-
-void UIEventWindow::GrowAfterTheFlight() {
-    GameManager::I()->SetDelayAction(
-        [] {
-            const int grown = ForestProduction::GrowAllNow();
-            Debuger::LogFormat(1, "事件 直升机施肥: {0} 棵树长成", grown);
-        },
-        GrowDelaySeconds);
 }
 
 void UIEventWindow::CloseBtnOnClick() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
+#include "sim/SpecialEventAction.h"
 #include "ui/framework/DialogWindowBase.h"
 #include "ui/meta/EventWindowContextData.h"
 
@@ -24,8 +25,8 @@ struct EventConfig;
 class UIEventWindow : public DialogWindowBase {
 public:
     static constexpr const char* VideoTag = "AD_EVENT";
-    // The instant growth waits this long after the camera moved before the trees turn.
-    static constexpr float GrowDelaySeconds = 1.75f;
+    // The instant growth waits this long after the camera moved before the trees turn (the rule times it).
+    static constexpr float GrowDelaySeconds = SpecialEventAction::GrowDelaySeconds;
 
     Engine::Ref<Engine::UI::Text> m_TitleText;
     Engine::Ref<Engine::UI::Text> m_DialogText;
@@ -77,8 +78,6 @@ public:
 private:
     void PlayLoop(Engine::UI::SkeletonGraphic* graphic, const std::string& skin, const std::string& clip);
     static void RestartPorters();
-    // The trees grow once the helicopter has flown to the one the camera went to.
-    static void GrowAfterTheFlight();
 };
 
 }  // namespace Brenlow::UI

@@ -1,12 +1,10 @@
 #include "ui/meta/UIOfflineRevenueWindow.h"
 
-#include "config/ConfigManager.h"
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "events/AnimStartEvent.h"
-#include "events/anim/ManagerAnimContext.h"
+#include "events/MMEventManager.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
 #include "platform/ADManager.h"
@@ -30,11 +28,6 @@ using NativeBridge::ProductType;
 
 namespace {
 
-int GlobalInt(int id) {
-    const ConfigManager* config = ConfigManager::I();
-    return config ? config->GetGlobalInt(id) : 0;
-}
-
 void SetText(const Engine::Ref<Engine::UI::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -45,22 +38,6 @@ Engine::Vector2 WorldPoint(const Engine::Component* c) {
 }
 
 }  // namespace
-
-int UIOfflineRevenueWindow::CapMinutes() {
-    return PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine) ? ManagerCapMinutes : GlobalInt(15);
-}
-
-int UIOfflineRevenueWindow::CountedMinutes(int64_t offlineTime) {
-    const int cap = CapMinutes();
-    if (offlineTime <= static_cast<int64_t>(cap) * 60) return static_cast<int>(offlineTime / 60);
-    return cap;
-}
-
-BigNum UIOfflineRevenueWindow::OfflineCoin(int minutes) {
-    const ConfigManager* config = ConfigManager::I();
-    const float factor = config ? config->GetGlobalFloat(18) : 0.0f;
-    return PropsHelper::GetRevenuePerMinute() * minutes * factor;
-}
 
 std::string UIOfflineRevenueWindow::getTimeStr(int64_t offlineTime) {
     return StringFormat::Format("{0}h{1}m", offlineTime / 3600, offlineTime % 3600 / 60);
@@ -93,18 +70,14 @@ void UIOfflineRevenueWindow::InitWindowOnAwake() {
         ads->RegistVideoAction(AD_OFFLINE, this, [self] {
             if (UIOfflineRevenueWindow* w = self.Get()) w->ADRewardAction();
         });
+    MMEventManager::AddListener<StoreGrantEvent>(this);
     if (!PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine)) {
         listening = true;
-        MessageManager::AddProductBuySuccessCallback(this, [self](ProductType t, const ProductBean& b) {
-            if (UIOfflineRevenueWindow* w = self.Get()) w->OnBuyInAppSuccess(t, b);
-        });
         MessageManager::AddGetProductInfoCallback(this, [self](ProductType t, const ProductBean& b) {
             if (UIOfflineRevenueWindow* w = self.Get()) w->OnGetInAppInfoCallback(t, b);
         });
-        MessageManager::AddBuyHistoryCallback(this, [self](ProductType t, const ProductBean& b) {
-            if (UIOfflineRevenueWindow* w = self.Get()) w->OnBuyInAppHistory(t, b);
-        });
         NativeBridgeManager::GetProductInfo(ProductType::SUB);
+        // An owned manager the history lists is granted by the rules (StoreGrants), and shown here.
         NativeBridgeManager::GetBuyProductHistory(ProductType::INAPP);
     }
 }
@@ -115,7 +88,6 @@ void UIOfflineRevenueWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> c
         Debuger::LogError("UIOfflineRevenueWindow: opened without its OfflineWindowContextData");
         data = std::make_shared<OfflineWindowContextData>();
     }
-    diamond = GlobalInt(16);
     RefreshShow();
     RefreshText();
     UIWindowBase::ShowWindow(contextData);
@@ -123,9 +95,10 @@ void UIOfflineRevenueWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> c
 }
 
 void UIOfflineRevenueWindow::RefreshShow() {
-    payout_.SetCoin(OfflineCoin(CountedMinutes(offlineTime())));
+    quote_ = OfflineTime::Quote(offlineTime());
+    payout_.SetCoin(quote_.coin);
     if (m_DiamondBtn && !payout_.chosen()) {
-        const bool affordable = PropsHelper::GetDiamondNum() >= BigNum(diamond);
+        const bool affordable = quote_.canTriple;
         m_DiamondBtn->SetInteractable(affordable);
         // Greyed while the diamonds fall short.
         if (auto* face = m_DiamondBtn->gameObject()->GetComponent<Engine::UI::Image>())
@@ -152,11 +125,11 @@ void UIOfflineRevenueWindow::RefreshShow() {
 }
 
 void UIOfflineRevenueWindow::RefreshText() {
-    const int hours = PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine) ? 10 : GlobalInt(15) / 60;
-    SetText(m_DesText, StringFormat::Format(
-                           LangTextManager::GetText(LangTextKey::ui_offline_label_offlinetime),
-                           getTimeStr(offlineTime()), StringFormat::Format("<color=red>{0}</color>", hours)));
-    SetText(m_DiamondCountText, StringFormat::Format("{0}", diamond));
+    SetText(m_DesText,
+            StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_offline_label_offlinetime),
+                                 getTimeStr(offlineTime()),
+                                 StringFormat::Format("<color=red>{0}</color>", quote_.capHours)));
+    SetText(m_DiamondCountText, StringFormat::Format("{0}", quote_.triplePrice));
     SetText(m_CoinText, "+" + payout_.coin().ToString());
     SetText(m_DialogText, StringFormat::Format(LangTextManager::GetText(LangTextKey::ui_offline_desc_manager),
                                                "<color=red>10</color>"));
@@ -198,7 +171,7 @@ void UIOfflineRevenueWindow::ADRewardAction() {
 
 void UIOfflineRevenueWindow::DiamondBtnOnClick() {
     if (!UIWindowGuard::CanClickBtn()) return;
-    if (PropsHelper::GetDiamondNum() < BigNum(diamond)) return;
+    if (!OfflineTime::Quote(offlineTime()).canTriple) return;
     Collect(3, m_DiamondBtn.Get());
 }
 
@@ -220,21 +193,10 @@ void UIOfflineRevenueWindow::HideWindowDirectly() {
     DialogWindowBase::HideWindowDirectly();
 }
 
-void UIOfflineRevenueWindow::GrantOfflineManager() {
-    PropsHelper::AddGlobalManager(PropsHelper::MID_OffLine, false);
+void UIOfflineRevenueWindow::OnMMEvent(const StoreGrantEvent& e) {
+    if (!e.offlineManager) return;
     RefreshShow();
     RefreshText();
-    auto context = std::make_shared<ManagerAnimContext>();
-    context->type = ManagerType::Offline;
-    context->ID = PropsHelper::MID_OffLine;
-    context->state = ManagerState::Show;
-    AnimStartEvent::Trigger(UIAnimType::Manager, context);
-}
-
-void UIOfflineRevenueWindow::OnBuyInAppSuccess(ProductType type, const ProductBean& bean) {
-    if (type != ProductType::SUB) return;
-    for (const auto& product : bean.lists())
-        if (product._code == CurrencyDefine::Inapp_Offline) GrantOfflineManager();
 }
 
 void UIOfflineRevenueWindow::OnGetInAppInfoCallback(ProductType type, const ProductBean& bean) {
@@ -243,23 +205,12 @@ void UIOfflineRevenueWindow::OnGetInAppInfoCallback(ProductType type, const Prod
         if (product._code == CurrencyDefine::Inapp_Offline) SetText(m_BuyBtnText, product._price);
 }
 
-void UIOfflineRevenueWindow::OnBuyInAppHistory(ProductType type, const ProductBean& bean) {
-    if (type != ProductType::INAPP) return;
-    for (const auto& product : bean.lists())
-        if (product._code == CurrencyDefine::Inapp_Offline &&
-            !PropsHelper::HasGlobalManager(PropsHelper::MID_OffLine))
-            GrantOfflineManager();
-}
-
 void UIOfflineRevenueWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
     SetEscapeValid(true);
     if (ADManager* ads = ADManager::Find()) ads->DeregisterVideoAction(AD_OFFLINE, this);
-    if (listening) {
-        MessageManager::RemoveProductBuySuccessCallback(this);
-        MessageManager::RemoveGetProductInfoCallback(this);
-        MessageManager::RemoveBuyHistoryCallback(this);
-    }
+    MMEventManager::RemoveListener<StoreGrantEvent>(this);
+    if (listening) MessageManager::RemoveGetProductInfoCallback(this);
     if (ProfitManager* profit = ProfitManager::I()) profit->offlineWindowShowed = false;
 }
 

@@ -8,10 +8,13 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/MMEventListener.h"
+#include "events/StoreGrantEvent.h"
 #include "events/window/OfflineWindowContextData.h"
 #include "platform/ProductBean.h"
 #include "platform/ProductType.h"
 #include "sim/OfflinePayout.h"
+#include "sim/OfflineTime.h"
 #include "ui/framework/DialogWindowBase.h"
 
 namespace Brenlow::UI {
@@ -19,19 +22,15 @@ namespace Brenlow::UI {
 // The offline earnings: collect once, twice for a video or three times for diamonds, and the offline
 // manager offered for sale. The first choice is the only one: it disables the three buttons, and the gold
 // is paid once when the window hides, by its pop-out or at once (x1 then, unless a choice was made).
-// The back key stays off while the window is open. Top site, sortID 99.
-class UIOfflineRevenueWindow : public DialogWindowBase {
+// The back key stays off while the window is open. Top site, sortID 99. The amount is the rule's
+// (OfflineTime::Quote), the payout OfflinePayout's, and a purchase of the manager StoreGrants': the
+// window shows them.
+class UIOfflineRevenueWindow : public DialogWindowBase, public MMEventListener<StoreGrantEvent> {
 public:
-    static constexpr int ManagerCapMinutes = 600;
+    static constexpr int ManagerCapMinutes = OfflineTime::ManagerCapMinutes;
     static constexpr float OfferHeight = 500.0f;
     static constexpr const char* AD_OFFLINE = "AD_OFFLINE";
 
-    // The cap on counted minutes: 600 with the offline manager, else global value 15.
-    static int CapMinutes();
-    // Whole minutes away, at most the cap.
-    static int CountedMinutes(int64_t offlineTime);
-    // Revenue per minute x minutes x global value 18.
-    static BigNum OfflineCoin(int minutes);
     // "{0}h{1}m" of the seconds away, hours uncapped.
     static std::string getTimeStr(int64_t offlineTime);
 
@@ -77,11 +76,13 @@ public:
     void ADRewardAction();
     void RefreshShow();
 
-    void OnBuyInAppSuccess(NativeBridge::ProductType type, const NativeBridge::ProductBean& bean);
     void OnGetInAppInfoCallback(NativeBridge::ProductType type, const NativeBridge::ProductBean& bean);
-    void OnBuyInAppHistory(NativeBridge::ProductType type, const NativeBridge::ProductBean& bean);
+    // The offline manager granted (bought here or in the shop, or found in the history): the cap, the
+    // coin and the offer drawn again.
+    void OnMMEvent(const StoreGrantEvent& e) override;
 
     const OfflinePayout& payout() const { return payout_; }
+    const OfflineQuote& quote() const { return quote_; }
     int64_t offlineTime() const { return data ? data->offlineTime : 0; }
 
 private:
@@ -89,11 +90,10 @@ private:
     void Collect(int multiple, Engine::UI::Button* from);
     // The payout, once, with the gold flying from the button used to the HUD's counter.
     void AddCoin();
-    void GrantOfflineManager();
 
     std::shared_ptr<OfflineWindowContextData> data;
+    OfflineQuote quote_;
     OfflinePayout payout_;
-    int diamond = 0;
     Engine::Vector2 fromScreen;
     bool addHeight = false;
     bool listening = false;

@@ -38,10 +38,6 @@ namespace Brenlow::UI {
 
 using NativeBridge::ProductType;
 
-void UIShopWindow::OnOfflineManagerStateChange() {
-    ShopAction::GrantOfflineManager();
-}
-
 void UIShopWindow::KeepVideoActions() {
     ADManager* ads = ADManager::I();
     if (!ads) return;
@@ -183,6 +179,7 @@ void UIShopWindow::InitWindowOnAwake() {
     MMEventManager::AddListener<PropChangeEvent>(this);
     Engine::Ref<UIShopWindow> self = this;
     MMEventManager::AddListener<PurchaseEvent>(this);
+    MMEventManager::AddListener<StoreGrantEvent>(this);
     KeepVideoActions();
 
     auto onClick = [self](ShopItemInfo& info) {
@@ -454,27 +451,18 @@ void UIShopWindow::ShowGoodsFly(GoodsAnimationType type, Engine::Transform* from
 }
 
 void UIShopWindow::OnMMEvent(const PurchaseEvent& e) {
-    switch (e.type) {
-        case PurchaseEventType::BuySuccess:
-            OnBuyInAppSuccess(e);
-            break;
-        case PurchaseEventType::BuyHistory:
-            OnBuyInAppHistory(e);
-            break;
-        case PurchaseEventType::ProductInfo:
-            OnGetInAppInfoCallback(e);
-            break;
-        case PurchaseEventType::BuyReset:
-            break;  // granted by the rules whatever window is open
-    }
+    // Purchases are granted by the rules (StoreGrants), shop open or not; the shop takes the prices.
+    if (e.type == PurchaseEventType::ProductInfo) OnGetInAppInfoCallback(e);
 }
 
-void UIShopWindow::OnBuyInAppSuccess(const PurchaseEvent& answer) {
-    const std::vector<int> packs = ShopAction::GrantBuySuccess(answer);
-    if (!answer.inApp) return;
+void UIShopWindow::OnMMEvent(const StoreGrantEvent& e) {
+    OnBuyInAppSuccess(e);
+}
+
+void UIShopWindow::OnBuyInAppSuccess(const StoreGrantEvent& granted) {
     SetSpecialItemInfo();
     Engine::Ref<UIShopWindow> self = this;
-    for (int pack : packs) {
+    for (int pack : granted.packs) {
         const ShopItemInfo& info =
             CurrencyDefine::DiamondInfos().at(CurrencyDefine::GoodOfProduct(PackProduct(pack)));
         ShowReceiveWindow(static_cast<ReceiveType>(static_cast<int>(ReceiveType::Diamond_lv2) + pack),
@@ -485,10 +473,6 @@ void UIShopWindow::OnBuyInAppSuccess(const PurchaseEvent& answer) {
                                   w->ShowGoodsFly(GoodsAnimationType::Diamond, row->GetDscImageTf());
                           });
     }
-}
-
-void UIShopWindow::OnBuyInAppHistory(const PurchaseEvent& answer) {
-    if (ShopAction::GrantBuyHistory(answer)) SetSpecialItemInfo();
 }
 
 void UIShopWindow::OnGetInAppInfoCallback(const PurchaseEvent& answer) {
@@ -582,6 +566,7 @@ void UIShopWindow::BeforeDestroyWindow() {
     UIWindowBase::BeforeDestroyWindow();
     MMEventManager::RemoveListener<PropChangeEvent>(this);
     MMEventManager::RemoveListener<PurchaseEvent>(this);
+    MMEventManager::RemoveListener<StoreGrantEvent>(this);
     if (LiveShop().Get() == this) LiveShop() = nullptr;
 }
 

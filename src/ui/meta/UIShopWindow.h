@@ -13,6 +13,7 @@
 #include "events/MMEventListener.h"
 #include "events/PropChangeEvent.h"
 #include "events/PurchaseEvent.h"
+#include "events/StoreGrantEvent.h"
 #include "sim/ShopAction.h"
 #include "ui/framework/IWindowAnimation.h"
 #include "ui/framework/ReceiveWindowContextData.h"
@@ -31,11 +32,13 @@ class TopInfo;
 // run, so a video that pays out after the shop has closed still grants its reward (with the reward popup
 // and the icons flying to the HUD then). Middle site, sortID 10, no entrance animation.
 //
-// The rules it asks are ShopAction's; store answers come as PurchaseEvents on the bus.
+// The rules it asks are ShopAction's; the store's price lists come as PurchaseEvents on the bus, and
+// what a purchase granted (StoreGrants grants it, open shop or not) as a StoreGrantEvent.
 class UIShopWindow : public UIWindowBase,
                      public IWindowAnimation,
                      public MMEventListener<PropChangeEvent>,
-                     public MMEventListener<PurchaseEvent> {
+                     public MMEventListener<PurchaseEvent>,
+                     public MMEventListener<StoreGrantEvent> {
 public:
     static constexpr const char* AD_CASH = ShopAction::AD_CASH;
     static constexpr const char* AD_DIAMOND = ShopAction::AD_DIAMOND;
@@ -43,10 +46,6 @@ public:
     static constexpr const char* AreaId = "ShopWindow";
     static constexpr float TopGap = 50.0f;
     static constexpr float BubbleFadeSeconds = 0.1f;
-
-    // Grants the offline manager as bought and asks the scene to show it, unless it is owned already
-    // (ShopAction::GrantOfflineManager).
-    static void OnOfflineManagerStateChange();
 
     // Registers the shop's video tags with the ads registry, for the rest of the run.
     static void KeepVideoActions();
@@ -95,6 +94,7 @@ public:
     void QuitAnimation(std::function<void()> onComplete) override;
     void OnMMEvent(const PropChangeEvent& e) override;
     void OnMMEvent(const PurchaseEvent& e) override;
+    void OnMMEvent(const StoreGrantEvent& e) override;
     void Update() override;
 
     void OnClickItem(ShopItemInfo& info);
@@ -105,8 +105,8 @@ public:
     void RefreshVideoLimit();
     Engine::UI::Button* GetFreeGachaBtn() const { return m_FreeItemBtn.Get(); }
 
-    void OnBuyInAppSuccess(const PurchaseEvent& answer);
-    void OnBuyInAppHistory(const PurchaseEvent& answer);
+    // A purchase granted: the reward popup of each diamond pack, and the manager rows.
+    void OnBuyInAppSuccess(const StoreGrantEvent& granted);
     void OnGetInAppInfoCallback(const PurchaseEvent& answer);
 
     bool isShowFragmentGuide() const { return m_isShowFragmentGuide; }

@@ -27,6 +27,7 @@
 #include "save/SaveInfoManager.h"
 #include "save/UIContextData.h"
 #include "sim/PropsHelper.h"
+#include "sim/StoreGrants.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "support/StandInTemplates.h"
@@ -220,7 +221,10 @@ struct ManagerRequests : MMEventListener<AnimStartEvent> {
     std::vector<AnimStartEvent> got;
 };
 
+// The history the start-up asks for is granted by the store's one door beside the bridge; the game
+// manager's own history grant is the same door.
 TEST_F(GameManagerTest, PurchaseHistoryRestoresTheOfflineManagerOnce) {
+    Engine::GameObject::Create("bridge")->AddComponent<Brenlow::UI::StoreGrants>();  // as the game has it
     Init();
     ManagerRequests requests;
     ProductBean offline({{"noads", "1"}, {"", "2"}, {"inapp_manager_offline", "999"}});

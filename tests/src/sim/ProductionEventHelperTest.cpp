@@ -19,6 +19,7 @@
 #include "game/GameManager.h"
 #include "save/TutorialStep.h"
 #include "sim/EventHelper.h"
+#include "sim/OfflineTime.h"
 #include "sim/ProductionEventHelper.h"
 #include "sim/ProfitManager.h"
 #include "support/SceneStandIn.h"
@@ -326,8 +327,8 @@ protected:
     }
     // The time away measured from the stored times, then the check.
     static void Check(bool& shown) {
-        std::optional<int64_t> away = P::MeasureTimeAway();
-        P::CheckOffline(shown, away);
+        std::optional<int64_t> away = OfflineTime::MeasureTimeAway();
+        OfflineTime::CheckOffline(shown, away);
     }
     // Away for `seconds` (quit then enter), then the check; the seconds the window got, or -1 for none.
     int64_t CheckAfter(int64_t seconds, bool& shown) {

@@ -18,6 +18,7 @@
 #include "sim/ManagerHelper.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/NullWindowDoor.h"
+#include "sim/OfflineTime.h"
 #include "sim/OrderHelper.h"
 #include "sim/ProductionEventHelper.h"
 #include "sim/ProfitManager.h"
@@ -61,7 +62,7 @@ protected:
     bool OfflineAfter(int64_t seconds) {
         bool shown = false;
         std::optional<int64_t> away = seconds;
-        ProductionEventHelper::CheckOffline(shown, away);
+        OfflineTime::CheckOffline(shown, away);
         return shown;
     }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MetaWindowFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/WallClock.h"
 #include "game/BuildConfig.h"
 #include "game/GameManager.h"
@@ -14,6 +15,7 @@
 #include "lang/LangComponentTypes.h"
 #include "lang/LangTextManager.h"
 #include "platform/MessageManager.h"
+#include "sim/StoreGrants.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
 #include "support/WindowKit.h"
@@ -33,6 +35,8 @@ protected:
         GlobalManager::Destory();
         LangTextManager::ClearTables();
         BuildConfig::_curLanguage = *LangTextManager::IdOf("en");
+        // The store's one door, beside the bridge as the game has it.
+        Engine::GameObject::Create("StoreGrants")->AddComponent<Brenlow::UI::StoreGrants>();
         GameManager::I()->Initialize(Layout());
         ASSERT_TRUE(GameManager::I()->InitializeOver());
         kit = std::make_unique<TestSupport::WindowKit>();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +9,12 @@
 #include "GameWindowFixture.h"
 #include "core/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
+#include "events/anim/ManagerAnimContext.h"
 #include "events/window/OfflineWindowContextData.h"
+#include "platform/MessageManager.h"
+#include "platform/ProductBean.h"
 #include "save/SaveInfoManager.h"
+#include "sim/CurrencyDefine.h"
 #include "sim/OrderHelper.h"
 #include "sim/PropsHelper.h"
 #include "sim/SaveHelper.h"
@@ -140,6 +145,51 @@ TEST_F(PopupWindowsTest, TheOfflineManagerBoughtInTheWindowRaisesTheCapAndTheWin
     EXPECT_EQ(w->m_DesText->text(), "Offline Time: 5h30m (Max Cumulative: <color=red>10</color>hrs)");
     EXPECT_TRUE(Shown(WindowID::WindowID_Offline));
     MetaTest::ExpectLayoutInEveryLanguage(*kit, *w, "UIOfflineRevenueWindow_Manager");
+}
+
+// The offline manager's purchase is granted once by the store's one door, whether the offline window is
+// open or not: no second grant (one show request on the map) with the window listening, none lost
+// without it; an open window then shows the manager's cap.
+TEST_F(PopupWindowsTest, TheOfflineManagerIsGrantedOnceWhetherTheOfflineWindowIsOpenOrNot) {
+    using Brenlow::NativeBridge::MessageManager;
+    using Brenlow::NativeBridge::ProductBean;
+    using Brenlow::NativeBridge::ProductType;
+    const ProductBean bought({ProductBean::ProductInfo(CurrencyDefine::Inapp_Offline, "999")});
+    const struct {
+        const char* what;
+        bool windowOpen;
+        std::function<void()> answer;
+    } cases[] = {
+        {"bought in the window, the window open", true,
+         [&] { MessageManager::OnProductBuySuccessCallback(ProductType::SUB, bought); }},
+        {"bought in the window, the window gone", false,
+         [&] { MessageManager::OnProductBuySuccessCallback(ProductType::SUB, bought); }},
+        {"bought in the shop, the offline window open", true,
+         [&] { MessageManager::OnProductBuySuccessCallback(ProductType::INAPP, bought); }},
+        {"found in the history, the window open", true,
+         [&] { MessageManager::OnBuyHistoryCallback(ProductType::INAPP, bought); }},
+        {"found in the history, no window", false,
+         [&] { MessageManager::OnBuyHistoryCallback(ProductType::INAPP, bought); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::PlayerPrefs::DeleteKey(P::Manager_SaveKey + std::to_string(P::MID_OffLine));
+        UIOfflineRevenueWindow* w = c.windowOpen ? OpenOffline(19'800) : nullptr;
+        ASSERT_EQ(w != nullptr, c.windowOpen);
+        TestSupport::Heard<AnimStartEvent> requests;
+        c.answer();
+        c.answer();  // the store answers again
+        kit->Step(2);
+        EXPECT_TRUE(P::HasGlobalManager(P::MID_OffLine));
+        EXPECT_EQ(TestSupport::Published<ManagerAnimContext>(requests).size(), 1u);
+        if (w) {
+            EXPECT_EQ(w->quote().capMinutes, 600);
+            EXPECT_EQ(w->m_DesText->text(), "Offline Time: 5h30m (Max Cumulative: <color=red>10</color>hrs)");
+            EXPECT_FALSE(w->m_Manager->activeSelf());
+            kit->manager().CloseWindowDirectly(WindowID::WindowID_Offline);
+            Wait(0.5f);
+        }
+    }
 }
 
 TEST_F(PopupWindowsTest, SkipCountdownsReadMinutesAndSeconds) {

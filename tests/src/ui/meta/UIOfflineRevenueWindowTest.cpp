@@ -5,6 +5,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "sim/OfflinePayout.h"
+#include "sim/OfflineTime.h"
 #include "sim/PropsHelper.h"
 #include "support/Diamonds.h"
 #include "support/SimTest.h"
@@ -46,8 +47,9 @@ TEST_F(OfflineRevenueTest, MinutesCountedUpToTheCap) {
             P::AddGlobalManager(P::MID_OffLine, false);
         else
             Engine::PlayerPrefs::DeleteKey("Manager_SaveKey81111111");
-        EXPECT_EQ(UIOfflineRevenueWindow::CapMinutes(), c.manager ? 600 : cap) << c.name;
-        EXPECT_EQ(UIOfflineRevenueWindow::CountedMinutes(c.seconds), c.minutes) << c.name;
+        const OfflineQuote quote = OfflineTime::Quote(c.seconds);
+        EXPECT_EQ(quote.capMinutes, c.manager ? 600 : cap) << c.name;
+        EXPECT_EQ(quote.minutes, c.minutes) << c.name;
         EXPECT_EQ(UIOfflineRevenueWindow::getTimeStr(c.seconds), c.time) << c.name;
     }
 }
@@ -74,7 +76,7 @@ TEST_F(OfflineRevenueTest, EachWayOfClosingPaysOnceWithTheFirstChoice) {
     for (const auto& c : cases) {
         TestSupport::SetDiamondsHeld(c.diamonds);
         OfflinePayout window;
-        window.SetCoin(UIOfflineRevenueWindow::OfflineCoin(UIOfflineRevenueWindow::CountedMinutes(19'800)));
+        window.SetCoin(OfflineTime::Quote(19'800).coin);
         EXPECT_EQ(window.coin(), coin) << c.name;
         for (int press : c.presses) window.Choose(press);
         const BigNum gold = P::GetGoldNum();
