@@ -25,9 +25,11 @@
 #include "platform/NativeBridgeManager.h"
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
+#include "sim/IntervalTimer.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProductionEventHelper.h"
+#include "sim/ProductionScheduler.h"
 #include "sim/PropsHelper.h"
 
 namespace Brenlow::UI {
@@ -407,6 +409,30 @@ EventDetailInfo* EventHelper::FindEvent(const std::string& id) {
         if (e.id == id) return &e;
     return nullptr;
 }
+
+// ---- Timers ----
+
+namespace {
+
+using Beat = IntervalTimer::Beat;
+
+// Every plain second: the running events count down (unless the scheduler holds their countdown), and
+// once the HUD is up after a map load, the event rows whose time has come create their events.
+const IntervalTimer kEventCountdown(
+    {Beat::Second, 5, 3}, "EventHelper.MinusEventTime", [] { EventHelper::MinusEventTime(1); },
+    [] {
+        const ProductionScheduler* s = ProductionScheduler::Find();
+        return s && !s->StopEventCountDown();
+    });
+const IntervalTimer kOverAllEvents(
+    {Beat::Second, 6, 1}, "EventHelper.CheckCreateOverAllEvent",
+    [] { EventHelper::CheckCreateOverAllEvent(); },
+    [] {
+        const ProductionScheduler* s = ProductionScheduler::Find();
+        return s && s->MenuLoadOver();
+    });
+
+}  // namespace
 
 void EventHelper::CheckCreateOverAllEvent() {
     const ConfigManager* config = ConfigManager::I();

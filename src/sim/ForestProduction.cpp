@@ -15,6 +15,8 @@
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
 #include "sim/BubbleCheck.h"
+#include "sim/IntervalTimer.h"
+#include "sim/ProductionScheduler.h"
 #include "sim/PropsHelper.h"
 #include "sim/TaskHelper.h"
 
@@ -113,6 +115,36 @@ BigNum ForestProduction::FellingCoin(const HarvestConfig& row, const Tree& tree)
         row.attackDamage > 0 ? static_cast<float>(tree.maxHp) / static_cast<float>(row.attackDamage) : 1.0f;
     return BigNum(std::string_view(row.goldValue)) * hits;
 }
+
+// ---- Timers ----
+
+namespace {
+
+using Beat = IntervalTimer::Beat;
+
+// The production scheduler's forest (a forest made elsewhere, as a test's, has no timers): every plain
+// second free lumberjacks start on trees, planters on empty spots, waiting trees are felled, planting
+// that ran out ends and grown trees come back; every accelerated second the planting counts down.
+const IntervalTimer kCutTrees({Beat::Second, 0, 0}, "StartCutTreeAnim", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->StartCutTreeAnim(true);
+});
+const IntervalTimer kPlantTrees({Beat::Second, 1, 0}, "StartPlantTreeAnim", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->StartPlantTreeAnim(true);
+});
+const IntervalTimer kFellWaiting({Beat::Second, 2, 0}, "StarCuttingDownTreeAnim", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->StarCuttingDownTreeAnim(false);
+});
+const IntervalTimer kEndPlanting({Beat::Second, 3, 0}, "StartGrowingAnim", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->StartGrowingAnim(false);
+});
+const IntervalTimer kEndGrowing({Beat::Second, 4, 0}, "StartEndGrowingAnim", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->StartEndGrowingAnim(true);
+});
+const IntervalTimer kPlantingCountdown({Beat::AcceleratedSecond, 0, 0}, "MinusPlantingTime", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->MinusPlantingTime();
+});
+
+}  // namespace
 
 // ---- Lumberjacks ----
 

@@ -16,7 +16,9 @@
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
 #include "sim/BubbleCheck.h"
+#include "sim/IntervalTimer.h"
 #include "sim/PlayerHelper.h"
+#include "sim/ProductionScheduler.h"
 #include "sim/PropsHelper.h"
 #include "sim/TaskHelper.h"
 
@@ -286,6 +288,35 @@ void CheckUnlock(UnlockOne unlock) {
         if (m.state == UIBuildingState::Build && m.buildOverTime <= now) due.push_back(m.areaID);
     for (const std::string& id : due) unlock(id);
 }
+
+}  // namespace
+
+// ---- Timers ----
+
+namespace {
+
+using Beat = IntervalTimer::Beat;
+
+// The production scheduler's machines, every plain second: operators fetch wood and put goods in store,
+// machines whose conditions are met are built.
+const IntervalTimer kPeelingFetch({Beat::Second, 0, 3}, "StartGetResForPeelingAnim", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->StartGetResForPeelingAnim(true);
+});
+const IntervalTimer kCuttingFetch({Beat::Second, 1, 2}, "StartGetResForCuttingAnim", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->StartGetResForCuttingAnim(true);
+});
+const IntervalTimer kPeelingPutIn({Beat::Second, 2, 1}, "StartPeelingPutInStorageAnim", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->StartPeelingPutInStorageAnim(true);
+});
+const IntervalTimer kCuttingPutIn({Beat::Second, 3, 1}, "StartCuttingPutInStorageAnim", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->StartCuttingPutInStorageAnim(true);
+});
+const IntervalTimer kCuttingUnlock({Beat::Second, 5, 1}, "CheckCuttingUnlock", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->CheckCuttingUnlock(true);
+});
+const IntervalTimer kPeelingUnlock({Beat::Second, 5, 2}, "CheckPeelingUnlock", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->CheckPeelingUnlock(true);
+});
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "events/anim/MineralAnimContext.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
+#include "sim/IntervalTimer.h"
 #include "sim/PlayerHelper.h"
 #include "sim/TrainHelper.h"
 #include "sim/WindowDoor.h"
@@ -327,6 +328,24 @@ int MineralCaveHelper::GetMineralProduceTime() {
 void MineralCaveHelper::SetNextMineralProduceTime(int second) {
     Engine::PlayerPrefs::SetInt(MineralCaveProduceTime_SaveKey, second);
 }
+
+// ---- Timers ----
+
+namespace {
+
+using Beat = IntervalTimer::Beat;
+
+// Every accelerated second while a cave is unlocked: the production countdown, then the production when
+// it has run out.
+const IntervalTimer kCaveCountdown(
+    {Beat::AcceleratedSecond, 1, 0}, "MineralCaveHelper.MinuesMineralProduceTime",
+    [] { MineralCaveHelper::MinuesMineralProduceTime(1); },
+    [] { return MineralCaveHelper::HasUnlockMinerCave(); });
+const IntervalTimer kCaveProduce(
+    {Beat::AcceleratedSecond, 1, 1}, "MineralCaveHelper.CheckMineralProduce",
+    [] { MineralCaveHelper::CheckMineralProduce(); }, [] { return MineralCaveHelper::HasUnlockMinerCave(); });
+
+}  // namespace
 
 void MineralCaveHelper::MinuesMineralProduceTime(int second) {
     if (TestHelper::UseTestMineralProduceTime) second = TestHelper::TestMineralProduceTime;

@@ -17,6 +17,7 @@
 #include "events/anim/ReceptionAnimContext.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
+#include "sim/IntervalTimer.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
@@ -112,6 +113,23 @@ int64_t OrderHelper::GetNextOrderCreateTime(const std::string& key) {
 void OrderHelper::SetNextOrderCreateTime(const std::string& key, int64_t time) {
     Engine::PlayerPrefs::SetString(key, std::to_string(time));
 }
+
+// ---- Timers ----
+
+namespace {
+
+using Beat = IntervalTimer::Beat;
+
+// Every plain second: the auto-order manager seats the guests at the desk; new guests come when their time
+// is up, and the auto-order manager takes orders of its own.
+const IntervalTimer kAutoReceive({Beat::Second, 3, 2}, "OrderHelper.CheckAutoReceiveOrder",
+                                 [] { OrderHelper::CheckAutoReceiveOrder(); });
+const IntervalTimer kOrderCreate({Beat::Second, 4, 1}, "OrderHelper.CheckOrderCreate",
+                                 [] { OrderHelper::CheckOrderCreate(true); });
+const IntervalTimer kAutoOrderCreate({Beat::Second, 4, 3}, "OrderHelper.CheckAutoOrderCreate",
+                                     [] { OrderHelper::CheckAutoOrderCreate(); });
+
+}  // namespace
 
 // ---- Guests and their orders ----
 

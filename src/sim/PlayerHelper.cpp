@@ -20,7 +20,10 @@
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
 #include "sim/EventHelper.h"
+#include "sim/IntervalTimer.h"
+#include "sim/ManagerHelper.h"
 #include "sim/PropsHelper.h"
+#include "sim/WindowDoor.h"
 
 namespace Brenlow::UI {
 
@@ -316,6 +319,45 @@ void PlayerHelper::InitData() {
     if (ReceptionDetailInfo* desk = save->GetReceptionAreaInfo()) desk->level = 1;
     save->WriteSaveInfo(SaveInfoType::Reception);
 }
+
+// ---- Timers ----
+
+namespace {
+
+using Beat = IntervalTimer::Beat;
+
+// Analytics user properties: the player's current and total currencies and goods.
+void SendUserProperties() {
+    auto send = [](const char* key, const std::string& value) {
+        DKHelper::SendUserSetReport(key, value, false);
+    };
+    send(DKHelper::U_latest_current_coins, PropsHelper::GetGoldNum().ToString());
+    send(DKHelper::U_latest_current_fame, std::to_string(PropsHelper::GetFame()));
+    send(DKHelper::U_latest_sum_coins, PlayerHelper::GetTarBigNum(PlayerHelper::Add_Coin_SaveKey).ToString());
+    send(DKHelper::U_latest_current_diamond, PropsHelper::GetDiamondNum().ToValueStr());
+    send(DKHelper::U_latest_sum_diamond,
+         PlayerHelper::GetTarBigNum(PlayerHelper::Add_Diamond_SaveKey).ToValueStr());
+    send(DKHelper::U_latest_current_wood, std::to_string(PropsHelper::GetPlankNum()));
+    send(DKHelper::U_latest_sum_wood,
+         std::to_string(PlayerHelper::GetTarDataCount(PlayerHelper::Add_Plank_SaveKey, 0)));
+    send(DKHelper::U_latest_current_batten, std::to_string(PropsHelper::GetStripNum()));
+    send(DKHelper::U_latest_sum_batten,
+         std::to_string(PlayerHelper::GetTarDataCount(PlayerHelper::Add_Strip_SaveKey, 0)));
+    send(DKHelper::U_latest_current_exchangecard, std::to_string(ManagerHelper::GetManagerTicketNum()));
+    DKHelper::SendManagerCardNum();
+}
+
+// Each time a plain second comes round: the tutorial's check, a second of play time, the expansion check.
+const IntervalTimer kSecond({Beat::Second, IntervalTimer::OnTheBeat, 0}, "second", [] {
+    WindowDoor::I().CheckTutorial();
+    PlayerHelper::AddTotalGameTime(1);
+    PlayerHelper::CheckPlayerCouldExtension();
+});
+// Every three minutes of plain time, the first 10 s after ticking starts.
+const IntervalTimer kUserProperties({Beat::ThreeMinutes, IntervalTimer::OnTheBeat, 0}, "SendUserProperties",
+                                    SendUserProperties);
+
+}  // namespace
 
 // ---- Play time and stamps ----
 

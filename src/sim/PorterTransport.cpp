@@ -12,6 +12,8 @@
 #include "events/anim/PorterAnimContext.h"
 #include "save/SaveInfoManager.h"
 #include "sim/BubbleCheck.h"
+#include "sim/IntervalTimer.h"
+#include "sim/ProductionScheduler.h"
 #include "sim/PropsHelper.h"
 #include "sim/TradePorterTransport.h"
 
@@ -142,6 +144,26 @@ bool PorterTransport::RoomToPutDown(const Stevedore& carrier) const {
     const StorageProp* target = FirstItem(carrier.tarAreaID);
     return target && target->max - PendingPutDown(carrier.tarAreaID) - target->num >= carrier.num;
 }
+
+// ---- Timers ----
+
+namespace {
+
+using Beat = IntervalTimer::Beat;
+
+// The production scheduler's porters and log trucks, every plain second: free porters and trucks set out,
+// carriers at their piles put down.
+const IntervalTimer kPorters({Beat::Second, 0, 1}, "StartPorterMoveToResAnim", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->StartPorterMoveToResAnim(true);
+});
+const IntervalTimer kLogTrucks({Beat::Second, 0, 2}, "StartLogTruckMoveToResAnim", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->StartLogTruckMoveToResAnim(true);
+});
+const IntervalTimer kPutDown({Beat::Second, 1, 1}, "StartStevedorePutDownAnim", [] {
+    if (ProductionScheduler* s = ProductionScheduler::Find()) s->StartStevedorePutDownAnim(true);
+});
+
+}  // namespace
 
 // ---- Dispatch ----
 

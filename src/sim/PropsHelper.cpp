@@ -22,6 +22,7 @@
 #include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
+#include "sim/IntervalTimer.h"
 #include "sim/ManagerHelper.h"
 #include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"
@@ -573,6 +574,20 @@ DateTime PropsHelper::GetTempGlobalmanagerEndTime(int managerID) {
 DateTime PropsHelper::GetTempGlobalmanagerCoolDownTime(int managerID) {
     return StoredTime(TempManagerCoolDownn_SaveKey, managerID);
 }
+
+// ---- Timers ----
+
+namespace {
+
+using Beat = IntervalTimer::Beat;
+
+// Every plain second while the temporary auto-order manager is hired: whether its time is up.
+const IntervalTimer kTempAutoOrderManager(
+    {Beat::Second, 4, 2}, "PropsHelper.IsTempGlobalManagerOverTime",
+    [] { PropsHelper::IsTempGlobalManagerOverTime(PropsHelper::MID_AutoOrder); },
+    [] { return PropsHelper::IsTempGlobalManager(PropsHelper::MID_AutoOrder); });
+
+}  // namespace
 
 bool PropsHelper::IsTempGlobalManagerOverTime(int managerID) {
     if (TimeUtility::GetCurrentServerTime() < GetTempGlobalmanagerEndTime(managerID)) return false;

@@ -10,6 +10,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/SpeedUpAnimContext.h"
+#include "sim/IntervalTimer.h"
 #include "sim/ProfitManager.h"
 
 namespace Brenlow::UI {
@@ -45,6 +46,22 @@ void SaveHelper::StartSpeedUp() {
     SetEngineSpeedUp(true);
     TellScene(SpeedUpState::Start, config ? config->GetGlobalFloat(kSpeedUpRatioId, 1.0f) : 1.0f);
 }
+
+// ---- Timers ----
+
+namespace {
+
+using Beat = IntervalTimer::Beat;
+
+// Every plain second while the global speed-up runs: its time counts down.
+const IntervalTimer kSpeedUpCountdown(
+    {Beat::Second, 6, 0}, "SaveHelper.MinusSpeedUpTime", [] { SaveHelper::MinusSpeedUpTime(1); },
+    [] {
+        const ProductionScheduler* s = ProductionScheduler::Find();
+        return s && s->SpeedUp();
+    });
+
+}  // namespace
 
 int SaveHelper::MinusSpeedUpTime(int second) {
     const int64_t left = std::max<int64_t>(0, int64_t{GetSpeedUpRemainingTime()} - second);

@@ -13,6 +13,7 @@
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
 #include "sim/BubbleCheck.h"
+#include "sim/IntervalTimer.h"
 #include "sim/OrderHelper.h"
 #include "sim/PropsHelper.h"
 
@@ -99,6 +100,18 @@ OrderInfo* TradePorterTransport::OrderToServe() {
         if (order.state == UIOrderState::Producing) return &order;
     return &making->back().second;
 }
+
+// ---- Timers ----
+
+namespace {
+
+using Beat = IntervalTimer::Beat;
+
+// Every plain second: the free trade truck sets out for the order in making.
+const IntervalTimer kTradeTruck({Beat::Second, 5, 0}, "StartTradePorterMoveToResAnim",
+                                [] { TradePorterTransport::StartTradePorterMoveToResAnim(true); });
+
+}  // namespace
 
 void TradePorterTransport::StartTradePorterMoveToResAnim(bool autoSave) {
     if (SystemDefine::HasTutorial(TutorialStep::Tul_8)) return;

@@ -13,6 +13,7 @@
 #include "events/anim/TrainAnimContext.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
+#include "sim/IntervalTimer.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
@@ -75,6 +76,20 @@ void TrainHelper::ChangeTrainState(const std::string& areaID, TrainAnimState sta
     Write();
     Publish(areaID, state);
 }
+
+// ---- Timers ----
+
+namespace {
+
+using Beat = IntervalTimer::Beat;
+
+// Every plain second: trains whose trip is over come back, and trains whose order is complete leave.
+const IntervalTimer kTrainsBack({Beat::Second, 7, 0}, "TrainHelper.CheckAllTrainBack",
+                                [] { TrainHelper::CheckAllTrainBack(); });
+const IntervalTimer kTrainOrders({Beat::Second, 7, 1}, "TrainHelper.CheckAllTrainOrderComplete",
+                                 [] { TrainHelper::CheckAllTrainOrderComplete(); });
+
+}  // namespace
 
 void TrainHelper::CheckAllTrainBack() {
     TrainDetailInfoSet* trains = Trains();

@@ -35,7 +35,7 @@ protected:
         HarnessRun::SetUp();
         ASSERT_NO_FATAL_FAILURE(Start());
         ProfitManager::I()->StopUpdate(true);
-        EventRegister::MMEventStopListening<AnimEndEvent>(ProfitManager::I());
+        EventRegister::MMEventStopListening<AnimEndEvent>(&ProfitManager::I()->Answers());
         for (const auto& p : root->Panels()) {
             if (auto* pe = dynamic_cast<Test_Peeling*>(p.Get());
                 pe && pe->AreaID() == HarnessLayout::Peeling1)

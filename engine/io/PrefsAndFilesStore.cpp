@@ -1,4 +1,4 @@
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/PrefsAndFilesStore.h"
 
 #include <sqlite3.h>
 
@@ -407,7 +407,7 @@ bool Commit(Store& s, const std::vector<Replace>* files = nullptr) {
 // A commit with files on a thread of its own. The thread reads only what it was given and the database;
 // the main thread takes its outcome into the store when it is finished (Settle).
 struct Background {
-    std::vector<PlayerPrefs::FileText> files;
+    std::vector<PrefsAndFilesStore::FileText> files;
     Changes changes;
     bool useDb = false;
     std::thread thread;
@@ -473,7 +473,8 @@ std::optional<std::vector<bool>> Settle(Store& s, bool wait) {
     return written;
 }
 
-// The outcome of a finished background commit that nobody took yet, kept for PlayerPrefs::FinishCommit.
+// The outcome of a finished background commit that nobody took yet, kept for
+// PrefsAndFilesStore::FinishCommit.
 std::optional<std::vector<bool>>& Untaken() {
     static std::optional<std::vector<bool>> untaken;
     return untaken;
@@ -549,48 +550,48 @@ void Set(const std::string& key, T value) {
 }
 
 void CloseAtExit() {
-    PlayerPrefs::Close();
+    PrefsAndFilesStore::Close();
 }
 
 }  // namespace
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+int PrefsAndFilesStore::GetInt(const std::string& key, int defaultValue) {
     return Get<int>(key, defaultValue);
 }
 
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+float PrefsAndFilesStore::GetFloat(const std::string& key, float defaultValue) {
     return Get<float>(key, defaultValue);
 }
 
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+std::string PrefsAndFilesStore::GetString(const std::string& key, const std::string& defaultValue) {
     return Get<std::string>(key, defaultValue);
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) {
+void PrefsAndFilesStore::SetInt(const std::string& key, int value) {
     Set<int>(key, value);
 }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value) {
+void PrefsAndFilesStore::SetFloat(const std::string& key, float value) {
     Set<float>(key, value);
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+void PrefsAndFilesStore::SetString(const std::string& key, const std::string& value) {
     Set<std::string>(key, value);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) {
+bool PrefsAndFilesStore::HasKey(const std::string& key) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.values.count(key) != 0;
 }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
+void PrefsAndFilesStore::DeleteKey(const std::string& key) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     if (s.values.erase(key) && s.db) s.dirty.insert(key);
 }
 
-void PlayerPrefs::DeleteAll() {
+void PrefsAndFilesStore::DeleteAll() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     SettleBeforeUse(s);  // its files go first, so whatever is deleted with the values stays deleted
@@ -599,11 +600,11 @@ void PlayerPrefs::DeleteAll() {
     s.wipe = s.db != nullptr;
 }
 
-void PlayerPrefs::Save() {
+void PrefsAndFilesStore::Save() {
     Flush();
 }
 
-std::vector<bool> PlayerPrefs::CommitWithFiles(const std::vector<FileText>& files) {
+std::vector<bool> PrefsAndFilesStore::CommitWithFiles(const std::vector<FileText>& files) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     SettleBeforeUse(s);
@@ -631,7 +632,7 @@ std::vector<bool> PlayerPrefs::CommitWithFiles(const std::vector<FileText>& file
     return written;
 }
 
-bool PlayerPrefs::BeginCommitWithFiles(std::vector<FileText> files) {
+bool PrefsAndFilesStore::BeginCommitWithFiles(std::vector<FileText> files) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     if (s.background || Untaken()) return false;
@@ -644,13 +645,13 @@ bool PlayerPrefs::BeginCommitWithFiles(std::vector<FileText> files) {
     return true;
 }
 
-bool PlayerPrefs::CommitRunning() {
+bool PrefsAndFilesStore::CommitRunning() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.background || Untaken();
 }
 
-std::optional<std::vector<bool>> PlayerPrefs::FinishCommit(bool wait) {
+std::optional<std::vector<bool>> PrefsAndFilesStore::FinishCommit(bool wait) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     if (auto written = std::move(Untaken())) {
@@ -660,19 +661,19 @@ std::optional<std::vector<bool>> PlayerPrefs::FinishCommit(bool wait) {
     return Settle(s, wait);
 }
 
-void PlayerPrefs::HoldCommits(bool hold) {
+void PrefsAndFilesStore::HoldCommits(bool hold) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     s.hold = hold;
 }
 
-bool PlayerPrefs::CommitsHeld() {
+bool PrefsAndFilesStore::CommitsHeld() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.hold;
 }
 
-bool PlayerPrefs::Open(const std::string& path) {
+bool PrefsAndFilesStore::Open(const std::string& path) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     Close();
@@ -709,7 +710,7 @@ bool PlayerPrefs::Open(const std::string& path) {
     return true;
 }
 
-void PlayerPrefs::Close() {
+void PrefsAndFilesStore::Close() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     SettleBeforeUse(s);
@@ -732,7 +733,7 @@ void PlayerPrefs::Close() {
     s.busy = false;
 }
 
-void PlayerPrefs::Flush() {
+void PrefsAndFilesStore::Flush() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     // The frame does not wait for a background commit: what changed since goes with a later flush.
@@ -747,18 +748,18 @@ void PlayerPrefs::Flush() {
     s.busyTriedMs = now;
 }
 
-void PlayerPrefs::BeginQuit() {
+void PrefsAndFilesStore::BeginQuit() {
     quitWaitedOut = false;
     quitting = true;
 }
 
-bool PlayerPrefs::LeftUncommitted() {
+bool PrefsAndFilesStore::LeftUncommitted() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.leftUncommitted;
 }
 
-void PlayerPrefs::SetBusyHook(void (*hook)(bool waits)) {
+void PrefsAndFilesStore::SetBusyHook(void (*hook)(bool waits)) {
     busyHook = hook;
 }
 
