@@ -5,7 +5,7 @@
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
-#include "core/TimeUtility.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
 #include "sim/EventHelper.h"

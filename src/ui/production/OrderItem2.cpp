@@ -4,9 +4,9 @@
 
 #include "config/ConfigManager.h"
 #include "core/StringFormat.h"
-#include "core/TimeUtility.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ProfitManager.h"
 #include "ui/framework/DiamondUseWindowContextData.h"

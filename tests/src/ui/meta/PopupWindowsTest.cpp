@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "GameWindowFixture.h"
-#include "core/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/window/OfflineWindowContextData.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/OrderHelper.h"
 #include "sim/PropsHelper.h"

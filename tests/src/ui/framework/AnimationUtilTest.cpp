@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/AnimationUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "ui/framework/AnimationUtil.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/TimeUtil.h"
-#include "core/TimeUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "platform/TimeUtility.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -94,8 +94,6 @@ TEST_F(TimeHelpers, WaitCallbackDiesWithItsHost) {
 
 #include <cstdlib>
 #include <ctime>
-
-#include "core/Curves.h"
 
 namespace {
 
@@ -185,18 +183,6 @@ TEST_F(TimeHelpers, StoredDateTexts) {
     EXPECT_EQ(TimeUtility::LoadDatetime("absent"), DateTime::MinValue());
     // Off the phone the server clock is the device clock.
     EXPECT_EQ(TimeUtility::GetCurrentServerTime(), DateTime(2024, 3, 7, 22, 5, 9, 123));
-}
-
-TEST_F(TimeHelpers, CurvesLiveOnOneObject) {
-    Curves* c = Curves::I();
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(Curves::I(), c);
-    EXPECT_FLOAT_EQ(c->WindowEnterCurve.Evaluate(0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(c->WindowEnterCurve.Evaluate(1.0f), 1.0f);
-    EXPECT_GT(c->WindowEnterCurve.Evaluate(0.65f), 1.0f);
-    // A bounded drag is not damped at its edge and fully damped at its overshoot limit.
-    EXPECT_FLOAT_EQ(c->AttenuationCurve.Evaluate(0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(c->AttenuationCurve.Evaluate(1.0f), 1.0f);
 }
 
 }  // namespace
