@@ -547,4 +547,13 @@ void SaveDefaults::AfterReadSaveInfo(SaveInfoManager&) {
     EventHelper::ReleaseActorsOfGoneEvents();
 }
 
+namespace {
+// The save manager reads with the rules' defaults; the save floor does not include the rules.
+const bool kSaveDefaults = [] {
+    static SaveDefaults rules;
+    SaveInfoManager::UseDefaults(&rules);
+    return true;
+}();
+}  // namespace
+
 }  // namespace Brenlow::UI
