@@ -10,6 +10,7 @@
 #include "lang/OnLangCallback.h"
 #include "platform/ADManager.h"
 #include "platform/ProductBean.h"
+#include "sim/PlayerHelper.h"
 #include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
@@ -24,7 +25,7 @@ class UITutorialWindow;
 class GameManager : public Singleton<GameManager>, public OnLangCallback {
 public:
     static constexpr const char* FirstEnterGame = "FirstEnterGame";
-    static constexpr const char* ClearDataKey = "QuillornClearKey3";
+    static constexpr const char* ClearDataKey = Brenlow::UI::PlayerHelper::ClearKey;
     static constexpr int64_t BtnClickInterval = Brenlow::UI::UIWindowGuard::BtnClickInterval;
     static constexpr int64_t EnterWindowInterval = Brenlow::UI::UIWindowGuard::EnterWindowInterval;
 
@@ -79,7 +80,7 @@ public:
     void OnBuyInAppHistory(Brenlow::NativeBridge::ProductType type,
                            const Brenlow::NativeBridge::ProductBean& bean);
     void OnOfflineManagerStateChange();
-    // The one-time data wipe of this install.
+    // The one-time data wipe of this install, a rule (PlayerHelper::CheckClearData).
     void CheckClearData();
     // The first-run grant of diamonds and gold; false when its global values are missing.
     bool CheckFirstEnterGame();
