@@ -12,10 +12,12 @@
 #
 # The layers of src/, lowest first; folders of one layer may include each other.
 set(LAYERS
-  "core events"
+  "core"
   "config"
   "save"
+  "events"
   "platform"
+  "media"
   "sim"
   "lang"
   "ui"

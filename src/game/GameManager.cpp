@@ -9,19 +9,17 @@
 #include "core/Debuger.h"
 #include "core/LogUtil.h"
 #include "core/ResUtility.h"
-#include "core/SpriteManager.h"
 #include "core/StartupFailure.h"
 #include "core/StringFormat.h"
-#include "core/TimeUtility.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/PurchaseEvent.h"
 #include "lang/GlobalManager.h"
+#include "media/SpriteManager.h"
 #include "platform/DKHelper.h"
 #include "platform/NativeBridgeManager.h"
-#include "save/KeyValue.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
@@ -117,21 +115,7 @@ bool GameManager::CheckFirstEnterGame() {
 }
 
 void GameManager::CheckClearData() {
-    if (Engine::PlayerPrefs::HasKey(ClearDataKey)) return;
-    // The marker goes missing with a lost or damaged preference store too; saves beside it are a player's,
-    // so the wipe belongs to a true first start only.
-    if (Brenlow::UI::SaveInfoManager::AnySaveFile()) {
-        Engine::Log::Warning(
-            std::string("The data-wipe marker ") + ClearDataKey +
-            " is missing but save files are present: they are kept and the marker written again");
-        Engine::PlayerPrefs::SetString(ClearDataKey, "value");
-        return;
-    }
-    Debuger::Log("开始清除数据", 1);
-    PlayerHelper::ClearAllData();
-    Engine::PlayerPrefs::SetString(ClearDataKey, "value");
-    DKHelper::SendUpgradeReport(
-        {KeyValue("target_key", "progress_levels_up"), KeyValue("levels", 1), KeyValue("time_cost", 0)});
+    PlayerHelper::CheckClearData();
 }
 
 void GameManager::Update() {

@@ -11,6 +11,7 @@
 #include "platform/ADManager.h"
 #include "platform/ProductBean.h"
 #include "sim/GrantAction.h"
+#include "sim/PlayerHelper.h"
 #include "ui/framework/UIWindowGuard.h"
 
 namespace Brenlow::UI {
@@ -26,7 +27,7 @@ class GameManager : public Singleton<GameManager>, public OnLangCallback {
 public:
     // The first-run grant's marker (GrantKind::FirstRun).
     static constexpr const char* FirstEnterGame = Brenlow::UI::GrantAction::FirstRunKey;
-    static constexpr const char* ClearDataKey = "QuillornClearKey3";
+    static constexpr const char* ClearDataKey = Brenlow::UI::PlayerHelper::ClearKey;
     static constexpr int64_t BtnClickInterval = Brenlow::UI::UIWindowGuard::BtnClickInterval;
     static constexpr int64_t EnterWindowInterval = Brenlow::UI::UIWindowGuard::EnterWindowInterval;
 
@@ -82,7 +83,7 @@ public:
     // the native layer passes on; this is the same grant for a caller holding the history itself.
     void OnBuyInAppHistory(Brenlow::NativeBridge::ProductType type,
                            const Brenlow::NativeBridge::ProductBean& bean);
-    // The one-time data wipe of this install.
+    // The one-time data wipe of this install, a rule (PlayerHelper::CheckClearData).
     void CheckClearData();
     // The first-run grant of diamonds and gold (GrantAction); false when its global values are missing.
     bool CheckFirstEnterGame();

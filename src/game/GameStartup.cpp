@@ -7,7 +7,7 @@
 #include "game/BuildConfig.h"
 #include "game/GameManager.h"
 #include "lang/LangComponentTypes.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "platform/HandleLogManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/PathUtilsEx.h"

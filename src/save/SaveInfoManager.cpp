@@ -18,7 +18,6 @@
 #include "save/PathUtilsEx.h"
 #include "save/SaveFile.h"
 #include "save/SavedValueCheck.h"
-#include "sim/SaveDefaults.h"
 
 namespace Brenlow::UI {
 
@@ -112,7 +111,12 @@ void SaveInfoManager::ReadSaveInfo() {
     ReadTaskInfo();
     ReadEventDetailInfo();
     ReadManualDetailInfo();
-    SaveDefaults::AfterReadSaveInfo(*this);
+    Defaults().AfterReadSaveInfo(*this);
+}
+
+ISaveDefaults& SaveInfoManager::Defaults() {
+    static ISaveDefaults none;
+    return defaults_ ? *defaults_ : none;
 }
 
 std::string SaveInfoManager::GetSavePath(SaveInfoType type) {
@@ -396,44 +400,44 @@ void SaveInfoManager::ChangeLanguaue(int language) {
 
 void SaveInfoManager::ReadAreaInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
     const Prepared r = Prepare(
-        SaveInfoType::Area, areaInfo_, [&] { return SaveDefaults::NewAreaInfo(*this, gameInfo); },
-        [&](AreaInfoSet& set) { return SaveDefaults::TopUpAreaInfo(*this, set, gameInfo); });
+        SaveInfoType::Area, areaInfo_, [&] { return Defaults().NewAreaInfo(*this, gameInfo); },
+        [&](AreaInfoSet& set) { return Defaults().TopUpAreaInfo(*this, set, gameInfo); });
     if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Area);
     RebuildAreaTypeDic();
 }
 
 void SaveInfoManager::ReadHarvestInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
     const Prepared r = Prepare(
-        SaveInfoType::Harveset, harvestInfo_, [&] { return SaveDefaults::NewHarvestInfo(*this, gameInfo); },
-        [&](HarvestInfoSet& set) { return SaveDefaults::TopUpHarvestInfo(*this, set, gameInfo); });
+        SaveInfoType::Harveset, harvestInfo_, [&] { return Defaults().NewHarvestInfo(*this, gameInfo); },
+        [&](HarvestInfoSet& set) { return Defaults().TopUpHarvestInfo(*this, set, gameInfo); });
     if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Harveset);
 }
 
 void SaveInfoManager::ReadPlanterInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
     const Prepared r = Prepare(
-        SaveInfoType::Planter, planterInfo_, [&] { return SaveDefaults::NewPlanterInfo(*this, gameInfo); },
-        [&](PlanterInfoSet& set) { return SaveDefaults::TopUpPlanterInfo(*this, set, gameInfo); });
+        SaveInfoType::Planter, planterInfo_, [&] { return Defaults().NewPlanterInfo(*this, gameInfo); },
+        [&](PlanterInfoSet& set) { return Defaults().TopUpPlanterInfo(*this, set, gameInfo); });
     if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Planter);
 }
 
 void SaveInfoManager::ReadForestInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
     const Prepared r = Prepare(
-        SaveInfoType::Forest, forestInfo_, [&] { return SaveDefaults::NewForestInfo(*this, gameInfo); },
-        [&](ForestInfoSet& set) { return SaveDefaults::TopUpForestInfo(*this, set, gameInfo); });
+        SaveInfoType::Forest, forestInfo_, [&] { return Defaults().NewForestInfo(*this, gameInfo); },
+        [&](ForestInfoSet& set) { return Defaults().TopUpForestInfo(*this, set, gameInfo); });
     if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Forest);
 }
 
 void SaveInfoManager::ReadPeelingInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
     const Prepared r = Prepare(
-        SaveInfoType::Peeling, peelingInfo_, [&] { return SaveDefaults::NewPeelingInfo(*this, gameInfo); },
-        [&](PeelingInfoSet& set) { return SaveDefaults::TopUpPeelingInfo(*this, set, gameInfo); });
+        SaveInfoType::Peeling, peelingInfo_, [&] { return Defaults().NewPeelingInfo(*this, gameInfo); },
+        [&](PeelingInfoSet& set) { return Defaults().TopUpPeelingInfo(*this, set, gameInfo); });
     if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Peeling);
 }
 
 void SaveInfoManager::ReadCuttingInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
     const Prepared r = Prepare(
-        SaveInfoType::Cutting, cuttingInfo_, [&] { return SaveDefaults::NewCuttingInfo(*this, gameInfo); },
-        [&](CuttingInfoSet& set) { return SaveDefaults::TopUpCuttingInfo(*this, set, gameInfo); });
+        SaveInfoType::Cutting, cuttingInfo_, [&] { return Defaults().NewCuttingInfo(*this, gameInfo); },
+        [&](CuttingInfoSet& set) { return Defaults().TopUpCuttingInfo(*this, set, gameInfo); });
     RebuildStorageToCuttingDic();
     if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Cutting);
 }
@@ -441,8 +445,8 @@ void SaveInfoManager::ReadCuttingInfo(const std::vector<AreaInfo>& gameInfo, boo
 void SaveInfoManager::ReadStorageInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
     // Piles added to a saved set reach the file with the next storage write.
     const Prepared r = Prepare(
-        SaveInfoType::Storage, storageInfo_, [&] { return SaveDefaults::NewStorageInfo(*this, gameInfo); },
-        [&](StorageInfoSet& set) { return SaveDefaults::TopUpStorageInfo(*this, set, gameInfo); });
+        SaveInfoType::Storage, storageInfo_, [&] { return Defaults().NewStorageInfo(*this, gameInfo); },
+        [&](StorageInfoSet& set) { return Defaults().TopUpStorageInfo(*this, set, gameInfo); });
     const bool clamped =
         !r.fresh && SavedValueCheck::Storages(*storageInfo_, GetSavePath(SaveInfoType::Storage));
     if (autoSave && (r.fresh || clamped)) WriteSaveInfo(SaveInfoType::Storage);
@@ -450,9 +454,8 @@ void SaveInfoManager::ReadStorageInfo(const std::vector<AreaInfo>& gameInfo, boo
 
 void SaveInfoManager::ReadReceptionInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
     const Prepared r = Prepare(
-        SaveInfoType::Reception, receptionInfo_,
-        [&] { return SaveDefaults::NewReceptionInfo(*this, gameInfo); },
-        [&](ReceptionInfoSet& set) { return SaveDefaults::TopUpReceptionInfo(*this, set, gameInfo); });
+        SaveInfoType::Reception, receptionInfo_, [&] { return Defaults().NewReceptionInfo(*this, gameInfo); },
+        [&](ReceptionInfoSet& set) { return Defaults().TopUpReceptionInfo(*this, set, gameInfo); });
     RebuildReceptionAreaID();
     if (autoSave && r.changed) WriteSaveInfo(SaveInfoType::Reception);
 }
@@ -460,24 +463,23 @@ void SaveInfoManager::ReadReceptionInfo(const std::vector<AreaInfo>& gameInfo, b
 void SaveInfoManager::ReadMineralCaveDetailInfo(const std::vector<AreaInfo>& gameInfo) {
     const Prepared r = Prepare(
         SaveInfoType::MineralCave, mineralCaveInfo_,
-        [&] { return SaveDefaults::NewMineralCaveInfo(*this, gameInfo); },
-        [&](MineralCaveInfoSet& set) { return SaveDefaults::TopUpMineralCaveInfo(*this, set, gameInfo); });
+        [&] { return Defaults().NewMineralCaveInfo(*this, gameInfo); },
+        [&](MineralCaveInfoSet& set) { return Defaults().TopUpMineralCaveInfo(*this, set, gameInfo); });
     if (r.fresh) WriteSaveInfo(SaveInfoType::MineralCave);
-    SaveDefaults::AfterReadMineralCaveInfo(*this);
+    Defaults().AfterReadMineralCaveInfo(*this);
 }
 
 void SaveInfoManager::ReadTrainDetailInfo(const std::vector<AreaInfo>& gameInfo) {
     const Prepared r = Prepare(
-        SaveInfoType::Train, trainDetailInfo_,
-        [&] { return SaveDefaults::NewTrainDetailInfo(*this, gameInfo); },
-        [&](TrainDetailInfoSet& set) { return SaveDefaults::TopUpTrainDetailInfo(*this, set, gameInfo); });
+        SaveInfoType::Train, trainDetailInfo_, [&] { return Defaults().NewTrainDetailInfo(*this, gameInfo); },
+        [&](TrainDetailInfoSet& set) { return Defaults().TopUpTrainDetailInfo(*this, set, gameInfo); });
     if (r.changed) WriteSaveInfo(SaveInfoType::Train);
 }
 
 void SaveInfoManager::ReadPorterInfo(const std::vector<AreaInfo>& gameInfo, bool autoSave) {
     const Prepared r = Prepare(
-        SaveInfoType::Porter, porterInfo_, [&] { return SaveDefaults::NewPorterInfo(*this, gameInfo); },
-        [&](PorterInfoSet& set) { return SaveDefaults::TopUpPorterInfo(*this, set, gameInfo); });
+        SaveInfoType::Porter, porterInfo_, [&] { return Defaults().NewPorterInfo(*this, gameInfo); },
+        [&](PorterInfoSet& set) { return Defaults().TopUpPorterInfo(*this, set, gameInfo); });
     for (const auto& [id, route] : *porterInfo_) regionToAreaDic_[route.region].push_back(route.areaID);
     if (autoSave && r.fresh) WriteSaveInfo(SaveInfoType::Porter);
     CheckPorterBornAreaID();
@@ -501,14 +503,14 @@ void SaveInfoManager::LogPorterStates() const {
 
 void SaveInfoManager::ReadManagerDetailInfo() {
     const Prepared r = Prepare(
-        SaveInfoType::Manager, managerInfo_, [&] { return SaveDefaults::NewManagerDetailInfo(*this); },
+        SaveInfoType::Manager, managerInfo_, [&] { return Defaults().NewManagerDetailInfo(*this); },
         [](ManagerInfoSet&) { return false; });
     if (r.fresh) WriteSaveInfo(SaveInfoType::Manager);
 }
 
 void SaveInfoManager::ReadAutoOrderInfo() {
     const Prepared r = Prepare(
-        SaveInfoType::AutoOrder, autoOrderInfo_, [&] { return SaveDefaults::NewAutoOrderInfo(*this); },
+        SaveInfoType::AutoOrder, autoOrderInfo_, [&] { return Defaults().NewAutoOrderInfo(*this); },
         [](AutoOrderInfoSet& set) {
             return SavedValueCheck::Orders(set, GetSavePath(SaveInfoType::AutoOrder));
         });
@@ -517,7 +519,7 @@ void SaveInfoManager::ReadAutoOrderInfo() {
 
 void SaveInfoManager::ReadMakingOrderInfo() {
     const Prepared r = Prepare(
-        SaveInfoType::MakingOrder, makingOrderInfo_, [&] { return SaveDefaults::NewMakingOrderInfo(*this); },
+        SaveInfoType::MakingOrder, makingOrderInfo_, [&] { return Defaults().NewMakingOrderInfo(*this); },
         [](OrderInfoSet& set) {
             return SavedValueCheck::Orders(set, GetSavePath(SaveInfoType::MakingOrder));
         });
@@ -526,18 +528,17 @@ void SaveInfoManager::ReadMakingOrderInfo() {
 
 void SaveInfoManager::ReadWaitingOrderInfo() {
     const Prepared r = Prepare(
-        SaveInfoType::WaitingOrder, waitingOrderInfo_,
-        [&] { return SaveDefaults::NewWaitingOrderInfo(*this); },
+        SaveInfoType::WaitingOrder, waitingOrderInfo_, [&] { return Defaults().NewWaitingOrderInfo(*this); },
         [&](OrderInfoSet& set) {
             const bool clamped = SavedValueCheck::Orders(set, GetSavePath(SaveInfoType::WaitingOrder));
-            return SaveDefaults::TrimWaitingOrderInfo(*this, set) || clamped;
+            return Defaults().TrimWaitingOrderInfo(*this, set) || clamped;
         });
     if (r.changed) WriteSaveInfo(SaveInfoType::WaitingOrder);
 }
 
 void SaveInfoManager::ReadSettingInfo() {
     const Prepared r = Prepare(
-        SaveInfoType::Setting, settingInfo_, [&] { return SaveDefaults::NewSettingInfo(*this); },
+        SaveInfoType::Setting, settingInfo_, [&] { return Defaults().NewSettingInfo(*this); },
         [](SettingInfo&) { return false; });
     if (r.fresh) WriteSaveInfo(SaveInfoType::Setting);
 }
@@ -545,7 +546,7 @@ void SaveInfoManager::ReadSettingInfo() {
 void SaveInfoManager::ReadCompleteOrderInfo() {
     const Prepared r = Prepare(
         SaveInfoType::CompleteOrder, completeOrderInfo_,
-        [&] { return SaveDefaults::NewCompleteOrderInfo(*this); },
+        [&] { return Defaults().NewCompleteOrderInfo(*this); },
         [](OrderInfoSet& set) {
             return SavedValueCheck::Orders(set, GetSavePath(SaveInfoType::CompleteOrder));
         });
@@ -554,21 +555,21 @@ void SaveInfoManager::ReadCompleteOrderInfo() {
 
 void SaveInfoManager::ReadTaskInfo() {
     const Prepared r = Prepare(
-        SaveInfoType::Task, taskInfo_, [&] { return SaveDefaults::NewTaskInfo(*this); },
-        [&](TaskDetailInfo& set) { return SaveDefaults::TopUpTaskInfo(*this, set); });
+        SaveInfoType::Task, taskInfo_, [&] { return Defaults().NewTaskInfo(*this); },
+        [&](TaskDetailInfo& set) { return Defaults().TopUpTaskInfo(*this, set); });
     if (r.changed) WriteSaveInfo(SaveInfoType::Task);
 }
 
 void SaveInfoManager::ReadEventDetailInfo() {
     const Prepared r = Prepare(
-        SaveInfoType::SpecialEvent, eventDetailInfo_, [&] { return SaveDefaults::NewEventDetailInfo(*this); },
+        SaveInfoType::SpecialEvent, eventDetailInfo_, [&] { return Defaults().NewEventDetailInfo(*this); },
         [](EventDetailInfoSet&) { return false; });
     if (r.fresh) WriteSaveInfo(SaveInfoType::SpecialEvent);
 }
 
 void SaveInfoManager::ReadManualDetailInfo() {
     const Prepared r = Prepare(
-        SaveInfoType::Manual, manualDetailInfo_, [&] { return SaveDefaults::NewManualDetailInfo(*this); },
+        SaveInfoType::Manual, manualDetailInfo_, [&] { return Defaults().NewManualDetailInfo(*this); },
         [](ManualDetailInfo&) { return false; });
     if (r.fresh) WriteSaveInfo(SaveInfoType::Manual);
 }

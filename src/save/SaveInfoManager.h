@@ -30,6 +30,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "save/AreaInfo.h"
 #include "save/AreaType.h"
+#include "save/ISaveDefaults.h"
 #include "save/SaveInfoType.h"
 #include "save/SaveSets.h"
 #include "save/UIContextData.h"
@@ -83,6 +84,9 @@ public:
     ~SaveInfoManager() override;
     // Stores the language id in the settings record and rewrites the settings file.
     void ChangeLanguaue(int language);
+    // The rules' new-save defaults and top-ups (save/ISaveDefaults.h), handed over as the program loads and
+    // kept for the process. Without them a fresh set is empty and a read set is kept as read.
+    static void UseDefaults(ISaveDefaults* defaults) { defaults_ = defaults; }
     // The kind's file; the save folder itself for a value outside 1 to 21.
     static std::string GetSavePath(SaveInfoType type);
     // Whether the save folder holds a file of any kind.
@@ -232,6 +236,10 @@ public:
     const std::vector<std::string>* AreasOfRegion(UIRegionType region) const;
 
 private:
+    // The rules' defaults, or one that adds nothing while none were handed over.
+    static ISaveDefaults& Defaults();
+    static inline ISaveDefaults* defaults_ = nullptr;
+
     enum class Loaded { Fresh, FromFile };
     struct Prepared {
         bool fresh;    // the set was built new

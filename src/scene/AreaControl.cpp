@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "events/AreaEvent.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/CuttingDetailInfo.h"
 #include "save/PeelingDetailInfo.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/gesture/SimpleTap.h"
 #include "engine/render/Camera.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "scene/GestureControl.h"
 
 namespace Brenlow::Game {

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "platform/ISoundState.h"
+#include "media/ISoundState.h"
 
 namespace Brenlow::Game {
 

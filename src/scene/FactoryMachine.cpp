@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "core/SkeletonUtil.h"
 #include "core/StringFormat.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/TextMesh.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "scene/AnimationCost.h"
 #include "scene/BuildTimeDown.h"
+#include "scene/SkeletonUtil.h"
 #include "scene/actors/FactoryWorker.h"
 
 namespace Brenlow::Game {

@@ -13,7 +13,6 @@
 #include "engine/gesture/TapRecognizer.h"
 #include "engine/render/Camera.h"
 #include "events/MMEventManager.h"
-#include "game/GameManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "scene/BaseRes.h"
 #include "scene/GameControl.h"
@@ -90,7 +89,7 @@ void GameLayer::OnShowLoadingWindow(UIMapLoadingWindow* window) {
         // A map the asset loader did not make (none in the game) is destroyed all the same.
         if (!Quorvel::Util::LoadUtil::ReleaseInstance(old)) Engine::Object::Destroy(old);
     } else {
-        GameManager::I()->CheckClearData();
+        UI::PlayerHelper::CheckClearData();
         NativeBridge::NativeBridgeManager::OnGameShowResult();
     }
     ReallyLoadMap();

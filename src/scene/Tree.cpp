@@ -1,11 +1,11 @@
 #include "scene/Tree.h"
 
-#include "core/SkeletonUtil.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Random.h"
+#include "scene/SkeletonUtil.h"
 
 namespace Brenlow::Game {
 

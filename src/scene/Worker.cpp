@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "config/GameConfig.h"
-#include "core/SkeletonUtil.h"
 #include "core/StringFormat.h"
 #include "core/TimeUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -14,8 +13,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "scene/AnimationCost.h"
+#include "scene/SkeletonUtil.h"
 
 namespace Brenlow::Game {
 

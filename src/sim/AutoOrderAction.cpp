@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "config/ConfigManager.h"
-#include "core/TimeUtility.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/OrderHelper.h"
 #include "sim/PropsHelper.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/Debuger.h"
-#include "core/TimeUtility.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/OrderHelper.h"
 #include "sim/ProfitManager.h"

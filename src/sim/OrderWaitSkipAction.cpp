@@ -1,6 +1,6 @@
 #include "sim/OrderWaitSkipAction.h"
 
-#include "core/TimeUtility.h"
+#include "platform/TimeUtility.h"
 #include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"

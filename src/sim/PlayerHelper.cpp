@@ -8,14 +8,15 @@
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
-#include "core/TimeUtility.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/json/Json.h"
 #include "events/RedDotEvent.h"
 #include "platform/DKHelper.h"
 #include "platform/NativeBridgeManager.h"
 #include "platform/ReportValues.h"
+#include "platform/TimeUtility.h"
 #include "save/KeyValue.h"
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
@@ -520,6 +521,24 @@ void PlayerHelper::ClearAllData() {
             Debuger::Log("无需清除，该路径不存在：" + path, 5);
         }
     }
+}
+
+void PlayerHelper::CheckClearData() {
+    if (Engine::PlayerPrefs::HasKey(ClearKey)) return;
+    // The marker goes missing with a lost or damaged preference store too; saves beside it are a player's,
+    // so the wipe belongs to a true first start only.
+    if (SaveInfoManager::AnySaveFile()) {
+        Engine::Log::Warning(
+            std::string("The data-wipe marker ") + ClearKey +
+            " is missing but save files are present: they are kept and the marker written again");
+        Engine::PlayerPrefs::SetString(ClearKey, "value");
+        return;
+    }
+    Debuger::Log("开始清除数据", 1);
+    ClearAllData();
+    Engine::PlayerPrefs::SetString(ClearKey, "value");
+    NativeBridge::DKHelper::SendUpgradeReport(
+        {KeyValue("target_key", "progress_levels_up"), KeyValue("levels", 1), KeyValue("time_cost", 0)});
 }
 
 namespace {

@@ -101,6 +101,10 @@ struct PlayerHelper {
     // The one-time wipe of an install: every preference and every save file, keeping the diamonds and a
     // bought offline manager.
     static void ClearAllData();
+    // The one-time data wipe of this install, asked at the process's first map load: while the marker
+    // ClearKey is absent, ClearAllData, the marker and the progression report of level 1. Save files beside
+    // a missing marker are a player's (a lost preference store): they are kept and the marker written again.
+    static void CheckClearData();
 };
 
 }  // namespace Brenlow::UI

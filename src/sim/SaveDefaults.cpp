@@ -5,7 +5,7 @@
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
-#include "core/TimeUtility.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
 #include "sim/EventHelper.h"
@@ -546,5 +546,14 @@ void SaveDefaults::AfterReadSaveInfo(SaveInfoManager&) {
     TrainHelper::ResetTrainState();
     EventHelper::ReleaseActorsOfGoneEvents();
 }
+
+namespace {
+// The save manager reads with the rules' defaults; the save floor does not include the rules.
+const bool kSaveDefaults = [] {
+    static SaveDefaults rules;
+    SaveInfoManager::UseDefaults(&rules);
+    return true;
+}();
+}  // namespace
 
 }  // namespace Brenlow::UI

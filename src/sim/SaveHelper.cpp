@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "config/ConfigManager.h"
-#include "core/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/SpeedUpAnimContext.h"
+#include "platform/TimeUtility.h"
 #include "sim/IntervalTimer.h"
 #include "sim/ProfitManager.h"
 

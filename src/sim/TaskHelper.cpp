@@ -11,7 +11,7 @@
 #include "core/StringFormat.h"
 #include "events/RedDotEvent.h"
 #include "events/TaskEvent.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "sim/PlayerHelper.h"

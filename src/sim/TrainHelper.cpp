@@ -4,7 +4,6 @@
 
 #include "config/ConfigManager.h"
 #include "core/Debuger.h"
-#include "core/TimeUtility.h"
 #include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
@@ -12,6 +11,7 @@
 #include "events/AreaEvent.h"
 #include "events/anim/TrainAnimContext.h"
 #include "platform/DKHelper.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/IntervalTimer.h"
 #include "sim/MineralCaveHelper.h"

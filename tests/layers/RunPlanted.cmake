@@ -1,8 +1,9 @@
-# The layer check fails on a tree with an engine-to-game include, upward includes (one into the rules, and
-# one across each boundary of the floors above them), two engine modules that include each other, a stale
-# allowance, and includes of an engine module's private header from another module, a sample, the game
-# and a game test, naming each; the downward includes beside them, the module's own include of its
-# private header and the engine test's pass.
+# The layer check fails on a tree with an engine-to-game include, upward includes (the save floor into the
+# rules and the event bus, the event bus into the native layer, the pictures into the rules, and one across
+# each boundary of the floors above the rules), two engine modules that include each other, a stale
+# allowance, and includes of an engine module's private header from another module, a sample, the game and a
+# game test, naming each; the downward includes beside them, the module's own include of its private header
+# and the engine test's pass.
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -DROOT=${PLANTED} -DALLOWED=${PLANTED}/Allowed.txt -P ${CHECK}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -13,6 +14,9 @@ endif()
 foreach(expected
     "engine/render/Planted.h: includes sim/PlayerHelper.h: the engine includes only engine/ and the system"
     "src/save/Planted.h: includes sim/SaveDefaults.h: sim is a higher layer than save"
+    "src/save/Planted.h: includes events/MMEventManager.h: events is a higher layer than save"
+    "src/events/Planted.h: includes platform/NativeBridgeManager.h: platform is a higher layer than events"
+    "src/media/Planted.h: includes sim/PlayerHelper.h: sim is a higher layer than media"
     "engine/render includes engine/text (engine/render/Loop.h), whose includes lead back to engine/render"
     "no longer needed: src/save/Planted.h sim/SaveHelper.h"
     "src/lang/Planted.h: includes ui/framework/UIManager.h: ui is a higher layer than lang"
@@ -32,6 +36,8 @@ foreach(expected
 endforeach()
 foreach(passing
     "src/save/Planted.h: includes engine/core/Component.h"
+    "src/events/Planted.h: includes save/TrainDetailInfo.h"
+    "src/media/Planted.h: includes platform/NativeBridgeManager.h"
     "src/lang/Planted.h: includes core/Singleton.h"
     "src/ui/Planted.h: includes lang/LangTextKey.h"
     "src/scene/Planted.h: includes ui/framework/UIOutManager.h"

@@ -7,12 +7,12 @@
 #include "config/CuttingConfig.h"
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
-#include "core/TimeUtility.h"
 #include "devtools/harness/HarnessWidgets.h"
 #include "devtools/harness/TestOperatorStep.h"
 #include "devtools/harness/TestPanel.h"
 #include "engine/core/Time.h"
 #include "events/EventRegister.h"
+#include "platform/TimeUtility.h"
 
 namespace Brenlow::UI {
 

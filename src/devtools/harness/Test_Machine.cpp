@@ -3,9 +3,9 @@
 #include "config/ConfigManager.h"
 #include "config/MachineConfig.h"
 #include "core/Debuger.h"
-#include "core/SpriteManager.h"
 #include "devtools/harness/HarnessWidgets.h"
 #include "devtools/harness/TestPanel.h"
+#include "media/SpriteManager.h"
 #include "save/SaveInfoManager.h"
 
 namespace Brenlow::UI {

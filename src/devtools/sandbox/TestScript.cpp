@@ -9,13 +9,13 @@
 
 #include "core/BigNum.h"
 #include "core/Debuger.h"
-#include "core/SpriteManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "media/SpriteManager.h"
 #include "sim/PropsHelper.h"
 
 using Engine::Vector3;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/SkeletonUtil.h"
 #include "core/TimeUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,6 +11,7 @@
 #include "engine/io/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Renderer.h"
+#include "scene/SkeletonUtil.h"
 #include "scene/actors/Facing.h"
 #include "scene/actors/PorterLooks.h"
 #include "scene/service/CharacterCost.h"

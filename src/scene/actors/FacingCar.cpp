@@ -1,10 +1,10 @@
 #include "scene/actors/FacingCar.h"
 
-#include "core/SkeletonUtil.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
+#include "scene/SkeletonUtil.h"
 
 namespace Brenlow::Game {
 

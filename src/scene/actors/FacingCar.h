@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/SkeletonUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "scene/BaseCar.h"
+#include "scene/SkeletonUtil.h"
 #include "scene/actors/CarDirection.h"
 
 namespace Brenlow::Game {

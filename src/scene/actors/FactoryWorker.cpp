@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/SkeletonUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "scene/AnimationCost.h"
+#include "scene/SkeletonUtil.h"
 
 namespace Brenlow::Game {
 

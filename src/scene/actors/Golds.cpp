@@ -1,8 +1,8 @@
 #include "scene/actors/Golds.h"
 
-#include "core/SkeletonUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "scene/SkeletonUtil.h"
 
 namespace Brenlow::Game {
 

@@ -1,7 +1,7 @@
 #include "scene/actors/LogTruck.h"
 
-#include "core/SkeletonUtil.h"
 #include "engine/anim/Skeleton.h"
+#include "scene/SkeletonUtil.h"
 #include "scene/actors/PorterLooks.h"
 
 namespace Brenlow::Game {

@@ -1,8 +1,8 @@
 #include "scene/actors/MineCartMini.h"
 
 #include "config/GameConfig.h"
-#include "core/SkeletonUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "scene/SkeletonUtil.h"
 
 namespace Brenlow::Game {
 

@@ -1,7 +1,7 @@
 #include "scene/actors/MineVehicle.h"
 
 #include "engine/audio/AudioSource.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 
 namespace Brenlow::Game {
 

@@ -1,9 +1,9 @@
 #include "scene/actors/NativeTree.h"
 
-#include "core/SkeletonUtil.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Random.h"
+#include "scene/SkeletonUtil.h"
 
 namespace Brenlow::Game {
 

@@ -1,9 +1,9 @@
 #include "scene/actors/NobleGuest.h"
 
-#include "core/SkeletonUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Random.h"
+#include "scene/SkeletonUtil.h"
 
 namespace Brenlow::Game {
 

@@ -1,9 +1,9 @@
 #include "scene/actors/PorterCar.h"
 
-#include "core/SkeletonUtil.h"
 #include "engine/core/Transform.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "scene/AnimationCost.h"
+#include "scene/SkeletonUtil.h"
 #include "scene/actors/PorterLooks.h"
 
 namespace Brenlow::Game {

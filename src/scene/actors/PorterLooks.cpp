@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/SkeletonUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/TextMesh.h"
+#include "scene/SkeletonUtil.h"
 
 namespace Brenlow::Game {
 

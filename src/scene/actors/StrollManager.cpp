@@ -1,7 +1,7 @@
 #include "scene/actors/StrollManager.h"
 
-#include "core/SkeletonUtil.h"
 #include "engine/core/Transform.h"
+#include "scene/SkeletonUtil.h"
 #include "scene/actors/Facing.h"
 
 namespace Brenlow::Game {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "config/GameConfig.h"
-#include "core/SkeletonUtil.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Transform.h"
 #include "scene/AnimationCost.h"
+#include "scene/SkeletonUtil.h"
 #include "scene/actors/PorterLooks.h"
 
 namespace Brenlow::Game {

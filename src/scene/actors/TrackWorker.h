@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "core/SkeletonUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "engine/text/TextMesh.h"
 #include "scene/BaseRole.h"
+#include "scene/SkeletonUtil.h"
 #include "scene/actors/IPorterAble.h"
 #include "scene/actors/WorkerOutWard.h"
 

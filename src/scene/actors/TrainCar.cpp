@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "config/GameConfig.h"
-#include "core/SkeletonUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "scene/AttentionSign.h"
+#include "scene/SkeletonUtil.h"
 
 namespace Brenlow::Game {
 

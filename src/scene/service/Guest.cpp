@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/Debuger.h"
-#include "core/SkeletonUtil.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Random.h"
 #include "engine/tween/Tweens.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
+#include "scene/SkeletonUtil.h"
 #include "scene/TimeDown.h"
 #include "scene/service/CharacterCost.h"
 #include "scene/service/GuestClickTimeDown.h"

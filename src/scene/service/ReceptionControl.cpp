@@ -14,7 +14,7 @@
 #include "events/AnimStartEvent.h"
 #include "events/TutorialEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/OrderInfo.h"
 #include "save/ReceptionDetailInfo.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "core/SkeletonUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "scene/SkeletonUtil.h"
 #include "scene/actors/Golds.h"
 
 namespace Brenlow::Game {

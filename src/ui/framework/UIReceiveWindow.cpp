@@ -3,7 +3,7 @@
 #include "core/Debuger.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowGuard.h"
 

@@ -1,8 +1,8 @@
 #include "ui/framework/UIWindowGuard.h"
 
-#include "core/TimeUtility.h"
 #include "engine/core/Runtime.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
+#include "platform/TimeUtility.h"
 
 namespace Brenlow::UI {
 

@@ -4,12 +4,12 @@
 
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
-#include "core/TimeUtility.h"
 #include "core/UpdateList.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "events/MMEventManager.h"
 #include "events/anim/SpecialEventAnimContext.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "ui/framework/UIOutManager.h"
 #include "ui/framework/UIWindowGuard.h"

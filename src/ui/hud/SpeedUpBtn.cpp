@@ -7,7 +7,7 @@
 #include "core/UpdateList.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "save/SystemDefine.h"
 #include "sim/SaveHelper.h"
 #include "ui/area/ADSKipWindowContextData.h"

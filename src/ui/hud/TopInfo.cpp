@@ -1,10 +1,10 @@
 #include "ui/hud/TopInfo.h"
 
-#include "core/AnimationUtil.h"
 #include "core/BigNum.h"
 #include "engine/core/GameObject.h"
 #include "save/SystemDefine.h"
 #include "sim/PropsHelper.h"
+#include "ui/framework/AnimationUtil.h"
 
 namespace Brenlow::UI {
 

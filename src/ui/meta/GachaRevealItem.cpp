@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 
 namespace Brenlow::UI {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/SpriteManager.h"
 #include "core/StringFormat.h"
 #include "lang/LangTextManager.h"
+#include "media/SpriteManager.h"
 
 namespace Brenlow::UI {
 

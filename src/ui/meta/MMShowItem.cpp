@@ -1,9 +1,9 @@
 #include "ui/meta/MMShowItem.h"
 
 #include "core/ShownNumber.h"
-#include "core/SpriteManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "media/SpriteManager.h"
 
 namespace Brenlow::UI {
 

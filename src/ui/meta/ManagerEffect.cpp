@@ -2,8 +2,8 @@
 
 #include "core/Debuger.h"
 #include "core/ShownNumber.h"
-#include "core/SpriteManager.h"
 #include "engine/core/GameObject.h"
+#include "media/SpriteManager.h"
 #include "ui/meta/MetaWidgets.h"
 
 namespace Brenlow::UI {

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "config/ManagerConfig.h"
-#include "core/SpriteManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/ColorUtility.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
+#include "media/SpriteManager.h"
 #include "save/ManagerDetailInfo.h"
 #include "sim/ManagerHelper.h"
 #include "ui/framework/NormalTipWindowContextData.h"

@@ -1,7 +1,7 @@
 #include "ui/meta/UIManagerDesWindow.h"
 
 #include "core/Debuger.h"
-#include "core/SpriteManager.h"
+#include "media/SpriteManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowGuard.h"
 

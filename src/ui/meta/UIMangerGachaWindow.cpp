@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "save/SystemDefine.h"
 #include "sim/PlayerHelper.h"
 #include "ui/framework/UIManager.h"

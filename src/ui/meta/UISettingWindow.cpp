@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/UIData.h"
 #include "ui/framework/DialogWindowBase.h"

@@ -1,7 +1,7 @@
 #include "ui/meta/UISkipBuildWindow.h"
 
 #include "core/Debuger.h"
-#include "core/SpriteManager.h"
+#include "media/SpriteManager.h"
 #include "platform/ADManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ProfitManager.h"

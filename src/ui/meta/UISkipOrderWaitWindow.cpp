@@ -2,10 +2,10 @@
 
 #include "core/Debuger.h"
 #include "core/StringFormat.h"
-#include "core/TimeUtility.h"
 #include "core/UpdateList.h"
 #include "platform/ADManager.h"
 #include "platform/DKHelper.h"
+#include "platform/TimeUtility.h"
 #include "sim/OrderHelper.h"
 #include "sim/OrderWaitSkipAction.h"
 #include "sim/PlayerHelper.h"

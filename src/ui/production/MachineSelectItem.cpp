@@ -2,10 +2,10 @@
 
 #include "config/ConfigManager.h"
 #include "config/MachineConfig.h"
-#include "core/SpriteManager.h"
 #include "core/StringFormat.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
+#include "media/SpriteManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/LevelUpAction.h"
 #include "ui/framework/UIWindowGuard.h"

@@ -4,7 +4,7 @@
 
 #include "config/OrderRandomConfig.h"
 #include "core/StringFormat.h"
-#include "core/TimeUtility.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/OrderCancelAction.h"
 #include "sim/OrderPriorityAction.h"

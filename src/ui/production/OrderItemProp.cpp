@@ -1,7 +1,7 @@
 #include "ui/production/OrderItemProp.h"
 
 #include "core/ShownNumber.h"
-#include "core/SpriteManager.h"
+#include "media/SpriteManager.h"
 #include "sim/PropsHelper.h"
 
 namespace Brenlow::UI {

@@ -1,7 +1,7 @@
 #include "ui/production/OrderMakingItemProp.h"
 
-#include "core/SpriteManager.h"
 #include "core/StringFormat.h"
+#include "media/SpriteManager.h"
 #include "ui/production/OrderItemProp.h"
 
 namespace Brenlow::UI {

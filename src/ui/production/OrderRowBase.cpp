@@ -1,8 +1,8 @@
 #include "ui/production/OrderRowBase.h"
 
 #include "config/ConfigManager.h"
-#include "core/SpriteManager.h"
-#include "core/TimeUtility.h"
+#include "media/SpriteManager.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "ui/framework/UIWindowGuard.h"
 #include "ui/production/OrderItemProp.h"

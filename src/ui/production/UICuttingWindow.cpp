@@ -1,7 +1,7 @@
 #include "ui/production/UICuttingWindow.h"
 
 #include "config/ConfigManager.h"
-#include "core/SpriteManager.h"
+#include "media/SpriteManager.h"
 #include "ui/area/CuttingWindowContextData.h"
 
 namespace Brenlow::UI {

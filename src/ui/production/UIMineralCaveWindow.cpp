@@ -16,7 +16,7 @@
 #include "events/anim/MineralAnimContext.h"
 #include "lang/LangTextKey.h"
 #include "lang/LangTextManager.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "platform/NativeBridgeManager.h"
 #include "save/SystemDefine.h"
 #include "sim/MineLevelUpAction.h"

@@ -1,7 +1,7 @@
 #include "ui/production/UIPeelingWindow.h"
 
 #include "config/ConfigManager.h"
-#include "core/SpriteManager.h"
+#include "media/SpriteManager.h"
 #include "ui/area/PeelingWindowContextData.h"
 
 namespace Brenlow::UI {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/TimeUtility.h"
 #include "events/anim/ReceptionAnimContext.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/OrderRewardAction.h"
 #include "ui/area/SkipOrderWaitWindowContextData.h"

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -11,7 +10,6 @@
 #include "core/Extend.h"
 #include "core/NumberText.h"
 #include "core/OrderedMap.h"
-#include "core/SetPropertyUtilityExt.h"
 #include "core/StateManager.h"
 #include "core/Utils.h"
 
@@ -101,23 +99,6 @@ TEST(UtilsTest, CreateKeyHasTheGuidFormAndDoesNotRepeat) {
         keys.insert(key);
     }
     EXPECT_EQ(keys.size(), 200u);
-}
-
-TEST(SetPropertyUtilityExtTest, SettersReportWhetherTheValueChanged) {
-    auto first = std::make_shared<int>(1), second = std::make_shared<int>(1);
-    std::shared_ptr<int> field;
-    EXPECT_FALSE(SetPropertyUtilityExt::SetClass(field, std::shared_ptr<int>()));  // both none
-    EXPECT_TRUE(SetPropertyUtilityExt::SetClass(field, first));
-    EXPECT_FALSE(SetPropertyUtilityExt::SetClass(field, first));
-    EXPECT_TRUE(SetPropertyUtilityExt::SetClass(field, second));  // an equal value, but another object
-    EXPECT_EQ(field, second);
-    EXPECT_TRUE(SetPropertyUtilityExt::SetClass(field, std::shared_ptr<int>()));
-    EXPECT_EQ(field, nullptr);
-
-    Engine::Color color{1, 0, 0, 1};
-    EXPECT_FALSE(SetPropertyUtilityExt::SetColor(color, {1, 0, 0, 1}));
-    EXPECT_TRUE(SetPropertyUtilityExt::SetColor(color, {1, 0, 0, 0.5f}));
-    EXPECT_EQ(color, (Engine::Color{1, 0, 0, 0.5f}));
 }
 
 TEST(NumberTextTest, ReadsANumberBetweenBlanksAndLeavesTheTargetAloneOtherwise) {

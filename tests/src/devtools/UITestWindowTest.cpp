@@ -7,11 +7,11 @@
 
 #include "config/TestHelper.h"
 #include "core/BigNum.h"
-#include "core/TimeUtility.h"
 #include "devtools/UITestWindow.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/GameManager.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
 #include "sim/PlayerHelper.h"

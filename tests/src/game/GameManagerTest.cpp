@@ -12,7 +12,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
 #include "events/AnimStartEvent.h"
@@ -23,8 +22,6 @@
 #include "lang/GlobalManager.h"
 #include "platform/MessageManager.h"
 #include "platform/NativeBridgeManager.h"
-#include "save/PathUtilsEx.h"
-#include "save/SaveInfoManager.h"
 #include "save/UIContextData.h"
 #include "sim/PropsHelper.h"
 #include "sim/StoreGrants.h"
@@ -242,33 +239,6 @@ TEST_F(GameManagerTest, PurchaseHistoryRestoresTheOfflineManagerOnce) {
     EXPECT_EQ(ctx->state, ManagerState::Show);
     gm->OnBuyInAppHistory(ProductType::INAPP, offline);
     EXPECT_EQ(requests.got.size(), 1u);
-}
-
-TEST_F(GameManagerTest, OneTimeDataWipe) {
-    Debuger::EnableDebugLog(true);
-    TestSupport::LogCapture log;
-    gm->CheckClearData();
-    EXPECT_EQ(Engine::PlayerPrefs::GetString(GameManager::ClearDataKey), "value");
-    EXPECT_TRUE(log.Has(Engine::LogType::Info, "VantorLog1:开始清除数据"));
-    size_t lines = log.Entries().size();
-    gm->CheckClearData();
-    EXPECT_EQ(log.Entries().size(), lines);
-}
-
-// A preference store lost or set aside beside a player's saves is no first start: the saves stay.
-TEST_F(GameManagerTest, DataWipeSparesSavesBesideALostPreferenceStore) {
-    Brenlow::UI::PathUtilsEx::InitDir();
-    const std::string area = Brenlow::UI::SaveInfoManager::GetSavePath(Brenlow::UI::SaveInfoType::Area);
-    const std::string orders =
-        Brenlow::UI::SaveInfoManager::GetSavePath(Brenlow::UI::SaveInfoType::CompleteOrder);
-    ASSERT_TRUE(Engine::FileSystem::WriteAllText(area, "{}"));
-    ASSERT_TRUE(Engine::FileSystem::WriteAllText(orders, "{\"7\":{}}"));
-    TestSupport::LogCapture log;
-    gm->CheckClearData();
-    EXPECT_EQ(Engine::FileSystem::ReadAllText(area), "{}");
-    EXPECT_EQ(Engine::FileSystem::ReadAllText(orders), "{\"7\":{}}");
-    EXPECT_EQ(Engine::PlayerPrefs::GetString(GameManager::ClearDataKey), "value");
-    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "save files are present"));
 }
 
 TEST_F(GameManagerTest, DelayedActionsAndTheTutorialOverlay) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/StartupFailure.h"
-#include "core/TimeUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/WallClock.h"
 #include "engine/ui/Text.h"
@@ -21,6 +20,7 @@
 #include "game/BuildConfig.h"
 #include "lang/GlobalManager.h"
 #include "lang/LangTextManager.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/EventHelper.h"
 #include "sim/ManagerHelper.h"

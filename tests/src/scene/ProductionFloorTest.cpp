@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/TimeUtility.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,6 +14,7 @@
 #include "events/anim/PeelingAnimContext.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
+#include "platform/TimeUtility.h"
 #include "save/CuttingDetailInfo.h"
 #include "save/PeelingDetailInfo.h"
 #include "save/SaveInfoManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/TimeUtility.h"
+#include "platform/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
 #include "sim/AutoOrderAction.h"
 #include "sim/OrderHelper.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "config/TestHelper.h"
-#include "core/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/anim/ForestAnimContext.h"
+#include "platform/TimeUtility.h"
 #include "sim/PropsHelper.h"
 #include "support/ProductionTest.h"
 #include "support/StandardLayout.h"

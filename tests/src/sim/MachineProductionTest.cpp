@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/AreaEvent.h"
 #include "events/RedDotEvent.h"
 #include "events/anim/CuttingAnimContext.h"
 #include "events/anim/PeelingAnimContext.h"
+#include "platform/TimeUtility.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "support/ProductionTest.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "events/RedDotEvent.h"
+#include "platform/TimeUtility.h"
 #include "sim/OrderComparer.h"
 #include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"

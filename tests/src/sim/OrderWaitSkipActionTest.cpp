@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/TimeUtility.h"
+#include "platform/TimeUtility.h"
 #include "sim/OrderHelper.h"
 #include "sim/OrderWaitSkipAction.h"
 #include "sim/ProfitManager.h"

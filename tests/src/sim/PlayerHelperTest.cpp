@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "core/Debuger.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/RedDotEvent.h"
+#include "save/PathUtilsEx.h"
+#include "save/SaveInfoManager.h"
 #include "sim/ManagerHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
 #include "support/JournalLines.h"
+#include "support/LogCapture.h"
 #include "support/SimTest.h"
 #include "support/StandardLayout.h"
 
@@ -294,6 +298,32 @@ TEST_F(PlayerTest, TheFullWipeKeepsOnlyDiamondsAndABoughtOfflineManager) {
         EXPECT_FALSE(
             Engine::FileSystem::FileExists(SaveInfoManager::GetSavePath(static_cast<SaveInfoType>(t))))
             << t;
+}
+
+TEST_F(PlayerTest, OneTimeDataWipe) {
+    Debuger::EnableDebugLog(true);
+    TestSupport::LogCapture log;
+    PH::CheckClearData();
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(PH::ClearKey), "value");
+    EXPECT_TRUE(log.Has(Engine::LogType::Info, "VantorLog1:开始清除数据"));
+    size_t lines = log.Entries().size();
+    PH::CheckClearData();
+    EXPECT_EQ(log.Entries().size(), lines);
+}
+
+// A preference store lost or set aside beside a player's saves is no first start: the saves stay.
+TEST_F(PlayerTest, DataWipeSparesSavesBesideALostPreferenceStore) {
+    PathUtilsEx::InitDir();
+    const std::string area = SaveInfoManager::GetSavePath(SaveInfoType::Area);
+    const std::string orders = SaveInfoManager::GetSavePath(SaveInfoType::CompleteOrder);
+    ASSERT_TRUE(Engine::FileSystem::WriteAllText(area, "{}"));
+    ASSERT_TRUE(Engine::FileSystem::WriteAllText(orders, "{\"7\":{}}"));
+    TestSupport::LogCapture log;
+    PH::CheckClearData();
+    EXPECT_EQ(Engine::FileSystem::ReadAllText(area), "{}");
+    EXPECT_EQ(Engine::FileSystem::ReadAllText(orders), "{\"7\":{}}");
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(PH::ClearKey), "value");
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "save files are present"));
 }
 
 }  // namespace

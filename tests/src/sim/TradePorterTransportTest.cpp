@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/anim/PorterAnimContext.h"
+#include "platform/TimeUtility.h"
 #include "sim/MakingOrders.h"
 #include "sim/OrderHelper.h"
 #include "sim/ProfitManager.h"

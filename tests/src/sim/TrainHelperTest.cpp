@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigManager.h"
-#include "core/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/TrainAnimContext.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"

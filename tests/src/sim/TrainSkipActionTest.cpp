@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/ConfigManager.h"
-#include "core/TimeUtility.h"
+#include "platform/TimeUtility.h"
 #include "engine/io/Random.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/TrainAnimContext.h"

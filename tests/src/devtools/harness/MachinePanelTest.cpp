@@ -6,7 +6,6 @@
 #include <string>
 
 #include "AnswerLog.h"
-#include "core/TimeUtility.h"
 #include "devtools/harness/HarnessLayout.h"
 #include "devtools/harness/HarnessWidgets.h"
 #include "devtools/harness/TestCountdown.h"
@@ -16,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "events/AreaEvent.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/ProfitManager.h"
 #include "support/HarnessRun.h"

@@ -7,7 +7,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/path/PathService.h"
 #include "engine/text/TextMesh.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "scene/actors/Forklift.h"
 #include "scene/actors/LogTruck.h"
 #include "support/EngineTest.h"

@@ -7,7 +7,7 @@
 #include "config/GameConfig.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/path/PathService.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "scene/actors/Truck.h"
 #include "support/EngineTest.h"
 #include "support/ShippedActor.h"

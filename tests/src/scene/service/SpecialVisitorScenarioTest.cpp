@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "config/ConfigManager.h"
-#include "core/TimeUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
@@ -17,6 +16,7 @@
 #include "events/AnimStartEvent.h"
 #include "events/anim/SpecialEventAnimContext.h"
 #include "events/window/WindowID.h"
+#include "platform/TimeUtility.h"
 #include "save/EventDetailInfo.h"
 #include "save/SaveInfoManager.h"
 #include "scene/GameControl.h"

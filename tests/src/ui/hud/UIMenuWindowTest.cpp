@@ -7,7 +7,6 @@
 
 #include "config/ConfigManager.h"
 #include "core/BigNum.h"
-#include "core/TimeUtility.h"
 #include "engine/core/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/math/ColorUtility.h"
@@ -17,6 +16,7 @@
 #include "events/RedDotEvent.h"
 #include "events/anim/SpecialEventAnimContext.h"
 #include "game/GameManager.h"
+#include "platform/TimeUtility.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "sim/SaveHelper.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "GameWindowFixture.h"
-#include "core/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/anim/ManagerAnimContext.h"
 #include "events/window/OfflineWindowContextData.h"
 #include "platform/MessageManager.h"
 #include "platform/ProductBean.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/CurrencyDefine.h"
 #include "sim/OrderHelper.h"

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Platform.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "save/UIData.h"
 #include "ui/meta/UISettingWindow.h"
 

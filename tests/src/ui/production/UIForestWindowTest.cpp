@@ -4,10 +4,10 @@
 #include <string>
 
 #include "config/ConfigManager.h"
-#include "core/TimeUtility.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/GameManager.h"
+#include "platform/TimeUtility.h"
 #include "sim/ProfitManager.h"
 #include "sim/SaveHelper.h"
 #include "src/ui/production/AreaWindowFixture.h"

@@ -5,9 +5,9 @@
 
 #include "config/MachineConfig.h"
 #include "config/ProductConfig.h"
-#include "core/TimeUtility.h"
 #include "engine/ui/CanvasGroup.h"
 #include "platform/AdjustHelper.h"
+#include "platform/TimeUtility.h"
 #include "sim/ProfitManager.h"
 #include "src/ui/production/AreaWindowFixture.h"
 #include "support/LogCapture.h"

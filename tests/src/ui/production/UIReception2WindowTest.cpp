@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/AnimEndEvent.h"
 #include "events/AreaEvent.h"
 #include "events/anim/ReceptionAnimContext.h"
 #include "platform/AdjustHelper.h"
+#include "platform/TimeUtility.h"
 #include "sim/OrderHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"

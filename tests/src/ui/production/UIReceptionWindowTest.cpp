@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/ResUtility.h"
-#include "core/TimeUtility.h"
 #include "engine/assets/Assets.h"
 #include "events/anim/ReceptionAnimContext.h"
+#include "platform/TimeUtility.h"
 #include "sim/ProfitManager.h"
 #include "sim/PropsHelper.h"
 #include "src/ui/production/AreaWindowFixture.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "config/ConfigManager.h"
-#include "core/TimeUtility.h"
 #include "engine/io/Random.h"
 #include "events/window/CommonTipWindowContextData.h"
+#include "platform/TimeUtility.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/ProfitManager.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "config/ConfigManager.h"
-#include "core/SpriteManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Image.h"
+#include "media/SpriteManager.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "core/TimeUtility.h"
+#include "platform/TimeUtility.h"
 
 #include <charconv>
 #include <vector>

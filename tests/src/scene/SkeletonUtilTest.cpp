@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/LogUtil.h"
-#include "core/SkeletonUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "scene/SkeletonUtil.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 

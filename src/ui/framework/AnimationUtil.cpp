@@ -1,4 +1,4 @@
-#include "core/AnimationUtil.h"
+#include "ui/framework/AnimationUtil.h"
 
 #include <memory>
 

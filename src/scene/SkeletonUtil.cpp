@@ -1,4 +1,4 @@
-#include "core/SkeletonUtil.h"
+#include "scene/SkeletonUtil.h"
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 #include "engine/io/WallClock.h"
 #include "game/GameManager.h"
 #include "game/GameStartup.h"
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 #include "save/UIData.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"

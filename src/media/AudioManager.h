@@ -9,8 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "platform/AudioClipKey.h"
-#include "platform/ISoundState.h"
+#include "media/AudioClipKey.h"
+#include "media/ISoundState.h"
 
 // A pooled sound source and when it last took a clip (device clock, epoch milliseconds).
 struct AudioBean {

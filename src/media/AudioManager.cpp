@@ -1,4 +1,4 @@
-#include "platform/AudioManager.h"
+#include "media/AudioManager.h"
 
 #include <algorithm>
 #include <string>

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
-#include "core/CustomTimer.h"
 #include "core/TimeUtil.h"
-#include "core/TimeUtility.h"
-#include "core/Timer.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WallClock.h"
+#include "platform/TimeUtility.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -93,59 +90,10 @@ TEST_F(TimeHelpers, WaitCallbackDiesWithItsHost) {
     EXPECT_EQ(calls, 0);
 }
 
-TEST(Timer, CountsDownUpdatesThenCalls) {
-    struct Case {
-        const char* what;
-        bool repeat, pause;
-        int ticks;
-        std::string want;  // u = update, c = call
-        float left;
-    };
-    const Case cases[] = {
-        {"2 s in 0.5 s steps", false, false, 4, "uuuc", 0.0f},
-        {"keeps calling after it ran out", false, false, 6, "uuuccc", -1.0f},
-        {"repeating starts over at the duration", true, false, 6, "uuucuu", 1.0f},
-        {"paused still reaches its call", false, true, 4, "c", 0.0f},
-    };
-    for (const auto& c : cases) {
-        std::string got;
-        int initial = 0;
-        Brenlow::UI::Timer t(
-            2.0f, c.repeat, [&] { got += 'u'; }, [&] { got += 'c'; }, [&] { ++initial; });
-        EXPECT_EQ(initial, 1) << c.what;
-        EXPECT_FLOAT_EQ(t.LeftTime, 2.0f);
-        t.SetTimerTrick(c.pause);
-        for (int i = 0; i < c.ticks; ++i) t.OnUpdate(0.5f);
-        EXPECT_EQ(got, c.want) << c.what;
-        EXPECT_FLOAT_EQ(t.LeftTime, c.left) << c.what;
-    }
-    Brenlow::UI::Timer bare(1.0f, false, {}, {});  // no actions at all
-    bare.OnUpdate(2.0f);
-    EXPECT_FLOAT_EQ(bare.Duration, 1.0f);
-}
-
-TEST(CustomTimer, ReportsTotalAndPerTest) {
-    EXPECT_EQ(CustomTimer::Report("load", 12.5, 4),
-              "load finished:12.50 milliseconds total,3.125000 milliseconds per-testfor 4 tests");
-    EXPECT_EQ(CustomTimer::Report("load", 3.0, 0),
-              "load finished:3.00 milliseconds total,3.000000 milliseconds per-testfor 1 tests");
-    TestSupport::LogCapture log;
-    {
-        CustomTimer t("block", 0);
-        t.Dispose();
-    }  // the destructor does not log twice
-    ASSERT_EQ(log.Entries().size(), 1u);
-    std::regex shape(
-        R"(block finished:\d+\.\d\d milliseconds total,\d+\.\d{6} milliseconds per-testfor 1 tests)");
-    EXPECT_TRUE(std::regex_match(log.Entries()[0].text, shape)) << log.Entries()[0].text;
-}
-
 }  // namespace
 
 #include <cstdlib>
 #include <ctime>
-
-#include "core/Curves.h"
 
 namespace {
 
@@ -235,18 +183,6 @@ TEST_F(TimeHelpers, StoredDateTexts) {
     EXPECT_EQ(TimeUtility::LoadDatetime("absent"), DateTime::MinValue());
     // Off the phone the server clock is the device clock.
     EXPECT_EQ(TimeUtility::GetCurrentServerTime(), DateTime(2024, 3, 7, 22, 5, 9, 123));
-}
-
-TEST_F(TimeHelpers, CurvesLiveOnOneObject) {
-    Curves* c = Curves::I();
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(Curves::I(), c);
-    EXPECT_FLOAT_EQ(c->WindowEnterCurve.Evaluate(0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(c->WindowEnterCurve.Evaluate(1.0f), 1.0f);
-    EXPECT_GT(c->WindowEnterCurve.Evaluate(0.65f), 1.0f);
-    // A bounded drag is not damped at its edge and fully damped at its overshoot limit.
-    EXPECT_FLOAT_EQ(c->AttenuationCurve.Evaluate(0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(c->AttenuationCurve.Evaluate(1.0f), 1.0f);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/SpriteManager.h"
+#include "media/SpriteManager.h"
 
 #include "core/StringFormat.h"
 #include "engine/core/Runtime.h"
