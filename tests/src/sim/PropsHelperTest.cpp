@@ -15,7 +15,6 @@
 #include "sim/PropsHelper.h"
 #include "support/LogCapture.h"
 #include "support/SimTest.h"
-#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -406,10 +405,8 @@ TEST_F(PropsTest, PayWithDiamondsDialog) {
     P::AddDiamondNum(Big(3), false);
     int confirmed = 0;
     P::ShowUseDiamondWindow(P::GetGoldNum(), Big(3), [&] { ++confirmed; });
-    const auto& requests = UIManager::I()->RequestedWindows();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].id, WindowID::WindowID_CommonTip);
-    auto* tip = dynamic_cast<CommonTipWindowContextData*>(requests[0].data->contextData.get());
+    ASSERT_EQ(door.OpenedIDs(), (std::vector<WindowID>{WindowID::WindowID_CommonTip}));
+    auto* tip = dynamic_cast<CommonTipWindowContextData*>(door.opened[0].context.get());
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->commonTipStyle, CommonTipStyle::Diamond);
     EXPECT_EQ(tip->buttonText, "3");
@@ -429,8 +426,7 @@ TEST_F(PropsTest, PayWithDiamondsDialog) {
         P::ShowUseDiamondWindow(P::GetGoldNum(), Big(3), [&] { ++confirmed; });
         if (m.spent) P::RemoveGoldNum(Big(m.spent));
         if (m.earned) P::AddGoldNum(Big(m.earned));
-        auto* dialog = dynamic_cast<CommonTipWindowContextData*>(
-            UIManager::I()->RequestedWindows().back().data->contextData.get());
+        auto* dialog = dynamic_cast<CommonTipWindowContextData*>(door.opened.back().context.get());
         ASSERT_NE(dialog, nullptr);
         dialog->confirmAction();
         EXPECT_EQ(P::GetGoldNum(), Big(m.left)) << m.spent << " spent, " << m.earned << " earned";
@@ -439,13 +435,12 @@ TEST_F(PropsTest, PayWithDiamondsDialog) {
     confirmed = 1;
 
     P::ShowUseDiamondWindow(P::GetGoldNum(), Big(4), [&] { ++confirmed; });  // too few diamonds
-    auto* shop = dynamic_cast<CommonTipWindowContextData*>(
-        UIManager::I()->RequestedWindows().back().data->contextData.get());
+    auto* shop = dynamic_cast<CommonTipWindowContextData*>(door.opened.back().context.get());
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->commonTipStyle, CommonTipStyle::Default);
     shop->confirmAction();
     EXPECT_EQ(confirmed, 1);
-    EXPECT_EQ(UIManager::I()->RequestedWindows().back().id, WindowID::WindowID_Shop);
+    EXPECT_EQ(door.opened.back().id, WindowID::WindowID_Shop);
 }
 
 TEST_F(PropsTest, IconNames) {
