@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +9,8 @@
 
 namespace Brenlow::UI {
 
-// The door of headless rule tests: no window manager, no texts. It records what the rules asked and
-// answers with its switches. A text is its key.
+// The door of headless rule tests: no window manager, no language tables. It records what the rules
+// asked and answers with its switches. A text is the one `texts` holds for its key, else the key.
 class NullWindowDoor : public IWindowDoor {
 public:
     struct Opened {
@@ -19,6 +20,7 @@ public:
     struct MenuTip {
         std::string desc;
         std::string amount;
+        Engine::Color color;
     };
 
     std::vector<Opened> opened;
@@ -26,16 +28,17 @@ public:
     std::vector<MenuTip> menuTips;
     int tutorialChecks = 0;
 
+    std::map<std::string, std::string> texts;
     bool canEnterWindow = true;
     bool anyWindowShowed = false;
     bool inTutorial = false;
 
     void OpenWindow(WindowID id, std::shared_ptr<BaseWindowContextData> context) override;
     void ShowTip(const std::string& textKey) override { tips.push_back(textKey); }
-    void AddMenuTip(const std::string& desc, const std::string& amount, const Engine::Color&) override {
-        menuTips.push_back({desc, amount});
+    void AddMenuTip(const std::string& desc, const std::string& amount, const Engine::Color& color) override {
+        menuTips.push_back({desc, amount, color});
     }
-    std::string GetText(const std::string& textKey) const override { return textKey; }
+    std::string GetText(const std::string& textKey) const override;
     bool CanEnterWindow() override { return canEnterWindow; }
     bool IsAnyWindowShowed() const override { return anyWindowShowed; }
     bool IsInTutorial() const override { return inTutorial; }

@@ -1,9 +1,11 @@
 # The layer check fails on a tree with an engine-to-game include, upward includes (the save floor into the
 # rules and the event bus, the event bus into the native layer, the pictures into the rules, and one across
 # each boundary of the floors above the rules), two engine modules that include each other, a stale
-# allowance, and includes of an engine module's private header from another module, a sample, the game and a
-# game test, naming each; the downward includes beside them, the module's own include of its private header
-# and the engine test's pass.
+# allowance, includes of an engine module's private header from another module, a sample, the game and a
+# game test, and a rule test's includes of the windows, the scene and the game manager (one through two
+# support headers), naming each; the downward includes beside them, the module's own include of its
+# private header, the engine test's and the rule test's includes of the rules, the records, the harness's
+# map and a support header that stays below the windows pass.
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -DROOT=${PLANTED} -DALLOWED=${PLANTED}/Allowed.txt -P ${CHECK}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -28,7 +30,11 @@ foreach(expected
     "engine/audio/Planted.h: includes engine/render/private/Rasterizer.h: engine/render/private/ is the module's own"
     "engine/samples/Planted.h: includes engine/render/private/Rasterizer.h: engine/render/private/ is the module's own"
     "src/platform/Planted.h: includes engine/render/private/Rasterizer.h: engine/render/private/ is the module's own"
-    "tests/src/Planted.h: includes engine/render/private/Rasterizer.h: engine/render/private/ is the module's own")
+    "tests/src/Planted.h: includes engine/render/private/Rasterizer.h: engine/render/private/ is the module's own"
+    "tests/src/sim/Planted.h: includes ui/framework/UIManager.h: a rule test reads the window door's record, not ui"
+    "tests/src/sim/Planted.h: includes scene/GameControl.h: a rule test reads the window door's record, not scene"
+    "tests/src/sim/Planted.h: includes game/GameManager.h: a rule test reads the window door's record, not game"
+    "tests/src/sim/Planted.h: includes support/Windows.h, which leads to support/Window.h, which leads to ui/framework/UIWindowBase.h")
   string(FIND "${all}" "${expected}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the layer check's report lacks '${expected}':\n${all}")
@@ -47,7 +53,11 @@ foreach(passing
     "src/platform/Planted.h: includes engine/render/Public.h"
     "engine/audio/Planted.h: includes engine/render/Public.h"
     "engine/render/Public.h: includes engine/render/private/Rasterizer.h"
-    "tests/engine/render/Planted.h: includes engine/render/private/Rasterizer.h")
+    "tests/engine/render/Planted.h: includes engine/render/private/Rasterizer.h"
+    "tests/src/sim/Planted.h: includes devtools/"
+    "tests/src/sim/Planted.h: includes save/"
+    "tests/src/sim/Planted.h: includes sim/"
+    "tests/src/sim/Planted.h: includes support/Rules.h")
   string(FIND "${all}" "${passing}" at)
   if(at GREATER_EQUAL 0)
     message(FATAL_ERROR "the layer check reported an include it should pass (${passing}):\n${all}")

@@ -55,6 +55,7 @@ ReceptionFloor::~ReceptionFloor() = default;
 
 void ReceptionFloor::SetUp() {
     ReceptionTest::SetUp();
+    UseGameWindows();
     Brenlow::UI::ProfitManager::I()->StopUpdate(true);  // only the answers move the rules
     Engine::PathService::Get().SetGrid(
         Engine::NavGrid::FromRows(std::vector<std::string>(40, std::string(40, '.'))));

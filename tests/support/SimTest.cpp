@@ -3,6 +3,8 @@
 #include "core/TimeUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/WallClock.h"
+#include "sim/WindowDoor.h"
+#include "ui/framework/UIManager.h"
 
 namespace TestSupport {
 
@@ -27,9 +29,11 @@ void SimTest::SetUp() {
     EngineTest::SetUp();
     SetNow(DateTime(2024, 3, 7, 10, 0, 0));
     Engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>(Shipped());
+    Brenlow::UI::WindowDoor::Use(&door);
 }
 
 void SimTest::TearDown() {
+    Brenlow::UI::WindowDoor::Use(nullptr);
     Engine::WallClock::UseSystem();
     EngineTest::TearDown();
 }
@@ -40,6 +44,14 @@ void SimTest::SetNow(const DateTime& local) {
 
 void SimTest::AdvanceSeconds(int64_t seconds) {
     Engine::WallClock::Advance(seconds * 1000);
+}
+
+void SimTest::UseGameWindows() {
+    Brenlow::UI::WindowDoor::Use(nullptr);
+}
+
+bool SimTest::WindowManagerMade() {
+    return Brenlow::UI::UIManager::Find() != nullptr;
 }
 
 void SimTest::LoadLayout(const Brenlow::UI::UIContextData& layout) {

@@ -12,16 +12,20 @@
 #include "events/MMEventManager.h"
 #include "save/SaveInfoManager.h"
 #include "save/UIContextData.h"
+#include "sim/NullWindowDoor.h"
 #include "support/EngineTest.h"
 
 namespace TestSupport {
 
 // A simulation test: its own runtime and data folder (EngineTest), the shipped configuration in place,
-// and the wall and server clock fixed at 7 March 2024 10:00:00 local time unless a test moves it.
+// the wall and server clock fixed at 7 March 2024 10:00:00 local time unless a test moves it, and the
+// rules' windows on a null window door: what the rules open, tip and report is recorded on `door`, and no
+// window manager is made. A test of windows or the scene that wants the game's windows says so.
 //
 //   class PropsTest : public TestSupport::SimTest {};
 //   TEST_F(PropsTest, ...) { LoadLayout(StandardLayout::Build()); ... SetNow(DateTime(2024, 3, 8, 9, 0, 0));
-//   }
+//   EXPECT_EQ(door.OpenedIDs(), ...); }
+//   void SetUp() override { SimTest::SetUp(); UseGameWindows(); }   // a window test
 class SimTest : public EngineTest {
 protected:
     void SetUp() override;
@@ -35,6 +39,15 @@ protected:
     Brenlow::UI::SaveInfoManager& save() { return *Brenlow::UI::SaveInfoManager::I(); }
     // The save system's start-up load with this layout.
     void LoadLayout(const Brenlow::UI::UIContextData& layout);
+    // The rules' windows are the game's from now on (the window manager, the texts, the window guard and
+    // the tutorial), not `door`'s.
+    void UseGameWindows();
+    // Whether a window manager lives: the rules, on the door, never make one.
+    static bool WindowManagerMade();
+
+    // What the rules asked of the windows, and its switches (the opening throttle, a window showing, the
+    // tutorial).
+    Brenlow::UI::NullWindowDoor door;
 };
 
 // Every record of type T published while it lives, in order.

@@ -34,6 +34,7 @@ class CheatWindowTest : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         GameManager::I()->Initialize(StandardLayout::Build());
         ASSERT_TRUE(GameManager::I()->InitializeOver());
         kit = std::make_unique<TestSupport::WindowKit>();

@@ -17,7 +17,6 @@
 namespace {
 
 using Engine::GameObject;
-using Engine::UI::Text;
 using namespace UITest;
 
 class ResTextTest : public TestSupport::EngineTest {
@@ -34,10 +33,10 @@ protected:
     }
     // A label with the text typed into its template and, when `key` is given, a ResText carrying it, as a
     // template sets it up: the fields are in place before the object wakes.
-    Text* MakeLabel(const std::string& key, const std::string& typed = "typed") {
+    Engine::UI::Text* MakeLabel(const std::string& key, const std::string& typed = "typed") {
         RectTransform* rt = MakeRect("label", canvas->transform());
         rt->gameObject()->SetActive(false);
-        auto* text = rt->gameObject()->AddComponent<Text>();
+        auto* text = rt->gameObject()->AddComponent<Engine::UI::Text>();
         text->SetText(typed);
         rt->gameObject()->AddComponent<ResText>()->ResName = key;
         rt->gameObject()->SetActive(true);
@@ -48,12 +47,12 @@ protected:
 };
 
 TEST_F(ResTextTest, ShowsItsKeyAndFollowsEveryChangeWhileEnabled) {
-    Text* title = MakeLabel("setting_title");
+    Engine::UI::Text* title = MakeLabel("setting_title");
     EXPECT_EQ(title->text(), "Settings");
     GlobalManager::SetLanguage(22);
     EXPECT_EQ(title->text(), "設定");  // its window did nothing
 
-    Text* hidden = MakeLabel("GE_text_confirm");
+    Engine::UI::Text* hidden = MakeLabel("GE_text_confirm");
     hidden->gameObject()->SetActive(false);
     GlobalManager::SetLanguage(14);
     EXPECT_EQ(title->text(), "Réglages");
@@ -68,7 +67,7 @@ TEST_F(ResTextTest, ShowsItsKeyAndFollowsEveryChangeWhileEnabled) {
 }
 
 TEST_F(ResTextTest, AnEmptyKeyKeepsTheTemplateTextInEveryLanguage) {
-    Text* plain = MakeLabel("", "Lv.12");
+    Engine::UI::Text* plain = MakeLabel("", "Lv.12");
     for (int id : {10, 14, 22, 1}) {
         GlobalManager::SetLanguage(id);
         EXPECT_EQ(plain->text(), "Lv.12") << id;
@@ -80,7 +79,7 @@ TEST_F(ResTextTest, WritesTheUiTextOnlyElseTheTextMesh) {
     both->SetActive(false);
     auto* mesh = both->AddComponent<Engine::TextMesh>();
     mesh->SetText("mesh");
-    auto* ui = both->AddComponent<Text>();
+    auto* ui = both->AddComponent<Engine::UI::Text>();
     both->AddComponent<ResText>()->ResName = "setting_title";
     both->SetActive(true);
     EXPECT_EQ(ui->text(), "Settings");
@@ -96,11 +95,11 @@ TEST_F(ResTextTest, WritesTheUiTextOnlyElseTheTextMesh) {
 
 TEST_F(ResTextTest, AMissingKeyShowsTheMarkerAndADestroyedLabelLeavesTheList) {
     TestSupport::LogCapture log;
-    Text* wrong = MakeLabel("setting_titel");
+    Engine::UI::Text* wrong = MakeLabel("setting_titel");
     EXPECT_EQ(wrong->text(), "#setting_titel#");
     EXPECT_TRUE(log.Has(Engine::LogType::Error, "\"setting_titel\" is missing in the language table \"en\""));
 
-    Text* gone = MakeLabel("setting_title");
+    Engine::UI::Text* gone = MakeLabel("setting_title");
     Engine::Object::Destroy(gone->gameObject());
     Step();
     GlobalManager::SetLanguage(14);  // must not reach the destroyed label
@@ -113,7 +112,7 @@ TEST_F(ResTextTest, BestFitIsOffForTheChineseLanguagesWhenEnabled) {
     for (const auto& [id, bestFit] : cases) {
         BuildConfig::_curLanguage = id;
         RectTransform* rt = MakeRect("fit", canvas->transform());
-        auto* text = rt->gameObject()->AddComponent<Text>();
+        auto* text = rt->gameObject()->AddComponent<Engine::UI::Text>();
         text->SetResizeTextForBestFit(!bestFit);
         rt->gameObject()->AddComponent<LangTextFit>();
         EXPECT_EQ(text->resizeTextForBestFit(), bestFit) << id;
@@ -121,7 +120,7 @@ TEST_F(ResTextTest, BestFitIsOffForTheChineseLanguagesWhenEnabled) {
 
     BuildConfig::_curLanguage = 41;
     RectTransform* rt = MakeRect("fit", canvas->transform());
-    auto* text = rt->gameObject()->AddComponent<Text>();
+    auto* text = rt->gameObject()->AddComponent<Engine::UI::Text>();
     rt->gameObject()->AddComponent<LangTextFit>();
     EXPECT_FALSE(text->resizeTextForBestFit());
     GlobalManager::SetLanguage(10);

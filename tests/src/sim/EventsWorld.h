@@ -33,6 +33,7 @@
 namespace EventsTests {
 
 using namespace Brenlow::UI;
+using Brenlow::UI::Worker;  // not the scene's, where a scene test's names are in sight too
 using TestSupport::StandardLayout;
 
 class EventsWorld : public TestSupport::SimTest {

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace Brenlow::UI;
+using Brenlow::UI::Worker;  // not the scene's, where a scene test's names are in sight too
 using TestSupport::ProductionLayout;
 
 class ForestTest : public TestSupport::ProductionTest {

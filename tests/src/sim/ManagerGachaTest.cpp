@@ -11,7 +11,6 @@
 #include "sim/ManagerGacha.h"
 #include "sim/ManagerHelper.h"
 #include "support/LogCapture.h"
-#include "ui/framework/UIManager.h"
 
 namespace EventsTests {
 namespace {
@@ -80,11 +79,10 @@ protected:
         Engine::PlayerPrefs::SetInt("PropFlagHead" + std::to_string(id), cards);
     }
 
+    // The record of the last window the rules opened, when it is the gacha window.
     ManagerGachaWindowContextData* Window() {
-        const auto& windows = UIManager::I()->RequestedWindows();
-        if (windows.empty() || windows.back().id != WindowID::WindowID_ManagerGacha || !windows.back().data)
-            return nullptr;
-        return dynamic_cast<ManagerGachaWindowContextData*>(windows.back().data->contextData.get());
+        if (door.opened.empty() || door.opened.back().id != WindowID::WindowID_ManagerGacha) return nullptr;
+        return dynamic_cast<ManagerGachaWindowContextData*>(door.opened.back().context.get());
     }
 };
 
@@ -141,15 +139,18 @@ TEST_F(ManagerGachaTest, ADrawThatCompletesTheCardsHiresBeforeTheWindowOpens) {
     Pool(1, Dear, "12");
     Hold(Dear, 10);
     struct HireWatch : MMEventListener<AnimStartEvent> {
-        HireWatch() { MMEventManager::AddListener<AnimStartEvent>(this); }
+        explicit HireWatch(const NullWindowDoor& d) : door(d) {
+            MMEventManager::AddListener<AnimStartEvent>(this);
+        }
         ~HireWatch() override { MMEventManager::RemoveListener<AnimStartEvent>(this); }
         void OnMMEvent(const AnimStartEvent& e) override {
             auto* m = dynamic_cast<ManagerAnimContext*>(e.context.get());
             if (m && m->state == ManagerState::Show && m->ID == Dear)
-                windowsAtHire = static_cast<int>(UIManager::I()->RequestedWindows().size());
+                windowsAtHire = static_cast<int>(door.opened.size());
         }
+        const NullWindowDoor& door;
         int windowsAtHire = -1;
-    } watch;
+    } watch{door};
     ASSERT_TRUE(M::GetManagerGacha(Box));
     EXPECT_EQ(watch.windowsAtHire, 0);
     EXPECT_TRUE(M::HasManager(Dear));
@@ -225,7 +226,7 @@ TEST_F(ManagerGachaTest, ABoxWithoutOutcomesIsRefused) {
     LogCapture log;
     EXPECT_FALSE(M::GetManagerGacha(180009));
     EXPECT_TRUE(log.Has(Engine::LogType::Error, "box 180009 has no outcome"));
-    EXPECT_TRUE(UIManager::I()->RequestedWindows().empty());
+    EXPECT_TRUE(door.opened.empty());
     EXPECT_EQ(PlayerHelper::GetTarDataCount(PlayerHelper::Add_ManagerGacha_SaveKey, 0), 0);
     EXPECT_EQ(M::GetManagerTicketNum(), 0);
 }

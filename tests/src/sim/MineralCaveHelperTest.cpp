@@ -10,7 +10,6 @@
 #include "events/PropChangeEvent.h"
 #include "events/anim/MineralAnimContext.h"
 #include "events/anim/TrainAnimContext.h"
-#include "game/GameManager.h"
 #include "save/SaveInfoManager.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
@@ -134,6 +133,9 @@ TEST_F(MineralCaveTest, CheckMarksCavesWhoseConditionsHoldAndTheTapUnlocks) {
 }
 
 TEST_F(MineralCaveTest, UnlockTipTexts) {
+    door.texts = {{"mine_tip_locked_01", "Open after expanding the factory to level {0}"},
+                  {"mine_tip_locked_02", "Complete {0} train orders to unlock the mine"},
+                  {"GE_tip_coming_soon", "Coming\u00a0soon.."}};  // the English texts
     SetLevel(2);
     EXPECT_EQ(Cave::GetUnlockTip(StandardLayout::Cave2),
               "Open after expanding the factory to level 3");  // the level-3 text
@@ -306,27 +308,6 @@ TEST_F(MineralCaveTest, ChecksDuringPlayDoNotPayForTimePlayed) {
     AdvanceSeconds(20 * 60);
     Cave::CheckOfflineMineralProduce();  // next start-up
     EXPECT_EQ(cave.mineralCapCur, 150);
-}
-
-// The game's own loads: the start-up runs again for every map, but only the first of the process finds the
-// last run's leave time; a level-up's map switch later on is no time away.
-TEST_F(MineralCaveTest, AMapSwitchAfterAResumeDoesNotPayForTimePlayed) {
-    SetLevel(3);
-    GameManager* game = GameManager::I();
-    game->Initialize(StandardLayout::Build());
-    ASSERT_TRUE(game->InitializeOver());
-    OpenCave1(10);
-    save().WriteSaveInfo(SaveInfoType::MineralCave);
-    runtime->SendApplicationPause(true);
-    AdvanceSeconds(10 * 60);
-    runtime->SendApplicationPause(false);
-    EXPECT_EQ(Info(StandardLayout::Cave1).mineralCapCur, 50);
-
-    AdvanceSeconds(45 * 60);  // playing
-    game->Initialize(StandardLayout::Build());
-    ASSERT_TRUE(game->InitializeOver());
-    Cave::CheckOfflineMineralProduce();  // the HUD of the new map
-    EXPECT_EQ(Info(StandardLayout::Cave1).mineralCapCur, 50);
 }
 
 TEST_F(MineralCaveTest, ACaveOpenedDuringPlayIsNotPaidForTheLastTimeAway) {

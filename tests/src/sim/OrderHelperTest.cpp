@@ -16,9 +16,6 @@
 #include "sim/PropsHelper.h"
 #include "support/LogCapture.h"
 #include "support/ReceptionTest.h"
-#include "ui/framework/MenuTipManager.h"
-#include "ui/framework/NormalTipWindowContextData.h"
-#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -30,6 +27,12 @@ using TestSupport::LogCapture;
 
 class OrderHelperTest : public TestSupport::ReceptionTest {
 protected:
+    void SetUp() override {
+        ReceptionTest::SetUp();
+        // The English texts of the HUD tips of paid orders.
+        door.texts = {{"stats_label_orders", "Finish Order"},
+                      {"GE_tip_autoorder_finish", "Complete automatic order: "}};
+    }
     static int64_t Now() { return TimeUtility::GetCurrentTimestamp(); }
     static int64_t NextCreate() {
         return OrderHelper::GetNextOrderCreateTime(OrderHelper::NextOrder_CreateTime);
@@ -37,11 +40,7 @@ protected:
     static int Counter(const char* key) { return PlayerHelper::GetTarDataCount(key, 0); }
     static void SetCounter(const char* key, int v) { Engine::PlayerPrefs::SetInt(key, v); }
 
-    std::vector<WindowID> Windows() const {
-        std::vector<WindowID> out;
-        for (const auto& w : UIManager::I()->RequestedWindows()) out.push_back(w.id);
-        return out;
-    }
+    std::vector<WindowID> Windows() const { return door.OpenedIDs(); }
 
     // Orders in the waiting set after one creation from an empty reception (fresh state each time).
     std::vector<OrderInfo> CreateOnce() {
@@ -250,11 +249,8 @@ TEST_F(OrderHelperTest, SeatsGuestsUpToTheSeatsAndOpensTheRateWindowAtTheThird) 
     EXPECT_EQ(Waiting().TryGet("c"), &c);
     EXPECT_EQ(c.state, S::WalkingOrder);
     EXPECT_EQ(ReceptionSteps(), (std::vector<RT>{RT::EnterSeat, RT::EnterSeat, RT::MaxOrderSeat}));
-    ASSERT_EQ(Windows(), (std::vector<WindowID>{WindowID::WindowID_NormalTip}));
-    auto* tip = dynamic_cast<NormalTipWindowContextData*>(
-        UIManager::I()->RequestedWindows()[0].data->contextData.get());
-    ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->tipStr, "Order quota is full");
+    EXPECT_EQ(door.tips, (std::vector<std::string>{"GE_tip_norecruit"}));  // "Order quota is full"
+    EXPECT_TRUE(Windows().empty());
 
     // A seat comes free: the third order ever seated opens the rate window, the fourth does not.
     Making().erase("a");
@@ -370,9 +366,9 @@ TEST_F(OrderHelperTest, CompletedOrdersWaitForTheirRewardUntilTheSetIsFull) {
     EXPECT_EQ(PropsHelper::GetGoldNum(), gold + BigNum(600));
     EXPECT_EQ(PropsHelper::GetFame(), 6);
     EXPECT_EQ(Counter(PlayerHelper::Add_OrderComplete_SaveKey), 5);
-    ASSERT_EQ(MenuTipManager::Tips().size(), 1u);
-    EXPECT_EQ(MenuTipManager::Tips()[0].desc, "Finish Order:");
-    EXPECT_EQ(MenuTipManager::Tips()[0].amount, "600");
+    ASSERT_EQ(door.menuTips.size(), 1u);
+    EXPECT_EQ(door.menuTips[0].desc, "Finish Order:");
+    EXPECT_EQ(door.menuTips[0].amount, "600");
 
     LogCapture logs;
     OrderHelper::CompleteOrder("4");
@@ -407,8 +403,8 @@ TEST_F(OrderHelperTest, CollectingNothingStillQueuesTheTip) {
     EXPECT_EQ(PropsHelper::GetGoldNum(), BigNum(0, 0));
     EXPECT_EQ(PropsHelper::GetFame(), 0);
     EXPECT_TRUE(ReceptionRequests().empty());
-    ASSERT_EQ(MenuTipManager::Tips().size(), 1u);
-    EXPECT_EQ(MenuTipManager::Tips()[0].amount, "0");
+    ASSERT_EQ(door.menuTips.size(), 1u);
+    EXPECT_EQ(door.menuTips[0].amount, "0");
 }
 
 TEST_F(OrderHelperTest, ClearMakingDropsOnlySeatedOrders) {
@@ -461,8 +457,8 @@ TEST_F(OrderHelperTest, AutoOrderAsksForAShareOfTheFullestProductStorage) {
     EXPECT_EQ(PropsHelper::GetFame(), 4);
     EXPECT_EQ(OrderHelper::GetNextOrderCreateTime(OrderHelper::NextAutoOrder_CreateTime), paidAt + 60);
     EXPECT_EQ(Counter(PlayerHelper::Add_AutoOrderComplete_SaveKey), 1);
-    ASSERT_EQ(MenuTipManager::Tips().size(), 1u);
-    EXPECT_EQ(MenuTipManager::Tips()[0].desc, "Complete automatic order: ");
+    ASSERT_EQ(door.menuTips.size(), 1u);
+    EXPECT_EQ(door.menuTips[0].desc, "Complete automatic order: ");
 
     AdvanceSeconds(59);
     OrderHelper::CheckAutoOrderCreate();

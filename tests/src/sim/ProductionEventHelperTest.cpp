@@ -16,15 +16,12 @@
 #include "events/anim/SpeedUpAnimContext.h"
 #include "events/window/BubbleEventWindowContextData.h"
 #include "events/window/OfflineWindowContextData.h"
-#include "game/GameManager.h"
 #include "save/TutorialStep.h"
 #include "sim/EventHelper.h"
 #include "sim/OfflineTime.h"
 #include "sim/ProductionEventHelper.h"
 #include "sim/ProfitManager.h"
 #include "support/SceneStandIn.h"
-#include "support/StandInWindow.h"
-#include "ui/framework/UIManager.h"
 
 namespace EventsTests {
 namespace {
@@ -36,10 +33,6 @@ using TestSupport::SceneStandIn;
 
 class ProductionEventTest : public EventsWorld {
 protected:
-    void SetUp() override {
-        EventsWorld::SetUp();
-        GameManager::I();  // the window throttle
-    }
     // The engine, for its dispatch of the scene's answers; its schedule is held.
     ProfitManager* Profit() {
         ProfitManager* engine = ProfitManager::I();
@@ -49,12 +42,12 @@ protected:
     // The latest window asked for, with its open arguments as T; null when it is another.
     template <class T>
     T* LastWindow(WindowID id) {
-        const auto& windows = UIManager::I()->RequestedWindows();
-        if (windows.empty() || windows.back().id != id || !windows.back().data) return nullptr;
-        return dynamic_cast<T*>(windows.back().data->contextData.get());
+        if (door.opened.empty() || door.opened.back().id != id) return nullptr;
+        return dynamic_cast<T*>(door.opened.back().context.get());
     }
-    size_t Windows() const { return UIManager::I()->RequestedWindows().size(); }
-    void NextWindowAllowed() { Engine::WallClock::Advance(1000); }
+    size_t Windows() const { return door.opened.size(); }
+    // The opening throttle lets the next window open.
+    void NextWindowAllowed() { door.canEnterWindow = true; }
     void Hire(const std::string& area) {
         ManagerDetailInfo m;
         m.ID = 510001;
@@ -150,6 +143,12 @@ TEST_F(ProductionEventTest, TappedBubbleWithOneEntryEndsComplete) {
 }
 
 TEST_F(ProductionEventTest, ThirstyBubbleOffersTheDrink) {
+    // The drink's English texts.
+    door.texts = {{"Event_title_thirsty", "Working in Hi-Temp"},
+                  {"Event_text_thirsty",
+                   "Buy iced-cold drinks for worker, will make him feel refreshed, speed up 3x in next {0} "
+                   "seconds!"},
+                  {"Event_btn01_thirsty", "Not Now"}};
     struct Case {
         int eventID;
         int type;  // 1 video only, 2 price
@@ -182,7 +181,7 @@ TEST_F(ProductionEventTest, ThirstyBubbleOffersTheDrink) {
 TEST_F(ProductionEventTest, ThirstyAnswerWhileTheThrottleRefusesOpensNothing) {
     EventDetailInfo& e = AddEvent(610010, 2, UIEventType::thirsty, UIEventState::Start, 40, 40,
                                   StandardLayout::Harvest, "101000");
-    ASSERT_TRUE(GameManager::I()->CanEnterWindow());  // a window just opened
+    door.canEnterWindow = false;  // a window just opened
     P::ChangeEvent(Answer(e));
     EXPECT_EQ(Windows(), 0u);
     EXPECT_EQ(e.state, UIEventState::Start);
@@ -283,8 +282,7 @@ TEST_F(ProductionEventTest, DispatchOfEventAnswers) {
         const int64_t now = Engine::WallClock::UtcNowSeconds();
         EventDetailInfo& e =
             AddEvent(610001, c.randomID, UIEventType::richsponsor, UIEventState::Enter, now, 120);
-        UIManager::I()->HideAllShownWindow(true);
-        if (c.windowShown) TestSupport::ShowStandInWindow(WindowID::WindowID_Harvest);
+        door.anyWindowShowed = c.windowShown;
         engine->forceEnter = c.forceEnter;
         AnimEndEvent::Trigger(UIAnimType::SpecialEvent, std::make_shared<SpecialEventAnimContext>(Answer(e)));
         EXPECT_EQ(e.state == UIEventState::Start, c.started);
@@ -389,14 +387,13 @@ TEST_F(OfflineCheckTest, OpensOncePerRunAndNotWhileHeld) {
     EXPECT_TRUE(ProfitManager::I()->offlineWindowShowed);
 
     bool fresh = false;
-    GameManager::I()->IsInTutorial = true;
+    door.inTutorial = true;
     EXPECT_EQ(CheckAfter(3600, fresh), -1);
-    GameManager::I()->IsInTutorial = false;
+    door.inTutorial = false;
     Engine::PlayerPrefs::DeleteKey("TutorialSaveKey" + ToString(TutorialStep::Tul_15));
     EXPECT_EQ(CheckAfter(3600, fresh), -1);
     Engine::PlayerPrefs::SetString("TutorialSaveKey" + ToString(TutorialStep::Tul_15), "1");
-    NextWindowAllowed();
-    ASSERT_TRUE(GameManager::I()->CanEnterWindow());
+    door.canEnterWindow = false;  // a window just opened
     const int64_t now = Engine::WallClock::UtcNowSeconds();
     PlayerHelper::SetLastQuitGameTime(now - 3600);
     Check(fresh);  // the window throttle refuses
@@ -412,51 +409,17 @@ TEST_F(OfflineCheckTest, OpensOncePerRunAndNotWhileHeld) {
     EXPECT_EQ(CheckAfter(60, fresh), 60);
 }
 
-// The game's own loads: the start-up stores a new enter time for every map, but only the process's first
-// start-up and a resume measure the time away. A run that began after a short absence (no window) and then
-// switches maps for a level-up is offered nothing for the time spent playing.
-TEST_F(OfflineCheckTest, AMapSwitchInTheMiddleOfPlayIsNoTimeAway) {
-    config().GlobalValue[17] = "5";
-    PlayerHelper::SetLastQuitGameTime(Engine::WallClock::UtcNowSeconds() - 3 * 60);  // the last run
-    GameManager* game = GameManager::I();
-    game->Initialize(StandardLayout::Build());
-    ASSERT_TRUE(game->InitializeOver());
-    ProfitManager* engine = Profit();
-    ASSERT_EQ(engine->offlineTimeAway, std::optional<int64_t>(3 * 60));
-    NextWindowAllowed();
-    size_t before = Windows();
-    engine->CheckOffline();  // the first HUD: three minutes are under five
-    EXPECT_EQ(Offered(before), -1);
-    EXPECT_FALSE(engine->offlineTimeAway);
-
-    AdvanceSeconds(45 * 60);  // playing
-    game->Initialize(StandardLayout::Build());
-    ASSERT_TRUE(game->InitializeOver());
-    NextWindowAllowed();
-    before = Windows();
-    engine->CheckOffline();  // the HUD of the new map
-    EXPECT_EQ(Offered(before), -1) << "offered the time spent playing";
-
-    // A real absence afterwards is still offered, measured at the resume.
-    runtime->SendApplicationPause(true);
-    AdvanceSeconds(20 * 60);
-    NextWindowAllowed();
-    before = Windows();
-    runtime->SendApplicationPause(false);
-    EXPECT_EQ(Offered(before), 20 * 60 + 1);  // and the second the throttle waited
-}
-
 // A check the throttle or the tutorial holds back keeps the measured time for the next one.
 TEST_F(OfflineCheckTest, AHeldCheckKeepsTheTimeAway) {
     ProfitManager* engine = Profit();
     PlayerHelper::SetLastQuitGameTime(Engine::WallClock::UtcNowSeconds() - 3600);
     PlayerHelper::SetLastEnterGameTime(Engine::WallClock::UtcNowSeconds());
     engine->MeasureTimeAway();
-    GameManager::I()->IsInTutorial = true;
+    door.inTutorial = true;
     NextWindowAllowed();
     engine->CheckOffline();
     EXPECT_EQ(engine->offlineTimeAway, std::optional<int64_t>(3600));
-    GameManager::I()->IsInTutorial = false;
+    door.inTutorial = false;
     NextWindowAllowed();
     const size_t before = Windows();
     engine->CheckOffline();

@@ -27,9 +27,7 @@
 #include "support/LogCapture.h"
 #include "support/SceneStandIn.h"
 #include "support/SimTest.h"
-#include "support/StandInWindow.h"
 #include "support/StandardLayout.h"
-#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -432,7 +430,7 @@ TEST_F(ProfitTest, SpecialEventAnswersFollowTheEventsRandomID) {
     EXPECT_THAT(tap("e1"), ElementsAre("ChangeEvent e1"));
     EXPECT_THAT(tap("e2"), ElementsAre("ChangeEvent e2"));
     EXPECT_THAT(tap("e3"), IsEmpty());
-    TestSupport::ShowStandInWindow(WindowID::WindowID_Harvest);
+    door.anyWindowShowed = true;
     EXPECT_THAT(tap("e1"), ElementsAre("ChangeEvent e1"));
     EXPECT_THAT(tap("e2"), IsEmpty());  // a window is open
     profit->forceEnter = true;

@@ -15,7 +15,6 @@
 #include "sim/PropsHelper.h"
 #include "support/LogCapture.h"
 #include "support/SimTest.h"
-#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -408,10 +407,8 @@ TEST_F(PropsTest, PayWithDiamondsDialog) {
     P::AddDiamondNum(Big(3), false);
     int confirmed = 0;
     P::ShowUseDiamondWindow(Big(3), [&] { ++confirmed; });
-    const auto& requests = UIManager::I()->RequestedWindows();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].id, WindowID::WindowID_CommonTip);
-    auto* tip = dynamic_cast<CommonTipWindowContextData*>(requests[0].data->contextData.get());
+    ASSERT_EQ(door.OpenedIDs(), (std::vector<WindowID>{WindowID::WindowID_CommonTip}));
+    auto* tip = dynamic_cast<CommonTipWindowContextData*>(door.opened[0].context.get());
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->commonTipStyle, CommonTipStyle::Diamond);
     EXPECT_EQ(tip->buttonText, "3");
@@ -422,13 +419,12 @@ TEST_F(PropsTest, PayWithDiamondsDialog) {
     EXPECT_EQ(P::GetGoldNum(), Big(80));
 
     P::ShowUseDiamondWindow(Big(4), [&] { ++confirmed; });  // too few diamonds
-    auto* shop = dynamic_cast<CommonTipWindowContextData*>(
-        UIManager::I()->RequestedWindows().back().data->contextData.get());
+    auto* shop = dynamic_cast<CommonTipWindowContextData*>(door.opened.back().context.get());
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->commonTipStyle, CommonTipStyle::Default);
     shop->confirmAction();
     EXPECT_EQ(confirmed, 1);
-    EXPECT_EQ(UIManager::I()->RequestedWindows().back().id, WindowID::WindowID_Shop);
+    EXPECT_EQ(door.opened.back().id, WindowID::WindowID_Shop);
     EXPECT_EQ(P::GetDiamondNum(), Big(3));
 }
 

@@ -27,11 +27,9 @@
 #include "support/EngineTest.h"
 #include "support/ReceptionTest.h"
 #include "support/SimTest.h"
-#include "ui/framework/UIManager.h"
-#include "ui/framework/UIWindowDoor.h"
 
-// The rules run headless on the null door: what they would open and show is recorded there, and no
-// window manager is ever made.
+// The rules run headless on the null door the simulation tests put in: what they would open and show is
+// recorded there, and no window manager is ever made.
 namespace EventsTests {
 namespace {
 
@@ -41,12 +39,11 @@ class RulesOnTheNullDoor : public EventsWorld {
 protected:
     void SetUp() override {
         EventsWorld::SetUp();
-        WindowDoor::Use(&door);
         SystemDefine::WriteTutorial(TutorialStep::Tul_15);  // the offline window waits for it
     }
     void TearDown() override {
-        EXPECT_EQ(UIManager::Find(), nullptr) << "a rule reached past the door";
-        WindowDoor::Use(nullptr);
+        EXPECT_EQ(&WindowDoor::I(), &door);
+        EXPECT_FALSE(WindowManagerMade()) << "a rule reached past the door";
         EventsWorld::TearDown();
     }
     static SpecialEventAnimContext Answer(const EventDetailInfo& e) {
@@ -65,8 +62,6 @@ protected:
         OfflineTime::CheckOffline(shown, away);
         return shown;
     }
-
-    NullWindowDoor door;
 };
 
 TEST_F(RulesOnTheNullDoor, EachRuleOpensItsWindowWithTheRecordItFilled) {
@@ -151,20 +146,11 @@ TEST_F(RulesOnTheNullDoor, RulesAskTheDoorBeforeTheyOpen) {
     }
 }
 
-// A door with texts of its own, so that what a rule puts into a text shows.
-class TextDoor : public NullWindowDoor {
-public:
-    std::string GetText(const std::string& textKey) const override {
-        if (textKey == "mine_tip_locked_01") return "Opens at level {0}";
-        if (textKey == "mine_tip_locked_02") return "Needs {0}";
-        if (textKey == "GE_tip_coming_soon") return "Coming soon";
-        return textKey;
-    }
-};
-
 TEST_F(RulesOnTheNullDoor, TipsAreTheTextsOfTheirKeys) {
-    TextDoor texts;
-    WindowDoor::Use(&texts);
+    // Texts of the door's own, so that what a rule puts into a text shows.
+    door.texts = {{"mine_tip_locked_01", "Opens at level {0}"},
+                  {"mine_tip_locked_02", "Needs {0}"},
+                  {"GE_tip_coming_soon", "Coming soon"}};
     // The second cave, still locked: copper, opened at level 4.
     MineralCaveDetailInfo copper;
     copper.areaID = StandardLayout::Cave2;
@@ -178,8 +164,7 @@ TEST_F(RulesOnTheNullDoor, TipsAreTheTextsOfTheirKeys) {
     EXPECT_EQ(MineralCaveHelper::GetUnlockTip(""), "Coming soon");
     // The cave's own row: its level condition ("2") comes first.
     EXPECT_EQ(MineralCaveHelper::GetUnlockTip(StandardLayout::Cave2), "Opens at level 4");
-    EXPECT_TRUE(texts.opened.empty());
-    WindowDoor::Use(&door);
+    EXPECT_TRUE(door.opened.empty());
 }
 
 }  // namespace
@@ -195,19 +180,16 @@ class EngineOnTheNullDoor : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
-        WindowDoor::Use(&door);
         LoadLayout(TestSupport::StandardLayout::Build());
         profit = ProfitManager::I();
         profit->Initialize();
         profit->workTrace = [this](const std::string& w) { trace.push_back(w); };
     }
     void TearDown() override {
-        EXPECT_EQ(UIManager::Find(), nullptr) << "the engine reached past the door";
-        WindowDoor::Use(nullptr);
+        EXPECT_FALSE(WindowManagerMade()) << "the engine reached past the door";
         SimTest::TearDown();
     }
 
-    NullWindowDoor door;
     ProfitManager* profit = nullptr;
     std::vector<std::string> trace;
 };
@@ -238,8 +220,6 @@ TEST_F(EngineOnTheNullDoor, ASecondKindEventOpensOnlyWhileNoWindowShows) {
 
 }  // namespace
 
-// The door the rules hold: the game's windows unless a test puts another in, and again once the runtime
-// that had it ends.
 namespace {
 
 using namespace Brenlow::UI;
@@ -249,17 +229,13 @@ class OrdersOnTheNullDoor : public TestSupport::ReceptionTest {
 protected:
     void SetUp() override {
         ReceptionTest::SetUp();
-        WindowDoor::Use(&door);
         ConfigManager::I()->OrderMultipleOneTime_Configs.clear();
         ConfigManager::I()->OrderMultipleLoop_Configs.clear();
     }
     void TearDown() override {
-        EXPECT_EQ(UIManager::Find(), nullptr) << "an order rule reached past the door";
-        WindowDoor::Use(nullptr);
+        EXPECT_FALSE(WindowManagerMade()) << "an order rule reached past the door";
         ReceptionTest::TearDown();
     }
-
-    NullWindowDoor door;
 };
 
 TEST_F(OrdersOnTheNullDoor, SeatingTipsWhenFullAndAsksForARatingAtTheThirdOrder) {
@@ -288,19 +264,3 @@ TEST_F(OrdersOnTheNullDoor, AFullSetOfFinishedOrdersIsPaidWithOneHudTip) {
 }
 
 }  // namespace
-
-class WindowDoorTest : public TestSupport::EngineTest {};
-
-TEST_F(WindowDoorTest, TheGameWindowsUnlessAnotherIsPutIn) {
-    using namespace Brenlow::UI;
-    EXPECT_NE(dynamic_cast<UIWindowDoor*>(&WindowDoor::I()), nullptr);
-    NullWindowDoor door;
-    WindowDoor::Use(&door);
-    EXPECT_EQ(&WindowDoor::I(), &door);
-    WindowDoor::Use(nullptr);
-    EXPECT_NE(dynamic_cast<UIWindowDoor*>(&WindowDoor::I()), nullptr);
-
-    WindowDoor::Use(&door);
-    runtime.reset();  // a test that forgot to take its door out
-    EXPECT_NE(dynamic_cast<UIWindowDoor*>(&WindowDoor::I()), nullptr);
-}

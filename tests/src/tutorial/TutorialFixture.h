@@ -52,6 +52,7 @@ class TutorialTestBase : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         LoadLayout(TestSupport::StandardLayout::Build());
         kit = std::make_unique<TestSupport::WindowKit>();
         game = GameManager::I();
@@ -72,6 +73,7 @@ class HudTutorialTest : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         for (int i = 1; i <= static_cast<int>(TutorialStep::Tul_22); ++i)
             SystemDefine::WriteTutorial(static_cast<TutorialStep>(i));
         GameManager::I()->Initialize(TestSupport::StandardLayout::Build());

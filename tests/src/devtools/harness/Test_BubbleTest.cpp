@@ -53,6 +53,7 @@ class BubbleTest : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         root = MakeRoot();
     }
     Root* root = nullptr;

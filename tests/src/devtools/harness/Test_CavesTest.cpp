@@ -38,6 +38,7 @@ class CavePanelTest : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         LoadLayout(StandardLayout::Build());
         caves = Test_Caves::Create(nullptr, 520.0f);
     }

@@ -61,6 +61,7 @@ class PorterPanelTest : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         LoadLayout(StandardLayout::Build());
     }
     PorterDetailInfo& Route(const char* id) { return *save().PorterInfo_Save()->TryGet(id); }

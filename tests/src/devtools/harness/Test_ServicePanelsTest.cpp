@@ -43,6 +43,7 @@ class ServicePanelTest : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         LoadLayout(StandardLayout::Build());
     }
     OrderInfo& WaitingOrder(const std::string& id) {

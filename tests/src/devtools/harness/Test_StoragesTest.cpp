@@ -27,6 +27,7 @@ class StoragePanelTest : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         LoadLayout(StandardLayout::Build());
         group = Test_Storages::Create(nullptr, 2);
     }

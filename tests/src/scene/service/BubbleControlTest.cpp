@@ -71,6 +71,7 @@ class BubbleFloor : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         Engine::GameObject* rootObject = Engine::GameObject::Create("map");
         root = rootObject->AddComponent<TestSupport::HandRoot>();
         Engine::Transform* floor = Engine::GameObject::Create("Floor", rootObject->transform())->transform();

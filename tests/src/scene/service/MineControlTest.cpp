@@ -59,6 +59,7 @@ class MineFloor : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         RegisterSceneComponentTypes();
         Engine::PlayerPrefs::SetInt(Brenlow::UI::PlayerHelper::ProgressionConfig_SaveKey, 3);
         auto map = Engine::Resources::Load<Engine::Template>("Prefabs/Map/map03.prefab");

@@ -41,6 +41,7 @@ class UIOutManagerTest : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         LoadLayout(L::Build());
         templates = std::make_unique<TestSupport::StandInTemplates>();
         kit = std::make_unique<TestSupport::WindowKit>();

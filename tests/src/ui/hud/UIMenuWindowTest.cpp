@@ -39,6 +39,7 @@ class HudTest : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         // The game manager's whole start-up: it ticks the HUD once it is over.
         GameManager::I()->Initialize(TestSupport::StandardLayout::Build());
         ASSERT_TRUE(GameManager::I()->InitializeOver());

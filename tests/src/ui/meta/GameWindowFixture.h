@@ -30,6 +30,7 @@ class GameWindowFixture : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         Brenlow::NativeBridge::MessageManager::Clear();
         RegisterLangComponentTypes();
         GlobalManager::Destory();

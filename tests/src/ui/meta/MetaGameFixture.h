@@ -27,6 +27,7 @@ class MetaGameTest : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         RegisterLangComponentTypes();
         GlobalManager::Destory();
         LangTextManager::ClearTables();

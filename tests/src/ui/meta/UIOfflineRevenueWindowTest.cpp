@@ -21,6 +21,7 @@ class OfflineRevenueTest : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         LoadLayout(TestSupport::StandardLayout::Build());
     }
 };

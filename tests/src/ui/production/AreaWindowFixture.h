@@ -31,6 +31,7 @@ class AreaWindowFixture : public TestSupport::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
+        UseGameWindows();
         RegisterLangComponentTypes();
         GlobalManager::Destory();
         LangTextManager::ClearTables();

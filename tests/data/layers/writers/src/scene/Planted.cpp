@@ -1,0 +1,4 @@
+// Planted: a write the allow-list names.
+void Hire() {
+    PropsHelper::RemoveDiamondNum(price);
+}

@@ -1,0 +1,4 @@
+// Planted: the rules write.
+void Pay() {
+    PropsHelper::PayPrice(row.priceType, row.priceValue);
+}
