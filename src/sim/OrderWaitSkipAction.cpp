@@ -1,8 +1,8 @@
 #include "sim/OrderWaitSkipAction.h"
 
-#include "platform/TimeUtility.h"
 #include "platform/AdjustHelper.h"
 #include "platform/DKHelper.h"
+#include "platform/TimeUtility.h"
 #include "save/SaveInfoManager.h"
 #include "sim/MakingOrders.h"
 #include "sim/OrderHelper.h"

@@ -25,7 +25,7 @@ namespace {
 
 using namespace Brenlow::UI;
 using TestSupport::StandardLayout;
-using Cave = MineralCaveHelper;
+using CaveRules = MineralCaveHelper;
 
 class MapSwitchTimeAwayTest : public TestSupport::SimTest {
 protected:
@@ -101,11 +101,11 @@ TEST_F(MapSwitchTimeAwayTest, AMapSwitchInTheMiddleOfPlayIsNoTimeAway) {
 
 TEST_F(MapSwitchTimeAwayTest, AMapSwitchAfterAResumeDoesNotPayForTimePlayed) {
     LoadLayout(StandardLayout::Build());
-    Cave::OfflineCheckDue(true);
+    CaveRules::OfflineCheckDue(true);
     SetLevel(3);
     Load();
-    Cave::UnlockCave(StandardLayout::Cave1, false);
-    MineralCaveDetailInfo& cave = *Cave::GetMineralCaveInfo(StandardLayout::Cave1);
+    CaveRules::UnlockCave(StandardLayout::Cave1, false);
+    MineralCaveDetailInfo& cave = *CaveRules::GetMineralCaveInfo(StandardLayout::Cave1);
     cave.workers[0].unlock = true;
     cave.workers[0].digAtk = 10;
     cave.mineralCapMax = 1000;
@@ -113,12 +113,12 @@ TEST_F(MapSwitchTimeAwayTest, AMapSwitchAfterAResumeDoesNotPayForTimePlayed) {
     runtime->SendApplicationPause(true);
     AdvanceSeconds(10 * 60);
     runtime->SendApplicationPause(false);
-    EXPECT_EQ(Cave::GetMineralCaveInfo(StandardLayout::Cave1)->mineralCapCur, 50);
+    EXPECT_EQ(CaveRules::GetMineralCaveInfo(StandardLayout::Cave1)->mineralCapCur, 50);
 
     AdvanceSeconds(45 * 60);  // playing
     Load();
-    Cave::CheckOfflineMineralProduce();  // the HUD of the new map
-    EXPECT_EQ(Cave::GetMineralCaveInfo(StandardLayout::Cave1)->mineralCapCur, 50);
+    CaveRules::CheckOfflineMineralProduce();  // the HUD of the new map
+    EXPECT_EQ(CaveRules::GetMineralCaveInfo(StandardLayout::Cave1)->mineralCapCur, 50);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/TimeUtility.h"
 #include "engine/io/PlayerPrefs.h"
+#include "platform/TimeUtility.h"
 #include "sim/AutoOrderAction.h"
 #include "sim/OrderHelper.h"
 #include "sim/ProfitManager.h"

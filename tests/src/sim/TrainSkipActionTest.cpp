@@ -3,10 +3,10 @@
 #include <string>
 
 #include "config/ConfigManager.h"
-#include "platform/TimeUtility.h"
 #include "engine/io/Random.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/TrainAnimContext.h"
+#include "platform/TimeUtility.h"
 #include "sim/MineralCaveHelper.h"
 #include "sim/PlayerHelper.h"
 #include "sim/PropsHelper.h"
