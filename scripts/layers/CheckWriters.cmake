@@ -4,8 +4,9 @@
 #
 # It greps the files of src/lang, src/ui, src/scene, src/tutorial and src/game (src/devtools may write
 # anything) for the calls and assignments that write:
-#   currencies     PropsHelper's writers (Add*, Remove*, Minus*, Set*, Change*, Clear*, Pay*), the
-#                  pay-with-diamonds dialog (its confirm pays), the manager tickets' ChangeManagerTicketNum
+#   currencies     PropsHelper's writers (Add*, Remove*, Minus*, Set*, Change*, Clear*, Pay*) and the
+#                  manager tickets' ChangeManagerTicketNum (the pay-with-diamonds dialog only asks: its
+#                  confirm calls the level-up action, which charges)
 #   levels         the rules' level steps that charge nothing (*Helper::LvUp*), and a saved record's level
 #                  through a pointer (`hut->level = ...`) or stepped (`.level++`, `.level += ...`); a plain
 #                  `a.level = ...` is a record being built and passes
@@ -39,7 +40,6 @@ set(nb "(^|[^A-Za-z0-9_])")  # no word character before
 set(assign "(=([^=]|$)|[-+*/]=|\\+\\+|--)")
 set(WRITERS
   "PropsHelper::@1|PropsHelper::((Add|Remove|Minus|Set|Change|Clear|Pay)[A-Za-z_]*)[ \t]*\\("
-  "PropsHelper::ShowUseDiamondWindow|PropsHelper::ShowUseDiamondWindow[ \t]*\\("
   "ManagerHelper::ChangeManagerTicketNum|ManagerHelper::ChangeManagerTicketNum[ \t]*\\("
   "@2|${nb}(${id}Helper::LvUp[A-Za-z_]*)[ \t]*\\("
   "->level=|->[ \t]*(level|Level)[ \t]*${assign}"

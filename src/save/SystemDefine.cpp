@@ -12,6 +12,14 @@ void SystemDefine::WriteTutorial(TutorialStep step) {
     Debuger::Log("教程 id=" + ToString(step) + "的教程完成了!", 4);
 }
 
+bool SystemDefine::PorterStepMarked() {
+    return Engine::PlayerPrefs::HasKey(PorterStepKey);
+}
+
+void SystemDefine::MarkPorterStep() {
+    Engine::PlayerPrefs::SetString(PorterStepKey, "value");
+}
+
 bool SystemDefine::HasAnyTutorial() {
     for (int i = static_cast<int>(TutorialStep::Tul_1); i <= static_cast<int>(TutorialStep::Tul_22); ++i)
         if (HasTutorial(static_cast<TutorialStep>(i))) return true;

@@ -17,6 +17,11 @@ struct SystemDefine {
     static bool HasTutorial(TutorialStep step);
     // Marks the step done (stores "value" under its key) and logs it; again for a done step.
     static void WriteTutorial(TutorialStep step);
+    // The porter step's own marker ("Tul_14_completeAlready"), stored when the step is done or was done
+    // before the marker existed.
+    static constexpr const char* PorterStepKey = "Tul_14_completeAlready";
+    static bool PorterStepMarked();
+    static void MarkPorterStep();
     // True while some step other than None is still to do.
     static bool HasAnyTutorial();
     // "Tutorial_000" to "Tutorial_005" for ids 0 to 5; the empty text for any other id.

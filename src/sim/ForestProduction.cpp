@@ -426,4 +426,17 @@ int ForestProduction::GrowAllNow() {
     return EndGrowing(std::nullopt, true);
 }
 
+bool ForestProduction::ChooseSkin(ForestDetailInfo& forest, int skinID) {
+    if (forest.skinID == skinID || !ConfigManager::I()->GetTreeConfig(skinID)) return false;
+    forest.skinID = skinID;
+    SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::Forest);
+    return true;
+}
+
+void ForestProduction::FellAtOnce(Tree& tree) {
+    tree.state = UITreeState::CuttingDown;
+    tree.hp = 0;
+    SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::Forest);
+}
+
 }  // namespace Brenlow::UI

@@ -47,6 +47,12 @@ public:
     // The instant growth: every growing tree of every forest is ready to cut at once, saved and announced.
     // The number of trees that grew.
     static int GrowAllNow();
+    // The tree look the player picks in a forest's window: a row of the tree table other than the one the
+    // forest shows. Changes and saves the forest; false (nothing changed) for an unknown row or the same.
+    static bool ChooseSkin(ForestDetailInfo& forest, int skinID);
+    // The tutorial's first felling: the tree is down at once (its hit points gone) and the forest saved;
+    // the scene then walks a lumberjack to it.
+    static void FellAtOnce(Tree& tree);
     // The planting countdown, once per accelerated second.
     void MinusPlantingTime();
 

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -174,7 +173,7 @@ Engine::Routine FirstLevelSteps::Tutorial_14(UITutorialWindow& w) {
     co_await StepKit::Seconds(0.5f);
     co_await StepKit::Dialog(w, Key::ui_tutorial_carrier_01);
 
-    Engine::PlayerPrefs::SetString(UIOutManager::Tul_14_porterSaveKey, "value");
+    SystemDefine::MarkPorterStep();
     StepKit::ForbidWindows(false);
     StepKit::ReportIfAllDone();
     w.DestoryWindow();

@@ -17,6 +17,7 @@
 #include "platform/DKHelper.h"
 #include "save/SaveInfoManager.h"
 #include "save/SystemDefine.h"
+#include "sim/ForestProduction.h"
 #include "sim/ProfitManager.h"
 #include "tutorial/MachineBuildStep.h"
 #include "tutorial/StepKit.h"
@@ -62,11 +63,9 @@ void FellFirstTree(const HarvestDetailInfo& hut) {
         return;
     }
     Debuger::Log(StringFormat::Format("森林 树id:{0}开始砍倒", tree.ID), 2);
-    tree.state = UITreeState::CuttingDown;
-    tree.hp = 0;
+    ForestProduction::FellAtOnce(tree);
     const float hits =
         row->attackDamage > 0 ? static_cast<float>(tree.maxHp) / static_cast<float>(row->attackDamage) : 1.0f;
-    SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::Forest);
     auto context = std::make_shared<ForestAnimContext>();
     context->type = ForestAnimType::CuttingDownTree;
     context->areaID = forest.areaID;

@@ -13,7 +13,7 @@ foreach(expected
     "${ui}:8: writes with PropsHelper::AddGoldNum"
     "${ui}:9: writes with PropsHelper::RemoveDiamondNum"
     "${ui}:10: writes with PropsHelper::PayPrice"
-    "${ui}:11: writes with PropsHelper::ShowUseDiamondWindow"
+    "${ui}:11: writes with PropsHelper::SetProp_BigNum"
     "${ui}:12: writes with ManagerHelper::ChangeManagerTicketNum"
     "${ui}:13: writes with MineralCaveHelper::LvUpCave"
     "${ui}:14: writes with ->level="
@@ -32,7 +32,7 @@ foreach(expected
   endif()
 endforeach()
 # Every line of Reads() passes, and so do the other floors' files.
-foreach(line RANGE 25 44)
+foreach(line RANGE 25 45)
   string(FIND "${all}" "${ui}:${line}:" at)
   if(at GREATER_EQUAL 0)
     message(FATAL_ERROR "the writer check reported line ${line} of ${ui}, which only reads:\n${all}")

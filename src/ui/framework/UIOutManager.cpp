@@ -9,7 +9,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/io/PlayerPrefs.h"
 #include "events/AnimStartEvent.h"
 #include "events/anim/PorterAnimContext.h"
 #include "game/GameManager.h"
@@ -329,9 +328,8 @@ void UIOutManager::CompleteLvTul(int level) {
 }
 
 void UIOutManager::CheckTulSaveKey() {
-    if (!SystemDefine::HasTutorial(TutorialStep::Tul_14) &&
-        !Engine::PlayerPrefs::HasKey(Tul_14_porterSaveKey))
-        Engine::PlayerPrefs::SetString(Tul_14_porterSaveKey, "value");
+    if (!SystemDefine::HasTutorial(TutorialStep::Tul_14) && !SystemDefine::PorterStepMarked())
+        SystemDefine::MarkPorterStep();
 }
 
 void UIOutManager::ChangeGameActionState(bool complete) {

@@ -11,6 +11,7 @@
 #include "events/window/ShowWindowData.h"
 #include "events/window/WindowID.h"
 #include "save/AreaType.h"
+#include "save/SystemDefine.h"
 #include "save/TutorialStep.h"
 #include "sim/GrantAction.h"
 #include "ui/framework/BaseAreaContextData.h"
@@ -31,7 +32,7 @@ class UIOutManager : public Singleton<UIOutManager> {
 public:
     // The compensation is a one-time grant of the rules (GrantKind::Compensation), under its names here.
     static constexpr const char* CompensationKey = GrantAction::CompensationKey;
-    static constexpr const char* Tul_14_porterSaveKey = "Tul_14_completeAlready";
+    static constexpr const char* Tul_14_porterSaveKey = SystemDefine::PorterStepKey;
     static constexpr const char* CompensationTemplate = "UIPrefab/UICompensationWindow";
     static constexpr int CompensationDiamonds = GrantAction::CompensationDiamonds;
     // Players whose first version is above this one never get the compensation.

@@ -11,6 +11,7 @@
 #include "lang/LangTextManager.h"
 #include "media/SpriteManager.h"
 #include "save/SaveInfoManager.h"
+#include "sim/ForestProduction.h"
 #include "sim/SaveHelper.h"
 #include "ui/area/ForestWindowContextData.h"
 #include "ui/framework/UIManager.h"
@@ -60,9 +61,7 @@ void UIForestWindow::ShowWindow(std::shared_ptr<BaseWindowContextData> contextDa
     RefreshShow();
     EnterAnimation({});
     hideAction = [this] {
-        if (!forest || !config || forest->skinID == config->id) return;
-        forest->skinID = config->id;
-        SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::Forest);
+        if (forest && config) ForestProduction::ChooseSkin(*forest, config->id);
     };
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "config/ConfigManager.h"
 #include "config/TestHelper.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "events/anim/ForestAnimContext.h"
 #include "platform/TimeUtility.h"
+#include "save/SaveInfoManager.h"
+#include "sim/ForestProduction.h"
 #include "sim/PropsHelper.h"
 #include "support/ProductionTest.h"
 #include "support/StandardLayout.h"
@@ -294,6 +298,40 @@ TEST_F(ForestOrderTest, TheFirstForestIsServedFirst) {
     EXPECT_EQ(first.trees[9].state, UITreeState::Cutting);
     EXPECT_EQ(second.trees[4].state, UITreeState::Cutting);  // the second lumberjack's
     EXPECT_EQ(second.trees[4].workerID, save().HarvestInfo_Save()->front().second.workers[1].ID);
+}
+
+// A tree look picked in the forest's window is saved with the forest; an unknown row, or the look it has,
+// changes and saves nothing. The tutorial's first felling takes the tree down at once and saves it.
+TEST_F(ForestTest, APickedTreeLookAndTheTutorialsFellingAreSavedWithTheForest) {
+    SaveInfoManager* save = SaveInfoManager::I();
+    const auto& kinds = ConfigManager::I()->Tree_Configs;
+    ASSERT_GE(kinds.size(), 2u);
+    ASSERT_TRUE(save->SaveAll());
+    Forest().skinID = kinds.front().id;
+    struct Case {
+        int skin;
+        bool chosen;
+        int shown;
+    } cases[] = {{kinds.back().id, true, kinds.back().id},
+                 {kinds.back().id, false, kinds.back().id},  // the look it has
+                 {-7, false, kinds.back().id}};              // no such row
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin);
+        EXPECT_EQ(ForestProduction::ChooseSkin(Forest(), c.skin), c.chosen);
+        EXPECT_EQ(Forest().skinID, c.shown);
+        EXPECT_EQ(save->HasPendingWrites(), c.chosen);
+        ASSERT_TRUE(save->SaveAll());
+    }
+    const std::string file =
+        Engine::FileSystem::ReadAllText(SaveInfoManager::GetSavePath(SaveInfoType::Forest)).value_or("");
+    EXPECT_NE(file.find("\"skinID\":" + std::to_string(kinds.back().id)), std::string::npos);
+
+    KeepTrees(1);
+    Tree(0).state = UITreeState::CouldCut;
+    ForestProduction::FellAtOnce(Tree(0));
+    EXPECT_EQ(Tree(0).state, UITreeState::CuttingDown);
+    EXPECT_EQ(Tree(0).hp, 0);
+    EXPECT_TRUE(save->HasPendingWrites());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ void Writes(HarvestDetailInfo* hut, HarvestDetailInfo& forest, OrderInfo* order)
     PropsHelper::AddGoldNum(BigNum(5));
     UI::PropsHelper::RemoveDiamondNum(BigNum(1));
     PropsHelper::PayPrice(row.priceType, row.priceValue);
-    PropsHelper::ShowUseDiamondWindow(gold, diamonds, [] {});
+    PropsHelper::SetProp_BigNum(PropsHelper::PROPID_GOLD, BigNum(9), true);
     ManagerHelper::ChangeManagerTicketNum(3, false);
     MineralCaveHelper::LvUpCave(cave);
     hut->level = 3;
@@ -24,6 +24,7 @@ void Writes(HarvestDetailInfo* hut, HarvestDetailInfo& forest, OrderInfo* order)
 
 void Reads(HarvestDetailInfo* hut, AreaInfo a) {
     const BigNum gold = PropsHelper::GetGoldNum();
+    PropsHelper::ShowUseDiamondWindow(diamonds, [] {});  // the dialog asks; its confirm calls an action
     if (PropsHelper::CheckPrice(row.priceType, row.priceValue) && PropsHelper::HasGlobalManager(81111111)) {
     }
     if (hut->level == 3 || hut->level >= 2) {
