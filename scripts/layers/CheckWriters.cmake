@@ -52,22 +52,9 @@ set(WRITERS
   "PlayerPrefs::@1|PlayerPrefs::(Set[A-Za-z]*|DeleteKey|DeleteAll)[ \t]*\\(")
 
 # The allow-list: "<file> <writer> <reason>", '#' starts a comment line.
-set(allowed_pairs "")
 set(problems "")
-if(ALLOWED AND EXISTS "${ALLOWED}")
-  file(STRINGS "${ALLOWED}" lines)
-  foreach(line IN LISTS lines)
-    string(STRIP "${line}" line)
-    if(line STREQUAL "" OR line MATCHES "^#")
-      continue()
-    endif()
-    if(NOT line MATCHES "^([^ \t]+)[ \t]+([^ \t]+)[ \t]+(.*[^ \t].*)$")
-      list(APPEND problems "allow-list line without a reason: ${line}")
-      continue()
-    endif()
-    list(APPEND allowed_pairs "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
-  endforeach()
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/AllowList.cmake")
+read_allow_list("${ALLOWED}")
 set(used_pairs "")
 
 # A word every writer's line holds, to pass over the others quickly (a pattern has at most nine groups,

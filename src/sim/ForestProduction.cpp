@@ -427,7 +427,8 @@ int ForestProduction::GrowAllNow() {
 }
 
 bool ForestProduction::ChooseSkin(ForestDetailInfo& forest, int skinID) {
-    if (forest.skinID == skinID || !ConfigManager::I()->GetTreeConfig(skinID)) return false;
+    const TreeConfig* row = ConfigManager::I()->GetTreeConfig(skinID);
+    if (forest.skinID == skinID || !row || row->id != skinID) return false;
     forest.skinID = skinID;
     SaveInfoManager::I()->WriteSaveInfo(SaveInfoType::Forest);
     return true;

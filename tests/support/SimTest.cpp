@@ -3,6 +3,10 @@
 #include "core/TimeUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/WallClock.h"
+#include "engine/platform/NativeLayer.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/StandInNativeLayer.h"
+#include "platform/NativeBridgeManager.h"
 #include "sim/WindowDoor.h"
 #include "ui/framework/UIManager.h"
 
@@ -33,6 +37,12 @@ void SimTest::SetUp() {
 }
 
 void SimTest::TearDown() {
+    if (phone_) {
+        Brenlow::NativeBridge::NativeBridgeManager::ReleaseBridge();
+        Engine::Platform::Reset();
+        Engine::Native::SetLayer(nullptr);
+        phone_ = false;
+    }
     Brenlow::UI::WindowDoor::Use(nullptr);
     Engine::WallClock::UseSystem();
     EngineTest::TearDown();
@@ -40,6 +50,14 @@ void SimTest::TearDown() {
 
 void SimTest::SetNow(const DateTime& local) {
     Engine::WallClock::UseFixed(local.MillisecondsSince(Quorvel::Util::TimeUtil::GetDateTime(0)));
+}
+
+void SimTest::StandInPhone(int userVersion) {
+    phone_ = true;
+    Engine::Native::SetLayer(nullptr);
+    Engine::Native::StandIn()->SetAnswer("getUserVersionCode", int32_t{userVersion});
+    Engine::Platform::SetRuntimePlatform(Engine::RuntimePlatform::Android);
+    Brenlow::NativeBridge::NativeBridgeManager::InitBridge();
 }
 
 void SimTest::AdvanceSeconds(int64_t seconds) {

@@ -34,6 +34,9 @@ protected:
     // Sets the clock so that the server time (and the device's local time) reads `local`.
     static void SetNow(const DateTime& local);
     static void AdvanceSeconds(int64_t seconds);
+    // A phone whose player first installed `userVersion`: the native bridge bound to the native layer's
+    // stand-in, on Android. Undone at tear-down.
+    static void StandInPhone(int userVersion);
 
     Brenlow::UI::ConfigManager& config() { return *Brenlow::UI::ConfigManager::I(); }
     Brenlow::UI::SaveInfoManager& save() { return *Brenlow::UI::SaveInfoManager::I(); }
@@ -48,6 +51,9 @@ protected:
     // What the rules asked of the windows, and its switches (the opening throttle, a window showing, the
     // tutorial).
     Brenlow::UI::NullWindowDoor door;
+
+private:
+    static inline bool phone_ = false;
 };
 
 // Every record of type T published while it lives, in order.

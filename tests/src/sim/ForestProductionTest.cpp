@@ -303,10 +303,10 @@ TEST_F(ForestOrderTest, TheFirstForestIsServedFirst) {
 // A tree look picked in the forest's window is saved with the forest; an unknown row, or the look it has,
 // changes and saves nothing. The tutorial's first felling takes the tree down at once and saves it.
 TEST_F(ForestTest, APickedTreeLookAndTheTutorialsFellingAreSavedWithTheForest) {
-    SaveInfoManager* save = SaveInfoManager::I();
     const auto& kinds = ConfigManager::I()->Tree_Configs;
     ASSERT_GE(kinds.size(), 2u);
-    ASSERT_TRUE(save->SaveAll());
+    const std::string file = SaveInfoManager::GetSavePath(SaveInfoType::Forest);
+    auto saved = [&] { return Engine::FileSystem::ReadAllText(file).value_or(""); };
     Forest().skinID = kinds.front().id;
     struct Case {
         int skin;
@@ -317,21 +317,21 @@ TEST_F(ForestTest, APickedTreeLookAndTheTutorialsFellingAreSavedWithTheForest) {
                  {-7, false, kinds.back().id}};              // no such row
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skin);
+        ASSERT_TRUE(Engine::FileSystem::Delete(file) || !Engine::FileSystem::FileExists(file));
         EXPECT_EQ(ForestProduction::ChooseSkin(Forest(), c.skin), c.chosen);
         EXPECT_EQ(Forest().skinID, c.shown);
-        EXPECT_EQ(save->HasPendingWrites(), c.chosen);
-        ASSERT_TRUE(save->SaveAll());
+        ASSERT_TRUE(SaveInfoManager::I()->SaveAll());
+        EXPECT_EQ(saved().find("\"skinID\":" + std::to_string(c.shown)) != std::string::npos, c.chosen);
     }
-    const std::string file =
-        Engine::FileSystem::ReadAllText(SaveInfoManager::GetSavePath(SaveInfoType::Forest)).value_or("");
-    EXPECT_NE(file.find("\"skinID\":" + std::to_string(kinds.back().id)), std::string::npos);
 
     KeepTrees(1);
     Tree(0).state = UITreeState::CouldCut;
+    ASSERT_TRUE(Engine::FileSystem::Delete(file));
     ForestProduction::FellAtOnce(Tree(0));
     EXPECT_EQ(Tree(0).state, UITreeState::CuttingDown);
     EXPECT_EQ(Tree(0).hp, 0);
-    EXPECT_TRUE(save->HasPendingWrites());
+    ASSERT_TRUE(SaveInfoManager::I()->SaveAll());
+    EXPECT_TRUE(Engine::FileSystem::FileExists(file));
 }
 
 }  // namespace

@@ -31,19 +31,6 @@ protected:
         SimTest::SetUp();
         LoadLayout(TestSupport::StandardLayout::Build());
     }
-    void TearDown() override {
-        Brenlow::NativeBridge::NativeBridgeManager::ReleaseBridge();
-        Engine::Platform::Reset();
-        Engine::Native::SetLayer(nullptr);
-        SimTest::TearDown();
-    }
-    // A phone whose player first installed `userVersion`.
-    static void Phone(int userVersion) {
-        Engine::Native::SetLayer(nullptr);
-        Engine::Native::StandIn()->SetAnswer("getUserVersionCode", int32_t{userVersion});
-        Engine::Platform::SetRuntimePlatform(Engine::RuntimePlatform::Android);
-        Brenlow::NativeBridge::NativeBridgeManager::InitBridge();
-    }
     MinerDetailInfo& FirstMiner() { return save().MineralCaveInfo_Save()->front().workers[0]; }
     BigNum GlobalNumber(int id) { return BigNum(std::string_view(*config().GetGlobalValue(id))); }
     static void Forget(GrantKind kind) { Engine::PlayerPrefs::DeleteKey(GrantAction::MarkerOf(kind)); }
@@ -67,8 +54,8 @@ TEST_F(GrantActionTest, EachGrantIsGivenOnceWithItsAmounts) {
         {"first run: global values 7 (diamonds) and 10 (gold)", GrantKind::FirstRun, [] {}, GlobalNumber(10),
          GlobalNumber(7), "FirstEnterGame", "value"},
         {"compensation: 200 diamonds for a first install of version 10", GrantKind::Compensation,
-         [] { Phone(10); }, BigNum(0), BigNum(200), "CompensationKey", "1"},
-        {"compensation: an older first install", GrantKind::Compensation, [] { Phone(3); }, BigNum(0),
+         [] { StandInPhone(10); }, BigNum(0), BigNum(200), "CompensationKey", "1"},
+        {"compensation: an older first install", GrantKind::Compensation, [] { StandInPhone(3); }, BigNum(0),
          BigNum(200), "CompensationKey", "1"},
         {"first miner: 1000 gold while the first cave has no miner", GrantKind::FirstMiner, [] {},
          BigNum(1000), BigNum(0), "Tul_21_minerGoldGranted", "value"},
@@ -123,7 +110,7 @@ TEST_F(GrantActionTest, AGrantNotDueChangesNothing) {
         const char* error;  // logged by the execute, or none
     } cases[] = {
         {"compensation on the desktop", GrantKind::Compensation, [] {}, [] {}, nullptr},
-        {"compensation for a first install of version 11", GrantKind::Compensation, [] { Phone(11); },
+        {"compensation for a first install of version 11", GrantKind::Compensation, [] { StandInPhone(11); },
          [] {
              Brenlow::NativeBridge::NativeBridgeManager::ReleaseBridge();
              Engine::Platform::Reset();
@@ -155,7 +142,7 @@ TEST_F(GrantActionTest, AGrantNotDueChangesNothing) {
     }
 
     // Waived: the marker, and nothing else; an old player's compensation is then never due.
-    Phone(3);
+    StandInPhone(3);
     const BigNum diamonds = P::GetDiamondNum();
     GrantAction::Waive(GrantKind::Compensation);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(GrantAction::CompensationKey), 1);

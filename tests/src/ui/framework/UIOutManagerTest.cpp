@@ -50,17 +50,7 @@ protected:
         kit.reset();
         templates.reset();
         out().TarAreaDic.clear();
-        Brenlow::NativeBridge::NativeBridgeManager::ReleaseBridge();
-        Engine::Platform::Reset();
-        Engine::Native::SetLayer(nullptr);
         SimTest::TearDown();
-    }
-    // A phone whose player first installed `userVersion`, with the bridge bound to a stand-in.
-    static void Phone(int userVersion) {
-        Engine::Native::SetLayer(nullptr);
-        Engine::Native::StandIn()->SetAnswer("getUserVersionCode", int32_t{userVersion});
-        Engine::Platform::SetRuntimePlatform(Engine::RuntimePlatform::Android);
-        Brenlow::NativeBridge::NativeBridgeManager::InitBridge();
     }
     static UIOutManager& out() { return *UIOutManager::I(); }
     UIManager& ui() { return kit->manager(); }
@@ -215,7 +205,7 @@ TEST_F(UIOutManagerTest, ACurrentInstallGetsTheMarkerAndNoCompensation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.install);
         Engine::PlayerPrefs::DeleteKey(UIOutManager::CompensationKey);
-        if (c.phoneVersion) Phone(*c.phoneVersion);
+        if (c.phoneVersion) StandInPhone(*c.phoneVersion);
         const BigNum before = PropsHelper::GetDiamondNum();
         out().GetGameState();
         EXPECT_FALSE(ProfitManager::I()->StopUpdate());
@@ -228,7 +218,7 @@ TEST_F(UIOutManagerTest, ACurrentInstallGetsTheMarkerAndNoCompensation) {
 
 // Old players get 200 diamonds once; the marker is stored with the grant, never before it.
 TEST_F(UIOutManagerTest, CompensationIsPaidBeforeItsMarker) {
-    Phone(10);
+    StandInPhone(10);
     const BigNum before = PropsHelper::GetDiamondNum();
     // The stand-in asset root has no popup template: the grant comes without it and production runs.
     out().GetGameState();
@@ -245,7 +235,7 @@ TEST_F(UIOutManagerTest, CompensationPopupHoldsProductionUntilItCloses) {
     kit.reset();
     templates.reset();  // the shipped templates, with the popup
     kit = std::make_unique<TestSupport::WindowKit>();
-    Phone(3);
+    StandInPhone(3);
     const BigNum before = PropsHelper::GetDiamondNum();
     out().GetGameState();
     EXPECT_NE(Engine::FindObjectOfType<UICompensationWindow>(), nullptr);

@@ -1,0 +1,23 @@
+# Reads an allow-list of the layer checks: lines "<file> <name> <reason>", '#' starting a comment line.
+# Sets `allowed_pairs` to the "<file> <name>" pairs and appends a problem to `problems` for a line without a
+# reason. Included by CheckLayers.cmake and CheckWriters.cmake.
+function(read_allow_list path)
+  set(pairs "")
+  set(found ${problems})
+  if(path AND EXISTS "${path}")
+    file(STRINGS "${path}" lines)
+    foreach(line IN LISTS lines)
+      string(STRIP "${line}" line)
+      if(line STREQUAL "" OR line MATCHES "^#")
+        continue()
+      endif()
+      if(NOT line MATCHES "^([^ \t]+)[ \t]+([^ \t]+)[ \t]+(.*[^ \t].*)$")
+        list(APPEND found "allow-list line without a reason: ${line}")
+        continue()
+      endif()
+      list(APPEND pairs "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+    endforeach()
+  endif()
+  set(allowed_pairs "${pairs}" PARENT_SCOPE)
+  set(problems "${found}" PARENT_SCOPE)
+endfunction()
