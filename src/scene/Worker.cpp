@@ -16,6 +16,7 @@
 #include "media/AudioManager.h"
 #include "scene/AnimationCost.h"
 #include "scene/SkeletonUtil.h"
+#include "scene/actors/PorterLooks.h"
 
 namespace Brenlow::Game {
 
@@ -236,13 +237,8 @@ void Worker::SetBubbleState(BubbleEvent bubbleState, int state, bool loop,
 }
 
 void Worker::OnCameraTouchEvent(Engine::Camera* /*gameCamera*/, float orthographicRatio) {
-    // The badge grows a little as the camera zooms out; the label does not shrink to fit, so its size is
-    // the maximum itself.
-    if (Engine::TextMesh* label = m_LevelText.Get()) {
-        const int size = static_cast<int>(std::lround(2.0f * orthographicRatio + 9.0f));
-        label->SetResizeTextMaxSize(size);
-        label->SetFontSize(static_cast<float>(size));
-    }
+    // The badge grows a little as the camera zooms out, as a carrier's does.
+    PorterLooks::FitLevelLabel(m_LevelText.Get(), orthographicRatio);
 }
 
 void Worker::OnSoundChange(bool open) {

@@ -18,7 +18,7 @@ namespace Brenlow::Game {
 struct PorterLooks {
     // "Lv" directly followed by the decimal level.
     static void SetLevelFlag(Engine::TextMesh* label, int level);
-    // The label's largest font size: 9 + 2 x the zoom ratio.
+    // The label's font size, and its largest: 9 + 2 x the zoom ratio (map labels do not shrink to fit).
     static void FitLevelLabel(Engine::TextMesh* label, float orthographicRatio);
     // Shows the flash skeleton and plays "light" once on it; when it ends the skeleton hides, then the
     // callback runs. Without a flash skeleton the callback runs at once.
